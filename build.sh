@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Brovan's one entry point for newcomers and CI.
+#
+#   ./build.sh start   install what is missing, build, start the program
+#   ./build.sh test    install what is missing, build, run every test
+#
+# Works as root on a fresh Debian machine (sudo is used otherwise).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  cmake g++ ninja-build pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+  gnugo libsecret-tools xvfb xauth
+)
+
+install_missing() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  # Node.js and npm drive the cross-check with an independent SGF parser;
+  # a machine that already has npm (from any source) keeps it.
+  command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+  if [ ${#missing[@]} -gt 0 ]; then
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+  start)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_BENCH=OFF -DBROVAN_TESTS=OFF
+    if [ -x build/app/brovan ]; then
+      exec build/app/brovan "${@:2}"
+    else
+      echo "Brovan is built; its desktop window is not part of this version yet."
+    fi
+    ;;
+  test)
+    install_missing
+    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined
+    cd build-test
+    export QT_QPA_PLATFORM=offscreen
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --output-on-failure -j "$jobs" --timeout 600
+    ;;
+  *)
+    echo "usage: $0 start|test" >&2
+    exit 2
+    ;;
+esac

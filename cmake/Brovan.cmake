@@ -1,0 +1,69 @@
+# Small helpers shared by every folder's CMakeLists.txt.
+
+# Where the program's own data files are in the source tree, and the
+# outside test data kept beside the project.
+set(BROVAN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+set(BROVAN_SHARED_DATA_DIR ${PROJECT_SOURCE_DIR}/../shared/data)
+
+# brovan_library(NAME folder_name SOURCES ... [LINKS ...] [QT])
+# One static library per folder; includes are written from the
+# project root ("engine/board/board.h").
+function(brovan_library)
+  cmake_parse_arguments(L "QT" "NAME" "SOURCES;LINKS" ${ARGN})
+  add_library(${L_NAME} STATIC ${L_SOURCES})
+  target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  if(L_LINKS)
+    target_link_libraries(${L_NAME} PUBLIC ${L_LINKS})
+  endif()
+  if(L_QT)
+    set_target_properties(${L_NAME} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON)
+  endif()
+endfunction()
+
+# brovan_tests(FOLDER engine_board SOURCES ... LINKS ... [QT] [ENVIRONMENT VAR=value ...])
+# One GoogleTest program per folder; every test is registered with CTest
+# as folder.Suite.Case so `ctest -R '^folder\.'` runs one folder.
+function(brovan_tests)
+  cmake_parse_arguments(T "QT" "FOLDER;TIMEOUT" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  set(target tests_${T_FOLDER})
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    BROVAN_DATA_DIR="${BROVAN_DATA_DIR}"
+    BROVAN_SHARED_DATA_DIR="${BROVAN_SHARED_DATA_DIR}"
+    BROVAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(T_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${T_FOLDER}."
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
+endfunction()
+
+# brovan_benchmark(NAME bench_name SOURCES ... LINKS ...)
+function(brovan_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LINKS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${B_NAME} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${B_NAME} PRIVATE
+    BROVAN_DATA_DIR="${BROVAN_DATA_DIR}"
+    BROVAN_SHARED_DATA_DIR="${BROVAN_SHARED_DATA_DIR}")
+endfunction()
+
+# Adds every immediate subfolder of the current folder that has a
+# CMakeLists.txt (tools/<program>/, bench/<folder>/).
+function(brovan_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
