@@ -1,4 +1,5 @@
 // The dictionary: word classes, forms and the hash index over every form.
+#include <algorithm>
 #include <string>
 
 #include "chatresponder/knowledge.h"
@@ -157,15 +158,20 @@ void chatknowledge::adddictline(const std::string& text, const std::string& wher
     if (!speechlist_.addword(classname, &message)) diagnostic(message);
     dictlines_.push_back(std::move(line));
     const dataline& stored = dictlines_.back();
+    // Each distinct form enters the index once: a line whose forms repeat
+    // a word (put, put, ...) is still one line of that word's chain.
     const int fields = fieldsofclass(classnum);
+    std::vector<std::string> entered;
     for (int p = 0; p < fields && p + 1 < static_cast<int>(stored.words.size()); ++p) {
       const std::string& field = stored.words[p + 1];
+      std::string form = field;
       if (field == "*") {
-        std::string form = makeform(base, classnum, p);
-        if (form != base) enterform(form, number);
-      } else {
-        enterform(field, number);
+        form = makeform(base, classnum, p);
+        if (form == base) continue;
       }
+      if (std::find(entered.begin(), entered.end(), form) != entered.end()) continue;
+      entered.push_back(form);
+      enterform(form, number);
     }
     ++dictwords_;
     return;
@@ -323,6 +329,15 @@ bool chatknowledge::appendword(const std::string& word, const std::string& class
     text = ".pos .adj " + word + " * * *";
   } else {
     text = ".pos " + classname + " " + word;
+  }
+  // A word already known in this class is not written again.
+  std::vector<found> known;
+  lookup(word, 10, known);
+  for (const found& f : known) {
+    if (f.line >= 0 && dictlines_[f.line].keyword == ".pos" &&
+        dictlines_[f.line].words[0] == classname) {
+      return false;
+    }
   }
   const std::filesystem::path user = host_ ? host_->userdatafolder() : std::filesystem::path();
   if (user.empty()) {

@@ -47,7 +47,8 @@ void chatknowledge::loadall() {
   readparse();
   readresps();
   readdict();
-  readfacts();
+  // The grammar and dictionary were just tried: one message each is enough.
+  if (!factsloaded_) readfactsfile();
 }
 
 bool chatknowledge::readdatafile(const std::filesystem::path& path,
@@ -222,6 +223,10 @@ void chatknowledge::readfacts() {
   if (factsloaded_) return;
   readparse();
   readdict();
+  readfactsfile();
+}
+
+void chatknowledge::readfactsfile() {
   const std::filesystem::path path = host_ ? host_->programdatafolder() / "facts.txt" : "facts.txt";
   std::vector<sourceline> lines;
   if (!host_ || !readdatafile(path, lines, "facts.txt")) {

@@ -211,6 +211,7 @@ class chatknowledge {
   bool factelement(const sentence& s, const dataline& line, int& j, const std::string& opponent,
                    const std::string& ownname, bool debug);
   void factline(const std::string& text, bool shipped);
+  void readfactsfile();
 
   responderhost* host_ = nullptr;
   std::minstd_rand rng_{1};

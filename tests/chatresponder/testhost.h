@@ -38,8 +38,8 @@ class testhost : public responderhost {
  public:
   explicit testhost(std::filesystem::path program, std::filesystem::path user = {})
       : program_(std::move(program)),
-        user_(user.empty() ? freshfolder("user") : std::move(user)),
-        ownsuser_(user.empty()) {}
+        ownsuser_(user.empty()),
+        user_(ownsuser_ ? freshfolder("user") : std::move(user)) {}
   ~testhost() override {
     std::error_code ec;
     if (ownsuser_) std::filesystem::remove_all(user_, ec);
@@ -57,8 +57,8 @@ class testhost : public responderhost {
 
  private:
   std::filesystem::path program_;
-  std::filesystem::path user_;
   bool ownsuser_;
+  std::filesystem::path user_;
 };
 
 }  // namespace chatresponder::testing
