@@ -75,8 +75,9 @@ class chatknowledge {
   static constexpr int maxresponsewords = 29;
   static constexpr int maxfacts = 29999;
   static constexpr int maxfactwords = 18;
-  // Expansion passes over one reply before it is declared a loop.
-  static constexpr int maxexpansions = 200;
+  // Expansion passes over one reply before it is declared a loop; the
+  // shipped replies need fewer than ten.
+  static constexpr int maxexpansions = 64;
 
   chatknowledge();
 
