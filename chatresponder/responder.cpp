@@ -73,6 +73,9 @@ void responder::fallbackreply(const sentence& s, sentence& o, const std::string&
   o.from = own_;
   o.to = s.from;
   knowledge_.buildreply(s, o, {name}, "", own_, debug);
+  // Without ".outsub" lines for the name only "*name" is left: say nothing
+  // rather than show the name.
+  if (o.count == 1 && o.words[0] == "*" + name.substr(1)) o.reset();
 }
 
 bool responder::answersentence(sentence& s, sentence& o, bool busy, const std::string& opponent,
