@@ -131,6 +131,32 @@ TEST(Responder, LearnsOnlyWhereAllowedAndOnlySoOften) {
   EXPECT_EQ(std::count(learned.begin(), learned.end(), '\n'), responder::maxlearnedperconversation);
 }
 
+TEST(Responder, ABrokenLineInAnyFileIsReportedAndTheRestStillAnswers) {
+  const std::string toolong = std::string(299, 'x') + "\n";
+  struct brokencase {
+    const char* file;
+    std::optional<std::string> datafiles::*member;
+  };
+  for (const brokencase& c : {brokencase{"dict.txt", &datafiles::dict},
+                              brokencase{"parse.txt", &datafiles::parse},
+                              brokencase{"resps.txt", &datafiles::resps},
+                              brokencase{"facts.txt", &datafiles::facts}}) {
+    datafiles files = driverfiles();
+    files.*c.member = toolong + *(files.*c.member);
+    fixturefolder folder(files);
+    testhost host(folder.path);
+    chatknowledge knowledge;
+    responder chat(host, knowledge);
+    EXPECT_NE(host.diagnostics.find(std::string(c.file) + " line 1 is longer than 298"),
+              std::string::npos)
+        << c.file;
+    EXPECT_TRUE(host.messages.empty());
+    std::string text;
+    ASSERT_TRUE(chat.chatreply("hi", text));
+    EXPECT_EQ(text, "Hello, brovan.") << c.file;
+  }
+}
+
 TEST(Responder, KeepsWorkingWithoutItsFiles) {
   datafiles none;
   none.dict.reset();

@@ -57,7 +57,9 @@ TEST(SeedData, EveryResponseKindAndNameHasItsSource) {
   const std::set<std::string> fixed = {".null", ".lastfact", ".rank", ".from", ".opponent", ".color",
                                        ".me", ".myname", ".time", ".fact", ".ef"};
   for (const auto& line : datalines("resps.txt")) {
-    if (line[0] != ".outsub") EXPECT_TRUE(kinds.count(line[0])) << line[0];
+    if (line[0] != ".outsub") {
+      EXPECT_TRUE(kinds.count(line[0])) << line[0];
+    }
     // Reply words: after ".resp", or after the name of an ".outsub" line.
     bool inreply = line[0] == ".outsub";
     for (size_t i = inreply ? 2 : 1; i < line.size(); ++i) {
@@ -119,7 +121,7 @@ TEST(SeedData, TranscriptOfAServerConversation) {
       {"oops, misclick", {"No problem.", "Don't worry about it."}},
       {"can I undo?", {"take it back"}},
       {"what is ko?", {"Ko is a shape where both players could take one stone back and forth."}},
-      {"what's a ladder?", {"A ladder is a chase that keeps a string in atari"}},
+      {"hi, what's a ladder?", {"A ladder is a chase that keeps a string in atari"}},
       {"what does sente mean?", {"Sente is a move that the opponent must answer."}},
       {"lol", {"glad you are having fun", "nice to laugh"}},
       {"asdf qwerty", fallback},
