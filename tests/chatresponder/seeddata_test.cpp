@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -153,33 +154,60 @@ TEST(SeedData, TranscriptOfAServerConversation) {
   EXPECT_FALSE(std::filesystem::exists(host.userdatafolder() / "facts.txt"));
 }
 
+// One run of the program talking locally with the user.
+struct localrun {
+  explicit localrun(const std::filesystem::path& user) : host(shipped, user), chat(host, knowledge) {
+    chat.setlocal(true);
+  }
+  std::string ask(const std::string& line) {
+    std::string reply;
+    return chat.chatreply(line, reply) ? reply : "(none)";
+  }
+  testhost host;
+  chatknowledge knowledge;
+  responder chat;
+};
+
 TEST(SeedData, WhatIsTaughtLocallyIsAnsweredInTheNextRun) {
   const auto user = freshfolder("taught");
   {
-    testhost host(shipped, user);
-    chatknowledge knowledge;
-    responder chat(host, knowledge);
-    chat.setlocal(true);
-    std::string reply;
-    ASSERT_TRUE(chat.chatreply("My name is Ann.", reply));
-    EXPECT_EQ(reply, "Nice to meet you, ann. I am Brovan.");
-    ASSERT_TRUE(chat.chatreply("Tengen is the centre point of the board.", reply));
-    EXPECT_EQ(reply, "Thanks, I will keep that in mind.");
-    ASSERT_TRUE(chat.chatreply("what is tengen?", reply));
-    EXPECT_EQ(reply, "Tengen is the centre point of the board.");
+    localrun first(user);
+    EXPECT_EQ(first.ask("My name is Ann."), "Nice to meet you, ann. I am Brovan.");
+    EXPECT_EQ(first.ask("Tengen is the centre point of the board."), "Thanks, I will keep that in mind.");
+    EXPECT_EQ(first.ask("what is tengen?"), "Tengen is the centre point of the board.");
   }
   EXPECT_EQ(readtext(shipped / "facts.txt").find("tengen"), std::string::npos);
-  testhost host(shipped, user);
-  chatknowledge knowledge;
-  responder chat(host, knowledge);
-  chat.setlocal(true);
-  std::string reply;
-  ASSERT_TRUE(chat.chatreply("What is tengen?", reply));
-  EXPECT_EQ(reply, "Tengen is the centre point of the board.");
-  ASSERT_TRUE(chat.chatreply("what is my name?", reply));
-  EXPECT_EQ(reply, "Your name is ann, if I remember right.");
-  EXPECT_EQ(readingsof(knowledge, "ann").at(0), (readingtuple{"ann", ".pnoun", 0}));
+  localrun next(user);
+  EXPECT_EQ(next.ask("What is tengen?"), "Tengen is the centre point of the board.");
+  EXPECT_EQ(next.ask("what is my name?"), "Your name is ann, if I remember right.");
+  EXPECT_EQ(readingsof(next.knowledge, "ann").at(0), (readingtuple{"ann", ".pnoun", 0}));
   std::filesystem::remove_all(user);
+}
+
+}  // namespace
+}  // namespace chatresponder::testing
+
+namespace chatresponder::testing {
+namespace {
+
+// Random chat, odd characters and overlong lines: every line gets an
+// answer or none, and the sanitizers see no fault.
+TEST(SeedData, SurvivesRandomLines) {
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyz      .,?!'*${}-:;0123456789\t\xc3\xa9";
+  const std::vector<std::string> seeds = {"what is", "my name is", "hi", "gg", "are you", "$1", ".fact",
+                                          "*p", "{", "is a", "remember"};
+  std::mt19937 gen(2026);
+  localrun run(freshfolder("random"));
+  int answered = 0;
+  for (int i = 0; i < 300; ++i) {
+    std::string line = seeds[gen() % seeds.size()];
+    const int length = static_cast<int>(gen() % (i % 50 == 0 ? 400 : 40));
+    for (int c = 0; c < length; ++c) line += alphabet[gen() % alphabet.size()];
+    run.host.now += 100;
+    if (run.ask(line) != "(none)") ++answered;
+  }
+  EXPECT_GT(answered, 200);
+  std::filesystem::remove_all(run.host.userdatafolder());
 }
 
 }  // namespace
