@@ -63,7 +63,7 @@ void responder::replytext(const sentence& o, std::string& text) {
       const std::string& next = o.words[i + 1];
       if (!next.empty() && std::string("aeiouAEIOU").find(next[0]) != std::string::npos) buffer += "n";
     }
-    if (w.find_first_of(".?!") != std::string::npos) {
+    if (w.find_first_of(".?") != std::string::npos) {
       buffer += " ";
       capital = true;
     }
