@@ -83,6 +83,18 @@ TEST(Responder, AnswersTheLastSentenceAndFallsBackToAGame) {
   EXPECT_EQ(d.reply("nothing known", true), "(none)");
 }
 
+TEST(Responder, DebugTracesTheMatching) {
+  driver d;
+  std::string text;
+  ASSERT_TRUE(d.chat.chatreply("hi", text, false, "", true));
+  const std::string& trace = d.host.diagnostics;
+  for (const char* part : {"Sentence match: .sent .greeting .next hi ", ".greeting from \nhi ",
+                           "\nPossibles:\n", "speech:\n", "\nPhrases:\n",
+                           "found keyword match: .greeting: .resp hello , .me ."}) {
+    EXPECT_NE(trace.find(part), std::string::npos) << part << "\n" << trace;
+  }
+}
+
 TEST(Responder, OwnNameIsTheProgramsNameWhateverTheCaseTyped) {
   driver d;
   EXPECT_EQ(d.chat.ownname(), "Brovan");
