@@ -1,3 +1,4 @@
+#include "records/boardfixture.h"
 #include "records/gametree.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ using records::movenode;
 using records::packedmove;
 using records::WHITE;
 
-packedmove mv(const char *text, int colour) { return records::parsemove(19, colour, text); }
-packedmove b(const char *text) { return mv(text, BLACK); }
-packedmove w(const char *text) { return mv(text, WHITE); }
+using recordstest::b;
+using recordstest::mv;
+using recordstest::w;
 
 // The moves of a node's children in ring order, read by walking the ring
 // once from the first child.
