@@ -227,8 +227,9 @@ TEST_F(smallrecord, ReplayNodeCyclesThroughTheVariations) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(tree.currentmove(), p(expected[i], WHITE)) << i;
     expectconsistent(tree, sink);
-    if (i < 3)
+    if (i < 3) {
       ASSERT_TRUE(tree.replaynode(false, true));
+    }
   }
 }
 
