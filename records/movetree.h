@@ -109,13 +109,27 @@ class movetree {
   // To the next variation (the next sibling; after the last comes the
   // first). False, with the cursor on the parent, when its move is illegal.
   bool replaynode(bool nocheck, bool tell);
+  // Plays a move at the current node and goes to the child that has it,
+  // adding one (numbered with the depth after the play) when none does.
   bool addmove(packedmove move, bool force, bool tell, bool relabel);
+  // Sends the engine the line from the root to the current node, every
+  // node as stepping forward plays it (the root's setup included); the
+  // cursor ends where it started.
   bool resendline();
+  // Puts the root's setup on the board as the base position, outside the
+  // plays (stones on empty points; empty-point entries clear theirs). Used
+  // at the root only, when a record is opened or handicap stones are set.
+  // True when entries exist and all fit.
   bool placesetup();
+  // Two passes end the line (under American rules only with White last).
   bool isgameover();
+  // One past the highest single capital letter of the text labels, "A" at first.
   std::string nextlabelletter() const;
+  // Number of the node on the path back to the root that played at (x, y).
   int movenumberat(int x, int y);
+  // The move of the node numbered so on the path back to the root.
   packedmove movenumbered(int number);
+  // The nodes of the main line below the root.
   int countmoves();
   // A setup entry as one play (no captures, no ko), and its take-back.
   bool playsetup(packedmove entry, bool tell);
