@@ -136,6 +136,9 @@ class movetree {
   void takebacksetup(bool tell);
 
   // ---- Virtual operations --------------------------------------------------
+  // Reads record number index (from 1) of a file; problem asks for a
+  // problem file. The base reads nothing and answers false; the readers of
+  // the record formats supply the game record's version.
   virtual bool readfile(const std::string &path, int index, bool problem);
   virtual bool atrecordend() const { return true; }
   virtual void dropendmove() {}
@@ -212,6 +215,8 @@ class movetree {
   virtual bool playmove(packedmove move, bool tell);
   // Takes back the last play, a move, with the stones it took.
   virtual void takebackmove(packedmove move, bool tell, const stonelist &taken);
+  // Saving in the tree's own format; the base has none ("Unrecognized file
+  // save extension", false).
   virtual bool savefile(const std::string &path);
 
  protected:
