@@ -342,14 +342,17 @@ void ishireader::ishiunmark(std::string_view text) {
     text = nextword(text, word, true);
     if (word.empty()) return;
     if (word == "all") {
+      std::vector<packedmove> moves;
       tree_.pushposition();
       while (true) {
-        const packedmove m = tree_.currentmove();
-        if (m.ispoint()) tree_.removemark(m);
+        moves.push_back(tree_.currentmove());
         if (tree_.atroot()) break;
         tree_.toparent();
       }
       tree_.popposition();
+      for (packedmove m : moves) {
+        if (m.ispoint()) tree_.removemark(m);
+      }
     } else if (word[0] == '#') {
       markrange(std::string_view(word).substr(1), MARKNONE, "", true);
     } else {
