@@ -56,7 +56,7 @@ bool isdropped(std::string_view id) {
 class sgfbuilder {
  public:
   sgfbuilder(gametree& tree, const sgfgame& game, std::string_view path)
-      : tree_(tree), game_(game), path_(path), size_(tree.boardsize()) {}
+      : tree_(tree), game_(game), path_(path) {}
 
   // False when the game must not be read further (a refused value).
   bool build();
@@ -68,13 +68,33 @@ class sgfbuilder {
   gametree& tree_;
   const sgfgame& game_;
   std::string_view path_;
-  int size_;
+  int size_ = MAXBOARDSIZE;  // a game without SZ is 19 x 19
   int running_ = 1;
   int format_ = 1;
   bool badmovewarned_ = false;
 };
 
 bool sgfbuilder::build() {
+  // The board size comes first: every point of the game is read on it. SZ
+  // is a root property; an SZ anywhere else is passed over.
+  if (!game_.nodes.empty()) {
+    const sgfnode& root = game_.nodes[0];
+    for (uint32_t i = 0; i < root.propertycount; ++i) {
+      const sgfproperty& p = game_.properties[root.firstproperty + i];
+      if (p.id != "SZ" || p.valuecount == 0) continue;
+      const std::string_view v = game_.value(p, p.valuecount - 1);
+      const size_t colon = v.find(':');
+      const int n = wholenumber(v.substr(0, colon));
+      const bool square = colon == std::string_view::npos || wholenumber(v.substr(colon + 1)) == n;
+      if (!square || n < 2 || n > MAXBOARDSIZE) {
+        tree_.showmessage("Board size not supported (2 to 19, square): SZ[" + std::string(v) + "] in " +
+                          std::string(path_));
+        return false;
+      }
+      size_ = n;
+    }
+  }
+  tree_.setboardsize(size_);
   std::vector<movenode*> map(game_.nodes.size(), nullptr);
   movenode* previous = tree_.root();
   for (size_t k = 0; k < game_.nodes.size(); ++k) {
@@ -149,7 +169,10 @@ bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextlette
           tree_.setnesting(nesting);
           node = tree_.current();
         }
-        node->move = parsemove(size_, id == "B" ? BLACK : WHITE, v);
+        // A value that names no move leaves the node without one (as the
+        // writer will write it), but still counts for the numbering.
+        const packedmove move = parsemove(size_, id == "B" ? BLACK : WHITE, v);
+        if (!move.isnone()) node->move = move;
         ++running_;
       } else if (!node->isroot() && !badmovewarned_) {
         badmovewarned_ = true;
@@ -235,19 +258,8 @@ bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextlette
       tree_.setproperty("RU", v);
       setrules(tree_, v);
       return true;
-    case idcode("SZ"): {
-      const size_t colon = v.find(':');
-      const int n = wholenumber(v.substr(0, colon));
-      const bool square = colon == std::string_view::npos || wholenumber(v.substr(colon + 1)) == n;
-      if (!square || n < 2 || n > MAXBOARDSIZE) {
-        tree_.showmessage("Board size not supported (2 to 19, square): SZ[" + std::string(v) + "] in " +
-                          std::string(path_));
-        return false;
-      }
-      size_ = n;
-      tree_.setboardsize(n);
-      return true;
-    }
+    case idcode("SZ"):
+      return true;  // taken before the game was read
     case idcode("FF"):
       format_ = wholenumber(v) < 1 ? 1 : wholenumber(v);
       return true;
@@ -341,8 +353,6 @@ bool readsgf(gametree& tree, std::string_view text, int index, std::string_view 
     rescan = true;
   }
   if (rescan) result = scansgfgame(decoded, index, game);
-  // A file without SZ is 19 x 19.
-  tree.setboardsize(MAXBOARDSIZE);
   const bool complete = sgfbuilder(tree, game, path).build();
   if (result == sgfscanresult::unexpectedend) {
     tree.showmessage("SGF file ended unexpectedly");
