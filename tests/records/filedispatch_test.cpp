@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/safefile.h"
 #include "sgf_testing.h"
@@ -44,6 +45,20 @@ TEST_F(FileDispatch, SavingRefusalsAndMessages) {
   EXPECT_EQ(messages_[2], "Can't open file for writing: " + path("missing/folder/record.sgf"));
   EXPECT_EQ(messages_[3], "Can't open file (2): , " + path("absent.sgf"));
   EXPECT_FALSE(fs::exists(path("set.prb")));
+}
+
+TEST_F(FileDispatch, FailedSaveKeepsTheOldFile) {
+  // A name so long that the temporary file beside it cannot be made: the
+  // save fails before anything is written over the old file.
+  const std::string name = path((std::string(246, 'a') + ".sgf").c_str());
+  std::ofstream(name) << "old contents";
+  auto r = testing::readtext("(;B[aa])");
+  EXPECT_FALSE(saverecord(*r.tree, name));
+  std::string text;
+  ASSERT_TRUE(platform::readwholefile(name, text));
+  EXPECT_EQ(text, "old contents");
+  ASSERT_FALSE(r.messages.empty());
+  EXPECT_EQ(r.messages.back(), "Can't open file for writing: " + name);
 }
 
 TEST_F(FileDispatch, SavesAndOpensByExtension) {
