@@ -80,6 +80,23 @@ TEST_F(FileDispatch, SavesAndOpensByExtension) {
   EXPECT_EQ(text.rfind("EVENT\n", 0), 0u);
 }
 
+TEST_F(FileDispatch, ProblemSetsInEitherFormatReadEachProblem) {
+  ASSERT_TRUE(platform::writefilesafely(path("ishi.prb"), "event\nBOARDSIZE 9\nB 1 E5\nEVENT\nBOARDSIZE 9\nB 1 C3\n"));
+  ASSERT_TRUE(platform::writefilesafely(path("sgf.prb"), "(;SZ[9];B[ee])\n(;SZ[9]C[x \\] (;B[aa\\])];B[cg])\n(;SZ[9];B[gc])\n"));
+  const std::pair<const char*, std::vector<const char*>> sets[] = {
+      {"ishi.prb", {"B:ee", "B:cg"}},
+      {"sgf.prb", {"B:ee", "B:cg", "B:gc"}},
+  };
+  for (const auto& [name, moves] : sets) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(i + 1));
+      gametree t(19, RULESJAPANESE, true, 0);
+      ASSERT_TRUE(t.readfile(path(name), static_cast<int>(i) + 1, true));
+      EXPECT_EQ(testing::mainline(t), moves[i]);
+    }
+  }
+}
+
 TEST_F(FileDispatch, KomiDefaultsByRulesWhenTheFileHasNone) {
   auto r = testing::readtext("(;RU[Chinese];B[aa])");
   EXPECT_EQ(r.tree->komi, 375);
