@@ -210,3 +210,23 @@ TEST(IshiWords, NextWord) {
 
 }  // namespace
 }  // namespace records
+
+namespace records {
+namespace {
+
+TEST(IshiWrite, DeeplyNestedVariationsStayCompact) {
+  std::string sgf = "(;GM[1]";
+  for (int i = 0; i < 3000; ++i) sgf += "(;B[aa](;W[bb])";
+  sgf += std::string(3001, ')');
+  auto r = testing::readtext(sgf);
+  ASSERT_TRUE(r.ok);
+  std::string go;
+  writeishiheader(*r.tree, go);
+  EXPECT_LT(go.size(), 500000u);
+  auto back = testing::readtext(go, "deep.go");
+  ASSERT_TRUE(back.ok);
+  EXPECT_EQ(countnodes(*back.tree), countnodes(*r.tree));
+}
+
+}  // namespace
+}  // namespace records
