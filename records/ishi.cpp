@@ -9,18 +9,6 @@ namespace records {
 
 namespace {
 
-int wholenumber(std::string_view v) {
-  size_t i = 0;
-  while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
-  long n = 0;
-  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
-    if (n < 100000000) n = n * 10 + (v[i] - '0');
-  }
-  return static_cast<int>(negative ? -n : n);
-}
-
 bool isdigit10(char c) { return c >= '0' && c <= '9'; }
 bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isblank2(char c) { return c == ' ' || c == '\t'; }
