@@ -470,7 +470,9 @@ int ishireader::keyword(std::string_view line, bool wanted) {
 //   would end the comment; the backslash sequences \t, \s, \d and \c of a
 //   comment become the drawn marks /\, [], <> and _/;
 // - the game comment (GC) is written into the root comment and reads back
-//   as part of it; the show-children or show-siblings mode.
+//   as part of it; the show-children or show-siblings mode;
+// - line breaks and surrounding blanks inside the header properties (each
+//   is written on one line).
 // Territory marks are written as \w@ and \b@, which this reader reads.
 
 class ishiwriter {
@@ -491,15 +493,24 @@ class ishiwriter {
   std::string& out_;
 };
 
+// A property written on one line: its line breaks become blanks, so that
+// no part of it can be read as a line of its own.
+std::string oneline(std::string value) {
+  for (char& c : value) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return std::string(trimmed(value));
+}
+
 void ishiwriter::header() {
   const auto line = [&](const char* keyword, const char* property) {
-    const std::string value = tree_.getproperty(property);
+    const std::string value = oneline(tree_.getproperty(property));
     if (value.empty()) return;
     out_ += keyword;
     out_ += value;
     out_ += '\n';
   };
-  const std::string event = tree_.getproperty("event");
+  const std::string event = oneline(tree_.getproperty("event"));
   out_ += event.empty() ? "EVENT\n" : "EVENT " + event + "\n";
   line("WHITE ", "white");
   line("BLACK ", "black");
@@ -581,7 +592,7 @@ void ishiwriter::writebody(const movenode* node, int depth) {
       const std::string gc = tree_.getproperty("GC");
       if (!gc.empty()) writetext(out_, gc, shown(depth), true);
       for (const rootline& r : rootlines) {
-        const std::string value = tree_.getproperty(r.id);
+        const std::string value = oneline(tree_.getproperty(r.id));
         if (!value.empty()) out_ += std::string(r.label) + value + "\n";
       }
     }

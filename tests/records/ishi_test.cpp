@@ -230,3 +230,21 @@ TEST(IshiWrite, DeeplyNestedVariationsStayCompact) {
 
 }  // namespace
 }  // namespace records
+
+namespace records {
+namespace {
+
+TEST(IshiWrite, HeaderValuesStayOnTheirLines) {
+  // A line break inside a header text must not start a line of its own.
+  auto r = testing::readtext("(;PC[Club\nB 1 D4]CP[free\nW 2 Q16];B[pp])");
+  std::string go;
+  writeishiheader(*r.tree, go);
+  auto back = testing::readtext(go, "h.go");
+  ASSERT_TRUE(back.ok) << go;
+  EXPECT_EQ(testing::mainline(*back.tree), "B:pp");
+  EXPECT_EQ(back.tree->getproperty("place"), "Club B 1 D4");
+  EXPECT_EQ(back.tree->getproperty("CP"), "free W 2 Q16");
+}
+
+}  // namespace
+}  // namespace records
