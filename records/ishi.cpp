@@ -471,8 +471,8 @@ int ishireader::keyword(std::string_view line, bool wanted) {
 //   comment become the drawn marks /\, [], <> and _/;
 // - the game comment (GC) is written into the root comment and reads back
 //   as part of it; the show-children or show-siblings mode;
-// - line breaks and surrounding blanks inside the header properties (each
-//   is written on one line).
+// - line breaks inside the header properties (each is written on one line,
+//   its line breaks as blanks).
 // Territory marks are written as \w@ and \b@, which this reader reads.
 
 class ishiwriter {
@@ -499,7 +499,7 @@ std::string oneline(std::string value) {
   for (char& c : value) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  return std::string(trimmed(value));
+  return value;
 }
 
 void ishiwriter::header() {
