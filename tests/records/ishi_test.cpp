@@ -193,6 +193,16 @@ TEST(IshiWrite, WritesWhatTheFormatHolds) {
   EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "rr")), MARKBLACKTERRITORY);
   EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "ss")), MARKWHITETERRITORY);
   EXPECT_EQ(b.marktextat(10, 10), "p");
+  // Circles, crosses and selected points come back as text labels.
+  auto shapes = readtext("(;CR[aa]MA[bb]SL[cc])");
+  std::string shapesgo;
+  writeishiheader(*shapes.tree, shapesgo);
+  auto shapesback = readtext(shapesgo, "s.go");
+  ASSERT_TRUE(shapesback.ok);
+  for (const auto& [x, text] : {std::pair{0, "O"}, std::pair{1, "X"}, std::pair{2, "s"}}) {
+    EXPECT_EQ(shapesback.tree->markkindat(packedmove::point(x, x, NOCOLOUR)), MARKTEXTLABEL);
+    EXPECT_EQ(shapesback.tree->marktextat(x, x), text);
+  }
   EXPECT_EQ(countnodes(b), countnodes(t));
 }
 
