@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -210,8 +211,10 @@ PasswordStore* passwordstore();
 void setpasswordstore(PasswordStore* store);
 
 // Writes `gosettings` to the installed store, reporting through the
-// installed user-interface service.
+// installed user-interface service, then tells the listener (the engine
+// host refreshes its copy of the settings the engine reads).
 bool writesettings();
+void setsettingslistener(std::function<void()> listener);
 bool readsettings();
 
 // A rating in hundredths of a rank as a rank: below -99 it is
