@@ -3,6 +3,7 @@
 #include "platform/qt/qtesting.h"
 
 #include <QFile>
+#include <QSettings>
 
 #include <unistd.h>
 
@@ -81,6 +82,20 @@ TEST_F(SettingsRecord, ThirtyProfilesAndTextsRoundTrip) {
   EXPECT_EQ(again.text("Open directory"), "/home/someone/go games");
   EXPECT_EQ(again[IntName("Komi")], 275);
   EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(SettingsRecord, EveryValueIsWrittenInItsSection) {
+  Settings settings;
+  settings[IntName("Name count")] = 1;
+  ASSERT_TRUE(settings.writesettings(*store, nullptr, ui));
+  store->flush();
+  QSettings file(inifile(), QSettings::IniFormat);
+  EXPECT_TRUE(file.childKeys().isEmpty()) << file.childKeys().join(',').toStdString();
+  EXPECT_EQ(file.childGroups(), (QStringList{"Configuration", "Configuration0"}));
+  file.beginGroup("Configuration");
+  // Every integer and every text but the three passwords.
+  EXPECT_EQ(file.allKeys().size(), static_cast<int>(platform::intsettings.size() +
+                                                    platform::textsettings.size() - 3));
 }
 
 TEST_F(SettingsRecord, RankAndSetupFollowTheFirstProfile) {
