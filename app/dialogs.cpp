@@ -46,52 +46,40 @@ choices::choices(std::function<void(int)> onhelp, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
   }
-  // In tab order.
-  const std::pair<int, const char*> entries[] = {
-      {playgo, "Play Go"},
-      {solveproblems, "Solve Go Problems"},
-      {viewprogame, "View Pro Game"},
-      {restoregame, "Restore Saved Game"},
-      {playinternet, "Play on Internet"},
-      {studyjoseki, "Study Joseki"},
-      {studyfuseki, "Study Fuseki"},
+  // The buttons in tab order; Cancel has no code. The two help buttons
+  // leave the dialog open, every other button closes it with OK.
+  struct entry {
+    int code;
+    const char* text;
   };
-  for (const auto& [code, text] : entries) {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
+  constexpr int cancelbutton = -2;
+  const entry entries[] = {
+      {playgo, "Play Go"},         {solveproblems, "Solve Go Problems"},
+      {viewprogame, "View Pro Game"}, {restoregame, "Restore Saved Game"},
+      {playinternet, "Play on Internet"}, {studyjoseki, "Study Joseki"},
+      {studyfuseki, "Study Fuseki"}, {cancelbutton, "Cancel"},
+      {readmanual, "Read the Manual"}, {learnrules, "Learn the Rules of Go"},
+      {changeuserchoice, "Change User"},
+  };
+  for (const entry& e : entries) {
+    auto* button = new QPushButton(QString::fromLatin1(e.text), this);
     button->setAutoDefault(false);
-    buttons_[code] = button;
     layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, code = code] {
+    const int code = e.code;
+    if (code == cancelbutton) {
+      connect(button, &QPushButton::clicked, this, &QDialog::reject);
+      continue;
+    }
+    buttons_[code] = button;
+    connect(button, &QPushButton::clicked, this, [this, code] {
       code_ = code;
-      QDialog::accept();
+      if (code == readmanual || code == learnrules) {
+        if (onhelp_) onhelp_(code);
+      } else {
+        QDialog::accept();
+      }
     });
   }
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setAutoDefault(false);
-  layout->addWidget(cancel);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  const std::pair<int, const char*> stayopen[] = {
-      {readmanual, "Read the Manual"},
-      {learnrules, "Learn the Rules of Go"},
-  };
-  for (const auto& [code, text] : stayopen) {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
-    button->setAutoDefault(false);
-    buttons_[code] = button;
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, code = code] {
-      code_ = code;
-      if (onhelp_) onhelp_(code);
-    });
-  }
-  auto* change = new QPushButton(QStringLiteral("Change User"), this);
-  change->setAutoDefault(false);
-  buttons_[changeuserchoice] = change;
-  layout->addWidget(change);
-  connect(change, &QPushButton::clicked, this, [this] {
-    code_ = changeuserchoice;
-    QDialog::accept();
-  });
 }
 
 void choices::settexts(const QString& welcometext, const QString& ranktext) {
