@@ -307,3 +307,70 @@ TEST_F(Startup, OpenCommandSendsProblemFilesToTheProblemTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrameCommands : public Startup {
+ protected:
+  void SetUp() override {
+    Startup::SetUp();
+    withuser("Ana", -550);
+  }
+};
+
+TEST_F(FrameCommands, HelpCommandsOpenTheShippedPages) {
+  ASSERT_TRUE(start(options()));
+  struct Case {
+    int id;
+    const char* page;
+  };
+  for (const Case& c : {Case{cmd::helptopics, "help/tuvo.html"}, Case{cmd::help, "help/tuvo.html"},
+                        Case{cmd::tutorial, "help/tutor.html"}}) {
+    ui.urls.clear();
+    EXPECT_TRUE(app->router().run(c.id)) << c.id;
+    ASSERT_EQ(ui.urls.size(), 1) << c.id;
+    EXPECT_TRUE(ui.urls[0].toLocalFile().endsWith(c.page)) << c.id;
+    EXPECT_TRUE(QFileInfo::exists(ui.urls[0].toLocalFile())) << c.id;
+  }
+}
+
+TEST_F(FrameCommands, StatusBarToggleIsStoredAndShown) {
+  ASSERT_TRUE(start(options()));
+  EXPECT_TRUE(app->router().run(cmd::statusbar));
+  EXPECT_FALSE(app->mainframe()->statusBar()->isVisible());
+  EXPECT_EQ(reopen()->readint("Configuration", "Status bar", 1), 0);
+  app->exitinstance();
+  app.reset();
+  ASSERT_TRUE(start(options()));
+  EXPECT_FALSE(app->mainframe()->statusBar()->isVisible());
+}
+
+TEST_F(FrameCommands, ExitWithoutSavingClosesChangedWindowsWithoutAsking) {
+  ASSERT_TRUE(start(options(), testkinds()));
+  ASSERT_TRUE(app->router().run(cmd::newgame));
+  app->documents().documents()[0]->setmodified(true);
+  ui.answers.push_back(platform::Answer::cancel);
+  EXPECT_TRUE(app->router().run(cmd::exit));
+  EXPECT_EQ(ui.questions.size(), 1);  // asked, and the user kept the window
+  EXPECT_TRUE(app->mainframe()->isVisible());
+  EXPECT_TRUE(app->router().run(cmd::exitwithoutsaving));
+  EXPECT_EQ(ui.questions.size(), 1);
+  EXPECT_FALSE(app->mainframe()->isVisible());
+  EXPECT_TRUE(app->documents().documents().empty());
+  platform::setexitwithoutsaving(false);
+}
+
+TEST_F(FrameCommands, ClosingWhileMinimizedKeepsTheSavedPlacement) {
+  store->writeint("Configuration", "Show CMD", 1);
+  store->writeint("Configuration", "Window left", 20);
+  store->writeint("Configuration", "Window right", 520);
+  ASSERT_TRUE(start(options()));
+  app->mainframe()->showMinimized();
+  if (!app->mainframe()->isMinimized()) GTEST_SKIP() << "this platform cannot minimize";
+  app->mainframe()->close();
+  app->exitinstance();
+  EXPECT_EQ(reopen()->readint("Configuration", "Show CMD", 0), 1);
+  EXPECT_EQ(reopen()->readint("Configuration", "Window right", 0), 520);
+}
+
+}  // namespace
