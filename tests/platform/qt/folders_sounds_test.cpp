@@ -83,3 +83,24 @@ TEST_F(Sounds, ShippedFilesAreWaveFiles) {
 }
 
 }  // namespace
+
+#include "platform/qt/appfonts.h"
+
+namespace {
+
+TEST(Appfonts, HeightIsAFortyEighthOfTheScreen) {
+  qtesting::application();
+  struct Case {
+    int screen, height, half;
+  };
+  for (const Case& c : {Case{1080, 22, 11}, Case{768, 16, 8}, Case{1200, 25, 12}, Case{20, 1, 0}}) {
+    const platform::Appfonts fonts = platform::makeappfonts(c.screen);
+    EXPECT_EQ(fonts.height, c.height) << c.screen;
+    EXPECT_EQ(fonts.halfheight, c.half) << c.screen;
+    EXPECT_EQ(fonts.normal.pixelSize(), c.height) << c.screen;
+    EXPECT_EQ(fonts.normal.weight(), QFont::Normal);
+    EXPECT_EQ(fonts.bold.weight(), QFont::DemiBold);
+  }
+}
+
+}  // namespace
