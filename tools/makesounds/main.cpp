@@ -121,31 +121,28 @@ int main(int argc, char** argv) {
     effects.push_back({file, capture});
   }
 
-  Samples pass = silence(0.3);
-  tone(pass, 0.0, 0.12, 660.0, 0.5, 12.0);
-  tone(pass, 0.13, 0.15, 523.0, 0.5, 12.0);
-  effects.push_back({"gopass.wav", pass});
-
-  Samples illegal = silence(0.2);
-  tone(illegal, 0.0, 0.18, 140.0, 0.8, 4.0);
-  tone(illegal, 0.0, 0.18, 147.0, 0.5, 4.0);
-  effects.push_back({"goillmv.wav", illegal});
-
-  Samples badguess = silence(0.4);
-  tone(badguess, 0.0, 0.15, 440.0, 0.6, 6.0);
-  tone(badguess, 0.17, 0.2, 330.0, 0.6, 6.0);
-  effects.push_back({"gobdgss.wav", badguess});
-
-  Samples challenge = silence(0.55);
-  tone(challenge, 0.0, 0.15, 523.0, 0.6, 5.0);
-  tone(challenge, 0.15, 0.15, 659.0, 0.6, 5.0);
-  tone(challenge, 0.30, 0.24, 784.0, 0.6, 5.0);
-  effects.push_back({"gochlng.wav", challenge});
-
-  Samples atari = silence(0.3);
-  tone(atari, 0.0, 0.08, 1320.0, 0.6, 8.0);
-  tone(atari, 0.12, 0.08, 1320.0, 0.6, 8.0);
-  effects.push_back({"goatari.wav", atari});
+  // The signals: short tones, each {start, length, frequency, loudness, decay}.
+  struct note {
+    double at, seconds, frequency, loudness, decay;
+  };
+  struct chime {
+    const char* file;
+    double seconds;
+    std::vector<note> notes;
+  };
+  const chime chimes[] = {
+      {"gopass.wav", 0.3, {{0.0, 0.12, 660.0, 0.5, 12.0}, {0.13, 0.15, 523.0, 0.5, 12.0}}},
+      {"goillmv.wav", 0.2, {{0.0, 0.18, 140.0, 0.8, 4.0}, {0.0, 0.18, 147.0, 0.5, 4.0}}},
+      {"gobdgss.wav", 0.4, {{0.0, 0.15, 440.0, 0.6, 6.0}, {0.17, 0.2, 330.0, 0.6, 6.0}}},
+      {"gochlng.wav", 0.55,
+       {{0.0, 0.15, 523.0, 0.6, 5.0}, {0.15, 0.15, 659.0, 0.6, 5.0}, {0.30, 0.24, 784.0, 0.6, 5.0}}},
+      {"goatari.wav", 0.3, {{0.0, 0.08, 1320.0, 0.6, 8.0}, {0.12, 0.08, 1320.0, 0.6, 8.0}}},
+  };
+  for (const chime& sig : chimes) {
+    Samples samples = silence(sig.seconds);
+    for (const note& n : sig.notes) tone(samples, n.at, n.seconds, n.frequency, n.loudness, n.decay);
+    effects.push_back({sig.file, samples});
+  }
 
   const std::string folder = argv[1];
   for (const Effect& effect : effects) {
