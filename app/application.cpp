@@ -252,12 +252,9 @@ void CParloApp::bindcommands() {
   commands_.oncommand(cmd::solveproblems, [this, &settings] {
     settings[platform::IntName("View coords")] = 0;
     platform::writesettings();
+    // The difficulty dialog comes with the problem-set window.
     if (auto* problems = templatebyextension(documents_, ".prb")) {
-      if (auto document = problems->create()) {
-        if (document->opendocument(QStringLiteral("RANDOMPROBLEMS.prb"))) {
-          documents_.opendocument(QStringLiteral("RANDOMPROBLEMS.prb"), problems);
-        }
-      }
+      documents_.openrequest(QStringLiteral("RANDOMPROBLEMS.prb"), *problems);
     }
   });
   commands_.oncommand(cmd::editproblems, [this] {

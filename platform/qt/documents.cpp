@@ -190,6 +190,18 @@ Document* DocumentManager::opendocument(const QString& path, DocumentTemplate* d
   return keep(std::move(document), *owner);
 }
 
+Document* DocumentManager::openrequest(const QString& name, DocumentTemplate& doctemplate) {
+  std::unique_ptr<Document> document = doctemplate.create();
+  if (!document) {
+    ui().message(QStringLiteral("This kind of window is not part of this version yet."));
+    return nullptr;
+  }
+  if (!document->opendocument(name)) return nullptr;
+  document->settitle(name);
+  document->setmodified(false);
+  return keep(std::move(document), doctemplate);
+}
+
 bool DocumentManager::closedocument(int id, bool askfirst) {
   const auto found = std::find_if(documents_.begin(), documents_.end(),
                                   [id](const auto& open) { return open->id() == id; });

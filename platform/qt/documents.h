@@ -142,6 +142,9 @@ class DocumentManager : public QObject {
   // Opens a file through the given template, or the one its extension
   // picks; an already open file is returned again. Null when it failed.
   Document* opendocument(const QString& path, DocumentTemplate* doctemplate = nullptr);
+  // Opens a document by a name that is a request, not a file (the problem
+  // set's "RANDOMPROBLEMS.prb"); it never enters the recent-file list.
+  Document* openrequest(const QString& name, DocumentTemplate& doctemplate);
   // Closes the document after its save check; false when the user kept it.
   bool closedocument(int id, bool askfirst = true);
   bool closeall();

@@ -360,6 +360,18 @@ TEST_F(FrameCommands, ExitWithoutSavingClosesChangedWindowsWithoutAsking) {
   platform::setexitwithoutsaving(false);
 }
 
+TEST_F(FrameCommands, SolveProblemsAsksTheProblemSetForRandomProblems) {
+  store->writeint("Configuration", "View coords", 1);
+  ASSERT_TRUE(start(options(), testkinds()));
+  EXPECT_TRUE(app->router().run(cmd::solveproblems));
+  ASSERT_EQ(app->documents().documents().size(), 1u);
+  const platform::Document* problems = app->documents().documents()[0];
+  EXPECT_EQ(problems->title(), "RANDOMPROBLEMS.prb");
+  EXPECT_EQ(problems->doctemplate()->extension(), ".prb");
+  EXPECT_TRUE(app->documents().recentfiles().files().isEmpty());
+  EXPECT_EQ(reopen()->readint("Configuration", "View coords", 1), 0);
+}
+
 TEST_F(FrameCommands, ClosingWhileMinimizedKeepsTheSavedPlacement) {
   store->writeint("Configuration", "Show CMD", 1);
   store->writeint("Configuration", "Window left", 20);
