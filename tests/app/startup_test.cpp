@@ -217,6 +217,20 @@ TEST_F(Startup, ClosingTheFrameSavesItsPlacement) {
   EXPECT_EQ(saved->readint("Configuration", "Window bottom", 0), 500);
 }
 
+TEST_F(Startup, MaximizedFrameIsMaximizedAgainNextTime) {
+  withuser("Ana", -550);
+  store->writeint("Configuration", "Show CMD", 1);
+  ASSERT_TRUE(start(options()));
+  app->mainframe()->showMaximized();
+  if (!app->mainframe()->isMaximized()) GTEST_SKIP() << "this platform cannot maximize";
+  app->mainframe()->close();
+  app->exitinstance();
+  app.reset();
+  EXPECT_EQ(reopen()->readint("Configuration", "Show CMD", 0), 3);
+  ASSERT_TRUE(start(options()));
+  EXPECT_TRUE(app->mainframe()->isMaximized());
+}
+
 TEST_F(Startup, MissingOrDamagedGrainGivesOneMessageAndAPlainBoard) {
   withuser("Ana", -550);
   const QString program = folder.filePath("program");

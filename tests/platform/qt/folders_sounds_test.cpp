@@ -104,3 +104,21 @@ TEST(Appfonts, HeightIsAFortyEighthOfTheScreen) {
 }
 
 }  // namespace
+
+#include "platform/qt/panes.h"
+
+namespace {
+
+TEST(Panes, CommentPaneWrapsLinesWithHalfTheFontHeightAsMargins) {
+  qtesting::application();
+  platform::setappfonts(platform::makeappfonts(1080));
+  platform::parlocom pane;
+  EXPECT_EQ(pane.margin(), 11);
+  EXPECT_EQ(pane.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(pane.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(pane.font().pixelSize(), 22);
+  platform::leftsplt column;
+  EXPECT_EQ(column.orientation(), Qt::Vertical);
+}
+
+}  // namespace
