@@ -427,7 +427,15 @@ int ishireader::keyword(std::string_view line, bool wanted) {
       tree_.showmessage("Board size not supported (2 to 19): " + std::string(line));
       return 2;
     }
-    tree_.setboardsize(n);
+    // Points already read were read on the old size: the size can change
+    // only before the first stone, mark or move.
+    const movenode* root = tree_.root();
+    if (n != tree_.boardsize()) {
+      if (root->haschildren() || !root->blacksetup.empty() || !root->whitesetup.empty() || !root->marks.empty()) {
+        return 2;
+      }
+      tree_.setboardsize(n);
+    }
   } else if (isprefix(line, "handicap")) {
     const int h = wholenumber(valueafter(line, 8));
     tree_.handicap = h < 0 ? 0 : h > 361 ? 361 : h;

@@ -61,6 +61,7 @@ TEST(IshiRead, BadInputIsRefused) {
       "EVENT\nB 1 D4\nCOM\nopen\n",    // comment never closed
       "EVENT\nUSER\nCORRECT\n",        // user section never closed
       "EVENT\nBOARDSIZE 25\n",         // no such board
+      "EVENT\nB 1 Q16\nBOARDSIZE 9\n",  // a new size after the first move
   };
   for (const char* go : cases) {
     SCOPED_TRACE(go);
