@@ -12,12 +12,10 @@ namespace readingcheck {
 
 namespace {
 
-// The reading the tactics stage makes at the strongest level: the depth it
-// passes, its node budget, its escape liberties and its candidate width.
+// The depth the tactics stage passes to its readings; budget, escape
+// liberties and width come from the strongest level's tables.
 constexpr int QUESTIONDEPTH = 80;
-constexpr int QUESTIONBUDGET = 100;
-constexpr int QUESTIONESCAPE = 3;
-constexpr int QUESTIONWIDTH = 3;
+constexpr int STRONGEST = board::LEVELS - 1;
 
 const char COLUMNS[] = "ABCDEFGHJKLMNOPQRST";
 
@@ -150,9 +148,13 @@ bool askquestion(const question& q, const position& p, answer& out) {
   const bool attack = q.command == "attack";
   const int side = attack ? 1 - owner : owner;
   uint16_t first = board::NOSQUARE;
+  const int level = board::playlevel;
+  board::playlevel = STRONGEST;
   // The side asking holds the ko rights: a success with ko counts.
-  out.result = board::readtactics(g, QUESTIONDEPTH, QUESTIONBUDGET, QUESTIONESCAPE, QUESTIONWIDTH,
-                                  side, board::NOGROUP, first, side);
+  out.result = board::readtactics(g, QUESTIONDEPTH, board::readbudget[STRONGEST],
+                                  board::readwidth[STRONGEST], board::readwidth2[STRONGEST], side,
+                                  board::NOGROUP, first, side);
+  board::playlevel = level;
   out.firstmove = first;
   out.nodes = board::readnodecount;
   out.success = attack ? out.result == 1 : out.result == 0;
