@@ -1,7 +1,8 @@
 // The tactical reader on real positions: every attack and defend question
 // of the shared regression table, read as the tactics stage reads at the
-// strongest level. Reports reading moves per second and microseconds per
-// question; setting up the positions is not timed.
+// strongest level. Reports reading moves played per second (forced moves
+// included) and microseconds per question; setting up the positions is not
+// timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -52,7 +53,7 @@ void BM_ReadTacticsRealPositions(benchmark::State& state) {
       const bool ok = readingcheck::askquestion(a.q, a.p, r);
       pass += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (!ok) continue;
-      nodes += r.nodes;
+      nodes += r.moves;
       ++asks;
     }
     state.SetIterationTime(pass);
@@ -75,13 +76,13 @@ void BM_ReadTacticsLadder(benchmark::State& state) {
   rows[3][2 * 3] = 'O';
   asciiboard::setupdiagram(rows);
   const int g = board::pointgroup[asciiboard::at(3, 3)];
-  int64_t nodes = 0;
+  const int before = board::readnodes;
   for (auto _ : state) {
     uint16_t first = board::NOSQUARE;
     benchmark::DoNotOptimize(board::readtactics(g, 80, 100, 3, 3, 0, board::NOGROUP, first, 2));
-    nodes += board::readnodecount;
   }
-  state.counters["nodes_per_read"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+  state.counters["moves_per_read"] =
+      benchmark::Counter(static_cast<double>(board::readnodes - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ReadTacticsLadder);
 

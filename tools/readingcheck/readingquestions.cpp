@@ -150,6 +150,7 @@ bool askquestion(const question& q, const position& p, answer& out) {
   uint16_t first = board::NOSQUARE;
   const int level = board::playlevel;
   board::playlevel = STRONGEST;
+  const int played = board::readnodes;
   // The side asking holds the ko rights: a success with ko counts.
   out.result = board::readtactics(g, QUESTIONDEPTH, board::readbudget[STRONGEST],
                                   board::readwidth[STRONGEST], board::readwidth2[STRONGEST], side,
@@ -157,6 +158,7 @@ bool askquestion(const question& q, const position& p, answer& out) {
   board::playlevel = level;
   out.firstmove = first;
   out.nodes = board::readnodecount;
+  out.moves = board::readnodes - played;
   out.success = attack ? out.result == 1 : out.result == 0;
   return true;
 }

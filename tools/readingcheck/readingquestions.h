@@ -51,7 +51,8 @@ struct answer {
   bool success = false;  // the attack or the defence works
   int result = 0;        // readtactics' answer
   int firstmove = 0;     // engine point of the first move, or NOSQUARE
-  int nodes = 0;         // reading moves played
+  int nodes = 0;         // the reading's node count (forced moves are free)
+  int moves = 0;         // reading moves played, forced ones included
 };
 
 // Asks the question on the position already set up on the engine board.
