@@ -179,3 +179,22 @@ TEST_F(ReaderTest, CandidateAppendsStayInsideTheList) {
     }
   }
 }
+
+TEST_F(ReaderTest, RetakingAKoScoresHalf) {
+  setup(kocorner);
+  playmove(at(2, 1), BLACK);  // takes the ko; White may retake at (1,1)
+  ASSERT_EQ(kopoint, at(1, 1));
+  const int g = pointgroup[at(3, 1)];
+  const int e = pointgroup[at(2, 1)];
+  auto retake = [&] {
+    const int count = attackneighbour(g, NOGROUP, e, 0, 3, 3, 1, WHITE, NOGROUP, WHITE);
+    for (int i = 0; i < count; ++i)
+      if (candpoint[i] == at(1, 1)) return candscore[i];
+    return -9999;
+  };
+  const int atko = retake();
+  kopoint = NOSQUARE;
+  const int plain = retake();
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(atko, plain / 2);
+}
