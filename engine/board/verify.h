@@ -66,4 +66,18 @@ TableSnapshot takesnapshot();
 std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after,
                              const std::vector<std::string>& skip = {});
 
+// A scoped check that the engine tables come back: takes a snapshot when
+// made; differences() compares the tables now with it. Tests wrap a reading
+// or a trial move in one:  RestoreCheck check; ...; EXPECT_EQ(check.differences(), "").
+class RestoreCheck {
+ public:
+  RestoreCheck() : before_(takesnapshot()) {}
+  std::string differences(const std::vector<std::string>& skip = {}) const {
+    return comparesnapshots(before_, takesnapshot(), skip);
+  }
+
+ private:
+  TableSnapshot before_;
+};
+
 }  // namespace board

@@ -89,3 +89,17 @@ TEST(Verify, SnapshotsSeeChangesAndLeaksButNotListOrderOfUnorderedLists) {
   invertlist(emptynbrlist[at(5, 5)]);
   EXPECT_NE(comparesnapshots(ordered, takesnapshot()), "");
 }
+
+TEST(Verify, RestoreCheckSeesAMoveLeftOnTheBoard) {
+  asciiboard::setupdiagram(position);
+  RestoreCheck check;
+  const int n = movecount;
+  movesquare[n] = static_cast<int16_t>(at(5, 5));
+  movecolor[n] = 0;
+  ASSERT_EQ(quickplay(n), 1);
+  ++movecount;
+  EXPECT_NE(check.differences(), "");
+  --movecount;
+  quickundo(n);
+  EXPECT_EQ(check.differences(), "");
+}
