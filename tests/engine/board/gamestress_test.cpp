@@ -37,6 +37,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
     if (!stack.empty() && (stack.size() >= 150 || random() % 100 < 30)) {
       ASSERT_EQ(takebacklast(rules), 0);
       ++counts.takebacks;
+      ASSERT_EQ(checkedgemarks(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
       ASSERT_EQ(comparesnapshots(stack.back(), takesnapshot()), "")
           << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
       stack.pop_back();
@@ -75,6 +76,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
       if (merges >= 2) ++counts.merges;
     }
     ASSERT_EQ(checkinvariants(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+    ASSERT_EQ(checkedgemarks(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
     stack.push_back(std::move(before));
     colour = 1 - colour;
   }

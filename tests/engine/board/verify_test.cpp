@@ -103,3 +103,13 @@ TEST(Verify, RestoreCheckSeesAMoveLeftOnTheBoard) {
   quickundo(n);
   EXPECT_EQ(check.differences(), "");
 }
+
+TEST(Verify, EdgeMarkCheckFollowsTheDefinition) {
+  asciiboard::setupgame(position);
+  EXPECT_EQ(checkedgemarks(), "");
+  ++edgemark[at(0, 1)];
+  EXPECT_NE(checkedgemarks(), "");
+  asciiboard::setupgame(position);
+  edgeowner[at(5, 5)] = static_cast<uint16_t>(pointgroup[at(1, 1)]);
+  EXPECT_NE(checkedgemarks(), "");
+}
