@@ -12,19 +12,6 @@ namespace records {
 
 namespace {
 
-int wholenumber(std::string_view v) {
-  // atoi without its undefined behaviour on overflow.
-  size_t i = 0;
-  while (i < v.size() && (v[i] == ' ' || v[i] == '\t' || v[i] == '\r' || v[i] == '\n')) ++i;
-  bool negative = false;
-  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
-  long n = 0;
-  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
-    if (n < 100000000) n = n * 10 + (v[i] - '0');
-  }
-  return static_cast<int>(negative ? -n : n);
-}
-
 struct annotation {
   std::string_view id;
   const char* text;
