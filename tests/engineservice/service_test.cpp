@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engineservice/queuedhost.h"
+#include "engineservice/recordsink.h"
 #include "engineservice/fakegtp.h"
 #include "records/packedmove.h"
 
@@ -100,8 +101,11 @@ class Service : public ::testing::Test {
 TEST_F(Service, GtpTranscriptOfAGameAgainstAProgram) {
   fakegtp::program white(base, "white", {{"genmove", "= Q16"}});
   useprograms(nullptr, &white);
+  fakegtp::program later(base, "later", {});
   startservice();
   setup(A, 2, 7, es::computerwhite);
+  // The set-up took its copy of the settings: a change now does not reach it.
+  useprograms(nullptr, &later);
   service->queuemove(point(2, 15, 0), 0);
   EXPECT_EQ(askmove(A, 1, 5500, 0), 0x106F);
   service->queuemove(0x106F, 0);  // the document plays the program's move
@@ -111,6 +115,23 @@ TEST_F(Service, GtpTranscriptOfAGameAgainstAProgram) {
                                        "time_left w 5 0", "genmove w", "play b d4 ", "komi 0.0"};
   EXPECT_EQ(white.waitlog(expected.size()), expected);
   EXPECT_TRUE(host.messages().empty());
+  EXPECT_TRUE(later.log().empty());
+}
+
+TEST_F(Service, RecordPlaysReachTheProgramsThroughTheSink) {
+  fakegtp::program white(base, "white", {});
+  useprograms(nullptr, &white);
+  startservice();
+  setup(A, 2, 7, es::computerwhite);
+  white.waitlog(3);  // a set-up empties the engine text: let it finish first
+  es::recordsink sink(*service);
+  sink.queuesetup(packedmove::point(3, 3, records::BLACK), 0);
+  sink.queuemove(packedmove::point(15, 15, records::WHITE), 0);
+  sink.queuesetup(packedmove::point(4, 4, records::NOCOLOUR), 0);
+  sink.queuetakeback(0);
+  std::vector<std::string> expected = {"boardsize 19", "clear_board", "komi 6.5", "play b d16 ", "play w q4 ", "undo"};
+  EXPECT_EQ(white.waitlog(expected.size()), expected);
+  EXPECT_TRUE(waittext(A, "A setup entry that empties a point cannot be sent to the engine."));
 }
 
 TEST_F(Service, GenmoveAnswers) {
