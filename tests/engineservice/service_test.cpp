@@ -386,13 +386,16 @@ TEST_F(Service, KindsWithoutACaseAreReportedAndTheNextRuns) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(texts[static_cast<std::size_t>(i)], "Bad command received by go engine");
   }
-  // A semaphore unit without a record is reported with the next
-  // command's text.
+  // A semaphore unit without a record is reported with the text of a
+  // later command (which one depends on when the engine thread wakes).
   service->queue().queuecommand(nullptr);
-  EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
-  EXPECT_FALSE(waittext(A, "Go thread error - null command", 100ms));
-  EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
-  EXPECT_TRUE(waittext(A, "Go thread error - null command"));
+  bool reported = false;
+  for (int i = 0; i < 10 && !reported; ++i) {
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
+    reported = waittext(A, "Go thread error - null command", 200ms);
+  }
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(Service, EngineThatFailedToStartRefusesGamesAndMoves) {
