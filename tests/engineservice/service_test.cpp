@@ -10,6 +10,7 @@
 #include "engineservice/recordsink.h"
 #include "engineservice/fakegtp.h"
 #include "records/packedmove.h"
+#include "scratchfolder.h"
 
 namespace es = engineservice;
 namespace fs = std::filesystem;
@@ -25,17 +26,7 @@ std::uint16_t point(int x, int y, int colour) { return packedmove::point(x, y, c
 
 class Service : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base = fs::temp_directory_path() /
-           ("brovan-service-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base);
-    fs::create_directories(base);
-  }
-  void TearDown() override {
-    service.reset();
-    fs::remove_all(base);
-  }
+  void TearDown() override { service.reset(); }
 
   void startservice(int enginestate = 3) {
     es::serviceoptions options;
@@ -82,6 +73,16 @@ class Service : public ::testing::Test {
     return index < 0 ? -1 : static_cast<int>(host.results()[static_cast<std::size_t>(index)].message.number);
   }
 
+  // Starts a game of A with white played by the program and leaves the
+  // engine thread waiting for the program's genmove answer.
+  bool waitingforgenmove(const fakegtp::program& white) {
+    useprograms(nullptr, &white);
+    startservice();
+    setup(A, 2, 7, es::computerwhite);
+    service->Getcompmove(A, 0, 1, 0, 0, 0, 60000, 3, 7, 0);
+    return white.waitlog(5).size() == 5u;
+  }
+
   bool waittext(es::documentid document, const std::string& part, std::chrono::milliseconds limit = 5000ms) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -93,7 +94,8 @@ class Service : public ::testing::Test {
     return false;
   }
 
-  fs::path base;
+  scratchfolder scratch{"service"};
+  const fs::path& base = scratch.path();
   es::queuedhost host;
   std::unique_ptr<es::service> service;
 };
@@ -332,11 +334,7 @@ TEST_F(Service, RequestsOfAnotherDocumentAreRefused) {
 
 TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
   fakegtp::program white(base, "white", {{"genmove", "@hang"}});
-  useprograms(nullptr, &white);
-  startservice();
-  setup(A, 2, 7, es::computerwhite);
-  service->Getcompmove(A, 0, 1, 0, 0, 0, 60000, 3, 7, 0);
-  ASSERT_EQ(white.waitlog(5).size(), 5u);  // the engine thread now waits for genmove
+  ASSERT_TRUE(waitingforgenmove(white));  // the engine thread now waits for genmove
   auto start = std::chrono::steady_clock::now();
   host.closedocument(A);
   service->documentclosed(A);
@@ -352,11 +350,7 @@ TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
 
 TEST_F(Service, QuitEndsTheThreadEvenWhileAProgramHangs) {
   fakegtp::program white(base, "white", {{"genmove", "@hang"}});
-  useprograms(nullptr, &white);
-  startservice();
-  setup(A, 2, 7, es::computerwhite);
-  service->Getcompmove(A, 0, 1, 0, 0, 0, 60000, 3, 7, 0);
-  ASSERT_EQ(white.waitlog(5).size(), 5u);
+  ASSERT_TRUE(waitingforgenmove(white));
   auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(service->quit(1000ms));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms);
