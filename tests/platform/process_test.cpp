@@ -82,6 +82,20 @@ TEST_F(Process, RunsBelowOurPriority) {
   EXPECT_EQ(readline(child), std::to_string(expected));
 }
 
+TEST(ThreadPriority, LowersOnlyTheCallingThread) {
+  errno = 0;
+  int process = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  int before = 0, after = 0;
+  std::thread worker([&] {
+    before = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    EXPECT_TRUE(platform::lowerthreadpriority(5));
+    after = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  });
+  worker.join();
+  EXPECT_EQ(after, before + 5 > 19 ? 19 : before + 5);
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), process);
+}
+
 TEST_F(Process, FindsAProgramInItsFolderOnTheSecondTry) {
   fs::path script = folder / "brovan-test-engine";
   std::ofstream(script) << "#!/bin/sh\necho here\n";
