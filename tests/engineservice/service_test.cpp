@@ -411,4 +411,43 @@ TEST_F(Service, EngineThatFailedToStartRefusesGamesAndMoves) {
   }
 }
 
+TEST_F(Service, ResultsOfEngineOperations) {
+  startservice();
+  // Without a result document nothing is posted.
+  service->postcomment("lost");
+  EXPECT_FALSE(service->posttoview({}));
+  setup(A, 2, 2, es::computerneither);
+  EXPECT_EQ(askmove(A, 0, 1000, 0), 0x2800);  // the set-up has run
+  ASSERT_TRUE(waittext(A, "No move"));         // and so has the move's text
+  std::size_t from = host.results().size();
+  service->postenginemove(362, 1);
+  service->postenginemove(3 * 19 + 3, 0);
+  service->postbackcomment(362);
+  service->postbackcomment(15 * 19 + 2);
+  service->postcomment("A comment");
+  service->postsolveprogress(1234, 4, 87);
+  std::vector<es::queuedhost::delivery> results = host.results();
+  ASSERT_EQ(results.size(), from + 7);
+  struct Expected {
+    es::resultkind kind;
+    std::int64_t number;
+    const char* text;
+  } expected[] = {
+      {es::resultkind::addmove, packedmove::pass(1).value, ""},
+      {es::resultkind::addmove, point(3, 3, 0), ""},
+      {es::resultkind::backcomment, 0x2400, ""},
+      {es::resultkind::backcomment, point(2, 15, records::NOCOLOUR), ""},
+      {es::resultkind::comment, 0, "A comment"},
+      {es::resultkind::cleartext, 0, ""},
+      {es::resultkind::text, 0, "1234 positions\r\nLikely Success\r\n87% confidence of success\r\n"},
+  };
+  for (std::size_t i = 0; i < 7; ++i) {
+    const es::resultmessage& got = results[from + i].message;
+    EXPECT_EQ(got.kind, expected[i].kind) << i;
+    EXPECT_EQ(got.number, expected[i].number) << i;
+    EXPECT_EQ(got.text, expected[i].text) << i;
+    EXPECT_EQ(results[from + i].document, A);
+  }
+}
+
 }  // namespace
