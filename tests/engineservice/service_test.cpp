@@ -346,6 +346,9 @@ TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
     EXPECT_NE(d.document, A);
   }
   EXPECT_EQ(service->link().resultdoc.load(), B);
+  // Ending the program on purpose is no failure to report.
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_EQ(host.texts(B).find("GTP genmove failed"), std::string::npos);
 }
 
 TEST_F(Service, QuitEndsTheThreadEvenWhileAProgramHangs) {
