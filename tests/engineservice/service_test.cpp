@@ -364,6 +364,30 @@ TEST_F(Service, QuitEndsTheThreadEvenWhileAProgramHangs) {
   EXPECT_EQ(host.results().size(), count);
 }
 
+TEST_F(Service, BlockedEngineThreadSlowsTheThousandAndFirstCommand) {
+  fakegtp::program white(base, "white", {{"genmove", "@hang"}});
+  useprograms(nullptr, &white);
+  startservice();
+  setup(A, 2, 7, es::computerwhite);
+  service->Getcompmove(A, 0, 1, 0, 0, 0, 100, 3, 7, 0);  // waits 1.6 s for an answer
+  ASSERT_EQ(white.waitlog(5).size(), 5u);
+  std::size_t from = host.results().size();
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) {
+    service->queuemove(point(i % 19, (i / 19) % 19, i % 2), 0);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  start = std::chrono::steady_clock::now();
+  service->queuemove(point(0, 0, 0), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 1000ms);
+  // Once the program's answer has timed out the thread runs the queue in
+  // order: the failed genmove's pass first, then the later request.
+  EXPECT_EQ(askmove(A, 1, 1000, from, 15000ms), packedmove::pass(1).value);
+  int later = host.waitresult(from + 1, ismove(A), 15000ms);
+  ASSERT_GE(later, 0);
+  EXPECT_EQ(host.results()[static_cast<std::size_t>(later)].message.number, 0x2800);
+}
+
 TEST_F(Service, KindsWithoutACaseAreReportedAndTheNextRuns) {
   startservice();
   setup(A, 2, 2, es::computerneither);
