@@ -1,0 +1,60 @@
+// Checking the engine tables: the invariant checker, the comparison of the
+// board with a plain colour board, and snapshots of the tables that tests,
+// tools and debug guards compare before and after a play and take back.
+//
+// Contract: every function here only reads the engine tables and answers an
+// empty text when all is well, or a text naming the first faults found
+// (a few lines). They may run at any point between complete moves (not in
+// the middle of one). Engine thread only. They allocate, so they stay off
+// hot paths.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace board {
+
+// Invariants of the board, group and neighbour tables, the sentinels and the
+// list pool's free count.
+std::string checkinvariants();
+
+// Compares the engine board with a plain board: colours[p] is 0 black,
+// 1 white or -1 empty for every point 0..boardpoints-1. Strings, their
+// stones and liberties are rebuilt by flood fill and compared with the
+// groups, libcount and grouplibs.
+std::string compareboard(const std::vector<int>& colours);
+
+// The colours of the engine board as compareboard takes them.
+std::vector<int> boardcolours();
+
+// A copy of the live engine tables: every table of the board as far as it
+// describes the position (the points of the board, the move list below
+// movecount, the group rows in use and the sentinel row, the reading
+// records) and the list pool's free count, list contents compared by value.
+// Work marks that a take back does not restore (changedpoints, splitpoints,
+// playcount, the stale lists of move numbers above movecount) are left out.
+struct TableSnapshot {
+  struct Entry {
+    std::string name;
+    std::vector<int64_t> values;
+  };
+  std::vector<Entry> entries;
+
+  void add(const char* name, std::vector<int64_t> values);
+  // A list kept in order (sorted or ordered by its owner).
+  void addlist(std::vector<int64_t>& out, uint16_t head) const;
+  // A list whose order carries no meaning: compared as a sorted copy.
+  void addset(std::vector<int64_t>& out, uint16_t head) const;
+};
+
+// Other engine folders add their own tables to every snapshot.
+using SnapshotPart = void (*)(TableSnapshot&);
+void addsnapshotpart(SnapshotPart part);
+
+TableSnapshot takesnapshot();
+
+// Empty when equal, else the names and first differing indexes.
+std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after);
+
+}  // namespace board
