@@ -332,6 +332,23 @@ TEST_F(Service, RequestsOfAnotherDocumentAreRefused) {
   EXPECT_EQ(service->link().engineowner.load(), es::nodocument);
 }
 
+TEST_F(Service, ReleasingTheEngineEndsTheOwnersPrograms) {
+  fakegtp::program white(base, "white", {});
+  useprograms(nullptr, &white);
+  startservice();
+  setup(A, 2, 7, es::computerwhite);
+  ASSERT_EQ(white.waitlog(3).size(), 3u);
+  service->releaseengine();
+  EXPECT_EQ(service->link().engineowner.load(), es::nodocument);
+  std::vector<std::string> log = white.waitlog(4);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.back(), "quit");
+  // The program is gone: the computer's move no longer reaches it.
+  setup(A, 2, 2, es::computerneither);
+  EXPECT_EQ(askmove(A, 1, 1000, host.results().size()), 0x2800);
+  EXPECT_EQ(white.log().size(), 4u);
+}
+
 TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
   fakegtp::program white(base, "white", {{"genmove", "@hang"}});
   ASSERT_TRUE(waitingforgenmove(white));  // the engine thread now waits for genmove
