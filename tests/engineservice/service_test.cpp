@@ -1,5 +1,7 @@
 #include "engineservice/service.h"
 
+#include "engine/board/tables.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -491,6 +493,69 @@ TEST_F(Service, ResultsOfEngineOperations) {
     EXPECT_EQ(got.number, expected[i].number) << i;
     EXPECT_EQ(got.text, expected[i].text) << i;
     EXPECT_EQ(results[from + i].document, A);
+  }
+}
+
+TEST_F(Service, EngineStartUp) {
+  struct Case {
+    int maxmemory;
+    int enginestate;
+    const char* setuptext;
+  } cases[] = {
+      // No learning databases in the data folder: the engine works.
+      {1024, 0, ""},
+      // Too little memory for the Monte Carlo search: the start failed.
+      {2, 1, "go engine initialization failed\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxmemory);
+    es::settingssnapshot settings;
+    settings.maxmemory = c.maxmemory;
+    host.setsettings(settings);
+    host.setfolders(base, base);
+    startservice();
+    setup(A, 2, 2, es::computerneither);
+    EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
+    EXPECT_EQ(service->link().enginestate.load(), c.enginestate);
+    if (*c.setuptext) {
+      EXPECT_TRUE(waittext(A, c.setuptext));
+    }
+    service.reset();
+  }
+}
+
+TEST_F(Service, MovesAndTakeBacksReachTheEngineBoard) {
+  startservice();
+  setup(A, 2, 2, es::computerneither);
+  // Each step, then the board the engine holds after it.
+  struct Step {
+    std::function<void()> act;
+    int movecount;
+    int stoneat60;  // colour on point 60 (x 3, y 3), -1 empty
+    const char* text;
+  } steps[] = {
+      {[&] { service->queuemove(point(3, 3, 0), 0); }, 1, 0, ""},
+      {[&] { service->queuemove(point(15, 15, 1), 0); }, 2, 0, ""},
+      {[&] { service->queuetakeback(0); }, 1, 0, ""},
+      // A move the engine's board refuses (the point is taken): reported,
+      // the board set up again from the line, the move kept off it.
+      {[&] { service->queuemove(point(3, 3, 1), 0); }, 1, 0,
+       "The engine's board refused move D16 (code 4); it is set up again from the game record.\r\n"
+       "Move D16 stays off the engine's board.\r\n"},
+      {[&] { service->queuetakeback(0); }, 1, 0, ""},  // the refused move held no stone
+      {[&] { service->queuetakeback(0); }, 0, -1, ""},
+  };
+  int index = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(index++);
+    step.act();
+    EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
+    EXPECT_EQ(board::movecount, step.movecount);
+    int group = board::pointgroup[60];
+    EXPECT_EQ(group == board::NOGROUP ? -1 : board::groupcolor[group], step.stoneat60);
+    if (*step.text) {
+      EXPECT_TRUE(waittext(A, step.text));
+    }
   }
 }
 
