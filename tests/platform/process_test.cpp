@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -71,6 +72,17 @@ TEST_F(Process, TalksThroughPipesInItsOwnFolder) {
   child.stop();
   EXPECT_TRUE(reaped(pid));
   EXPECT_FALSE(child.started());
+}
+
+TEST_F(Process, ProgramGetsOnlyItsThreeStreams) {
+  // A descriptor of ours that was not opened close-on-exec.
+  int ours = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(ours, 3);
+  childprocess child;
+  ASSERT_TRUE(child.start({"sh", "-c", "ls /proc/self/fd | wc -l"}, folder));
+  // 0, 1, 2 and the descriptor ls reads the folder with.
+  EXPECT_EQ(readline(child), "4");
+  ::close(ours);
 }
 
 TEST_F(Process, RunsBelowOurPriority) {
