@@ -26,6 +26,18 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
+int wholenumber(std::string_view v) {
+  size_t i = 0;
+  while (i < v.size() && isws(v[i])) ++i;
+  bool negative = false;
+  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
+  long n = 0;
+  for (; i < v.size() && isdigit10(v[i]); ++i) {
+    if (n < 100000000) n = n * 10 + (v[i] - '0');
+  }
+  return static_cast<int>(negative ? -n : n);
+}
+
 bool isprefix(std::string_view text, std::string_view keyword) {
   if (keyword.size() > text.size()) return false;
   for (size_t i = 0; i < keyword.size(); ++i) {
@@ -232,6 +244,9 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
     if (plain) {
       out.append(static_cast<size_t>(indent) * 2, ' ');
       out.append(line);
+      // The .go reader joins a line ending in "-" to the next without the
+      // hyphen; a blank after it keeps the hyphen.
+      if (line.back() == '-') out += ' ';
     } else {
       appendescaped(out, line);
     }

@@ -23,6 +23,11 @@ namespace records {
 // begins with it.
 bool isprefix(std::string_view text, std::string_view keyword);
 
+// The whole number at the start of the text (after blanks and line ends,
+// with an optional sign), as atoi reads it but without overflow: digits
+// beyond the ninth stop counting. 0 when there is none.
+int wholenumber(std::string_view text);
+
 // Komi in fiftieths of a point: "6.5" 325, "5 1/2" 275, "-5.5" -275, "" 0.
 int komifromtext(std::string_view text);
 
@@ -52,8 +57,9 @@ int rulesfromtext(std::string_view text);
 
 // Appends `text` cut into lines of about 60 characters (a line runs to the
 // first blank at least 60 characters after its start, or to a line end).
-// Carriage returns are dropped. Plain form: each non-empty line is indented
-// by `indent` times two blanks and every line ends with a line feed. SGF
+// Carriage returns are dropped. Plain form (the .go comments): each
+// non-empty line is indented by `indent` times two blanks, a line ending in
+// "-" gets a blank after it, and every line ends with a line feed. SGF
 // form (plain false): backslashes and "]" are escaped and a cut is a soft
 // line break (the blanks, then a backslash and a line feed), so reading the
 // value back gives the text exactly, less its carriage returns.
