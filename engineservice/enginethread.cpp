@@ -1,10 +1,23 @@
 // The engine thread: its start, its loop and what it does for each
 // command kind; the results it sends to the result document.
+#include "engine/board/enginesetup.h"
+#include "engine/board/messages.h"
 #include "engineservice/servicestate.h"
+#include "platform/process.h"
 
 namespace engineservice {
 
 namespace {
+
+// A folder as the engine's file functions take it: with a separator at
+// the end, empty for the current folder.
+std::string withseparator(const std::filesystem::path& folder) {
+  std::string text = folder.string();
+  if (!text.empty() && text.back() != '/') {
+    text += '/';
+  }
+  return text;
+}
 
 // The kinds whose requester waits for a one-word answer.
 bool synchronouskind(int kind) { return kind == 18 || kind == 19 || kind == 25 || kind == 26 || kind == 30; }
@@ -12,8 +25,18 @@ bool synchronouskind(int kind) { return kind == 18 || kind == 19 || kind == 25 |
 }  // namespace
 
 void service::state::run() {
+  // The engine thinks at a low priority so the windows stay responsive.
+  platform::lowerthreadpriority(5);
   int expected = 3;
   link.enginestate.compare_exchange_strong(expected, 0);
+  // The engine's start-up. Its result 2 means the learning databases did
+  // not load and the engine works without them: that is a good start.
+  settingssnapshot settings = host.settings();
+  int started = board::inittuvo(withseparator(host.datafolder()), settings.maxmemory) & 0xFFFF;
+  if (started != board::ENGINEREADY && started != board::ENGINEREADYNOLEARNING) {
+    link.enginestate = 1;
+  }
+  board::openmessages(withseparator(host.programfolder()));
   while (true) {
     std::unique_ptr<gocommand> command = queue.nextcommand();
     if (!command) {
@@ -65,9 +88,13 @@ bool service::state::dispatch(gocommand& command) {
     case engineservice::setkomi:
       state::setkomi(command.komi);
       break;
+    case 13:
+      board::installpatterns();
+      break;
     case engineservice::quitengine:
       link.resultdoc = nodocument;
       labels.take();
+      board::closemessages();
       return false;
     default:
       text.add("Bad command received by go engine");

@@ -6,6 +6,12 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/board/enginesetup.h"
+#include "engine/board/enginetext.h"
+#include "engine/board/gamemove.h"
+#include "engine/board/levels.h"
+#include "engine/board/takeback.h"
+#include "engine/board/tables.h"
 #include "engine/movechoice/pointnames.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
@@ -15,6 +21,9 @@ namespace engineservice {
 namespace {
 
 char colourletter(int colour) { return colour == 0 ? 'b' : 'w'; }
+
+// The playout total a new game gets.
+constexpr long long playouts = 100000000;
 
 std::string withoutlineend(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
@@ -49,7 +58,10 @@ int service::state::initplayers(const gocommand& command) {
     text.add("initialization error\r\n");
     return 0;
   }
+  game.threads = command.threads;
+  board::initgame(link.boardsize, command.komi, command.threads, playouts);
   game.enginemode = command.testmode;
+  board::enginemode = command.testmode;
   game.players = command.players;
   game.computer = command.computer;
   game.komi = command.komi;
@@ -75,7 +87,6 @@ int service::state::initplayers(const gocommand& command) {
 }
 
 int service::state::tellmove(std::uint16_t value, int rules) {
-  (void)rules;
   documentid document = link.resultdoc;
   if (document == nodocument) {
     return 1;
@@ -89,17 +100,48 @@ int service::state::tellmove(std::uint16_t value, int rules) {
     return 4;
   }
   gtpplay(document, point, colour);
-  game.line.push_back(records::movefrompoint(point, size, colour).value);
-  return 0;
+  // The game record has judged the move legal: no second ko test.
+  int atari = 0;
+  int result = board::gamemove(point, colour, rules, &atari, 1);
+  game.line.push_back({records::movefrompoint(point, size, colour).value, result == board::MOVEPLAYED});
+  if (result == board::MOVELIMIT) {
+    text.add("Out of memory at move " + records::movetext(move, size) + ", error " +
+             std::to_string(board::limitdetail) + ".  Additional moves ignored.");
+  } else if (result != board::MOVEPLAYED) {
+    // The record played a move the engine's board refuses: the two boards
+    // would drift apart. Say so and set the engine's board up again.
+    text.add("The engine's board refused move " + records::movetext(move, size) + " (code " +
+             std::to_string(result) + "); it is set up again from the game record.\n");
+    rebuildboard(rules);
+  }
+  return result;
+}
+
+void service::state::rebuildboard(int rules) {
+  board::initgame(link.boardsize, game.komi, game.threads, playouts);
+  board::enginemode = game.enginemode;
+  int size = link.boardsize;
+  for (auto& play : game.line) {
+    records::packedmove move(play.move);
+    int atari = 0;
+    play.onboard =
+        board::gamemove(records::movepoint(move, size), move.colour(), rules, &atari, 1) == board::MOVEPLAYED;
+    if (!play.onboard) {
+      text.add("Move " + records::movetext(move, size) + " stays off the engine's board.\n");
+    }
+  }
 }
 
 void service::state::takeback(int rules) {
-  (void)rules;
   documentid document = link.resultdoc;
   if (game.line.empty()) {
     return;
   }
+  bool onboard = game.line.back().onboard;
   game.line.pop_back();
+  if (onboard) {
+    board::takebacklast(rules);
+  }
   for (int colour = 0; colour < 2; ++colour) {
     if (program(document, colour)) {
       gtpundo(document, colour);
@@ -122,6 +164,7 @@ std::uint16_t service::state::computermove(const gocommand& command) {
 
 void service::state::setkomi(int komi) {
   game.komi = komi;
+  board::setkomi(komi);
   documentid document = link.resultdoc;
   for (int colour = 0; colour < 2; ++colour) {
     if (program(document, colour) &&
@@ -183,6 +226,9 @@ bool service::state::gtprequest(documentid document, int colour, const std::stri
   if (reply) {
     *reply = response;
   }
+  if (outcome != gtpengine::outcome::accepted && program(document, colour) != engine) {
+    return false;  // the document ended this program meanwhile: nothing to report
+  }
   switch (outcome) {
     case gtpengine::outcome::accepted:
       return true;
@@ -216,6 +262,9 @@ std::uint16_t service::state::gtpgenmove(documentid document, int colour, int bo
     // The answer to time_left does not matter.
     auto limit = std::chrono::milliseconds(timems > 0 ? timems : 0) + options.genmovemargin;
     outcome = engine->request(std::string("genmove ") + colourletter(colour), response, error, limit);
+  }
+  if (outcome != gtpengine::outcome::accepted && program(document, colour) != engine) {
+    return pass.value;  // the document ended this program meanwhile
   }
   if (outcome != gtpengine::outcome::accepted) {
     std::string reason = outcome == gtpengine::outcome::refused ? withoutlineend(response) : error;
@@ -276,8 +325,8 @@ void service::state::gtpundo(documentid document, int colour) {
     return;
   }
   int size = link.boardsize;
-  for (std::uint16_t value : game.line) {
-    records::packedmove move(value);
+  for (const auto& play : game.line) {
+    records::packedmove move(play.move);
     std::string command = std::string("play ") + colourletter(move.colour()) + " " +
                           movechoice::pointname(records::movepoint(move, size), size);
     if (!gtprequest(document, colour, command)) {

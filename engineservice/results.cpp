@@ -2,31 +2,18 @@
 
 #include <cstdint>
 
+#include "engine/board/enginetext.h"
 #include "engineservice/enginehost.h"
 
 namespace engineservice {
 
-void enginetext::add(std::string_view text) {
-  std::lock_guard guard(lock_);
-  text_.append(text);
-}
+void enginetext::add(std::string_view text) { board::addenginetext(text); }
 
-std::string enginetext::take() {
-  std::lock_guard guard(lock_);
-  std::string text;
-  text.swap(text_);
-  return text;
-}
+std::string enginetext::take() { return board::takeenginetext(); }
 
-bool enginetext::empty() {
-  std::lock_guard guard(lock_);
-  return text_.empty();
-}
+bool enginetext::empty() { return board::peekenginetext().empty(); }
 
-void enginetext::clear() {
-  std::lock_guard guard(lock_);
-  text_.clear();
-}
+void enginetext::clear() { board::takeenginetext(); }
 
 std::string viewtext(std::string_view text) {
   std::string out;

@@ -12,13 +12,16 @@
 // Carlo reporting worker while the engine thread waits for it).
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engineservice {
 
+// The service's view of the engine text. There is one engine text per
+// process, kept by the engine (engine/board/enginetext.h), so the texts of
+// the engine's operations and the service's own texts stay in the order
+// they were written.
 class enginetext {
  public:
   void add(std::string_view text);
@@ -26,10 +29,6 @@ class enginetext {
   std::string take();
   bool empty();
   void clear();
-
- private:
-  std::mutex lock_;
-  std::string text_;
 };
 
 // The text as the status pane receives it: each of the first 100 line

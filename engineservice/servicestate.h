@@ -50,9 +50,15 @@ struct service::state {
     int enginemode = 0;
     std::array<playerinfo, 2> players;
     int computer = computerneither;
-    // The plays told to the engine since the game was set up, so a GTP
-    // program that cannot undo can be set up again.
-    std::vector<std::uint16_t> line;
+    int threads = 1;
+    // The plays told to the engine since the game was set up (so a GTP
+    // program that cannot undo, or the engine's board after a refusal,
+    // can be set up again), each with whether the engine's board holds it.
+    struct play {
+      std::uint16_t move;
+      bool onboard;
+    };
+    std::vector<play> line;
   } game;
 
   // The thread's start and loop.
@@ -70,6 +76,8 @@ struct service::state {
   int initplayers(const gocommand& command);
   int tellmove(std::uint16_t move, int rules);
   void takeback(int rules);
+  // Sets the engine's board up again from the line of plays.
+  void rebuildboard(int rules);
   std::uint16_t computermove(const gocommand& command);
   void setkomi(int komi);
 

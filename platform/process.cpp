@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -89,6 +90,17 @@ std::vector<std::string> splitcommandline(std::string_view line) {
   return arguments;
 }
 
+bool lowerthreadpriority(int steps) {
+  pid_t thread = static_cast<pid_t>(::gettid());
+  errno = 0;
+  int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+  if (errno != 0) {
+    return false;
+  }
+  int lower = nice + (steps < 0 ? 0 : steps);
+  return ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), lower > 19 ? 19 : lower) == 0;
+}
+
 void ignorebrokenpipes() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -171,6 +183,10 @@ bool childprocess::start(const std::vector<std::string>& arguments, const std::f
       code = errno;
     }
     if (code == 0) {
+      // Descriptors the program has no business with (the program's own
+      // files, sockets) close at exec; where the kernel cannot do this in
+      // one call they stay as they were.
+      ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
       ::setpriority(PRIO_PROCESS, 0, childnice);
       if (!foldertext.empty() && ::chdir(foldertext.c_str()) != 0) {
         code = errno;

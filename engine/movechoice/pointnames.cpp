@@ -1,5 +1,7 @@
 #include "engine/movechoice/pointnames.h"
 
+#include "engine/board/tables.h"
+
 namespace movechoice {
 
 namespace {
@@ -25,5 +27,7 @@ std::string pointname(int point, int size) {
   }
   return column + std::to_string(size - y) + " ";
 }
+
+std::string pointname(int point) { return pointname(point, board::boardsize); }
 
 }  // namespace movechoice

@@ -8,7 +8,9 @@
 // texts rely on them to keep columns, and a GTP reader takes them as
 // the separator they are.
 //
-// Pure functions of their arguments; any thread.
+// Any thread; the one-argument form reads the board size of the engine's
+// current game, so it belongs to the engine thread's moments between
+// games.
 #pragma once
 
 #include <string>
@@ -18,5 +20,8 @@ namespace movechoice {
 // The name of engine point `point` (y * size + x, 361 none, 362 pass)
 // on a board of `size` lines.
 std::string pointname(int point, int size);
+
+// The same on the engine's current board.
+std::string pointname(int point);
 
 }  // namespace movechoice

@@ -1,9 +1,12 @@
 #include "platform/process.h"
 
+#include "scratchfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,15 +20,6 @@ namespace {
 
 class Process : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("brovan-process-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   static childprocess::clock::time_point in(std::chrono::milliseconds d) {
     return childprocess::clock::now() + d;
   }
@@ -46,7 +40,8 @@ class Process : public ::testing::Test {
     return ::waitpid(pid, &status, WNOHANG) < 0 && errno == ECHILD;
   }
 
-  fs::path folder;
+  scratchfolder scratch{"process"};
+  const fs::path& folder = scratch.path();
 };
 
 TEST(CommandLine, SplitsAtBlanksWithoutShellRules) {
@@ -79,6 +74,17 @@ TEST_F(Process, TalksThroughPipesInItsOwnFolder) {
   EXPECT_FALSE(child.started());
 }
 
+TEST_F(Process, ProgramGetsOnlyItsThreeStreams) {
+  // A descriptor of ours that was not opened close-on-exec.
+  int ours = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(ours, 3);
+  childprocess child;
+  ASSERT_TRUE(child.start({"sh", "-c", "ls /proc/self/fd | wc -l"}, folder));
+  // 0, 1, 2 and the descriptor ls reads the folder with.
+  EXPECT_EQ(readline(child), "4");
+  ::close(ours);
+}
+
 TEST_F(Process, RunsBelowOurPriority) {
   errno = 0;
   int ours = ::getpriority(PRIO_PROCESS, 0);
@@ -86,6 +92,20 @@ TEST_F(Process, RunsBelowOurPriority) {
   ASSERT_TRUE(child.start({"nice"}, folder));
   int expected = ours + 5 > 19 ? 19 : ours + 5;
   EXPECT_EQ(readline(child), std::to_string(expected));
+}
+
+TEST(ThreadPriority, LowersOnlyTheCallingThread) {
+  errno = 0;
+  int process = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  int before = 0, after = 0;
+  std::thread worker([&] {
+    before = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    EXPECT_TRUE(platform::lowerthreadpriority(5));
+    after = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  });
+  worker.join();
+  EXPECT_EQ(after, before + 5 > 19 ? 19 : before + 5);
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), process);
 }
 
 TEST_F(Process, FindsAProgramInItsFolderOnTheSecondTry) {

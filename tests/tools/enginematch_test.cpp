@@ -12,6 +12,7 @@
 #include "platform/safefile.h"
 #include "records/gametree.h"
 #include "records/sgf.h"
+#include "scratchfolder.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -52,16 +53,8 @@ run runmatch(const fs::path& folder, std::vector<std::string> arguments, std::ch
 
 class EngineMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("brovan-enginematch-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
+  scratchfolder scratch{"enginematch"};
+  const fs::path& folder = scratch.path();
 };
 
 // A whole game, GNU Go against GNU Go, checked from the written record:

@@ -1,5 +1,7 @@
 #include "engine/movechoice/pointnames.h"
 
+#include "engine/board/enginesetup.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,15 @@ TEST(PointNames, ColumnsSkipTheLetterI) {
     letters += movechoice::pointname(18 * 19 + x, 19)[0];
   }
   EXPECT_EQ(letters, "abcdefghjklmnopqrst");
+}
+
+TEST(PointNames, UseTheEngineBoardSize) {
+  board::initgame(9, 325, 1, 1000);
+  EXPECT_EQ(movechoice::pointname(8), "j9 ");
+  EXPECT_EQ(movechoice::pointname(81), "BAD ");
+  board::initgame(19, 325, 1, 1000);
+  EXPECT_EQ(movechoice::pointname(360), "t1 ");
+  EXPECT_EQ(movechoice::pointname(362), "pass ");
 }
 
 }  // namespace
