@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "commandoutput.h"
 #include "platform/safefile.h"
 
 namespace {
@@ -16,15 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string replay(const std::string& arguments) {
-  const std::string command = std::string(BROVAN_BINARY_DIR) + "/tools/enginereplay/enginereplay " + arguments + " 2>&1";
-  std::string output;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
-    ::pclose(p);
-  }
-  return output;
+  return commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/enginereplay/enginereplay " + arguments + " 2>&1");
 }
 
 std::string lastline(const std::string& output) {
