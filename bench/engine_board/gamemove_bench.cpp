@@ -1,17 +1,43 @@
-// gamemove + takebacklast pairs over 19x19 game positions made by seeded
-// random legal game moves (the hooks of the later engine parts are still
-// empty): each iteration plays and takes back one move at every empty point
-// of the position that the rules allow.
+// gamemove + takebacklast pairs over 19x19 positions of real games (the
+// first 120 moves of records of the shared test data; seeded random legal
+// play when a record cannot be read) with the hooks of the later engine
+// parts still empty: each iteration plays and takes back one move at every
+// empty point of the position that the rules allow.
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/board/board.h"
+#include "platform/safefile.h"
+#include "records/gametree.h"
+#include "records/sgf.h"
 
 using namespace board;
 
 namespace {
+
+const char* const realgames[] = {"FSF-neurogo.sgf", "ab1_fuseki.sgf", "explorer2.sgf"};
+
+// Plays the first moves of a record's main line; false when it cannot.
+bool realgame(const char* name, int moves) {
+  std::string text;
+  if (!platform::readwholefile(std::string(BROVAN_SHARED_DATA_DIR) + "/sgf/" + name, text)) return false;
+  records::gametree tree(19, records::RULESJAPANESE, true, 0);
+  tree.setmessagehandler([](const std::string&) {});
+  if (!records::readsgf(tree, text, 1, name) || tree.boardsize() != 19) return false;
+  initgame(19, 325, 1, 1000);
+  tree.toroot();
+  while (movecount < moves && !tree.atend()) {
+    tree.tofirstchild();
+    const records::packedmove move = tree.currentmove();
+    if (move.isnone()) continue;
+    const int point = move.ispass() ? PASS : pointat(move.x(), move.y());
+    if (gamemove(point, move.colour(), RULESJAPANESE, nullptr, 1) != MOVEPLAYED) return false;
+  }
+  return movecount == moves;
+}
 
 void randomgame(unsigned seed, int moves) {
   initgame(19, 325, 1, 1000);
@@ -24,7 +50,13 @@ void randomgame(unsigned seed, int moves) {
 }
 
 void GamemoveTakebackPairs(benchmark::State& state) {
-  randomgame(static_cast<unsigned>(state.range(0)), 150);
+  const int game = static_cast<int>(state.range(0));
+  if (realgame(realgames[game], 120)) {
+    state.SetLabel(realgames[game]);
+  } else {
+    randomgame(static_cast<unsigned>(game + 1), 120);
+    state.SetLabel("random play");
+  }
   std::vector<int> points;
   for (int p = 0; p < boardpoints; ++p) {
     if (gamemove(p, movecount % 2, RULESJAPANESE, nullptr, 0) != MOVEPLAYED) continue;
@@ -48,4 +80,4 @@ void GamemoveTakebackPairs(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(GamemoveTakebackPairs)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GamemoveTakebackPairs)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

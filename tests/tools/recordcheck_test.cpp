@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "commandoutput.h"
 #include "platform/safefile.h"
 
 namespace {
@@ -14,15 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string run(const std::string& arguments) {
-  const std::string command = std::string(BROVAN_BINARY_DIR) + "/tools/recordcheck/recordcheck " + arguments;
-  std::string output;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
-    ::pclose(p);
-  }
-  return output;
+  return commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/recordcheck/recordcheck " + arguments);
 }
 
 class RecordCheck : public ::testing::Test {
