@@ -231,20 +231,19 @@ int BoardRepaint::drawpoints(QImage& composite, const BoardImages& images,
     }
   }
 
-  // Shadows that fall beyond the last row and column.
+  // Shadows that fall beyond the last row and column: darkened while a
+  // stone casts them, back to wood when it goes.
+  auto strip = [&](int u, int v, int x, int y, int w, int h) {
+    if (stones[u][v] == drawn_.stone[u][v]) return;
+    copyblock(composite, stones[u][v] == 2 ? background : shadow, x, y, w, h);
+  };
   for (int c = 0; c < n; ++c) {
-    if (stones[c][n - 1] != drawn_.stone[c][n - 1]) {
-      copyblock(composite, shadow, g.originx + c * cell + s, g.originy + n * cell, cell, s);
-    }
+    strip(c, n - 1, g.originx + c * cell + s, g.originy + n * cell, cell, s);
   }
   for (int r = 0; r < n; ++r) {
-    if (stones[n - 1][r] != drawn_.stone[n - 1][r]) {
-      copyblock(composite, shadow, g.originx + n * cell, g.originy + r * cell + s, s, cell);
-    }
+    strip(n - 1, r, g.originx + n * cell, g.originy + r * cell + s, s, cell);
   }
-  if (stones[n - 1][n - 1] != drawn_.stone[n - 1][n - 1]) {
-    copyblock(composite, shadow, g.originx + n * cell, g.originy + n * cell, s, s);
-  }
+  strip(n - 1, n - 1, g.originx + n * cell, g.originy + n * cell, s, s);
 
   // Grid pieces, star points and marks.
   const int penwidth = widelines ? 3 : 1;
