@@ -10,17 +10,13 @@
 #include "gamewindow/gamesetup.h"
 #include "gamewindow/messages.h"
 #include "platform/safefile.h"
+#include "records/filedispatch.h"
 
 namespace gamewindow {
 
 using records::packedmove;
 
 namespace {
-
-RecordWriter& recordwriter() {
-  static RecordWriter writer;
-  return writer;
-}
 
 std::string lowercaseextension(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
@@ -30,8 +26,6 @@ std::string lowercaseextension(const std::string& path) {
 }
 
 }  // namespace
-
-void setrecordwriter(RecordWriter writer) { recordwriter() = std::move(writer); }
 
 std::string saveextensionproblem(const std::string& path) {
   const std::string extension = lowercaseextension(path);
@@ -264,7 +258,7 @@ void GameDocument::deletecontents() {
   forgetsequence();
   record_.reset();
   computercolour_ = 2;
-  busy_ = false;
+  busy_ = gameover_ = false;
   scoringmode_ = groupstatusshown_ = setupmode_ = addmovemode_ = editing_ = false;
   markmode_ = 0;
   kind_ = 0;
@@ -341,7 +335,10 @@ bool GameDocument::newgame(const NewGameChoices& c) {
 bool GameDocument::newgamerecord() {
   const GameSettings& s = gamesettings();
   forgetsequence();
+  pendingtimer_.stop();
   record_.reset();
+  busy_ = gameover_ = false;
+  scoresskipped_ = scorespending_ = 0;
   const bool tutor = kind_ == 1 || kind_ == 3;
   auto record = std::make_unique<records::gametree>(tutor ? 19 : s.boardsize, tutor ? 0 : s.rules, true,
                                                     tutor ? 0 : gamehandicap_);
@@ -690,12 +687,8 @@ bool GameDocument::save(const std::string& path) {
   savecomment();
   record_->rnflag = ranked_ ? 1 : 0;
   std::string bytes, error;
-  if (!recordwriter()) {
-    showmessage("Can't save file: no writer for " + path);
-    return false;
-  }
-  if (!recordwriter()(*record_, path, bytes, error)) {
-    showmessage(error.empty() ? "Unrecognized file save extension" : error);
+  if (!records::recordtext(*record_, path, bytes)) {
+    showmessage("Unrecognized file save extension");
     return false;
   }
   // The old file stays as it was unless the whole new one is written.

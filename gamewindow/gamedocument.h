@@ -72,14 +72,6 @@ struct NewGameChoices {
   bool setupforrank = false;
 };
 
-// Turns a record into the bytes of its file, by the path's extension.
-// The program installs the record formats' writer; false with a reason
-// when the record cannot be written in that form.
-using RecordWriter =
-    std::function<bool(records::movetree& record, const std::string& path, std::string& bytes,
-                       std::string& error)>;
-void setrecordwriter(RecordWriter writer);
-
 // The message for a file name the Save As dialog may not use; empty when
 // the name is fine ("sgf", "go" and "fus", in any case).
 std::string saveextensionproblem(const std::string& path);
