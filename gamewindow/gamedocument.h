@@ -70,6 +70,7 @@ struct NewGameChoices {
   int blacklevelchoice = 0, whitelevelchoice = 0;  // 0 "1 Dan" .. 6 "18 Kyu", 7 "GTP Player"
   bool ranked = false;
   bool setupforrank = false;
+  bool modem = false;
 };
 
 // The message for a file name the Save As dialog may not use; empty when

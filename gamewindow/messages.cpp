@@ -1,5 +1,6 @@
 #include "gamewindow/messages.h"
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -11,6 +12,11 @@ namespace {
 MessageHandler& messagehandler() {
   static MessageHandler handler;
   return handler;
+}
+
+DialogRunner& dialogrunner() {
+  static DialogRunner runner;
+  return runner;
 }
 
 QuestionHandler& questionhandler() {
@@ -42,5 +48,15 @@ QuestionHandler setquestionhandler(QuestionHandler handler) {
 bool askquestion(const std::string& text) {
   return questionhandler() ? questionhandler()(text) : false;
 }
+
+}  // namespace gamewindow
+
+namespace gamewindow {
+
+DialogRunner setdialogrunner(DialogRunner runner) {
+  return std::exchange(dialogrunner(), std::move(runner));
+}
+
+int rundialog(QDialog& dialog) { return dialogrunner() ? dialogrunner()(dialog) : dialog.exec(); }
 
 }  // namespace gamewindow

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+class QDialog;
+
 namespace gamewindow {
 
 using MessageHandler = std::function<void(const std::string&)>;
@@ -24,5 +26,11 @@ void showmessage(const std::string& text);
 using QuestionHandler = std::function<bool(const std::string&)>;
 QuestionHandler setquestionhandler(QuestionHandler handler);
 bool askquestion(const std::string& text);
+
+// Runs a modal dialog through the program's service (QDialog::Accepted or
+// Rejected). Without a service the dialog runs itself.
+using DialogRunner = std::function<int(QDialog&)>;
+DialogRunner setdialogrunner(DialogRunner runner);
+int rundialog(QDialog& dialog);
 
 }  // namespace gamewindow
