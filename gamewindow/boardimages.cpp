@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/qt/woodgrain.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,22 +39,14 @@ std::string number(int v) {
 }  // namespace
 
 WoodGrain WoodGrain::plain() {
-  // Four wood colours in gently wavering bands.
-  static const std::uint32_t colours[4] = {0xFCBC68u, 0xFCB454u, 0xFCB040u, 0xE8A840u};
-  const int width = 128, height = 128;
-  WoodGrain wood;
-  wood.first = QImage(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    std::uint32_t* line = row(wood.first, y);
-    for (int x = 0; x < width; ++x) {
-      const double wave = x * 0.21 + 3.0 * std::sin(y * 0.07) + 1.5 * std::sin(x * 0.013 + y * 0.02);
-      const int band = static_cast<int>(std::fabs(std::fmod(wave, 16.0)));
-      const int index = band < 9 ? 0 : band < 12 ? 1 : band < 15 ? 2 : 3;
-      line[x] = opaque | colours[index];
-    }
-  }
-  wood.second = wood.first.mirrored(false, true);
-  return wood;
+  const platform::Woodgrain plain = platform::plainwoodgrain();
+  return {plain.top, plain.flipped};
+}
+
+WoodGrain WoodGrain::program() {
+  const platform::Woodgrain& grain = platform::woodgrain();
+  if (grain.top.isNull() || grain.flipped.isNull()) return plain();
+  return {grain.top, grain.flipped};
 }
 
 std::uint32_t shadestone(int x, int y, int radius, int base, int diffuse, int specular,

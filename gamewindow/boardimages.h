@@ -41,9 +41,10 @@ struct WoodGrain {
   QImage first;
   QImage second;
   bool valid() const { return !first.isNull() && !second.isNull(); }
-  // A plain wood tile of the four wood colours, for when no grain file is
-  // at hand.
+  // A plain board colour, for when no grain file is at hand.
   static WoodGrain plain();
+  // The program's wood grain (read at start-up), or the plain colour.
+  static WoodGrain program();
 };
 
 struct EdgePixel {

@@ -14,7 +14,7 @@ int wheelaccumulator = 0;
 }  // namespace
 
 BoardView::BoardView(BoardViewDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document), wood_(WoodGrain::plain()) {
+    : QWidget(parent), document_(document), wood_(WoodGrain::program()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);

@@ -14,6 +14,7 @@
 #include "gamewindow/newgamedialog.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/gosettings.h"
+#include "platform/qt/sounds.h"
 #include "platform/qt/uiservice.h"
 #include "records/filedispatch.h"
 
@@ -267,6 +268,7 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   // Only the window on top counts its clock down.
   panel_->setwindowcheck([this] { return isVisible() && !window()->isMinimized() && isActiveWindow(); });
   document_.setwindow(this);
+  document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });
   view_->setFocus();
   resize(900, 600);
 }

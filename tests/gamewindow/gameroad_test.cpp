@@ -14,6 +14,7 @@
 
 #include "documentfixture.h"
 #include "engineservice/service.h"
+#include "gamewindow/gamewindow.h"
 #include "gamewindow/serviceengine.h"
 #include "platform/process.h"
 #include "platform/safefile.h"
@@ -88,11 +89,14 @@ class GameRoad : public ::testing::Test {
     service->start();
     link = std::make_unique<ServiceEngineLink>(*service);
     document = std::make_unique<GameDocument>(link.get());
-    document->setwindow(&window);
     host->adddocument(document.get());
+    window = std::make_unique<GameWindow>(*document);
+    window->resize(900, 600);
+    window->show();
   }
   void TearDown() override {
     if (!service) return;
+    window.reset();
     document.reset();
     service->quit();
     service.reset();
@@ -106,9 +110,10 @@ class GameRoad : public ::testing::Test {
   std::unique_ptr<WindowHost> host;
   std::unique_ptr<engineservice::service> service;
   std::unique_ptr<ServiceEngineLink> link;
-  RecordingWindow window;
   MessageRecorder messages;
   std::unique_ptr<GameDocument> document;
+  std::unique_ptr<GameWindow> window;
+  std::string status() const { return window->statuspane()->toPlainText().toStdString(); }
 };
 
 TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
@@ -119,15 +124,17 @@ TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
   ASSERT_TRUE(document->newgame(c)) << (messages.texts.empty() ? "" : messages.texts.back());
   ASSERT_EQ(document->level(1), 7);
 
-  document->boardclick(4, 4);  // E5
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  // A click on E5 of the board view.
+  QTest::mouseClick(window->view(), Qt::LeftButton, {}, window->view()->centreof(4, 4));
   const auto& board = document->record()->board;
   EXPECT_EQ(board.stoneat(4, 4), records::BLACK);
   ASSERT_TRUE(document->busy());
   // GNU Go's answer arrives, waits for its pause, and is played.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return document->movepending(); }, 30000)) << window.status;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return document->movepending(); }, 30000)) << status();
   EXPECT_EQ(document->record()->nodenumber(), 1);
   ASSERT_TRUE(waitidle());
-  ASSERT_EQ(document->record()->nodenumber(), 2) << window.status;
+  ASSERT_EQ(document->record()->nodenumber(), 2) << status();
   EXPECT_EQ(stonesof(board, records::WHITE).size(), 1u);
 
   // Two more moves each.
@@ -143,7 +150,14 @@ TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
   document->computerplays(2);
   document->onpass();
   document->onpass();
-  EXPECT_NE(window.status.find("Game over.  Calculating the score.\r\n"), std::string::npos);
+  EXPECT_NE(status().find("Game over.  Calculating the score.\n"), std::string::npos);
+  EXPECT_EQ(window->panel()->takentext(0), QString::number(document->taken(0)));
+
+  // Under a real X server (xvfb-run) the window can be kept as a picture.
+  if (const char* shot = std::getenv("BROVAN_SCREENSHOT")) {
+    window->view()->repaint();
+    window->grab().save(QString::fromLocal8Bit(shot));
+  }
 
   const fs::path folder = fs::temp_directory_path() / ("brovan-road-" + std::to_string(::getpid()));
   fs::create_directories(folder);
