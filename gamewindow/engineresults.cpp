@@ -80,9 +80,10 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
       return;
     case resultkind::labels:
       if (record_) {
-        for (std::size_t k = 0; k < message.labels.size() && static_cast<int>(k) < n * n; ++k) {
+        for (std::size_t k = 0; k < message.labels.size(); ++k) {
           const std::string& text = message.labels[k];
-          if (!text.empty()) record_->board.setlabel(static_cast<int>(k) % n, static_cast<int>(k) / n, text.substr(0, 3));
+          const packedmove m = enginepoint(static_cast<int>(k), n, records::NOCOLOUR);
+          if (!text.empty() && m.ispoint()) record_->board.setlabel(m.x(), m.y(), text.substr(0, 3));
         }
       }
       break;

@@ -46,55 +46,87 @@ int boardwidthfor(int width, int height) { return 3 * height > 2 * width ? 2 * w
 
 // ---- Settings ---------------------------------------------------------------
 
+namespace {
+
+// One table is the source of both directions of the settings' mapping.
+struct IntField {
+  platform::IntName name;
+  int GameSettings::*member;
+};
+struct FlagField {
+  platform::IntName name;
+  bool GameSettings::*member;
+};
+struct TextField {
+  platform::TextName name;
+  std::string GameSettings::*member;
+};
+
+const IntField intfields[] = {
+    {"Board size", &GameSettings::boardsize},
+    {"Handicap", &GameSettings::handicap},
+    {"Komi", &GameSettings::komi},
+    {"Rules", &GameSettings::rules},
+    {"Computer plays", &GameSettings::computerplays},
+    {"Playing level black", &GameSettings::levelblack},
+    {"Playing level white", &GameSettings::levelwhite},
+    {"Threads", &GameSettings::threads},
+    {"Suggestions", &GameSettings::suggestions},
+    {"Flatness", &GameSettings::flatness},
+    {"Black color", &GameSettings::blackcolor},
+    {"White color", &GameSettings::whitecolor},
+    {"Shadow", &GameSettings::shadow},
+    {"GTP white", &GameSettings::gtpwhite},
+    {"GTP black", &GameSettings::gtpblack},
+    {"Black OT stones", &GameSettings::blackotstones},
+    {"White OT stones", &GameSettings::whiteotstones},
+    {"Black OT periods", &GameSettings::blackotperiods},
+    {"White OT periods", &GameSettings::whiteotperiods},
+};
+
+const FlagField flagfields[] = {
+    {"Free handicap", &GameSettings::freehandicap},
+    {"Randomize moves", &GameSettings::randomize},
+    {"Beep for", &GameSettings::beepfor},
+    {"Show Lookahead", &GameSettings::showlookahead},
+    {"Show search stats", &GameSettings::showsearchstats},
+    {"Allow resign", &GameSettings::allowresign},
+    {"Enable sugs", &GameSettings::enablesugs},
+    {"View coords", &GameSettings::viewcoords},
+    {"View all move numbers", &GameSettings::viewallmovenumbers},
+    {"View joseki move numbers", &GameSettings::viewjosekimovenumbers},
+    {"Wide lines", &GameSettings::widelines},
+    {"Clamshell", &GameSettings::clamshell},
+    {"Pass sound", &GameSettings::passsound},
+    {"Stone Click", &GameSettings::stoneclick},
+    {"Stone Capture", &GameSettings::stonecapture},
+    {"Illegal sound", &GameSettings::illegalsound},
+    {"Bad Guess Sound", &GameSettings::badguesssound},
+};
+
+const TextField textfields[] = {
+    {"White base time", &GameSettings::whitebasetime},
+    {"Black base time", &GameSettings::blackbasetime},
+    {"White OT time", &GameSettings::whiteottime},
+    {"Black OT time", &GameSettings::blackottime},
+    {"Save directory", &GameSettings::savedirectory},
+};
+
+const platform::TextName gtpfolders[3] = {"GTP folder 0", "GTP folder 1", "GTP folder 2"};
+const platform::TextName gtpcommands[3] = {"GTP command 0", "GTP command 1", "GTP command 2"};
+
+}  // namespace
+
 void loadprogramsettings() {
-  using platform::IntName;
-  using platform::TextName;
   const platform::Settings& p = platform::gosettings();
   GameSettings& s = gamesettings();
-  s.boardsize = p[IntName("Board size")];
-  s.handicap = p[IntName("Handicap")];
-  s.komi = p[IntName("Komi")];
-  s.rules = p[IntName("Rules")];
-  s.computerplays = p[IntName("Computer plays")];
-  s.levelblack = p[IntName("Playing level black")];
-  s.levelwhite = p[IntName("Playing level white")];
-  s.freehandicap = p[IntName("Free handicap")] != 0;
-  s.randomize = p[IntName("Randomize moves")] != 0;
-  s.beepfor = p[IntName("Beep for")] != 0;
-  s.showlookahead = p[IntName("Show Lookahead")] != 0;
-  s.showsearchstats = p[IntName("Show search stats")] != 0;
-  s.allowresign = p[IntName("Allow resign")] != 0;
-  s.threads = p[IntName("Threads")];
-  s.enablesugs = p[IntName("Enable sugs")] != 0;
-  s.suggestions = p[IntName("Suggestions")];
-  s.viewcoords = p[IntName("View coords")] != 0;
-  s.viewallmovenumbers = p[IntName("View all move numbers")] != 0;
-  s.viewjosekimovenumbers = p[IntName("View joseki move numbers")] != 0;
-  s.widelines = p[IntName("Wide lines")] != 0;
-  s.flatness = p[IntName("Flatness")];
-  s.blackcolor = p[IntName("Black color")];
-  s.whitecolor = p[IntName("White color")];
-  s.shadow = p[IntName("Shadow")];
-  s.clamshell = p[IntName("Clamshell")] != 0;
-  s.passsound = p[IntName("Pass sound")] != 0;
-  s.stoneclick = p[IntName("Stone Click")] != 0;
-  s.stonecapture = p[IntName("Stone Capture")] != 0;
-  s.illegalsound = p[IntName("Illegal sound")] != 0;
-  s.badguesssound = p[IntName("Bad Guess Sound")] != 0;
-  s.gtpwhite = p[IntName("GTP white")];
-  s.gtpblack = p[IntName("GTP black")];
-  s.gtpfolder = {p.text(TextName("GTP folder 0")), p.text(TextName("GTP folder 1")), p.text(TextName("GTP folder 2"))};
-  s.gtpcommand = {p.text(TextName("GTP command 0")), p.text(TextName("GTP command 1")),
-                  p.text(TextName("GTP command 2"))};
-  s.whitebasetime = p.text(TextName("White base time"));
-  s.blackbasetime = p.text(TextName("Black base time"));
-  s.whiteottime = p.text(TextName("White OT time"));
-  s.blackottime = p.text(TextName("Black OT time"));
-  s.blackotstones = p[IntName("Black OT stones")];
-  s.whiteotstones = p[IntName("White OT stones")];
-  s.blackotperiods = p[IntName("Black OT periods")];
-  s.whiteotperiods = p[IntName("White OT periods")];
-  s.savedirectory = p.text(TextName("Save directory"));
+  for (const IntField& f : intfields) s.*f.member = p[f.name];
+  for (const FlagField& f : flagfields) s.*f.member = p[f.name] != 0;
+  for (const TextField& f : textfields) s.*f.member = p.text(f.name);
+  for (int i = 0; i < 3; ++i) {
+    s.gtpfolder[i] = p.text(gtpfolders[i]);
+    s.gtpcommand[i] = p.text(gtpcommands[i]);
+  }
   const platform::userprofile& user = p.currentprofile();
   s.username = user.name;
   s.rating = user.rank;
@@ -103,40 +135,15 @@ void loadprogramsettings() {
 }
 
 void storeprogramsettings() {
-  using platform::IntName;
-  using platform::TextName;
   platform::Settings& p = platform::gosettings();
   const GameSettings& s = gamesettings();
-  p[IntName("Board size")] = s.boardsize;
-  p[IntName("Handicap")] = s.handicap;
-  p[IntName("Komi")] = s.komi;
-  p[IntName("Rules")] = s.rules;
-  p[IntName("Computer plays")] = s.computerplays;
-  p[IntName("Playing level black")] = s.levelblack;
-  p[IntName("Playing level white")] = s.levelwhite;
-  p[IntName("Free handicap")] = s.freehandicap;
-  p[IntName("Randomize moves")] = s.randomize;
-  p[IntName("Beep for")] = s.beepfor;
-  p[IntName("Show Lookahead")] = s.showlookahead;
-  p[IntName("Enable sugs")] = s.enablesugs;
-  p[IntName("GTP white")] = s.gtpwhite;
-  p[IntName("GTP black")] = s.gtpblack;
+  for (const IntField& f : intfields) p[f.name] = s.*f.member;
+  for (const FlagField& f : flagfields) p[f.name] = s.*f.member ? 1 : 0;
+  for (const TextField& f : textfields) p.settext(f.name, s.*f.member);
   for (int i = 0; i < 3; ++i) {
-    static const TextName folders[3] = {TextName("GTP folder 0"), TextName("GTP folder 1"), TextName("GTP folder 2")};
-    static const TextName commands[3] = {TextName("GTP command 0"), TextName("GTP command 1"),
-                                         TextName("GTP command 2")};
-    p.settext(folders[i], s.gtpfolder[i]);
-    p.settext(commands[i], s.gtpcommand[i]);
+    p.settext(gtpfolders[i], s.gtpfolder[i]);
+    p.settext(gtpcommands[i], s.gtpcommand[i]);
   }
-  p.settext(TextName("White base time"), s.whitebasetime);
-  p.settext(TextName("Black base time"), s.blackbasetime);
-  p.settext(TextName("White OT time"), s.whiteottime);
-  p.settext(TextName("Black OT time"), s.blackottime);
-  p[IntName("Black OT stones")] = s.blackotstones;
-  p[IntName("White OT stones")] = s.whiteotstones;
-  p[IntName("Black OT periods")] = s.blackotperiods;
-  p[IntName("White OT periods")] = s.whiteotperiods;
-  p.settext(TextName("Save directory"), s.savedirectory);
   p.currentprofile().ranked = s.profileranked;
   p.currentprofile().setup = s.profilesetup;
   platform::writesettings();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "documentfixture.h"
+#include "platform/qt/gosettings.h"
 
 namespace gamewindow {
 namespace {
@@ -65,6 +66,33 @@ TEST_F(GameWindowTest, StatusPaneKeepsAtMostTwoHundredLines) {
   EXPECT_TRUE(window->commentpane()->isReadOnly());
   window->setcommenttext("a\r\nb");
   EXPECT_EQ(window->commenttext(), "a\nb");
+}
+
+}  // namespace
+}  // namespace gamewindow
+
+namespace gamewindow {
+namespace {
+
+TEST(GameWindowSettings, ReadFromTheProgramsSettings) {
+  const GameSettings saved = gamesettings();
+  platform::Settings& p = platform::gosettings();
+  const platform::Settings before = p;
+  p[platform::IntName("Board size")] = 13;
+  p[platform::IntName("Beep for")] = 1;
+  p[platform::IntName("GTP white")] = 2;
+  p.settext(platform::TextName("GTP command 2"), "/usr/games/gnugo --mode gtp");
+  p.settext(platform::TextName("Black OT time"), "0:07");
+  p.currentprofile().rank = -450;
+  loadprogramsettings();
+  EXPECT_EQ(gamesettings().boardsize, 13);
+  EXPECT_TRUE(gamesettings().beepfor);
+  EXPECT_EQ(gamesettings().gtpwhite, 2);
+  EXPECT_EQ(gamesettings().gtpcommand[2], "/usr/games/gnugo --mode gtp");
+  EXPECT_EQ(gamesettings().blackottime, "0:07");
+  EXPECT_EQ(gamesettings().rating, -450);
+  p = before;
+  gamesettings() = saved;
 }
 
 }  // namespace
