@@ -130,9 +130,21 @@ void gametree::dropendmove() {
     return;
   movenode *old = end_;
   end_ = old->parent;
-  // The board shows the current node; when that node goes, step back with it.
-  if (current_ == old)
-    stepback(false, true);
+  // The board shows the path to the current node. When that path runs
+  // through the node that goes, step back above it so the board and the
+  // cursor stay in step.
+  auto onpath = [this, old]() {
+    for (movenode *node = current_; !node->isroot(); node = node->parent)
+      if (node == old)
+        return true;
+    return false;
+  };
+  if (onpath()) {
+    while (onpath())
+      stepback(false, false);
+    board.clearlabels();
+    lettervariations();
+  }
   unlinkchild(end_, old);
 }
 

@@ -109,19 +109,36 @@ class movetree {
   // To the next variation (the next sibling; after the last comes the
   // first). False, with the cursor on the parent, when its move is illegal.
   bool replaynode(bool nocheck, bool tell);
+  // Plays a move at the current node and goes to the child that has it,
+  // adding one (numbered with the depth after the play) when none does.
   bool addmove(packedmove move, bool force, bool tell, bool relabel);
+  // Sends the engine the line from the root to the current node, every
+  // node as stepping forward plays it (the root's setup included); the
+  // cursor ends where it started.
   bool resendline();
+  // Puts the root's setup on the board as the base position, outside the
+  // plays (stones on empty points; empty-point entries clear theirs). Used
+  // at the root only, when a record is opened or handicap stones are set.
+  // True when entries exist and all fit.
   bool placesetup();
+  // Two passes end the line (under American rules only with White last).
   bool isgameover();
+  // One past the highest single capital letter of the text labels, "A" at first.
   std::string nextlabelletter() const;
+  // Number of the node on the path back to the root that played at (x, y).
   int movenumberat(int x, int y);
+  // The move of the node numbered so on the path back to the root.
   packedmove movenumbered(int number);
+  // The nodes of the main line below the root.
   int countmoves();
   // A setup entry as one play (no captures, no ko), and its take-back.
   bool playsetup(packedmove entry, bool tell);
   void takebacksetup(bool tell);
 
   // ---- Virtual operations --------------------------------------------------
+  // Reads record number index (from 1) of a file; problem asks for a
+  // problem file. The base reads nothing and answers false; the readers of
+  // the record formats supply the game record's version.
   virtual bool readfile(const std::string &path, int index, bool problem);
   virtual bool atrecordend() const { return true; }
   virtual void dropendmove() {}
@@ -198,6 +215,8 @@ class movetree {
   virtual bool playmove(packedmove move, bool tell);
   // Takes back the last play, a move, with the stones it took.
   virtual void takebackmove(packedmove move, bool tell, const stonelist &taken);
+  // Saving in the tree's own format; the base has none ("Unrecognized file
+  // save extension", false).
   virtual bool savefile(const std::string &path);
 
  protected:

@@ -11,7 +11,6 @@
 
 namespace records {
 
-
 bool movetree::playmove(packedmove move, bool tell) {
   if (depth >= MAXPLAYDEPTH)
     return false;

@@ -11,6 +11,11 @@
 
 namespace recordstest {
 
+// Moves on a 19x19 record by their board coordinates ("D4").
+inline records::packedmove mv(const char *text, int colour) { return records::parsemove(19, colour, text); }
+inline records::packedmove b(const char *text) { return mv(text, records::BLACK); }
+inline records::packedmove w(const char *text) { return mv(text, records::WHITE); }
+
 inline records::goboard makeboard(std::initializer_list<const char *> rows) {
   records::goboard board(static_cast<int>(std::strlen(*rows.begin())));
   int y = 0;

@@ -1,3 +1,4 @@
+#include "records/boardfixture.h"
 #include "records/gametree.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ using records::movenode;
 using records::packedmove;
 using records::WHITE;
 
-packedmove mv(const char *text, int colour) { return records::parsemove(19, colour, text); }
-packedmove b(const char *text) { return mv(text, BLACK); }
-packedmove w(const char *text) { return mv(text, WHITE); }
+using recordstest::b;
+using recordstest::mv;
+using recordstest::w;
 
 // The moves of a node's children in ring order, read by walking the ring
 // once from the first child.
@@ -295,10 +296,24 @@ TEST(GameTree, DropEndMoveStepsTheBoardBackWithTheCursor) {
   EXPECT_TRUE(tree.atrecordend());
   tree.popposition();
   EXPECT_EQ(tree.currentmove(), b("D4"));
-  tree.toroot();
+  tree.stepback(false, true);
   tree.dropendmove();
   tree.dropendmove();  // at the root: nothing
   EXPECT_TRUE(tree.atend());
+
+  // The user has gone on below the end node: the line is kept (joined to
+  // the end node's parent) and the board steps back above the node that goes.
+  tree.addmove(b("D4"), false, false, true);
+  tree.recordmove(b("D4"));
+  tree.addmove(w("Q16"), false, false, true);
+  tree.addmove(b("C3"), false, false, true);
+  tree.dropendmove();
+  EXPECT_TRUE(tree.atroot());
+  EXPECT_EQ(tree.depth, 0);
+  EXPECT_EQ(tree.board.hash(), 0u);
+  EXPECT_EQ(childmoves(tree.root()), (std::vector<std::string>{"Q16"}));
+  EXPECT_TRUE(tree.stepforward(false, false));
+  EXPECT_EQ(tree.nodenumber(), 1);
 }
 
 TEST_F(threechildren, PromoteMakesTheCurrentNodeFirst) {

@@ -18,6 +18,17 @@ using recordstest::stateof;
 packedmove black(int x, int y) { return packedmove::point(x, y, BLACK); }
 packedmove white(int x, int y) { return packedmove::point(x, y, WHITE); }
 
+// Black to take a ko at (2, 1), capturing the white stone at (1, 1).
+goboard koboard() {
+  return makeboard({
+      ".XO..",
+      "XO.O.",
+      ".XO..",
+      ".....",
+      ".....",
+  });
+}
+
 // A play followed by its undo leaves everything as it was.
 TEST(BoardModel, CapturesAndUndoRestoresStonesCountsAndHash) {
   goboard board = makeboard({
@@ -44,13 +55,7 @@ TEST(BoardModel, CapturesAndUndoRestoresStonesCountsAndHash) {
 }
 
 TEST(BoardModel, LoneStoneCapturingOneSetsTheKoPoint) {
-  goboard board = makeboard({
-      ".XO..",
-      "XO.O.",
-      ".XO..",
-      ".....",
-      ".....",
-  });
+  goboard board = koboard();
   packedmove ko;
   stonelist taken;
   ASSERT_TRUE(board.boardplay(black(2, 1), records::RULESJAPANESE, ko, taken));
@@ -84,13 +89,7 @@ TEST(BoardModel, CapturingTwoStonesSetsNoKo) {
 TEST(BoardModel, RepeatedPositionIsRefusedOnlyOutsideJapaneseRules) {
   // The ko again, with passes between the capture and the retake: the
   // retake recreates the position before the capture.
-  goboard board = makeboard({
-      ".XO..",
-      "XO.O.",
-      ".XO..",
-      ".....",
-      ".....",
-  });
+  goboard board = koboard();
   packedmove ko;
   stonelist taken;
   ASSERT_TRUE(board.boardplay(black(2, 1), records::RULESCHINESE, ko, taken));

@@ -18,10 +18,9 @@ using records::stonelist;
 using records::WHITE;
 using recordstest::boardtext;
 
-packedmove mv(const char *text, int colour) { return records::parsemove(19, colour, text); }
-packedmove b(const char *text) { return mv(text, BLACK); }
-packedmove w(const char *text) { return mv(text, WHITE); }
-packedmove empty(const char *text) { return mv(text, records::NOCOLOUR); }
+using recordstest::b;
+using recordstest::mv;
+using recordstest::w;
 
 // Records what the tree queues, and keeps an engine board of its own that
 // follows the calls as the engine would.
@@ -228,8 +227,9 @@ TEST_F(smallrecord, ReplayNodeCyclesThroughTheVariations) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(tree.currentmove(), p(expected[i], WHITE)) << i;
     expectconsistent(tree, sink);
-    if (i < 3)
+    if (i < 3) {
       ASSERT_TRUE(tree.replaynode(false, true));
+    }
   }
 }
 
