@@ -342,14 +342,17 @@ void ishireader::ishiunmark(std::string_view text) {
     text = nextword(text, word, true);
     if (word.empty()) return;
     if (word == "all") {
+      std::vector<packedmove> moves;
       tree_.pushposition();
       while (true) {
-        const packedmove m = tree_.currentmove();
-        if (m.ispoint()) tree_.removemark(m);
+        moves.push_back(tree_.currentmove());
         if (tree_.atroot()) break;
         tree_.toparent();
       }
       tree_.popposition();
+      for (packedmove m : moves) {
+        if (m.ispoint()) tree_.removemark(m);
+      }
     } else if (word[0] == '#') {
       markrange(std::string_view(word).substr(1), MARKNONE, "", true);
     } else {
@@ -424,7 +427,15 @@ int ishireader::keyword(std::string_view line, bool wanted) {
       tree_.showmessage("Board size not supported (2 to 19): " + std::string(line));
       return 2;
     }
-    tree_.setboardsize(n);
+    // Points already read were read on the old size: the size can change
+    // only before the first stone, mark or move.
+    const movenode* root = tree_.root();
+    if (n != tree_.boardsize()) {
+      if (root->haschildren() || !root->blacksetup.empty() || !root->whitesetup.empty() || !root->marks.empty()) {
+        return 2;
+      }
+      tree_.setboardsize(n);
+    }
   } else if (isprefix(line, "handicap")) {
     const int h = wholenumber(valueafter(line, 8));
     tree_.handicap = h < 0 ? 0 : h > 361 ? 361 : h;
@@ -482,7 +493,10 @@ class ishiwriter {
  private:
   void writeishi(const movenode* start, int depth, bool variation);
   void writebody(const movenode* node, int depth);
-  void indent(int depth) { out_.append(static_cast<size_t>(depth) * 2, ' '); }
+  // Lines are indented by their variation depth, up to a limit that keeps
+  // records of deeply nested variations from growing without bound.
+  static int shown(int depth) { return depth < 16 ? depth : 16; }
+  void indent(int depth) { out_.append(static_cast<size_t>(shown(depth)) * 2, ' '); }
   void setuplines(const char* prefix, const stonelist& list, int depth);
 
   const gametree& tree_;
@@ -574,10 +588,10 @@ void ishiwriter::writebody(const movenode* node, int depth) {
   if (!node->comment.empty() || node->isroot()) {
     indent(depth);
     out_ += "COM\n";
-    writetext(out_, node->comment, depth, true);
+    writetext(out_, node->comment, shown(depth), true);
     if (node->isroot()) {
       const std::string gc = tree_.getproperty("GC");
-      if (!gc.empty()) writetext(out_, gc, depth, true);
+      if (!gc.empty()) writetext(out_, gc, shown(depth), true);
       for (const rootline& r : rootlines) {
         const std::string value = tree_.getproperty(r.id);
         if (!value.empty()) out_ += std::string(r.label) + value + "\n";
@@ -596,25 +610,49 @@ void ishiwriter::writebody(const movenode* node, int depth) {
   }
 }
 
+// Depth-first with an explicit stack, so that a record of deeply nested
+// variations cannot exhaust the call stack.
 void ishiwriter::writeishi(const movenode* start, int depth, bool variation) {
-  const movenode* node = start;
-  bool flag = variation;
-  while (true) {
-    writebody(node, depth);
-    // The root has no siblings; a variation's own node leaves its siblings
-    // to the first child's loop.
-    if (!flag && !node->isroot()) {
-      for (const movenode* s = node->nextsibling; s != node->parent->firstchild; s = s->nextsibling) {
-        indent(depth + 1);
-        out_ += "VAR\n";
-        writeishi(s, depth + 1, true);
-        indent(depth + 1);
-        out_ += "ENDVAR\n";
-      }
+  struct frame {
+    const movenode* node;
+    int depth;
+    bool flag;             // a variation's own node: its siblings are not its to write
+    bool isvariation;      // the frame writes a VAR block and ends it with ENDVAR
+    bool bodydone;
+    const movenode* sibling;  // the next sibling to write as a variation
+  };
+  std::vector<frame> stack;
+  stack.push_back({start, depth, variation, false, false, nullptr});
+  while (!stack.empty()) {
+    frame& f = stack.back();
+    if (!f.bodydone) {
+      writebody(f.node, f.depth);
+      f.bodydone = true;
+      // The root has no siblings.
+      f.sibling = (!f.flag && !f.node->isroot()) ? f.node->nextsibling : nullptr;
     }
-    if (!node->haschildren()) return;
-    node = node->firstchild;
-    flag = false;
+    if (f.sibling && f.sibling != f.node->parent->firstchild) {
+      const movenode* s = f.sibling;
+      f.sibling = s->nextsibling;
+      const int d = f.depth + 1;
+      indent(d);
+      out_ += "VAR\n";
+      stack.push_back({s, d, true, true, false, nullptr});  // f is not used after this
+      continue;
+    }
+    if (f.node->haschildren()) {
+      f.node = f.node->firstchild;
+      f.flag = false;
+      f.bodydone = false;
+      continue;
+    }
+    const bool endvar = f.isvariation;
+    const int d = f.depth;
+    stack.pop_back();
+    if (endvar) {
+      indent(d);
+      out_ += "ENDVAR\n";
+    }
   }
 }
 

@@ -232,6 +232,9 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
     if (plain) {
       out.append(static_cast<size_t>(indent) * 2, ' ');
       out.append(line);
+      // The .go reader joins a line ending in "-" to the next without the
+      // hyphen; a blank after it keeps the hyphen.
+      if (line.back() == '-') out += ' ';
     } else {
       appendescaped(out, line);
     }

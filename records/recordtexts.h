@@ -52,8 +52,9 @@ int rulesfromtext(std::string_view text);
 
 // Appends `text` cut into lines of about 60 characters (a line runs to the
 // first blank at least 60 characters after its start, or to a line end).
-// Carriage returns are dropped. Plain form: each non-empty line is indented
-// by `indent` times two blanks and every line ends with a line feed. SGF
+// Carriage returns are dropped. Plain form (the .go comments): each
+// non-empty line is indented by `indent` times two blanks, a line ending in
+// "-" gets a blank after it, and every line ends with a line feed. SGF
 // form (plain false): backslashes and "]" are escaped and a cut is a soft
 // line break (the blanks, then a backslash and a line feed), so reading the
 // value back gives the text exactly, less its carriage returns.
