@@ -1,6 +1,7 @@
 // The engine thread: its start, its loop and what it does for each
 // command kind; the results it sends to the result document.
 #include "engineservice/servicestate.h"
+#include "platform/process.h"
 
 namespace engineservice {
 
@@ -12,6 +13,8 @@ bool synchronouskind(int kind) { return kind == 18 || kind == 19 || kind == 25 |
 }  // namespace
 
 void service::state::run() {
+  // The engine thinks at a low priority so the windows stay responsive.
+  platform::lowerthreadpriority(5);
   int expected = 3;
   link.enginestate.compare_exchange_strong(expected, 0);
   while (true) {

@@ -183,6 +183,9 @@ bool service::state::gtprequest(documentid document, int colour, const std::stri
   if (reply) {
     *reply = response;
   }
+  if (outcome != gtpengine::outcome::accepted && program(document, colour) != engine) {
+    return false;  // the document ended this program meanwhile: nothing to report
+  }
   switch (outcome) {
     case gtpengine::outcome::accepted:
       return true;
@@ -216,6 +219,9 @@ std::uint16_t service::state::gtpgenmove(documentid document, int colour, int bo
     // The answer to time_left does not matter.
     auto limit = std::chrono::milliseconds(timems > 0 ? timems : 0) + options.genmovemargin;
     outcome = engine->request(std::string("genmove ") + colourletter(colour), response, error, limit);
+  }
+  if (outcome != gtpengine::outcome::accepted && program(document, colour) != engine) {
+    return pass.value;  // the document ended this program meanwhile
   }
   if (outcome != gtpengine::outcome::accepted) {
     std::string reason = outcome == gtpengine::outcome::refused ? withoutlineend(response) : error;

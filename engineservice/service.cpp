@@ -2,6 +2,7 @@
 #include "engineservice/service.h"
 
 #include "engineservice/servicestate.h"
+#include "records/packedmove.h"
 
 namespace engineservice {
 
@@ -85,6 +86,50 @@ bool service::quit(std::chrono::milliseconds limit) {
     }
   }
   return true;
+}
+
+// ---- results of the engine's operations ----
+
+bool service::posttoview(resultmessage message) { return state_->posttoview(std::move(message)); }
+
+void service::flushtext(int commentflag) { state_->flushtext(commentflag); }
+
+void service::setpointlabel(int point, std::string_view text) { state_->labels.set(point, text); }
+
+void service::postenginemove(int point, int colour) {
+  int size = state_->link.boardsize;
+  resultmessage message;
+  message.kind = resultkind::addmove;
+  message.number = point == records::PASSPOINT ? records::packedmove::pass(colour).value
+                                               : records::movefrompoint(point, size, colour).value;
+  posttoview(std::move(message));
+}
+
+void service::postbackcomment(int point) {
+  int size = state_->link.boardsize;
+  resultmessage message;
+  message.kind = resultkind::backcomment;
+  message.number = point == records::PASSPOINT ? records::packedmove::pass(records::NOCOLOUR).value
+                                               : records::movefrompoint(point, size, records::NOCOLOUR).value;
+  posttoview(std::move(message));
+}
+
+void service::postcomment(std::string_view text) {
+  resultmessage message;
+  message.kind = resultkind::comment;
+  message.text = std::string(text);
+  posttoview(std::move(message));
+}
+
+void service::postsolveprogress(int positions, int resultcode, int confidence) {
+  static const char* const names[] = {"Failure", "Likely Failure", "Unknown", "Ko", "Likely Success", "Success"};
+  resultmessage clear;
+  clear.kind = resultkind::cleartext;
+  posttoview(std::move(clear));
+  const char* name = resultcode >= 0 && resultcode <= 5 ? names[resultcode] : "Unknown";
+  state_->text.add(std::to_string(positions) + " positions\n" + name + "\n" + std::to_string(confidence) +
+                   "% confidence of success\n");
+  flushtext(0);
 }
 
 // ---- requests ----

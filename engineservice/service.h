@@ -130,6 +130,24 @@ class service {
   // thread is waiting for is killed).
   void stopgtp(documentid document);
 
+  // ---- results of the engine's operations (the engine thread, or a
+  // Monte Carlo reporting worker while the engine thread waits for it).
+  // Without a result document nothing is posted. ----
+  bool posttoview(resultmessage message);
+  // Sends the engine text now (comment flag as for `text` results).
+  void flushtext(int commentflag);
+  // Labels go to the view after the running command.
+  void setpointlabel(int point, std::string_view text);
+  // A move for the record: a pass of the colour for 362, else the point.
+  void postenginemove(int point, int colour);
+  // Back one node: the point with colour none (a pass for 362).
+  void postbackcomment(int point);
+  void postcomment(std::string_view text);
+  // The life-and-death search's progress: clears the status pane and
+  // shows positions searched, the result so far (0 "Failure" .. 5
+  // "Success") and the confidence.
+  void postsolveprogress(int positions, int resultcode, int confidence);
+
   struct state;
 
  private:

@@ -89,6 +89,17 @@ std::vector<std::string> splitcommandline(std::string_view line) {
   return arguments;
 }
 
+bool lowerthreadpriority(int steps) {
+  pid_t thread = static_cast<pid_t>(::gettid());
+  errno = 0;
+  int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+  if (errno != 0) {
+    return false;
+  }
+  int lower = nice + (steps < 0 ? 0 : steps);
+  return ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), lower > 19 ? 19 : lower) == 0;
+}
+
 void ignorebrokenpipes() {
   static std::once_flag once;
   std::call_once(once, [] {

@@ -33,6 +33,11 @@ namespace platform {
 // no meaning: they stay part of the arguments.
 std::vector<std::string> splitcommandline(std::string_view line);
 
+// Lowers the calling thread's priority by `steps` nice steps (Linux
+// keeps a nice value per thread), at most to the lowest. False when the
+// system refused.
+bool lowerthreadpriority(int steps);
+
 // Makes a write to a closed pipe fail with EPIPE instead of ending the
 // process. Idempotent; childprocess::start calls it.
 void ignorebrokenpipes();

@@ -7,8 +7,10 @@
 #include <functional>
 
 #include "engineservice/queuedhost.h"
+#include "engineservice/recordsink.h"
 #include "engineservice/fakegtp.h"
 #include "records/packedmove.h"
+#include "scratchfolder.h"
 
 namespace es = engineservice;
 namespace fs = std::filesystem;
@@ -24,17 +26,7 @@ std::uint16_t point(int x, int y, int colour) { return packedmove::point(x, y, c
 
 class Service : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base = fs::temp_directory_path() /
-           ("brovan-service-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base);
-    fs::create_directories(base);
-  }
-  void TearDown() override {
-    service.reset();
-    fs::remove_all(base);
-  }
+  void TearDown() override { service.reset(); }
 
   void startservice(int enginestate = 3) {
     es::serviceoptions options;
@@ -81,6 +73,16 @@ class Service : public ::testing::Test {
     return index < 0 ? -1 : static_cast<int>(host.results()[static_cast<std::size_t>(index)].message.number);
   }
 
+  // Starts a game of A with white played by the program and leaves the
+  // engine thread waiting for the program's genmove answer.
+  bool waitingforgenmove(const fakegtp::program& white) {
+    useprograms(nullptr, &white);
+    startservice();
+    setup(A, 2, 7, es::computerwhite);
+    service->Getcompmove(A, 0, 1, 0, 0, 0, 60000, 3, 7, 0);
+    return white.waitlog(5).size() == 5u;
+  }
+
   bool waittext(es::documentid document, const std::string& part, std::chrono::milliseconds limit = 5000ms) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -92,7 +94,8 @@ class Service : public ::testing::Test {
     return false;
   }
 
-  fs::path base;
+  scratchfolder scratch{"service"};
+  const fs::path& base = scratch.path();
   es::queuedhost host;
   std::unique_ptr<es::service> service;
 };
@@ -100,8 +103,11 @@ class Service : public ::testing::Test {
 TEST_F(Service, GtpTranscriptOfAGameAgainstAProgram) {
   fakegtp::program white(base, "white", {{"genmove", "= Q16"}});
   useprograms(nullptr, &white);
+  fakegtp::program later(base, "later", {});
   startservice();
   setup(A, 2, 7, es::computerwhite);
+  // The set-up took its copy of the settings: a change now does not reach it.
+  useprograms(nullptr, &later);
   service->queuemove(point(2, 15, 0), 0);
   EXPECT_EQ(askmove(A, 1, 5500, 0), 0x106F);
   service->queuemove(0x106F, 0);  // the document plays the program's move
@@ -111,6 +117,23 @@ TEST_F(Service, GtpTranscriptOfAGameAgainstAProgram) {
                                        "time_left w 5 0", "genmove w", "play b d4 ", "komi 0.0"};
   EXPECT_EQ(white.waitlog(expected.size()), expected);
   EXPECT_TRUE(host.messages().empty());
+  EXPECT_TRUE(later.log().empty());
+}
+
+TEST_F(Service, RecordPlaysReachTheProgramsThroughTheSink) {
+  fakegtp::program white(base, "white", {});
+  useprograms(nullptr, &white);
+  startservice();
+  setup(A, 2, 7, es::computerwhite);
+  white.waitlog(3);  // a set-up empties the engine text: let it finish first
+  es::recordsink sink(*service);
+  sink.queuesetup(packedmove::point(3, 3, records::BLACK), 0);
+  sink.queuemove(packedmove::point(15, 15, records::WHITE), 0);
+  sink.queuesetup(packedmove::point(4, 4, records::NOCOLOUR), 0);
+  sink.queuetakeback(0);
+  std::vector<std::string> expected = {"boardsize 19", "clear_board", "komi 6.5", "play b d16 ", "play w q4 ", "undo"};
+  EXPECT_EQ(white.waitlog(expected.size()), expected);
+  EXPECT_TRUE(waittext(A, "A setup entry that empties a point cannot be sent to the engine."));
 }
 
 TEST_F(Service, GenmoveAnswers) {
@@ -309,13 +332,26 @@ TEST_F(Service, RequestsOfAnotherDocumentAreRefused) {
   EXPECT_EQ(service->link().engineowner.load(), es::nodocument);
 }
 
-TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
-  fakegtp::program white(base, "white", {{"genmove", "@hang"}});
+TEST_F(Service, ReleasingTheEngineEndsTheOwnersPrograms) {
+  fakegtp::program white(base, "white", {});
   useprograms(nullptr, &white);
   startservice();
   setup(A, 2, 7, es::computerwhite);
-  service->Getcompmove(A, 0, 1, 0, 0, 0, 60000, 3, 7, 0);
-  ASSERT_EQ(white.waitlog(5).size(), 5u);  // the engine thread now waits for genmove
+  ASSERT_EQ(white.waitlog(3).size(), 3u);
+  service->releaseengine();
+  EXPECT_EQ(service->link().engineowner.load(), es::nodocument);
+  std::vector<std::string> log = white.waitlog(4);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.back(), "quit");
+  // The program is gone: the computer's move no longer reaches it.
+  setup(A, 2, 2, es::computerneither);
+  EXPECT_EQ(askmove(A, 1, 1000, host.results().size()), 0x2800);
+  EXPECT_EQ(white.log().size(), 4u);
+}
+
+TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
+  fakegtp::program white(base, "white", {{"genmove", "@hang"}});
+  ASSERT_TRUE(waitingforgenmove(white));  // the engine thread now waits for genmove
   auto start = std::chrono::steady_clock::now();
   host.closedocument(A);
   service->documentclosed(A);
@@ -327,15 +363,14 @@ TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
     EXPECT_NE(d.document, A);
   }
   EXPECT_EQ(service->link().resultdoc.load(), B);
+  // Ending the program on purpose is no failure to report.
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_EQ(host.texts(B).find("GTP genmove failed"), std::string::npos);
 }
 
 TEST_F(Service, QuitEndsTheThreadEvenWhileAProgramHangs) {
   fakegtp::program white(base, "white", {{"genmove", "@hang"}});
-  useprograms(nullptr, &white);
-  startservice();
-  setup(A, 2, 7, es::computerwhite);
-  service->Getcompmove(A, 0, 1, 0, 0, 0, 60000, 3, 7, 0);
-  ASSERT_EQ(white.waitlog(5).size(), 5u);
+  ASSERT_TRUE(waitingforgenmove(white));
   auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(service->quit(1000ms));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms);
@@ -344,6 +379,30 @@ TEST_F(Service, QuitEndsTheThreadEvenWhileAProgramHangs) {
   service->Getcompmove(A, 0, 1, 0, 0, 0, 1000, 3, 7, 0);
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(host.results().size(), count);
+}
+
+TEST_F(Service, BlockedEngineThreadSlowsTheThousandAndFirstCommand) {
+  fakegtp::program white(base, "white", {{"genmove", "@hang"}});
+  useprograms(nullptr, &white);
+  startservice();
+  setup(A, 2, 7, es::computerwhite);
+  service->Getcompmove(A, 0, 1, 0, 0, 0, 100, 3, 7, 0);  // waits 1.6 s for an answer
+  ASSERT_EQ(white.waitlog(5).size(), 5u);
+  std::size_t from = host.results().size();
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) {
+    service->queuemove(point(i % 19, (i / 19) % 19, i % 2), 0);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  start = std::chrono::steady_clock::now();
+  service->queuemove(point(0, 0, 0), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 1000ms);
+  // Once the program's answer has timed out the thread runs the queue in
+  // order: the failed genmove's pass first, then the later request.
+  EXPECT_EQ(askmove(A, 1, 1000, from, 15000ms), packedmove::pass(1).value);
+  int later = host.waitresult(from + 1, ismove(A), 15000ms);
+  ASSERT_GE(later, 0);
+  EXPECT_EQ(host.results()[static_cast<std::size_t>(later)].message.number, 0x2800);
 }
 
 TEST_F(Service, KindsWithoutACaseAreReportedAndTheNextRuns) {
@@ -365,13 +424,16 @@ TEST_F(Service, KindsWithoutACaseAreReportedAndTheNextRuns) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(texts[static_cast<std::size_t>(i)], "Bad command received by go engine");
   }
-  // A semaphore unit without a record is reported with the next
-  // command's text.
+  // A semaphore unit without a record is reported with the text of a
+  // later command (which one depends on when the engine thread wakes).
   service->queue().queuecommand(nullptr);
-  EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
-  EXPECT_FALSE(waittext(A, "Go thread error - null command", 100ms));
-  EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
-  EXPECT_TRUE(waittext(A, "Go thread error - null command"));
+  bool reported = false;
+  for (int i = 0; i < 10 && !reported; ++i) {
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
+    reported = waittext(A, "Go thread error - null command", 200ms);
+  }
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(Service, EngineThatFailedToStartRefusesGamesAndMoves) {
@@ -390,6 +452,45 @@ TEST_F(Service, EngineThatFailedToStartRefusesGamesAndMoves) {
     EXPECT_EQ(askmove(A, 1, 1000, host.results().size()), 0x2800);
     EXPECT_TRUE(waittext(A, std::string(c.setuptext) + "Init error, can't make a move\r\n"));
     service.reset();
+  }
+}
+
+TEST_F(Service, ResultsOfEngineOperations) {
+  startservice();
+  // Without a result document nothing is posted.
+  service->postcomment("lost");
+  EXPECT_FALSE(service->posttoview({}));
+  setup(A, 2, 2, es::computerneither);
+  EXPECT_EQ(askmove(A, 0, 1000, 0), 0x2800);  // the set-up has run
+  ASSERT_TRUE(waittext(A, "No move"));         // and so has the move's text
+  std::size_t from = host.results().size();
+  service->postenginemove(362, 1);
+  service->postenginemove(3 * 19 + 3, 0);
+  service->postbackcomment(362);
+  service->postbackcomment(15 * 19 + 2);
+  service->postcomment("A comment");
+  service->postsolveprogress(1234, 4, 87);
+  std::vector<es::queuedhost::delivery> results = host.results();
+  ASSERT_EQ(results.size(), from + 7);
+  struct Expected {
+    es::resultkind kind;
+    std::int64_t number;
+    const char* text;
+  } expected[] = {
+      {es::resultkind::addmove, packedmove::pass(1).value, ""},
+      {es::resultkind::addmove, point(3, 3, 0), ""},
+      {es::resultkind::backcomment, 0x2400, ""},
+      {es::resultkind::backcomment, point(2, 15, records::NOCOLOUR), ""},
+      {es::resultkind::comment, 0, "A comment"},
+      {es::resultkind::cleartext, 0, ""},
+      {es::resultkind::text, 0, "1234 positions\r\nLikely Success\r\n87% confidence of success\r\n"},
+  };
+  for (std::size_t i = 0; i < 7; ++i) {
+    const es::resultmessage& got = results[from + i].message;
+    EXPECT_EQ(got.kind, expected[i].kind) << i;
+    EXPECT_EQ(got.number, expected[i].number) << i;
+    EXPECT_EQ(got.text, expected[i].text) << i;
+    EXPECT_EQ(results[from + i].document, A);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include "scratchfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -17,15 +19,6 @@ namespace {
 
 class Process : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("brovan-process-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   static childprocess::clock::time_point in(std::chrono::milliseconds d) {
     return childprocess::clock::now() + d;
   }
@@ -46,7 +39,8 @@ class Process : public ::testing::Test {
     return ::waitpid(pid, &status, WNOHANG) < 0 && errno == ECHILD;
   }
 
-  fs::path folder;
+  scratchfolder scratch{"process"};
+  const fs::path& folder = scratch.path();
 };
 
 TEST(CommandLine, SplitsAtBlanksWithoutShellRules) {
@@ -86,6 +80,20 @@ TEST_F(Process, RunsBelowOurPriority) {
   ASSERT_TRUE(child.start({"nice"}, folder));
   int expected = ours + 5 > 19 ? 19 : ours + 5;
   EXPECT_EQ(readline(child), std::to_string(expected));
+}
+
+TEST(ThreadPriority, LowersOnlyTheCallingThread) {
+  errno = 0;
+  int process = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  int before = 0, after = 0;
+  std::thread worker([&] {
+    before = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    EXPECT_TRUE(platform::lowerthreadpriority(5));
+    after = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  });
+  worker.join();
+  EXPECT_EQ(after, before + 5 > 19 ? 19 : before + 5);
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), process);
 }
 
 TEST_F(Process, FindsAProgramInItsFolderOnTheSecondTry) {

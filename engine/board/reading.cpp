@@ -1,0 +1,359 @@
+#include "engine/board/reading.h"
+
+#include "engine/board/geometry.h"
+#include "engine/board/listpool.h"
+
+namespace board {
+
+namespace {
+
+// A few distinct values gathered from the neighbours of one point.
+struct Few {
+  int value[4];
+  int count = 0;
+  void add(int v) { value[count++] = v; }
+  void addunique(int v) {
+    for (int i = 0; i < count; ++i)
+      if (value[i] == v) return;
+    add(v);
+  }
+};
+
+// An upper bound of the pool nodes one reading move at p takes, counted
+// without walking any list: the stone's own lists, 12 per captured stone
+// (its point in the neighbours' empty lists and liberty lists) and, for a
+// merge, copies of the friends' liberties and enemies.
+int nodesneeded(int p, int c) {
+  int need = 40;
+  int friends = 0, friendneed = 0;
+  forneighbours(p, [&](int q) {
+    const int g = pointgroup[q];
+    if (g == NOGROUP) return;
+    if (groupcolor[g] == c) {
+      ++friends;
+      friendneed += 2 * libcount[g] + 4 * groupsize[g] + 4;
+    } else if (libcount[g] == 1) {
+      need += 12 * groupsize[g];
+    }
+  });
+  if (friends > 1) need += friendneed;
+  return need;
+}
+
+void removegroup(int k) {
+  const int a = groupcolor[k];
+  for (uint16_t e = enemygroups[k]; e != ENDLIST; e = listnext[e]) deletesorted(k, enemygroups[listvalue[e]]);
+  freelist(enemygroups[k]);
+  for (int s = groupfirst[k]; s >= 0; s = nextstone[s]) {
+    const int t = movesquare[s];
+    readhash[a] ^= hashkeys[t][a];
+    pointgroup[t] = NOGROUP;
+    forneighbours(t, [&](int q) {
+      ++emptynbrs[q];
+      --colornbrs[q * 2 + a];
+      insertsorted(t, emptynbrlist[q]);
+      const int h = pointgroup[q];
+      if (h != NOGROUP && h != k && insertsorted(t, grouplibs[h]) == 1) {
+        ++libcount[h];
+        pushvalue(h, libgroups[t * 2 + groupcolor[h]]);
+      }
+    });
+  }
+}
+
+void restoregroup(int k) {
+  const int a = groupcolor[k];
+  for (int s = groupfirst[k]; s >= 0; s = nextstone[s]) {
+    const int t = movesquare[s];
+    pointgroup[t] = static_cast<uint16_t>(k);
+    readhash[a] ^= hashkeys[t][a];
+    forneighbours(t, [&](int q) {
+      --emptynbrs[q];
+      ++colornbrs[q * 2 + a];
+      deletesorted(t, emptynbrlist[q]);
+      const int h = pointgroup[q];
+      if (h == NOGROUP || h == k) return;
+      if (deletesorted(t, grouplibs[h])) {
+        --libcount[h];
+        deletevalue(h, libgroups[t * 2 + groupcolor[h]]);
+      }
+      if (groupcolor[h] != a) {
+        insertsorted(h, enemygroups[k]);
+        insertsorted(k, enemygroups[h]);
+      }
+    });
+  }
+}
+
+int mergegroups(const Few& friends, int n) {
+  const int G = groupcount++;
+  groupsize[G] = 0;
+  tactstatus[G] = 0;
+  attackpoint[G] = defendpoint[G] = NOSQUARE;
+  groupstatus[G] = 1;
+  const int c = groupcolor[friends.value[0]];
+  for (int i = friends.count - 1; i >= 0; --i) {
+    const int f = friends.value[i];
+    groupsize[G] = static_cast<uint16_t>(groupsize[G] + groupsize[f]);
+    pushvalue(f, movemerged[n]);
+    for (uint16_t e = enemygroups[f]; e != ENDLIST; e = listnext[e]) {
+      deletesorted(f, enemygroups[listvalue[e]]);
+      insertsorted(G, enemygroups[listvalue[e]]);
+    }
+    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) deletevalue(f, libgroups[listvalue[l] * 2 + c]);
+  }
+  const int first = friends.value[0];
+  groupcolor[G] = static_cast<uint8_t>(c);
+  copylist(grouplibs[first], grouplibs[G]);
+  libcount[G] = libcount[first];
+  copylist(enemygroups[first], enemygroups[G]);
+  groupfirst[G] = groupfirst[first];
+  int last = groupfirst[first];
+  for (;;) {
+    pointgroup[movesquare[last]] = static_cast<uint16_t>(G);
+    if (nextstone[last] < 0) break;
+    last = nextstone[last];
+  }
+  for (int i = 1; i < friends.count; ++i) {
+    const int f = friends.value[i];
+    libcount[G] = static_cast<uint16_t>(libcount[G] + mergelist(grouplibs[f], grouplibs[G]));
+    mergelist(enemygroups[f], enemygroups[G]);
+    nextstone[last] = groupfirst[f];
+    for (last = groupfirst[f];; last = nextstone[last]) {
+      pointgroup[movesquare[last]] = static_cast<uint16_t>(G);
+      if (nextstone[last] < 0) break;
+    }
+  }
+  addlibgroups(G);
+  return G;
+}
+
+int unmergegroups(uint16_t merged, int G) {
+  const int c = groupcolor[G];
+  for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+  freelist(grouplibs[G]);
+  for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
+  freelist(enemygroups[G]);
+  --groupcount;
+  uint16_t node = merged;
+  int current = listvalue[node];
+  addlibgroups(current);
+  node = listnext[node];
+  int previous = -1;
+  for (int s = nextstone[groupfirst[G]]; s >= 0; s = nextstone[s]) {
+    if (node != ENDLIST && s == groupfirst[listvalue[node]]) {
+      nextstone[previous] = -1;
+      current = listvalue[node];
+      addlibgroups(current);
+      node = listnext[node];
+    }
+    pointgroup[movesquare[s]] = static_cast<uint16_t>(current);
+    previous = s;
+  }
+  for (node = merged; node != ENDLIST; node = listnext[node]) {
+    const int m = listvalue[node];
+    for (uint16_t e = enemygroups[m]; e != ENDLIST; e = listnext[e]) insertsorted(m, enemygroups[listvalue[e]]);
+  }
+  return listvalue[merged];
+}
+
+}  // namespace
+
+void addlibgroups(int g) {
+  const int c = groupcolor[g];
+  for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) pushvalue(g, libgroups[listvalue[l] * 2 + c]);
+}
+
+int quickplay(int n) {
+  ++playcount;
+  freelist(movemerged[n]);
+  freelist(movecaptured[n]);
+  moverefused[n] = 0;
+  savedko[n] = kopoint;
+  kopoint = NOSQUARE;
+  const int p = movesquare[n];
+  if (p == PASS) return 1;
+  const int c = movecolor[n];
+  // Refuse before touching the board when the pool could not hold the move
+  // and its take back, or no group slot is left for a new group.
+  if (!listhasroom(2 * nodesneeded(p, c)) || groupcount >= NOGROUP) {
+    if (!listhasroom(2 * nodesneeded(p, c))) ++listshortfalls;
+    moverefused[n] = 1;
+    return 0;
+  }
+  readhash[c] ^= hashkeys[p][c];
+  Few libs, friends, enemies;
+  forneighbours(p, [&](int q) {
+    --emptynbrs[q];
+    ++colornbrs[q * 2 + c];
+    deletesorted(p, emptynbrlist[q]);
+    const int g = pointgroup[q];
+    if (g == NOGROUP) {
+      libs.add(q);
+    } else if (groupcolor[g] == c) {
+      friends.addunique(g);
+    } else if (deletesorted(p, grouplibs[g])) {
+      deletevalue(g, libgroups[p * 2 + 1 - c]);
+      if (--libcount[g] == 0) {
+        libs.add(q);
+        pushvalue(g, movecaptured[n]);
+        removegroup(g);
+      } else {
+        enemies.add(g);
+      }
+    }
+  });
+
+  int G;
+  if (friends.count == 0) {
+    G = groupcount++;
+    pointgroup[p] = static_cast<uint16_t>(G);
+    groupsize[G] = 1;
+    groupcolor[G] = static_cast<uint8_t>(c);
+    libcount[G] = static_cast<uint16_t>(libs.count);
+    groupstatus[G] = 1;
+    tactstatus[G] = 0;
+    attackpoint[G] = defendpoint[G] = NOSQUARE;
+    for (int i = 0; i < enemies.count; ++i) {
+      insertsorted(enemies.value[i], enemygroups[G]);
+      insertsorted(G, enemygroups[enemies.value[i]]);
+    }
+    for (int i = 0; i < libs.count; ++i)
+      if (insertsorted(libs.value[i], grouplibs[G]) == 1) pushvalue(G, libgroups[libs.value[i] * 2 + c]);
+    nextstone[n] = -1;
+    groupfirst[G] = static_cast<int16_t>(n);
+    if (libs.count == 1) {
+      const uint16_t captured = movecaptured[n];
+      const bool kocapture = captured != ENDLIST && listnext[captured] == ENDLIST && groupsize[listvalue[captured]] == 1;
+      if (kocapture) {
+        tactstatus[G] = 1;
+        kopoint = static_cast<uint16_t>(libs.value[0]);
+      } else {
+        tactstatus[G] = 2;
+      }
+      attackpoint[G] = defendpoint[G] = static_cast<uint16_t>(libs.value[0]);
+    }
+  } else {
+    if (friends.count == 1) {
+      G = friends.value[0];
+      for (int i = 0; i < enemies.count; ++i) {
+        const int e = enemies.value[i];
+        if (insertsorted(e, enemygroups[G]) == 1) {
+          insertsorted(G, enemygroups[e]);
+          pushvalue(e, moveenemies[n]);
+        }
+      }
+      for (int i = 0; i < libs.count; ++i) {
+        const int l = libs.value[i];
+        if (insertsorted(l, grouplibs[G]) == 1) {
+          ++libcount[G];
+          pushvalue(G, libgroups[l * 2 + c]);
+          pushvalue(l, movelibs[n]);
+        }
+      }
+    } else {
+      G = mergegroups(friends, n);
+      for (int i = 0; i < enemies.count; ++i) {
+        const int e = enemies.value[i];
+        if (insertsorted(e, enemygroups[G]) == 1) insertsorted(G, enemygroups[e]);
+      }
+      for (int i = 0; i < libs.count; ++i) {
+        const int l = libs.value[i];
+        if (insertsorted(l, grouplibs[G]) == 1) {
+          ++libcount[G];
+          pushvalue(G, libgroups[l * 2 + c]);
+        }
+      }
+    }
+    pointgroup[p] = static_cast<uint16_t>(G);
+    --libcount[G];
+    ++groupsize[G];
+    nextstone[n] = groupfirst[G];
+    groupfirst[G] = static_cast<int16_t>(n);
+    deletesorted(p, grouplibs[G]);
+    deletevalue(G, libgroups[p * 2 + c]);
+  }
+  if (libcount[G] == 0) return 0;
+  if (groupcount >= READGROUPLIMIT) return 0;
+  if (n >= READMOVELIMIT) return 0;
+  return 1;
+}
+
+void quickundo(int n) {
+  kopoint = savedko[n];
+  const int p = movesquare[n];
+  if (p == PASS) return;
+  if (moverefused[n]) {
+    moverefused[n] = 0;
+    return;
+  }
+  int G = pointgroup[p];
+  const int c = groupcolor[G];
+  readhash[c] ^= hashkeys[p][c];
+  pointgroup[p] = NOGROUP;
+  const bool merged = movemerged[n] != ENDLIST;
+  if (merged) G = unmergegroups(movemerged[n], G);
+  for (uint16_t k = movecaptured[n]; k != ENDLIST; k = listnext[k]) restoregroup(listvalue[k]);
+  if (!merged) {
+    if (--groupsize[G] == 0) {
+      --groupcount;
+      for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+      freelist(grouplibs[G]);
+      libcount[G] = 0;
+      for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
+      freelist(enemygroups[G]);
+    } else {
+      groupfirst[G] = nextstone[groupfirst[G]];
+      for (uint16_t l = movelibs[n]; l != ENDLIST; l = listnext[l]) {
+        deletesorted(listvalue[l], grouplibs[G]);
+        deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+        --libcount[G];
+      }
+      freelist(movelibs[n]);
+      for (uint16_t e = moveenemies[n]; e != ENDLIST; e = listnext[e]) {
+        deletesorted(listvalue[e], enemygroups[G]);
+        deletesorted(G, enemygroups[listvalue[e]]);
+      }
+      freelist(moveenemies[n]);
+    }
+  }
+  auto giveback = [&](int q) {
+    ++emptynbrs[q];
+    --colornbrs[q * 2 + c];
+    insertsorted(p, emptynbrlist[q]);
+    const int h = pointgroup[q];
+    const bool gains = merged ? groupcolor[h] == 1 - c : h != NOGROUP;
+    if (gains && insertsorted(p, grouplibs[h]) == 1) {
+      ++libcount[h];
+      pushvalue(h, libgroups[p * 2 + groupcolor[h]]);
+    }
+  };
+  if (pointline[p] > 1) {
+    // Off the edge lines: right, left, down, up.
+    giveback(p + 1);
+    giveback(p - 1);
+    giveback(p + boardsize);
+    giveback(p - boardsize);
+  } else {
+    forneighbours(p, giveback);
+  }
+}
+
+void addreadpoint(int p, int item) {
+  if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
+  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
+  forneighbours(p, [&](int q) {
+    const int g = pointgroup[q];
+    if (g == NOGROUP) return;
+    const int r = anchorpoint(g);
+    if (r < 0 || r >= boardpoints) return;
+    if (insertsorted(item, readpoints[r]) == 1) pushvalue(r, readdeps[item]);
+  });
+}
+
+void addreadmove(int n, int item) {
+  if (n < 0 || n >= MOVELIST || movesquare[n] == PASS || item == NOGROUP) return;
+  addreadpoint(movesquare[n], item);
+}
+
+}  // namespace board

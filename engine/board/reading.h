@@ -1,0 +1,38 @@
+// Reading moves: the light play and take back that the tactical reader, the
+// eye code, the link judge and the pattern checks use thousands of times per
+// engine move, and the record of which points a reading consulted.
+//
+// Contract: the caller writes movesquare[n] and movecolor[n] of an empty
+// point (or PASS) at a move number at or after movecount, calls
+// quickplay(n), and always takes the move back with quickundo(n) before
+// anything else, also when quickplay answered 0. Moves are taken back in
+// reverse order. quickplay keeps the board, group and neighbour tables and
+// readhash exact; it leaves the evaluation tables alone and tests neither
+// occupation nor ko.
+//
+// quickplay answers 0 (refused) for a suicide, when the move leaves 1998 or
+// more group slots in use, for move numbers 1900 and above, and when the
+// list pool has too few free nodes for the move and its take back; in the
+// last case nothing on the board was changed (moverefused[n] is set), and
+// quickundo only restores the ko point.
+//
+// Engine thread only, or a Monte Carlo worker holding the classic-engine
+// lock; two readings never interleave.
+#pragma once
+
+#include "engine/board/tables.h"
+
+namespace board {
+
+int quickplay(int n);
+void quickundo(int n);
+
+// Records that the reading of item consulted point p (and the anchors of
+// the groups next to it). NOGROUP and items outside 0..4499 are ignored.
+void addreadpoint(int p, int item);
+void addreadmove(int n, int item);
+
+// Pushes g on libgroups of each of its liberties.
+void addlibgroups(int g);
+
+}  // namespace board

@@ -1,0 +1,69 @@
+// Checking the engine tables: the invariant checker, the comparison of the
+// board with a plain colour board, and snapshots of the tables that tests,
+// tools and debug guards compare before and after a play and take back.
+//
+// Contract: every function here only reads the engine tables and answers an
+// empty text when all is well, or a text naming the first faults found
+// (a few lines). They may run at any point between complete moves (not in
+// the middle of one). Engine thread only. They allocate, so they stay off
+// hot paths.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace board {
+
+// Invariants of the board, group and neighbour tables, the sentinels and the
+// list pool's free count.
+std::string checkinvariants();
+
+// Compares the engine board with a plain board: colours[p] is 0 black,
+// 1 white or -1 empty for every point 0..boardpoints-1. Strings, their
+// stones and liberties are rebuilt by flood fill and compared with the
+// groups, libcount and grouplibs.
+std::string compareboard(const std::vector<int>& colours);
+
+// The colours of the engine board as compareboard takes them.
+std::vector<int> boardcolours();
+
+// A copy of the live engine tables: every table of the board as far as it
+// describes the position (the points of the board, the move list below
+// movecount, the group rows in use and the sentinel row, the reading
+// records) and the list pool's free count, list contents compared by value.
+// Work marks that a take back does not restore (changedpoints, splitpoints,
+// playcount, the changed status bit, the stale lists of move numbers above
+// movecount) are left out, and the owner of an owned empty point is compared
+// by its colour, of a disputed point not at all (which group names it
+// depends on history).
+struct TableSnapshot {
+  struct Entry {
+    std::string name;
+    std::vector<int64_t> values;
+  };
+  std::vector<Entry> entries;
+  // Pool nodes held by work-mark lists (split points, link changes, ...),
+  // which a take back adds to rather than restores; parts add theirs.
+  int64_t worknodes = 0;
+
+  void add(const std::string& name, std::vector<int64_t> values);
+  // A list kept in order (sorted or ordered by its owner).
+  static void addlist(std::vector<int64_t>& out, uint16_t head);
+  // A list whose order carries no meaning: compared as a sorted copy.
+  static void addset(std::vector<int64_t>& out, uint16_t head);
+};
+
+// Other engine folders add their own tables to every snapshot.
+using SnapshotPart = void (*)(TableSnapshot&);
+void addsnapshotpart(SnapshotPart part);
+
+TableSnapshot takesnapshot();
+
+// Empty when equal, else the names and first differing indexes. Entries
+// named in skip are not compared (e.g. "armies" and "grouparmies" after a
+// take back of a merge, whose army partition the next evaluation splits).
+std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after,
+                             const std::vector<std::string>& skip = {});
+
+}  // namespace board

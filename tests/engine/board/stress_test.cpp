@@ -1,0 +1,153 @@
+// Seeded random sequences of reading moves and take backs, checked after
+// every step against a plain board played by flood fill, the invariant
+// checker and table snapshots. The counters make sure the rare cases (ko
+// captures, suicides, merges of several groups, captures of several groups
+// and of long strings) really happened.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/asciiboard.h"
+#include "engine/board/board.h"
+#include "engine/board/verify.h"
+
+using namespace board;
+
+namespace {
+
+// A plain board with the rules of Go, played by flood fill.
+struct PlainBoard {
+  int size;
+  std::vector<int> colour;
+
+  explicit PlainBoard(int s) : size(s), colour(s * s, -1) {}
+
+  std::vector<int> around(int p) const {
+    const int x = p % size, y = p / size;
+    std::vector<int> out;
+    if (x + 1 < size) out.push_back(p + 1);
+    if (x > 0) out.push_back(p - 1);
+    if (y + 1 < size) out.push_back(p + size);
+    if (y > 0) out.push_back(p - size);
+    return out;
+  }
+
+  // The string through p and whether it has a liberty.
+  std::vector<int> string(int p, bool& free) const {
+    std::vector<int> stones{p}, seen(colour.size(), 0);
+    seen[p] = 1;
+    free = false;
+    for (size_t i = 0; i < stones.size(); ++i)
+      for (int q : around(stones[i])) {
+        if (colour[q] < 0) free = true;
+        else if (colour[q] == colour[p] && !seen[q]) {
+          seen[q] = 1;
+          stones.push_back(q);
+        }
+      }
+    return stones;
+  }
+
+  // Plays; answers false for a suicide (the board then holds the stone).
+  bool play(int p, int c) {
+    colour[p] = c;
+    for (int q : around(p)) {
+      if (colour[q] != 1 - c) continue;
+      bool free;
+      std::vector<int> stones = string(q, free);
+      if (!free)
+        for (int t : stones) colour[t] = -1;
+    }
+    bool free;
+    string(p, free);
+    return free;
+  }
+};
+
+struct Counts {
+  int kocaptures = 0, suicides = 0, bigmerges = 0, multicaptures = 0, longcaptures = 0, moves = 0;
+};
+
+void stress(int size, unsigned seed, int steps, Counts& counts) {
+  clearboard(size);
+  PlainBoard plain(size);
+  std::mt19937 random(seed);
+  struct Saved {
+    TableSnapshot tables;
+    std::vector<int> colour;
+  };
+  std::vector<Saved> stack;
+  const int depthcap = size * size;
+  for (int step = 0; step < steps; ++step) {
+    std::vector<int> empty;
+    for (int p = 0; p < boardpoints; ++p)
+      if (pointgroup[p] == NOGROUP) empty.push_back(p);
+    const bool undo = !stack.empty() && (empty.empty() || static_cast<int>(stack.size()) >= depthcap || random() % 100 < 30);
+    if (undo) {
+      --movecount;
+      quickundo(movecount);
+      ASSERT_EQ(comparesnapshots(stack.back().tables, takesnapshot()), "") << "seed " << seed << " step " << step;
+      plain.colour = stack.back().colour;
+      stack.pop_back();
+      continue;
+    }
+    const int p = empty[random() % empty.size()];
+    const int c = static_cast<int>(random() % 2);
+    stack.push_back({takesnapshot(), plain.colour});
+    const int n = movecount;
+    movesquare[n] = static_cast<int16_t>(p);
+    movecolor[n] = static_cast<uint8_t>(c);
+    const int result = quickplay(n);
+    ++movecount;
+    ++counts.moves;
+    const bool legal = plain.play(p, c);
+    ASSERT_EQ(result == 1, legal) << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+    const int g = pointgroup[p];
+    if (!legal) {
+      ++counts.suicides;
+      ASSERT_EQ(libcount[g], 0);
+      --movecount;
+      quickundo(movecount);
+      ASSERT_EQ(comparesnapshots(stack.back().tables, takesnapshot()), "") << "seed " << seed << " step " << step;
+      plain.colour = stack.back().colour;
+      stack.pop_back();
+      continue;
+    }
+    ASSERT_EQ(compareboard(plain.colour), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+    ASSERT_EQ(checkinvariants(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+    if (kopoint != NOSQUARE) ++counts.kocaptures;
+    if (listlength(movemerged[n]) >= 3) ++counts.bigmerges;
+    if (listlength(movecaptured[n]) >= 2) ++counts.multicaptures;
+    for (uint16_t k = movecaptured[n]; k != ENDLIST; k = listnext[k])
+      if (groupsize[listvalue[k]] >= 3) ++counts.longcaptures;
+  }
+  while (!stack.empty()) {
+    --movecount;
+    quickundo(movecount);
+    ASSERT_EQ(comparesnapshots(stack.back().tables, takesnapshot()), "");
+    stack.pop_back();
+  }
+  EXPECT_EQ(groupcount, 0);
+  EXPECT_EQ(readhash[0], 0u);
+  EXPECT_EQ(readhash[1], 0u);
+}
+
+}  // namespace
+
+TEST(ReadingStress, RandomPlayAndTakeBackAgreeWithFloodFill) {
+  Counts counts;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    stress(seed % 2 ? 7 : 9, seed, 2500, counts);
+    if (HasFatalFailure()) return;
+  }
+  stress(19, 99, 1500, counts);
+  // The rare cases did happen.
+  EXPECT_GT(counts.kocaptures, 10);
+  EXPECT_GT(counts.suicides, 10);
+  EXPECT_GT(counts.bigmerges, 10);
+  EXPECT_GT(counts.multicaptures, 5);
+  EXPECT_GT(counts.longcaptures, 10);
+  std::printf("moves %d, ko captures %d, suicides %d, merges of 3+ groups %d, multi-group captures %d, captures of 3+ stones %d\n",
+              counts.moves, counts.kocaptures, counts.suicides, counts.bigmerges, counts.multicaptures, counts.longcaptures);
+}
