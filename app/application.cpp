@@ -354,9 +354,22 @@ void CParloApp::runcommand(int id) {
   router_.run(id);
 }
 
-void CParloApp::startengine() {}
+void CParloApp::startengine() {
+  host_ = std::make_unique<qtenginehost>(documents_, *poster_, kinds_.engineresult);
+  platform::setsettingslistener([host = host_.get()] { host->refreshsettings(); });
+  service_ = std::make_unique<engineservice::service>(*host_);
+  startatlowpriority(*service_);
+}
 
-void CParloApp::stopengine() { engine_.reset(); }
+void CParloApp::stopengine() {
+  if (service_) {
+    // Queues the engine's quit and waits for its thread to end.
+    service_->quit();
+    service_.reset();
+  }
+  platform::setsettingslistener(nullptr);
+  host_.reset();
+}
 
 int CParloApp::exitinstance() {
   if (exited_) return exitcode_;

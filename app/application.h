@@ -15,6 +15,7 @@
 
 #include "app/commandline.h"
 #include "app/mainframe.h"
+#include "app/qtenginehost.h"
 #include "platform/qt/commands.h"
 #include "platform/qt/documents.h"
 #include "platform/qt/posting.h"
@@ -48,6 +49,8 @@ struct windowkinds {
   platform::DocumentTemplate::Factory joseki;   // ".jos", never picked by extension
   platform::DocumentTemplate::ViewFactory view;
   platform::DocumentTemplate::MenuBuilder menus;
+  // Hands an engine result to its document; without it results are dropped.
+  qtenginehost::Receiver engineresult;
 };
 
 // Why a command is disabled in this version, by the part it waits for.
@@ -78,7 +81,10 @@ class CParloApp : public QObject {
   const platform::CommandTarget& commands() const { return commands_; }
   QString manualpath() const;
   QString tutorialpath() const;
-  bool engineattached() const { return engine_ != nullptr; }
+  // The engine service while the engine thread runs; null before the
+  // start-up and after the exit.
+  engineservice::service* engine() const { return service_.get(); }
+  qtenginehost* enginehost() const { return host_.get(); }
 
   // The start dialog loop: texts, dialog, and the command of its choice.
   void startsequence();
@@ -102,7 +108,8 @@ class CParloApp : public QObject {
   platform::CommandTarget commands_;
   std::unique_ptr<CMainFrame> frame_;
   QPointer<splashtuvo> splash_;
-  std::unique_ptr<QObject> engine_;
+  std::unique_ptr<qtenginehost> host_;
+  std::unique_ptr<engineservice::service> service_;
   int exitcode_ = 0;
   bool exited_ = false;
 };

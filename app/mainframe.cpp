@@ -240,7 +240,10 @@ CMainFrame::CMainFrame(platform::CommandRouter& router, platform::DocumentManage
   updatetitle();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  // The area's children go after this object; their signals must not reach it.
+  disconnect(mdi_, nullptr, this, nullptr);
+}
 
 void CMainFrame::bindcommands() {
   platform::Settings& s = settings_;
@@ -341,7 +344,8 @@ void CMainFrame::buildtoolbar(int screenheight) {
     QAction* action = router_.addaction(id, QString());
     if (action->text().isEmpty()) action->setText(tooltip(id));
     action->setIcon(toolbaricon(id, size, *style()));
-    if (!router_.ispending(id)) action->setToolTip(tooltip(id));
+    action->setToolTip(router_.ispending(id) ? tooltip(id) + QStringLiteral("\n") + action->statusTip()
+                                             : tooltip(id));
     toolbar_->addAction(action);
   }
 }

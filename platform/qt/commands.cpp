@@ -57,6 +57,7 @@ QAction* CommandRouter::addaction(int id, const QString& text, const QKeySequenc
   if (!action) {
     action = new QAction(this);
     connect(action, &QAction::triggered, this, [this, id] { run(id); });
+    if (const auto why = pending_.find(id); why != pending_.end()) action->setStatusTip(why->second);
   }
   if (!text.isEmpty()) action->setText(menutext(text));
   if (!key.isEmpty()) action->setShortcut(key);
@@ -81,7 +82,6 @@ void CommandRouter::setpending(int id, const QString& why) {
   pending_[id] = why;
   if (QAction* owned = action(id)) {
     owned->setStatusTip(why);
-    owned->setToolTip(menutext(owned->text()).remove(QLatin1Char('&')) + QStringLiteral(": ") + why);
   }
   updateaction(id);
 }

@@ -187,7 +187,22 @@ void setpasswordstore(PasswordStore* store) {
   passwordsinstalled = true;
 }
 
-bool writesettings() { return gosettings().writesettings(settingsstore(), passwordstore(), ui()); }
+namespace {
+
+std::function<void()>& settingslistener() {
+  static std::function<void()> listener;
+  return listener;
+}
+
+}  // namespace
+
+bool writesettings() {
+  const bool written = gosettings().writesettings(settingsstore(), passwordstore(), ui());
+  if (settingslistener()) settingslistener()();
+  return written;
+}
+
+void setsettingslistener(std::function<void()> listener) { settingslistener() = std::move(listener); }
 
 bool readsettings() {
   gosettings().readsettings(settingsstore(), passwordstore());

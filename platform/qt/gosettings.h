@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,7 @@ struct textsettinginfo {
 };
 
 // Integer settings in stored order (the order of reading and writing).
-inline constexpr std::array<intsettinginfo, 86> intsettings{{
+inline constexpr auto intsettings = std::to_array<intsettinginfo>({
     {"Graphics type", 0},      {"Board size", 9},        {"Handicap", 0},
     {"Computer plays", 1},     {"Playing level black", 0}, {"Playing level white", 0},
     {"Beep for", 0},           {"Highlight last move", 1}, {"Randomize moves", 1},
@@ -86,13 +87,13 @@ inline constexpr std::array<intsettinginfo, 86> intsettings{{
     {"Allow resign", 1},       {"Show search stats", 0}, {"Threads", 64},
     {"Max Memory", 300},       {"Never Update", 0},      {"View status", 1},
     {"Status bar", 1},         {"Never Update Data", 0}, {"Enable ponder", 1},
-}};
+});
 
 // The public server both server rows start with.
 inline constexpr const char* defaultserver = "igs.joyjoy.net";
 
 // Text settings in stored order.
-inline constexpr std::array<textsettinginfo, 27> textsettings{{
+inline constexpr auto textsettings = std::to_array<textsettinginfo>({
     {"Phone Number", ""},
     {"Modem Call", "AT&FE1V1X4Q0&D2S0=0DT"},
     {"Modem Answer", "AT&FE1V1X4Q0&D2S0=1"},
@@ -120,8 +121,10 @@ inline constexpr std::array<textsettinginfo, 27> textsettings{{
     {"GTP command 0", "Set the commmand to run this go program"},
     {"GTP command 1", "Set the commmand to run this go program"},
     {"GTP command 2", "Set the commmand to run this go program"},
-}};
+});
 
+
+static_assert(intsettings.size() == 84 && textsettings.size() == 27);
 
 consteval int intindex(std::string_view name) {
   for (std::size_t i = 0; i < intsettings.size(); ++i) {
@@ -210,8 +213,10 @@ PasswordStore* passwordstore();
 void setpasswordstore(PasswordStore* store);
 
 // Writes `gosettings` to the installed store, reporting through the
-// installed user-interface service.
+// installed user-interface service, then tells the listener (the engine
+// host refreshes its copy of the settings the engine reads).
 bool writesettings();
+void setsettingslistener(std::function<void()> listener);
 bool readsettings();
 
 // A rating in hundredths of a rank as a rank: below -99 it is
