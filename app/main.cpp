@@ -13,15 +13,17 @@ int main(int argc, char** argv) {
 
   app::startoptions options;
   options.arguments = QApplication::arguments().mid(1);
-  // The game windows and the engine they share; the engine ends after
-  // the application has closed every window.
-  gamewindow::GameEngine engine;
-  const gamewindow::GameWindowKinds games = gamewindow::gamewindowkinds(engine);
+  // The game windows, reaching the application's engine service.
+  const gamewindow::GameWindowKinds games = gamewindow::gamewindowkinds([] {
+    app::CParloApp* application = app::theapp();
+    return application ? application->engine() : nullptr;
+  });
   app::windowkinds kinds;
   kinds.game = games.game;
   kinds.sgf = games.game;
   kinds.view = games.view;
   kinds.menus = games.menus;
+  kinds.engineresult = games.result;
   app::CParloApp application(options, kinds);
   if (!application.initinstance()) return application.exitinstance();
   QApplication::exec();

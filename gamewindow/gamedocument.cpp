@@ -41,8 +41,8 @@ documentid GameDocument::nextid() {
   return ++counter;
 }
 
-GameDocument::GameDocument(EngineLink* engine, QObject* parent)
-    : QObject(parent), id_(nextid()), engine_(engine) {
+GameDocument::GameDocument(EngineLink* engine, QObject* parent, documentid id)
+    : QObject(parent), id_(id != 0 ? id : nextid()), engine_(engine) {
   computercolour_ = gamesettings().computerplays;
   pendingtimer_.setSingleShot(true);
   connect(&pendingtimer_, &QTimer::timeout, this, &GameDocument::playpendingmove);
@@ -411,7 +411,8 @@ bool GameDocument::attachengine() {
   }
   engine_->setupengine(request);
   record_->setenginesink(&engine_->sink());
-  if (record_->resendline()) return true;
+  // The engine took the game only when this document now owns it.
+  if (engine_->owner() == id_ && record_->resendline()) return true;
   record_->toroot();
   record_->board.clearboard();
   if (engine_->owner() == id_) engine_->releaseengine();

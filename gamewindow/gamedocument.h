@@ -86,7 +86,8 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   static constexpr int slowpause = 1000, quickpause = 300;
   static constexpr int capturepause = 200;
 
-  explicit GameDocument(EngineLink* engine = nullptr, QObject* parent = nullptr);
+  // `id` addresses the engine's results to this document; 0 takes a new one.
+  explicit GameDocument(EngineLink* engine = nullptr, QObject* parent = nullptr, documentid id = 0);
   ~GameDocument() override;
 
   documentid id() const { return id_; }

@@ -149,29 +149,16 @@ void storeprogramsettings() {
   platform::writesettings();
 }
 
-// ---- Engine -------------------------------------------------------------------
-
-GameEngine::GameEngine()
-    : host_(std::make_unique<WindowHost>()),
-      service_(std::make_unique<engineservice::service>(*host_)),
-      link_(std::make_unique<ServiceEngineLink>(*service_)) {
-  service_->start();
-}
-
-GameEngine::~GameEngine() { service_->quit(); }
-
 // ---- Document ---------------------------------------------------------------------
 
-GameWindowDocument::GameWindowDocument(GameEngine* engine)
-    : engine_(engine), game_(std::make_unique<GameDocument>(engine ? &engine->link() : nullptr)) {
-  if (engine_) engine_->host().adddocument(game_.get());
+GameWindowDocument::GameWindowDocument(EngineLink* engine)
+    : engine_(engine),
+      game_(std::make_unique<GameDocument>(engine, nullptr, static_cast<documentid>(id()))) {
   connect(game_.get(), &GameDocument::changed, this, [this] { setmodified(game_->modified()); });
   bindcommands();
 }
 
-GameWindowDocument::~GameWindowDocument() {
-  if (engine_) engine_->host().removedocument(game_->id());
-}
+GameWindowDocument::~GameWindowDocument() = default;
 
 void GameWindowDocument::bindcommands() {
   commands().oncommand(cmd::pass, [this] { game_->onpass(); },
@@ -199,7 +186,6 @@ bool GameWindowDocument::newdocument() {
   if (rundialog(dialog) != QDialog::Accepted) return false;
   if (!game_->newgame(dialog.choices())) return false;
   storeprogramsettings();
-  if (engine_) engine_->host().takesettings(s);
   setmodified(false);
   return true;
 }
@@ -317,8 +303,10 @@ void GameWindow::settitle(const std::string& title) { setWindowTitle(QString::fr
 
 // ---- Templates -------------------------------------------------------------------
 
-GameWindowKinds gamewindowkinds(GameEngine& engine) {
+GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
   GameWindowKinds kinds;
+  // One link serves every game window, as one engine does.
+  auto link = std::make_shared<ServiceEngineLink>(std::move(service));
   // Messages, questions and dialogs of the game windows go through the
   // program's user-interface service.
   setmessagehandler([](const std::string& text) { platform::ui().message(QString::fromStdString(text)); });
@@ -326,7 +314,10 @@ GameWindowKinds gamewindowkinds(GameEngine& engine) {
     return platform::ui().question(QString::fromStdString(text), false) == platform::Answer::yes;
   });
   setdialogrunner([](QDialog& dialog) { return platform::ui().rundialog(dialog); });
-  kinds.game = [&engine] { return std::make_unique<GameWindowDocument>(&engine); };
+  kinds.game = [link] { return std::make_unique<GameWindowDocument>(link.get()); };
+  kinds.result = [](platform::Document& document, engineservice::resultmessage&& message) {
+    if (auto* game = dynamic_cast<GameWindowDocument*>(&document)) game->game().engineresult(message);
+  };
   kinds.view = [](platform::Document& document) -> QWidget* {
     auto* game = dynamic_cast<GameWindowDocument*>(&document);
     return game ? new GameWindow(game->game()) : nullptr;

@@ -22,26 +22,11 @@
 
 namespace gamewindow {
 
-// The engine service of the game windows, started at construction and
-// stopped (its GTP programs with it) at destruction.
-class GameEngine {
- public:
-  GameEngine();
-  ~GameEngine();
-  WindowHost& host() { return *host_; }
-  EngineLink& link() { return *link_; }
-
- private:
-  std::unique_ptr<WindowHost> host_;
-  std::unique_ptr<engineservice::service> service_;
-  std::unique_ptr<ServiceEngineLink> link_;
-};
-
 // The desktop document of a game window.
 class GameWindowDocument : public platform::Document {
   Q_OBJECT
  public:
-  explicit GameWindowDocument(GameEngine* engine);
+  explicit GameWindowDocument(EngineLink* engine);
   ~GameWindowDocument() override;
   GameDocument& game() { return *game_; }
 
@@ -53,7 +38,7 @@ class GameWindowDocument : public platform::Document {
 
  private:
   void bindcommands();
-  GameEngine* engine_;
+  EngineLink* engine_;
   std::unique_ptr<GameDocument> game_;
 };
 
@@ -101,12 +86,15 @@ class GameWindow : public QWidget, public DocumentWindow {
 int boardwidthfor(int width, int height);
 
 // The factories the program's document templates use for game windows.
+// Results of the engine reach a game window's document through `result`.
 struct GameWindowKinds {
   std::function<std::unique_ptr<platform::Document>()> game;
   std::function<QWidget*(platform::Document&)> view;
   std::function<void(QMenuBar&, platform::CommandRouter&)> menus;
+  std::function<void(platform::Document&, engineservice::resultmessage&&)> result;
 };
-GameWindowKinds gamewindowkinds(GameEngine& engine);
+// `service` gives the program's engine service (null while it is not running).
+GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service);
 
 // The game windows' settings from the program's settings and back.
 void loadprogramsettings();

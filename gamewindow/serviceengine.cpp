@@ -61,29 +61,53 @@ std::filesystem::path WindowHost::datafolder() {
   return data_;
 }
 
-documentid ServiceEngineLink::owner() const { return service_.link().engineowner.load(); }
+documentid ServiceEngineLink::owner() const {
+  engineservice::service* service = provider_();
+  return service ? service->link().engineowner.load() : engineservice::nodocument;
+}
 
 void ServiceEngineLink::setupengine(const SetupRequest& r) {
+  engineservice::service* service = provider_();
+  if (!service) return;
   engineservice::setupplayers players;
   players.levels = {r.levels[0], r.levels[1]};
   players.computer = r.computercolour;
-  service_.Setupengine(r.document, r.boardsize, r.komi, r.rules, r.handicap, r.threads, players);
+  service->Setupengine(r.document, r.boardsize, r.komi, r.rules, r.handicap, r.threads, players);
 }
 
 void ServiceEngineLink::getcompmove(const MoveRequest& r) {
+  engineservice::service* service = provider_();
+  if (!service) return;
   const int timems = static_cast<int>(std::clamp<std::int64_t>(r.timems, 0, INT32_MAX));
-  service_.Getcompmove(r.document, r.randomize ? 1 : 0, r.colour, r.handicap, r.rules, r.display, timems,
+  service->Getcompmove(r.document, r.randomize ? 1 : 0, r.colour, r.handicap, r.rules, r.display, timems,
                        r.otstones, r.level, r.allowresign ? 1 : 0);
 }
 
+void ServiceEngineLink::releaseengine() {
+  if (engineservice::service* service = provider_()) service->releaseengine();
+}
+
+void ServiceEngineLink::stopsearch() {
+  if (engineservice::service* service = provider_()) service->link().enginebusy = 0;
+}
+
+void ServiceEngineLink::forget(documentid document) {
+  if (engineservice::service* service = provider_()) service->documentclosed(document);
+}
+
 void ServiceEngineLink::queuemove(records::packedmove move, int rules) {
-  service_.queuemove(move.value, rules);
+  if (engineservice::service* service = provider_()) service->queuemove(move.value, rules);
 }
 
 void ServiceEngineLink::queuesetup(records::packedmove entry, int rules) {
-  if (entry.colour() == records::BLACK || entry.colour() == records::WHITE) {
-    service_.queuemove(records::packedmove::point(entry.x(), entry.y(), entry.colour()).value, rules);
+  engineservice::service* service = provider_();
+  if (service && (entry.colour() == records::BLACK || entry.colour() == records::WHITE)) {
+    service->queuemove(records::packedmove::point(entry.x(), entry.y(), entry.colour()).value, rules);
   }
+}
+
+void ServiceEngineLink::queuetakeback(int rules) {
+  if (engineservice::service* service = provider_()) service->queuetakeback(rules);
 }
 
 }  // namespace gamewindow

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include <map>
 #include <mutex>
 
@@ -54,23 +56,29 @@ class WindowHost : public QObject, public engineservice::enginehost {
 
 class ServiceEngineLink : public EngineLink, public records::enginesink {
  public:
-  explicit ServiceEngineLink(engineservice::service& service) : service_(service) {}
+  // The service may come and go (the program starts it after the windows'
+  // templates exist); without one every request is dropped and no
+  // document owns the engine.
+  using Provider = std::function<engineservice::service*()>;
+  explicit ServiceEngineLink(Provider provider) : provider_(std::move(provider)) {}
+  explicit ServiceEngineLink(engineservice::service& service)
+      : provider_([&service] { return &service; }) {}
 
   documentid owner() const override;
   void setupengine(const SetupRequest& request) override;
   records::enginesink& sink() override { return *this; }
   void getcompmove(const MoveRequest& request) override;
-  void releaseengine() override { service_.releaseengine(); }
-  void stopsearch() override { service_.link().enginebusy = 0; }
-  void forget(documentid document) override { service_.documentclosed(document); }
+  void releaseengine() override;
+  void stopsearch() override;
+  void forget(documentid document) override;
 
   void queuemove(records::packedmove move, int rules) override;
   // A setup stone goes to the engine as a stone of its colour.
   void queuesetup(records::packedmove entry, int rules) override;
-  void queuetakeback(int rules) override { service_.queuetakeback(rules); }
+  void queuetakeback(int rules) override;
 
  private:
-  engineservice::service& service_;
+  Provider provider_;
 };
 
 }  // namespace gamewindow
