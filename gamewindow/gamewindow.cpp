@@ -1,6 +1,10 @@
 #include "gamewindow/gamewindow.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -258,8 +262,16 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   main_->addWidget(view_);
   main_->setStretchFactor(1, 1);
   layout->addWidget(main_);
-  // Only the window on top counts its clock down.
-  panel_->setwindowcheck([this] { return isVisible() && !window()->isMinimized() && isActiveWindow(); });
+  // Only the window on top of an active main window counts its clock down.
+  panel_->setwindowcheck([this] {
+    if (!isVisible() || window()->isMinimized() || !isActiveWindow()) return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return !sub || (!sub->isMinimized() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub);
+  });
+  // The running clock also shows in the main window's status bar.
+  panel_->setstatusbar([this](const QString& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window())) frame->statusBar()->showMessage(text);
+  });
   document_.setwindow(this);
   document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });
   view_->setFocus();
