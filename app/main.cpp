@@ -1,7 +1,7 @@
 // The desktop program: starts the application object, runs the window's
 // event loop and ends in order.
 #include "app/application.h"
-#include "gamewindow/gamewindow.h"
+#include "app/gamewindows.h"
 
 #include <QApplication>
 
@@ -13,18 +13,7 @@ int main(int argc, char** argv) {
 
   app::startoptions options;
   options.arguments = QApplication::arguments().mid(1);
-  // The game windows, reaching the application's engine service.
-  const gamewindow::GameWindowKinds games = gamewindow::gamewindowkinds([] {
-    app::CParloApp* application = app::theapp();
-    return application ? application->engine() : nullptr;
-  });
-  app::windowkinds kinds;
-  kinds.game = games.game;
-  kinds.sgf = games.game;
-  kinds.view = games.view;
-  kinds.menus = games.menus;
-  kinds.engineresult = games.result;
-  app::CParloApp application(options, kinds);
+  app::CParloApp application(options, app::gamewindowkinds());
   if (!application.initinstance()) return application.exitinstance();
   QApplication::exec();
   return application.exitinstance();

@@ -2,6 +2,7 @@
 // (answered by the test), a game window whose board takes a click, GNU Go
 // answering as White through the program's engine service, and Save.
 #include "app/application.h"
+#include "app/gamewindows.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindow/newgamedialog.h"
 
@@ -39,17 +40,7 @@ TEST_F(GameWindowRoad, NewGameAgainstGnuGoInTheProgram) {
   o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
   o.localdata = folder.filePath("local");
   o.screenheight = 1080;
-  const gamewindow::GameWindowKinds games = gamewindow::gamewindowkinds([] {
-    app::CParloApp* application = app::theapp();
-    return application ? application->engine() : nullptr;
-  });
-  app::windowkinds kinds;
-  kinds.game = games.game;
-  kinds.sgf = games.game;
-  kinds.view = games.view;
-  kinds.menus = games.menus;
-  kinds.engineresult = games.result;
-  app = std::make_unique<app::CParloApp>(o, kinds);
+  app = std::make_unique<app::CParloApp>(o, app::gamewindowkinds());
   ASSERT_TRUE(app->initinstance());
   // The stones' sounds are counted instead of played.
   int sounds = 0;
