@@ -4,6 +4,7 @@
 // and saves its placement, the engine thread stops, the settings are
 // written.
 #include "app/application.h"
+#include "app/gamewindows.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
 
   app::startoptions options;
   options.arguments = QApplication::arguments().mid(1);
-  app::CParloApp application(options);
+  app::CParloApp application(options, app::gamewindowkinds());
 
   bool quitrequested = false;
   std::unique_ptr<QSocketNotifier> notifier;

@@ -1,0 +1,63 @@
+// What a game document asks of the engine: the requests of one game
+// window, addressed by the document's id. The program implements it over
+// the engine service (or an outside GTP program); the tests over a
+// scripted engine.
+//
+// Requests return at once; results come back to the document as result
+// messages (engineresults.h). User-interface thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engineservice/enginehost.h"
+#include "records/enginesink.h"
+
+namespace gamewindow {
+
+using engineservice::documentid;
+
+struct SetupRequest {
+  documentid document = engineservice::nodocument;
+  int boardsize = 19;
+  int komi = 325;  // fiftieths
+  int rules = 0;
+  int handicap = 0;
+  int threads = 1;
+  int levels[2] = {6, 6};    // per colour; 7 an outside GTP program
+  engineservice::gtpprogram programs[2];  // per colour, for level 7
+  int computercolour = 2;
+};
+
+struct MoveRequest {
+  documentid document = engineservice::nodocument;
+  bool randomize = true;
+  int colour = 0;
+  int handicap = 0;
+  int rules = 0;
+  int display = 0;              // 1 search stats, 2 lookahead
+  std::int64_t timems = 0;      // thinking time
+  int otstones = 0;             // the engine divides the time by it
+  int level = 6;
+  bool allowresign = true;
+};
+
+class EngineLink {
+ public:
+  virtual ~EngineLink() = default;
+  // The document the engine plays for; nodocument when none.
+  virtual documentid owner() const = 0;
+  // Sets the engine up for a new game and makes the document its owner.
+  virtual void setupengine(const SetupRequest& request) = 0;
+  // Where the record sends its plays to keep the engine's board in step.
+  virtual records::enginesink& sink() = 0;
+  virtual void getcompmove(const MoveRequest& request) = 0;
+  // Stops the owner's GTP programs and clears the owner.
+  virtual void releaseengine() = 0;
+  // Stops a running search (the computer plays neither colour now).
+  virtual void stopsearch() = 0;
+  // The document closes: nothing more is delivered to it.
+  virtual void forget(documentid document) = 0;
+};
+
+}  // namespace gamewindow

@@ -1,0 +1,253 @@
+// The document of one game window: its game record, clocks, players and
+// modes, and the play controller of a game against the computer or
+// between two people.
+//
+// The document owns its record; the board view and the status panel read
+// it through BoardViewDocument and StatusDocument and never hold game
+// state. It reaches the engine only through an EngineLink, by its own id;
+// results come back through engineresult. The window around it
+// (DocumentWindow) shows its texts and repaints its views.
+//
+// Pauses the user sees (before the computer's move is played, before the
+// capture sound) are single-shot timers: the user-interface thread never
+// sleeps. While the computer's move is asked for or waits for its pause,
+// `busy` is set and clicks, passes and navigation are refused.
+//
+// User-interface thread only.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engineservice/enginehost.h"
+#include "gamewindow/boardview.h"
+#include "gamewindow/clocks.h"
+#include "gamewindow/enginelink.h"
+#include "gamewindow/gamesettings.h"
+#include "gamewindow/statuspanel.h"
+#include "records/gametree.h"
+
+namespace gamewindow {
+
+// The window around a document: its panes and views.
+class DocumentWindow {
+ public:
+  virtual ~DocumentWindow() = default;
+  virtual void appendstatus(const std::string& text) = 0;
+  virtual void clearstatus() = 0;
+  virtual std::string commenttext() const = 0;
+  virtual void setcommenttext(const std::string& text) = 0;
+  virtual void showtomove(int colour) = 0;
+  virtual void refreshpanel() = 0;
+  virtual void updateviews(int hint) = 0;
+  virtual void settitle(const std::string& title) = 0;
+};
+
+// Sound effects by number: 0 black stone, 1 white stone, 2 black captures,
+// 3 white captures, 4 pass, 5 illegal move, 6 bad guess, 8 atari.
+using SoundPlayer = std::function<void(int)>;
+
+// What the New Game dialog hands back.
+struct NewGameChoices {
+  int boardsize = 9;
+  int handicap = 0;  // as typed; 1 means an even game
+  int rules = 0;
+  bool freehandicap = false;
+  bool randomize = true;
+  bool beepfor = false;
+  std::string blackbasetime = "0:15", whitebasetime = "0:15";
+  std::string blackottime = "0:05", whiteottime = "0:05";
+  int blackotperiods = 1, whiteotperiods = 1;
+  int blackotstones = 25, whiteotstones = 25;
+  double komi = 6.5;
+  bool computerblack = false, computerwhite = true;
+  int blacklevelchoice = 0, whitelevelchoice = 0;  // 0 "1 Dan" .. 6 "18 Kyu", 7 "GTP Player"
+  bool ranked = false;
+  bool setupforrank = false;
+  bool modem = false;
+};
+
+// The message for a file name the Save As dialog may not use; empty when
+// the name is fine ("sgf", "go" and "fus", in any case).
+std::string saveextensionproblem(const std::string& path);
+
+class GameDocument : public QObject, public BoardViewDocument, public StatusDocument {
+  Q_OBJECT
+ public:
+  // The computer's player name in new records.
+  static constexpr const char* computername = "The Brovan 12.024 font test";
+  // Pauses before the computer's move is played.
+  static constexpr int slowpause = 1000, quickpause = 300;
+  static constexpr int capturepause = 200;
+
+  // `id` addresses the engine's results to this document; 0 takes a new one.
+  explicit GameDocument(EngineLink* engine = nullptr, QObject* parent = nullptr, documentid id = 0);
+  ~GameDocument() override;
+
+  documentid id() const { return id_; }
+  void setwindow(DocumentWindow* window) { window_ = window; }
+  void setsoundplayer(SoundPlayer player) { sounds_ = std::move(player); }
+  void setengine(EngineLink* engine) { engine_ = engine; }
+  // Pauses of the computer's moves (tests and problem runs use 0).
+  void setpausescale(double scale) { pausescale_ = scale; }
+
+  // ---- Making a game -------------------------------------------------------
+  // Stores the dialog's choices in the settings and the document and makes
+  // the record (false when none can be made). Messages go to showmessage.
+  bool newgame(const NewGameChoices& choices);
+  // A fresh record from the settings; starts the computer's turn.
+  bool newgamerecord();
+  void placehandicap(int count);
+  // Takes a record read from a file (the document owns it from now on).
+  void setrecord(std::unique_ptr<records::gametree> record);
+  void deletecontents();
+
+  // ---- Engine ownership ------------------------------------------------------
+  bool attachengine();
+  bool ensureengine();
+  void detachengine();
+
+  // ---- Play -----------------------------------------------------------------
+  void boardclick(int x, int y) override;
+  void onpass();
+  bool playusermove(records::packedmove move);
+  void computerturn();
+  void computerplays(int colour) override;
+  // The engine's computer move arrived (a packed move).
+  void enginemove(std::uint16_t move);
+  // An engine result addressed to this document.
+  void engineresult(const engineservice::resultmessage& message);
+  void outoftime(int colour) override;
+
+  // ---- Saving ----------------------------------------------------------------
+  // Writes the record safely to the path; an existing file is replaced only
+  // by a complete new one and is never deleted. Failures are shown.
+  bool save(const std::string& path);
+  const std::string& path() const { return path_; }
+  bool modified() const { return modified_; }
+  void setmodified(bool on) { modified_ = on; }
+
+  // ---- State the window and the tests read ------------------------------------
+  records::gametree* record() const { return record_.get(); }
+  GameClocks& clocks() override { return clocks_; }
+  int level(int colour) const { return level_[colour & 1]; }
+  void setlevel(int colour, int level) { level_[colour & 1] = level; }
+  int computercolour() const override { return computercolour_; }
+  bool busy() const override { return busy_; }
+  bool gameover() const { return gameover_; }
+  bool attached() const { return attached_; }
+  bool gameisover() const;
+  int gamehandicap() const { return gamehandicap_; }
+  bool ranked() const override { return ranked_; }
+  void setediting(bool on) { editing_ = on; }
+  void setflip(bool on) { flip_ = on; }
+  void setrotation(int r) { rotation_ = r & 3; }
+  void setcolourreverse(bool on) { colourreverse_ = on; }
+  int kind() const override { return kind_; }
+  int colourtomove() const;
+  // The computer's move waits for its pause.
+  bool movepending() const { return pendingtimer_.isActive(); }
+
+  // ---- BoardViewDocument ------------------------------------------------------
+  bool hasrecord() const override { return record_ != nullptr; }
+  int boardsize() const override;
+  bool flip() const override { return flip_; }
+  int rotation() const override { return rotation_; }
+  int stoneat(int u, int v) const override;
+  int pointmarking(int u, int v) const override;
+  LabelCell labelat(int u, int v) const override;
+  int movenumberatpoint(int u, int v) const override;
+  bool editing() const override { return editing_; }
+  int markmode() const override { return markmode_; }
+  bool setupmode() const override { return setupmode_; }
+  bool addmovemode() const override { return addmovemode_; }
+  bool atend() const override { return record_ && record_->atend(); }
+  int showncolourtomove() const override { return colourtomove(); }
+  bool wheelblocked() const override { return false; }
+  void jumptopoint(int, int) override {}
+  void movestone(int, int, int, int) override {}
+  void forward(int steps) override;
+  void back(int steps) override;
+  void setwindowactive(bool active) override { windowactive_ = active; }
+
+  // ---- StatusDocument -----------------------------------------------------------
+  bool clockmayrun() const override;
+  bool scoreswaiting() const override { return scoresskipped_ < scorespending_; }
+  int recordcolourtomove() const override;
+  std::string playername(int colour) const override;
+  int taken(int colour) const override;
+  int movecount() const override;
+  int movenumber() const override;
+  void gotomovenumber(int number) override;
+
+ signals:
+  // The record changed (a move, a new record); the window refreshes.
+  void changed();
+
+ private:
+  records::packedmove recordpoint(int u, int v) const;
+  void appendstatus(const std::string& text);
+  void clearstatus();
+  void savecomment();
+  void showtomove();
+  void updateviews(int hint = hintlater);
+  void shownode();
+  void closingsteps(bool computer);
+  void stonesound(records::packedmove move);
+  void capturesound(records::packedmove move);
+  void playsound(int n);
+  void storeclocks();
+  void playpendingmove();
+  void applysequence(const std::vector<std::uint16_t>& points);
+  void forgetsequence();
+  bool lastplaycaptured() const;
+
+  static documentid nextid();
+
+  documentid id_;
+  EngineLink* engine_ = nullptr;
+  DocumentWindow* window_ = nullptr;
+  SoundPlayer sounds_;
+  std::unique_ptr<records::gametree> record_;
+  GameClocks clocks_;
+  int level_[2] = {6, 6};
+  int computercolour_ = 2;
+  int kind_ = 0;
+  int ranked_ = 0;
+  int gamehandicap_ = 0;
+  bool busy_ = false;
+  bool attached_ = false;
+  bool gameover_ = false;
+  bool computermoved_ = false;
+  bool scoringmode_ = false;
+  bool groupstatusshown_ = false;
+  bool editing_ = false;
+  bool setupmode_ = false;
+  bool addmovemode_ = false;
+  int markmode_ = 0;
+  bool flip_ = false;
+  int rotation_ = 0;
+  bool colourreverse_ = false;
+  bool windowactive_ = false;
+  bool territorymode_ = false;
+  int scorespending_ = 0;
+  int scoresskipped_ = 0;
+  bool modified_ = false;
+  std::string path_;
+  double pausescale_ = 1.0;
+  QTimer pendingtimer_;
+  std::uint16_t pendingmove_ = 0x2800;
+  // The numbered sequence on the board: the nodes it added, newest last,
+  // and the node it started from; forgotten when the user moves on.
+  std::vector<records::nodehandle> sequencenodes_;
+  std::uint64_t sequenceadded_ = 0;  // bit i: step i added its node
+  int sequencecount_ = 0;
+};
+
+}  // namespace gamewindow

@@ -1,0 +1,357 @@
+#include "gamewindow/gamewindow.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "gamewindow/gamesetup.h"
+#include "gamewindow/messages.h"
+#include "gamewindow/newgamedialog.h"
+#include "platform/qt/commandids.h"
+#include "platform/qt/gosettings.h"
+#include "platform/qt/sounds.h"
+#include "platform/qt/uiservice.h"
+#include "records/filedispatch.h"
+
+namespace gamewindow {
+
+namespace cmd = platform::command;
+
+namespace {
+
+SaveNameAsker& savenameasker() {
+  static SaveNameAsker asker;
+  return asker;
+}
+
+// Carriage returns of the program's texts become plain line ends.
+QString paneText(const std::string& text) {
+  QString result = QString::fromStdString(text);
+  result.remove(QLatin1Char('\r'));
+  return result;
+}
+
+}  // namespace
+
+SaveNameAsker setsavenameasker(SaveNameAsker asker) {
+  return std::exchange(savenameasker(), std::move(asker));
+}
+
+int boardwidthfor(int width, int height) { return 3 * height > 2 * width ? 2 * width / 3 : height; }
+
+// ---- Settings ---------------------------------------------------------------
+
+namespace {
+
+// One table is the source of both directions of the settings' mapping.
+struct IntField {
+  platform::IntName name;
+  int GameSettings::*member;
+};
+struct FlagField {
+  platform::IntName name;
+  bool GameSettings::*member;
+};
+struct TextField {
+  platform::TextName name;
+  std::string GameSettings::*member;
+};
+
+const IntField intfields[] = {
+    {"Board size", &GameSettings::boardsize},
+    {"Handicap", &GameSettings::handicap},
+    {"Komi", &GameSettings::komi},
+    {"Rules", &GameSettings::rules},
+    {"Computer plays", &GameSettings::computerplays},
+    {"Playing level black", &GameSettings::levelblack},
+    {"Playing level white", &GameSettings::levelwhite},
+    {"Threads", &GameSettings::threads},
+    {"Suggestions", &GameSettings::suggestions},
+    {"Flatness", &GameSettings::flatness},
+    {"Black color", &GameSettings::blackcolor},
+    {"White color", &GameSettings::whitecolor},
+    {"Shadow", &GameSettings::shadow},
+    {"GTP white", &GameSettings::gtpwhite},
+    {"GTP black", &GameSettings::gtpblack},
+    {"Black OT stones", &GameSettings::blackotstones},
+    {"White OT stones", &GameSettings::whiteotstones},
+    {"Black OT periods", &GameSettings::blackotperiods},
+    {"White OT periods", &GameSettings::whiteotperiods},
+};
+
+const FlagField flagfields[] = {
+    {"Free handicap", &GameSettings::freehandicap},
+    {"Randomize moves", &GameSettings::randomize},
+    {"Beep for", &GameSettings::beepfor},
+    {"Show Lookahead", &GameSettings::showlookahead},
+    {"Show search stats", &GameSettings::showsearchstats},
+    {"Allow resign", &GameSettings::allowresign},
+    {"Enable sugs", &GameSettings::enablesugs},
+    {"View coords", &GameSettings::viewcoords},
+    {"View all move numbers", &GameSettings::viewallmovenumbers},
+    {"View joseki move numbers", &GameSettings::viewjosekimovenumbers},
+    {"Wide lines", &GameSettings::widelines},
+    {"Clamshell", &GameSettings::clamshell},
+    {"Pass sound", &GameSettings::passsound},
+    {"Stone Click", &GameSettings::stoneclick},
+    {"Stone Capture", &GameSettings::stonecapture},
+    {"Illegal sound", &GameSettings::illegalsound},
+    {"Bad Guess Sound", &GameSettings::badguesssound},
+};
+
+const TextField textfields[] = {
+    {"White base time", &GameSettings::whitebasetime},
+    {"Black base time", &GameSettings::blackbasetime},
+    {"White OT time", &GameSettings::whiteottime},
+    {"Black OT time", &GameSettings::blackottime},
+    {"Save directory", &GameSettings::savedirectory},
+};
+
+const platform::TextName gtpfolders[3] = {"GTP folder 0", "GTP folder 1", "GTP folder 2"};
+const platform::TextName gtpcommands[3] = {"GTP command 0", "GTP command 1", "GTP command 2"};
+
+}  // namespace
+
+void loadprogramsettings() {
+  const platform::Settings& p = platform::gosettings();
+  GameSettings& s = gamesettings();
+  for (const IntField& f : intfields) s.*f.member = p[f.name];
+  for (const FlagField& f : flagfields) s.*f.member = p[f.name] != 0;
+  for (const TextField& f : textfields) s.*f.member = p.text(f.name);
+  for (int i = 0; i < 3; ++i) {
+    s.gtpfolder[i] = p.text(gtpfolders[i]);
+    s.gtpcommand[i] = p.text(gtpcommands[i]);
+  }
+  const platform::userprofile& user = p.currentprofile();
+  s.username = user.name;
+  s.rating = user.rank;
+  s.profileranked = user.ranked != 0;
+  s.profilesetup = user.setup != 0;
+}
+
+void storeprogramsettings() {
+  platform::Settings& p = platform::gosettings();
+  const GameSettings& s = gamesettings();
+  for (const IntField& f : intfields) p[f.name] = s.*f.member;
+  for (const FlagField& f : flagfields) p[f.name] = s.*f.member ? 1 : 0;
+  for (const TextField& f : textfields) p.settext(f.name, s.*f.member);
+  for (int i = 0; i < 3; ++i) {
+    p.settext(gtpfolders[i], s.gtpfolder[i]);
+    p.settext(gtpcommands[i], s.gtpcommand[i]);
+  }
+  p.currentprofile().ranked = s.profileranked;
+  p.currentprofile().setup = s.profilesetup;
+  platform::writesettings();
+}
+
+// ---- Document ---------------------------------------------------------------------
+
+GameWindowDocument::GameWindowDocument(EngineLink* engine)
+    : engine_(engine),
+      game_(std::make_unique<GameDocument>(engine, nullptr, static_cast<documentid>(id()))) {
+  connect(game_.get(), &GameDocument::changed, this, [this] { setmodified(game_->modified()); });
+  bindcommands();
+}
+
+GameWindowDocument::~GameWindowDocument() = default;
+
+void GameWindowDocument::bindcommands() {
+  commands().oncommand(cmd::pass, [this] { game_->onpass(); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->hasrecord(); });
+  commands().oncommand(cmd::back1, [this] { game_->back(1); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
+  commands().oncommand(cmd::back10, [this] { game_->back(10); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
+  commands().oncommand(cmd::gotostart, [this] { game_->back(1000); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
+  commands().oncommand(cmd::ahead1, [this] { game_->forward(1); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
+  commands().oncommand(cmd::gotoend, [this] { game_->forward(1000); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
+  commands().oncommand(cmd::save, [this] { dosave(path()); });
+}
+
+bool GameWindowDocument::newdocument() {
+  loadprogramsettings();
+  GameSettings& s = gamesettings();
+  const NewGameChoices choices = choicesfromsettings(s);
+  const QString caption = QStringLiteral("New game for %1.  Your rank is %2")
+                              .arg(QString::fromStdString(s.username), QString::fromStdString(ranktext(s.rating)));
+  NewGameDialog dialog(choices, s.rating, caption);
+  if (rundialog(dialog) != QDialog::Accepted) return false;
+  if (!game_->newgame(dialog.choices())) return false;
+  storeprogramsettings();
+  setmodified(false);
+  return true;
+}
+
+bool GameWindowDocument::opendocument(const QString& path) {
+  loadprogramsettings();
+  auto record = std::make_unique<records::gametree>(19, 0, true, 0);
+  record->setmessagehandler([](const std::string& text) { showmessage(text); });
+  if (!records::openrecord(*record, path.toStdString(), 1, records::PROBLEMNONE)) return false;
+  game_->setrecord(std::move(record));
+  setpath(path);
+  setmodified(false);
+  return true;
+}
+
+bool GameWindowDocument::savedocument(const QString& path) {
+  const bool saved = game_->save(path.toStdString());
+  if (saved) setmodified(false);
+  return saved;
+}
+
+bool GameWindowDocument::dosave(const QString& given) {
+  QString path = given;
+  if (path.isEmpty()) {
+    const QString folder = QString::fromStdString(gamesettings().savedirectory);
+    const QString suggested = folder + QLatin1Char('/') + title();
+    path = savenameasker() ? savenameasker()(suggested)
+                           : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Go File As:"), suggested,
+                                                          QStringLiteral("Smart Go Files (*.sgf);;Ishi Go files (*.go)"));
+    if (path.isEmpty()) return false;
+    const std::filesystem::path chosen(path.toStdString());
+    gamesettings().savedirectory = chosen.parent_path().string();
+    const std::string problem = saveextensionproblem(path.toStdString());
+    if (!problem.empty()) {
+      showmessage(problem);
+      return false;
+    }
+  }
+  if (!savedocument(path)) return false;
+  setpath(path);
+  return true;
+}
+
+// ---- Frame --------------------------------------------------------------------
+
+GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  main_ = new QSplitter(Qt::Horizontal, this);
+  left_ = new QSplitter(Qt::Vertical, main_);
+  panel_ = new StatusPanel(document, left_);
+  comment_ = new QPlainTextEdit(left_);
+  status_ = new QPlainTextEdit(left_);
+  for (QPlainTextEdit* pane : {comment_, status_}) {
+    pane->setReadOnly(true);
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  }
+  view_ = new BoardView(document, main_);
+  const GameSettings& s = gamesettings();
+  view_->setcoordinates(s.viewcoords);
+  view_->setwidelines(s.widelines);
+  StoneSettings stones;
+  stones.flatness = s.flatness;
+  stones.whiteshade = s.blackcolor;
+  stones.blackshade = s.whitecolor;
+  stones.shadow = s.shadow;
+  stones.clamshell = s.clamshell;
+  view_->setgraphics(stones);
+  main_->addWidget(left_);
+  main_->addWidget(view_);
+  main_->setStretchFactor(1, 1);
+  layout->addWidget(main_);
+  // Only the window on top of an active main window counts its clock down.
+  panel_->setwindowcheck([this] {
+    if (!isVisible() || window()->isMinimized() || !isActiveWindow()) return false;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return !sub || (!sub->isMinimized() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub);
+  });
+  // The running clock also shows in the main window's status bar.
+  panel_->setstatusbar([this](const QString& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(window())) frame->statusBar()->showMessage(text);
+  });
+  document_.setwindow(this);
+  document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });
+  view_->setFocus();
+  resize(900, 600);
+}
+
+GameWindow::~GameWindow() { document_.setwindow(nullptr); }
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int W = width(), H = height();
+  if (W <= 0 || H <= 0) return;
+  const int a = boardwidthfor(W, H);
+  main_->setSizes({std::max(W - a, panel_->minimumWidth()), a});
+  const int h = std::min(panel_->minimumHeight(), H - 1);
+  left_->setSizes({h, (H - h) / 2, (H - h) / 2});
+}
+
+void GameWindow::appendstatus(const std::string& text) {
+  if (status_->blockCount() > maxstatuslines) status_->clear();
+  QTextCursor cursor = status_->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(paneText(text));
+  status_->setTextCursor(cursor);
+  status_->verticalScrollBar()->setValue(status_->verticalScrollBar()->maximum());
+}
+
+void GameWindow::clearstatus() { status_->clear(); }
+
+std::string GameWindow::commenttext() const { return comment_->toPlainText().toStdString(); }
+
+void GameWindow::setcommenttext(const std::string& text) { comment_->setPlainText(paneText(text)); }
+
+void GameWindow::showtomove(int colour) { panel_->showtomove(colour); }
+
+void GameWindow::refreshpanel() { panel_->refresh(); }
+
+void GameWindow::updateviews(int hint) { view_->updateview(hint); }
+
+void GameWindow::settitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+// ---- Templates -------------------------------------------------------------------
+
+GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
+  GameWindowKinds kinds;
+  // One link serves every game window, as one engine does.
+  auto link = std::make_shared<ServiceEngineLink>(std::move(service));
+  // Messages, questions and dialogs of the game windows go through the
+  // program's user-interface service.
+  setmessagehandler([](const std::string& text) { platform::ui().message(QString::fromStdString(text)); });
+  setquestionhandler([](const std::string& text) {
+    return platform::ui().question(QString::fromStdString(text), false) == platform::Answer::yes;
+  });
+  setdialogrunner([](QDialog& dialog) { return platform::ui().rundialog(dialog); });
+  kinds.game = [link] { return std::make_unique<GameWindowDocument>(link.get()); };
+  kinds.result = [](platform::Document& document, engineservice::resultmessage&& message) {
+    if (auto* game = dynamic_cast<GameWindowDocument*>(&document)) game->game().engineresult(message);
+  };
+  kinds.view = [](platform::Document& document) -> QWidget* {
+    auto* game = dynamic_cast<GameWindowDocument*>(&document);
+    return game ? new GameWindow(game->game()) : nullptr;
+  };
+  kinds.menus = [](QMenuBar& bar, platform::CommandRouter& router) {
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    file->addAction(router.addaction(cmd::newgame, QStringLiteral("&New Game...\tCtrl+N")));
+    file->addAction(router.addaction(cmd::open, QStringLiteral("&Open...\tCtrl+O")));
+    file->addAction(router.addaction(cmd::save, QStringLiteral("&Save\tCtrl+S")));
+    router.watchmenu(file);
+    QMenu* go = bar.addMenu(QStringLiteral("Go &To"));
+    go->addAction(router.addaction(cmd::gotostart, QStringLiteral("&Start\tHome"), QKeySequence(Qt::Key_Home)));
+    go->addAction(router.addaction(cmd::back10, QStringLiteral("Bac&k 10 Moves\tPage up"), QKeySequence(Qt::Key_PageUp)));
+    go->addAction(router.addaction(cmd::back1, QStringLiteral("&Back 1 Move\tLeft Arrow"), QKeySequence(Qt::Key_Left)));
+    go->addAction(router.addaction(cmd::ahead1, QStringLiteral("&Forward 1 Move\tRight Arrow"), QKeySequence(Qt::Key_Right)));
+    go->addAction(router.addaction(cmd::gotoend, QStringLiteral("&End\tEnd"), QKeySequence(Qt::Key_End)));
+    router.watchmenu(go);
+    QMenu* game = bar.addMenu(QStringLiteral("&Game"));
+    game->addAction(router.addaction(cmd::pass, QStringLiteral("&Pass\tF7"), QKeySequence(Qt::Key_F7)));
+    router.watchmenu(game);
+  };
+  return kinds;
+}
+
+}  // namespace gamewindow

@@ -1,0 +1,103 @@
+// A game window: the frame that holds the board view beside a column of
+// the status panel, the comment pane and the status pane; the desktop
+// document that owns a GameDocument; and the engine the game windows
+// share. `windowkinds` hands the program's document templates what makes
+// game windows.
+//
+// User-interface thread only.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "gamewindow/boardview.h"
+#include "gamewindow/gamedocument.h"
+#include "gamewindow/serviceengine.h"
+#include "gamewindow/statuspanel.h"
+#include "platform/qt/documents.h"
+
+namespace gamewindow {
+
+// The desktop document of a game window.
+class GameWindowDocument : public platform::Document {
+  Q_OBJECT
+ public:
+  explicit GameWindowDocument(EngineLink* engine);
+  ~GameWindowDocument() override;
+  GameDocument& game() { return *game_; }
+
+  bool newdocument() override;
+  bool opendocument(const QString& path) override;
+  bool savedocument(const QString& path) override;
+  // Save, or Save As when `path` is empty: asks for a name and checks it.
+  bool dosave(const QString& path);
+
+ private:
+  void bindcommands();
+  EngineLink* engine_;
+  std::unique_ptr<GameDocument> game_;
+};
+
+// Where Save As asks for a file name; tests install an answer.
+using SaveNameAsker = std::function<QString(const QString& suggested)>;
+SaveNameAsker setsavenameasker(SaveNameAsker asker);
+
+class GameWindow : public QWidget, public DocumentWindow {
+  Q_OBJECT
+ public:
+  static constexpr int maxstatuslines = 200;
+
+  explicit GameWindow(GameDocument& document, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  BoardView* view() const { return view_; }
+  StatusPanel* panel() const { return panel_; }
+  QPlainTextEdit* commentpane() const { return comment_; }
+  QPlainTextEdit* statuspane() const { return status_; }
+
+  void appendstatus(const std::string& text) override;
+  void clearstatus() override;
+  std::string commenttext() const override;
+  void setcommenttext(const std::string& text) override;
+  void showtomove(int colour) override;
+  void refreshpanel() override;
+  void updateviews(int hint) override;
+  void settitle(const std::string& title) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  GameDocument& document_;
+  QSplitter* main_;
+  QSplitter* left_;
+  BoardView* view_;
+  StatusPanel* panel_;
+  QPlainTextEdit* comment_;
+  QPlainTextEdit* status_;
+};
+
+// The board width of a frame W x H: its height, or two thirds of its
+// width when 1.5 x H is more than W.
+int boardwidthfor(int width, int height);
+
+// The factories the program's document templates use for game windows.
+// Results of the engine reach a game window's document through `result`.
+struct GameWindowKinds {
+  std::function<std::unique_ptr<platform::Document>()> game;
+  std::function<QWidget*(platform::Document&)> view;
+  std::function<void(QMenuBar&, platform::CommandRouter&)> menus;
+  std::function<void(platform::Document&, engineservice::resultmessage&&)> result;
+};
+// `service` gives the program's engine service (null while it is not running).
+GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service);
+
+// The game windows' settings from the program's settings and back.
+void loadprogramsettings();
+void storeprogramsettings();
+
+}  // namespace gamewindow

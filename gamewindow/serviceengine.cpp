@@ -1,0 +1,113 @@
+#include "gamewindow/serviceengine.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+#include "gamewindow/gamedocument.h"
+#include "gamewindow/messages.h"
+
+namespace gamewindow {
+
+WindowHost::WindowHost(QObject* parent) : QObject(parent) { takesettings(gamesettings()); }
+
+void WindowHost::adddocument(GameDocument* document) { documents_[document->id()] = document; }
+
+void WindowHost::removedocument(documentid document) { documents_.erase(document); }
+
+void WindowHost::takesettings(const GameSettings& s) {
+  std::lock_guard<std::mutex> guard(lock_);
+  snapshot_.threads = std::max(1, s.threads);
+  snapshot_.gtpblack = std::clamp(s.gtpblack, 0, 2);
+  snapshot_.gtpwhite = std::clamp(s.gtpwhite, 0, 2);
+  for (int i = 0; i < 3; ++i) snapshot_.gtp[i] = {s.gtpcommand[i], s.gtpfolder[i]};
+}
+
+void WindowHost::setfolders(std::filesystem::path program, std::filesystem::path data) {
+  std::lock_guard<std::mutex> guard(lock_);
+  program_ = std::move(program);
+  data_ = std::move(data);
+}
+
+bool WindowHost::postresult(documentid document, engineservice::resultmessage message) {
+  return QMetaObject::invokeMethod(
+      this, [this, document, message = std::move(message)] { deliver(document, message); },
+      Qt::QueuedConnection);
+}
+
+void WindowHost::deliver(documentid document, const engineservice::resultmessage& message) {
+  auto found = documents_.find(document);
+  if (found == documents_.end() || found->second.isNull()) return;  // the window has closed
+  found->second->engineresult(message);
+}
+
+void WindowHost::showmessage(std::string text) {
+  QMetaObject::invokeMethod(this, [text = std::move(text)] { gamewindow::showmessage(text); },
+                            Qt::QueuedConnection);
+}
+
+engineservice::settingssnapshot WindowHost::settings() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return snapshot_;
+}
+
+std::filesystem::path WindowHost::programfolder() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return program_;
+}
+
+std::filesystem::path WindowHost::datafolder() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return data_;
+}
+
+documentid ServiceEngineLink::owner() const {
+  engineservice::service* service = provider_();
+  return service ? service->link().engineowner.load() : engineservice::nodocument;
+}
+
+void ServiceEngineLink::setupengine(const SetupRequest& r) {
+  engineservice::service* service = provider_();
+  if (!service) return;
+  engineservice::setupplayers players;
+  players.levels = {r.levels[0], r.levels[1]};
+  players.computer = r.computercolour;
+  service->Setupengine(r.document, r.boardsize, r.komi, r.rules, r.handicap, r.threads, players);
+}
+
+void ServiceEngineLink::getcompmove(const MoveRequest& r) {
+  engineservice::service* service = provider_();
+  if (!service) return;
+  const int timems = static_cast<int>(std::clamp<std::int64_t>(r.timems, 0, INT32_MAX));
+  service->Getcompmove(r.document, r.randomize ? 1 : 0, r.colour, r.handicap, r.rules, r.display, timems,
+                       r.otstones, r.level, r.allowresign ? 1 : 0);
+}
+
+void ServiceEngineLink::releaseengine() {
+  if (engineservice::service* service = provider_()) service->releaseengine();
+}
+
+void ServiceEngineLink::stopsearch() {
+  if (engineservice::service* service = provider_()) service->link().enginebusy = 0;
+}
+
+void ServiceEngineLink::forget(documentid document) {
+  if (engineservice::service* service = provider_()) service->documentclosed(document);
+}
+
+void ServiceEngineLink::queuemove(records::packedmove move, int rules) {
+  if (engineservice::service* service = provider_()) service->queuemove(move.value, rules);
+}
+
+void ServiceEngineLink::queuesetup(records::packedmove entry, int rules) {
+  engineservice::service* service = provider_();
+  if (service && (entry.colour() == records::BLACK || entry.colour() == records::WHITE)) {
+    service->queuemove(records::packedmove::point(entry.x(), entry.y(), entry.colour()).value, rules);
+  }
+}
+
+void ServiceEngineLink::queuetakeback(int rules) {
+  if (engineservice::service* service = provider_()) service->queuetakeback(rules);
+}
+
+}  // namespace gamewindow

@@ -1,0 +1,90 @@
+// The program's New Game road with the game windows: the New Game dialog
+// (answered by the test), a game window whose board takes a click, GNU Go
+// answering as White through the program's engine service, and Save.
+#include "app/application.h"
+#include "app/gamewindows.h"
+#include "gamewindow/gamewindow.h"
+#include "gamewindow/newgamedialog.h"
+
+#include "platform/qt/commandids.h"
+#include "platform/qt/qtesting.h"
+#include "platform/qt/sounds.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+class GameWindowRoad : public qtesting::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    store->writeint("Configuration", "View splash", 0);
+    store->writeint("Configuration", "Name count", 1);
+  }
+  void TearDown() override {
+    if (app) app->exitinstance();
+    app.reset();
+    // Windows closed at the exit are deleted by events still waiting.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DesktopTest::TearDown();
+  }
+  std::unique_ptr<app::CParloApp> app;
+};
+
+TEST_F(GameWindowRoad, NewGameAgainstGnuGoInTheProgram) {
+  if (!std::filesystem::exists("/usr/games/gnugo")) GTEST_SKIP() << "GNU Go is not installed";
+  app::startoptions o;
+  o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
+  o.localdata = folder.filePath("local");
+  o.screenheight = 1080;
+  app = std::make_unique<app::CParloApp>(o, app::gamewindowkinds());
+  ASSERT_TRUE(app->initinstance());
+  // The stones' sounds are counted instead of played.
+  int sounds = 0;
+  platform::setsoundsink([&sounds](const QString&) { ++sounds; });
+
+  platform::Settings& settings = platform::gosettings();
+  settings[platform::IntName("Board size")] = 9;
+  settings[platform::IntName("Handicap")] = 0;
+  settings[platform::IntName("Computer plays")] = 1;
+  settings[platform::IntName("Playing level white")] = 7;
+  settings[platform::IntName("GTP white")] = 1;
+  settings.settext("GTP command 1", "/usr/games/gnugo --mode gtp --level 1");
+  settings.settext("GTP folder 1", std::filesystem::temp_directory_path().string());
+  settings.currentprofile().setup = 0;
+  settings.currentprofile().ranked = 0;
+  ASSERT_TRUE(platform::writesettings());
+
+  ui.dialogs.push_back([](QDialog& dialog) {
+    EXPECT_NE(dynamic_cast<gamewindow::NewGameDialog*>(&dialog), nullptr);
+    return static_cast<int>(QDialog::Accepted);
+  });
+  ASSERT_TRUE(app->router().run(platform::command::newgame));
+  const auto documents = app->documents().documents();
+  ASSERT_EQ(documents.size(), 1u);
+  auto* document = dynamic_cast<gamewindow::GameWindowDocument*>(documents[0]);
+  ASSERT_NE(document, nullptr);
+  gamewindow::GameDocument& game = document->game();
+  ASSERT_NE(game.record(), nullptr);
+  EXPECT_EQ(game.record()->boardsize(), 9);
+  EXPECT_EQ(game.level(1), 7);
+
+  auto* window = app->mainframe()->findChild<gamewindow::GameWindow*>();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->view(), Qt::LeftButton, {}, window->view()->centreof(4, 4));
+  EXPECT_EQ(game.record()->board.stoneat(4, 4), records::BLACK);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.record()->nodenumber() == 2 && !game.busy(); }, 30000))
+      << window->statuspane()->toPlainText().toStdString() << ui.messages.join("|").toStdString();
+
+  const QString path = folder.filePath("road.sgf");
+  ASSERT_TRUE(document->dosave(path));
+  EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
+  EXPECT_FALSE(document->modified());
+  EXPECT_GE(sounds, 2);
+  platform::setsoundsink({});
+}
+
+}  // namespace
