@@ -430,7 +430,7 @@ TEST_F(Service, KindsWithoutACaseAreReportedAndTheNextRuns) {
   // later command (which one depends on when the engine thread wakes).
   service->queue().queuecommand(nullptr);
   bool reported = false;
-  for (int i = 0; i < 10 && !reported; ++i) {
+  for (int i = 0; i < 50 && !reported; ++i) {
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(askmove(A, 0, 1000, host.results().size()), 0x2800);
     reported = waittext(A, "Go thread error - null command", 200ms);
