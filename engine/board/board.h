@@ -20,5 +20,6 @@
 #include "engine/board/boardsetup.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reader.h"
 #include "engine/board/reading.h"
 #include "engine/board/tables.h"

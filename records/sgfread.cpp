@@ -1,0 +1,356 @@
+// The SGF reader: applies the properties of a scanned game to a gametree.
+
+#include <cstdlib>
+#include <string>
+
+#include "records/recordtexts.h"
+#include "records/sgf.h"
+#include "records/sgfcharset.h"
+#include "records/sgfparse.h"
+
+namespace records {
+
+namespace {
+
+int wholenumber(std::string_view v) {
+  // atoi without its undefined behaviour on overflow.
+  size_t i = 0;
+  while (i < v.size() && (v[i] == ' ' || v[i] == '\t' || v[i] == '\r' || v[i] == '\n')) ++i;
+  bool negative = false;
+  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
+  long n = 0;
+  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+    if (n < 100000000) n = n * 10 + (v[i] - '0');
+  }
+  return static_cast<int>(negative ? -n : n);
+}
+
+struct annotation {
+  std::string_view id;
+  const char* text;
+};
+constexpr annotation annotations[] = {
+    {"CH", "checked."},        {"GB", "good for black."}, {"GW", "good for white."},
+    {"TE", "good move"},       {"BM", "bad move."},       {"DM", "even position."},
+    {"IT", "interesting move."}, {"DO", "doubtful move."}, {"UC", "unclear."},
+    {"HO", "interesting."},    {"SI", "sigma."},
+};
+
+struct simplemark {
+  std::string_view id;
+  int kind;
+};
+constexpr simplemark simplemarks[] = {
+    {"CR", MARKCIRCLE}, {"TR", MARKTRIANGLE}, {"SQ", MARKSQUARE},   {"MA", MARKCROSS},
+    {"M", MARKCROSS},   {"SL", MARKSELECTED}, {"TB", MARKBLACKTERRITORY}, {"TW", MARKWHITETERRITORY},
+    {"SC", MARKTRIANGLE}, {"RG", MARKTRIANGLE},
+};
+
+bool isdropped(std::string_view id) {
+  for (std::string_view d : {"VW", "WS", "BS", "CI", "DG", "AP", "LT", "NW", "NB", "CA"}) {
+    if (id == d) return true;
+  }
+  return false;
+}
+
+class sgfbuilder {
+ public:
+  sgfbuilder(gametree& tree, const sgfgame& game, std::string_view path)
+      : tree_(tree), game_(game), path_(path), size_(tree.boardsize()) {}
+
+  // False when the game must not be read further (a refused value).
+  bool build();
+
+ private:
+  bool apply(const sgfproperty& p, std::string_view v, char& nextletter, int nesting);
+  void keep(const sgfproperty& p, std::string_view v);
+
+  gametree& tree_;
+  const sgfgame& game_;
+  std::string_view path_;
+  int size_;
+  int running_ = 1;
+  int format_ = 1;
+  bool badmovewarned_ = false;
+};
+
+bool sgfbuilder::build() {
+  std::vector<movenode*> map(game_.nodes.size(), nullptr);
+  movenode* previous = tree_.root();
+  for (size_t k = 0; k < game_.nodes.size(); ++k) {
+    const sgfnode& node = game_.nodes[k];
+    if (k == 0) {
+      tree_.setcurrent(tree_.root());
+    } else {
+      movenode* parent = map[static_cast<size_t>(node.parent)];
+      // After a variation closed, numbering goes on from the branch point.
+      if (parent != previous) running_ = parent->number + 1;
+      tree_.setcurrent(parent);
+      tree_.addchild(packedmove(EMPTYMOVE), running_);
+      tree_.setnesting(node.nesting);
+    }
+    for (uint32_t pi = 0; pi < node.propertycount; ++pi) {
+      const sgfproperty& p = game_.properties[node.firstproperty + pi];
+      if (p.id.empty()) continue;
+      char nextletter = 'a';
+      for (uint32_t vi = 0; vi < p.valuecount; ++vi) {
+        if (!apply(p, game_.value(p, vi), nextletter, node.nesting)) {
+          tree_.toroot();
+          return false;
+        }
+      }
+    }
+    map[k] = tree_.current();
+    previous = map[k];
+  }
+  // A last empty ";" closed at the top level is dropped when nothing else
+  // hangs from its parent.
+  if (game_.trailingemptynode && !game_.nodes.empty()) {
+    movenode* last = map.back();
+    movenode* parent = last->parent;
+    if (!last->isroot() && !last->haschildren() && last->move.isnone() && parent->firstchild == last &&
+        last->nextsibling == last) {
+      tree_.setcurrent(parent);
+      tree_.deletechildren();
+    }
+  }
+  tree_.toroot();
+  return true;
+}
+
+void sgfbuilder::keep(const sgfproperty& p, std::string_view v) {
+  movenode* node = tree_.current();
+  for (keptproperty& k : node->kept) {
+    if (k.identifier == p.id) {
+      k.values.emplace_back(v);
+      return;
+    }
+  }
+  node->kept.push_back(keptproperty{std::string(p.written), std::string(p.id), {std::string(v)}});
+}
+
+bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextletter, int nesting) {
+  const std::string_view id = p.id;
+  movenode* node = tree_.current();
+  if (id == "B" || id == "W") {
+    if (!node->move.isnone()) return true;  // a second move in one node
+    if (v.size() == 0 || v.size() == 2) {
+      if (node->isroot()) {
+        tree_.addchild(packedmove(EMPTYMOVE), running_);
+        tree_.setnesting(nesting);
+        node = tree_.current();
+      }
+      node->move = parsemove(size_, id == "B" ? BLACK : WHITE, v);
+      ++running_;
+    } else if (!node->isroot() && !badmovewarned_) {
+      badmovewarned_ = true;
+      tree_.showmessage("Bad move format - ignored: " + std::string(path_) + ": " + std::string(id) + "[" +
+                        std::string(v) + "]");
+    }
+    return true;
+  }
+  if (id == "C") {
+    tree_.addtocomment(v);
+    return true;
+  }
+  if (id == "N") {
+    node->name.append(v);
+    return true;
+  }
+  if (id == "MN") {
+    const int n = wholenumber(v);
+    running_ = format_ >= 4 ? n : running_ + n;
+    node->number = running_;
+    return true;
+  }
+  if (id == "BL" || id == "WL") {
+    tree_.settimeleft(id == "BL" ? BLACK : WHITE, wholenumber(v));
+    return true;
+  }
+  if (id == "AB" || id == "AW") {
+    const stonelist list = parsepointlist(size_, id == "AB" ? BLACK : WHITE, v);
+    if (id == "AB") {
+      tree_.addblacksetup(list);
+    } else {
+      tree_.addwhitesetup(list);
+    }
+    return true;
+  }
+  if (id == "AE") {
+    tree_.addemptysetup(parsepointlist(size_, NOCOLOUR, v));
+    return true;
+  }
+  if (id == "PL") {
+    tree_.setplayer(v == "B" ? BLACK : WHITE);
+    return true;
+  }
+  if (id == "RN") {
+    if (v == "1") tree_.rnflag = 1;
+    return true;
+  }
+  for (const simplemark& m : simplemarks) {
+    if (id == m.id) {
+      for (packedmove point : parsepointlist(size_, NOCOLOUR, v)) tree_.addmark(point, m.kind, "");
+      return true;
+    }
+  }
+  if (id == "LB") {
+    const packedmove point = parsemove(size_, NOCOLOUR, v.substr(0, 2));
+    const size_t colon = v.find(':');
+    tree_.addmark(point, MARKTEXTLABEL, colon == std::string_view::npos ? std::string_view() : v.substr(colon + 1));
+    return true;
+  }
+  if (id == "L") {
+    const char letter[2] = {nextletter, 0};
+    tree_.addmark(parsemove(size_, NOCOLOUR, v), MARKTEXTLABEL, letter);
+    if (nextletter < 'z') ++nextletter;
+    return true;
+  }
+  if (id == SGFMARKKINDS) {
+    const size_t colon = v.find(':');
+    if (colon == std::string_view::npos) return true;
+    const packedmove point = parsemove(size_, NOCOLOUR, v.substr(0, colon));
+    const int kind = wholenumber(v.substr(colon + 1));
+    if (!point.ispoint() || kind <= MARKNONE || kind >= MARKKINDCOUNT) return true;
+    const std::string text = kind == MARKPLAINLABEL ? tree_.marktextat(point.x(), point.y()) : std::string();
+    tree_.addmark(point, kind, text);
+    return true;
+  }
+  for (const annotation& a : annotations) {
+    if (id == a.id) {
+      if (id == "TE" && (v == "2" || v == "3")) {
+        // A correct answer of a problem; the flag is written back as TE[2].
+        tree_.setcorrect(true);
+        return true;
+      }
+      std::string text = "\n\n";
+      if (v == "2" && id != "TE") text += "very ";
+      text += a.text;
+      text += "\n\n";
+      tree_.addtocomment(text);
+      return true;
+    }
+  }
+  if (id == "V") {
+    const double value = std::strtod(std::string(v).c_str(), nullptr);
+    const double cut = value > 600 ? 600 : value < -600 ? -600 : value;
+    tree_.setvalue(static_cast<int>(cut) * -50);
+    return true;
+  }
+  if (id == "GC") {
+    tree_.setproperty("GC", v);
+    return true;
+  }
+  if (id == "GM") {
+    return v.empty() || v == "1";
+  }
+  if (id == "HA") {
+    const int h = wholenumber(v);
+    tree_.handicap = h < 0 ? 0 : h > 361 ? 361 : h;
+    return true;
+  }
+  if (id == "KM") {
+    parsekomi(tree_, v);
+    return true;
+  }
+  if (id == "RE") {
+    parseresult(tree_, v);
+    if (tree_.getproperty("result").empty()) tree_.setproperty("result", v);
+    return true;
+  }
+  if (id == "WR" || id == "BR") {
+    // The rank follows the last rank text, so that it always agrees with
+    // the BR or WR text kept (and written back).
+    (id == "WR" ? tree_.whiterank : tree_.blackrank) = NORANK;
+    parserank(tree_, std::string(id == "WR" ? "white " : "black ") + std::string(v), false);
+    tree_.setproperty(id, v);
+    return true;
+  }
+  if (id == "RU") {
+    tree_.setproperty("RU", v);
+    setrules(tree_, v);
+    return true;
+  }
+  if (id == "SZ") {
+    const size_t colon = v.find(':');
+    const int n = wholenumber(v.substr(0, colon));
+    const bool square = colon == std::string_view::npos || wholenumber(v.substr(colon + 1)) == n;
+    if (!square || n < 2 || n > MAXBOARDSIZE) {
+      tree_.showmessage("Board size not supported (2 to 19, square): SZ[" + std::string(v) + "] in " +
+                        std::string(path_));
+      return false;
+    }
+    size_ = n;
+    tree_.setboardsize(n);
+    return true;
+  }
+  if (tree_.setproperty(id, v)) return true;
+  if (id == "FF") {
+    format_ = wholenumber(v) < 1 ? 1 : wholenumber(v);
+    return true;
+  }
+  if (id == "ST") {
+    if (v == "0") tree_.setshowchildren(true);
+    if (v == "1") tree_.setshowsiblings(true);
+    return true;
+  }
+  if (isdropped(id)) return true;
+  keep(p, v);
+  return true;
+}
+
+}  // namespace
+
+stonelist parsepointlist(int size, int colour, std::string_view value) {
+  stonelist list;
+  const size_t colon = value.find(':');
+  if (colon == std::string_view::npos) {
+    const packedmove m = parsemove(size, colour, value);
+    if (m.ispoint()) list.push_back(m);
+    return list;
+  }
+  const packedmove a = parsemove(size, colour, value.substr(0, colon));
+  const packedmove b = parsemove(size, colour, value.substr(colon + 1));
+  if (!a.ispoint() || !b.ispoint()) return list;
+  // The last point of the column-by-column order first.
+  for (int x = b.x(); x >= a.x(); --x) {
+    for (int y = b.y(); y >= a.y(); --y) list.push_back(packedmove::point(x, y, colour));
+  }
+  return list;
+}
+
+int sgfgamecount(std::string_view text) { return countsgfgames(text); }
+
+bool readsgf(gametree& tree, std::string_view text, int index, std::string_view path) {
+  sgfgame game;
+  sgfscanresult result = scansgfgame(text, index, game);
+  if (result == sgfscanresult::notfound) return false;
+  // Decode the text when its character set is not UTF-8, and scan it again.
+  std::string decoded;
+  std::string_view charset;
+  if (!game.nodes.empty()) {
+    const sgfnode& root = game.nodes[0];
+    for (uint32_t i = 0; i < root.propertycount; ++i) {
+      const sgfproperty& p = game.properties[root.firstproperty + i];
+      if (p.id == "CA" && p.valuecount > 0) charset = game.value(p, 0);
+    }
+  }
+  bool rescan = false;
+  if (!charset.empty() && !isutf8charset(charset) && decodetoutf8(text, charset, decoded)) {
+    rescan = true;
+  } else if (!isvalidutf8(text)) {
+    decoded = latin1toutf8(text);
+    rescan = true;
+  }
+  if (rescan) result = scansgfgame(decoded, index, game);
+  // A file without SZ is 19 x 19.
+  tree.setboardsize(MAXBOARDSIZE);
+  const bool complete = sgfbuilder(tree, game, path).build();
+  if (result == sgfscanresult::unexpectedend) {
+    tree.showmessage("SGF file ended unexpectedly");
+    return false;
+  }
+  return complete && result == sgfscanresult::found;
+}
+
+}  // namespace records

@@ -1,0 +1,211 @@
+// The Ishi .go format: reading keywords, sections, marks and several
+// games; writing what the format holds.
+
+#include <gtest/gtest.h>
+
+#include "records/ishi.h"
+#include "records/sgfcompare.h"
+#include "sgf_testing.h"
+
+namespace records {
+namespace {
+
+using testing::mainline;
+using testing::readtext;
+
+constexpr std::string_view twogames =
+    "EVENT First game\n"
+    "BOARDSIZE 9\n"
+    "COM\n"
+    "B 1 A1 inside a comment is no move\n"
+    "EVENT inside a comment is no game\n"
+    "ENDCOM\n"
+    "B 1 E5\n"
+    "EVENT Second game\n"
+    "WHITE Someone 3d\n"
+    "BOARDSIZE 19\n"
+    "HANDICAP 2\n"
+    "KOMI 5 1/2\n"
+    "SETUP B D4 Q16\n"
+    "12 W 5 D16\n"
+    "B 6 Q4\n";
+
+TEST(IshiRead, SecondGameByIndex) {
+  auto r = readtext(twogames, "games.go", 2);
+  ASSERT_TRUE(r.ok) << (r.messages.empty() ? "" : r.messages[0]);
+  gametree& t = *r.tree;
+  EXPECT_EQ(t.getproperty("event"), "Second game");
+  EXPECT_EQ(t.getproperty("white"), "Someone 3d");
+  EXPECT_EQ(t.whiterank, 3);
+  EXPECT_EQ(t.handicap, 2);
+  EXPECT_EQ(t.komi, 275);
+  EXPECT_EQ(t.root()->blacksetup.size(), 2u);
+  EXPECT_EQ(mainline(t), "W:dd B:pp");
+  EXPECT_EQ(t.root()->firstchild->number, 5) << "the line number before W is passed over";
+
+  auto first = readtext(twogames, "games.go", 1);
+  ASSERT_TRUE(first.ok);
+  EXPECT_EQ(first.tree->boardsize(), 9);
+  EXPECT_EQ(mainline(*first.tree), "B:ee");
+
+  auto none = readtext(twogames, "games.go", 3);
+  EXPECT_FALSE(none.ok);
+  EXPECT_FALSE(none.messages.empty());
+}
+
+TEST(IshiRead, BadInputIsRefused) {
+  const char* cases[] = {
+      "EVENT\nB 1 Z99\n",             // not a move
+      "EVENT\nSETUP B D4 nonsense\n",  // not a stone
+      "EVENT\nVAR\n",                  // a variation at the root
+      "EVENT\nB 1 D4\nCOM\nopen\n",    // comment never closed
+      "EVENT\nUSER\nCORRECT\n",        // user section never closed
+      "EVENT\nBOARDSIZE 25\n",         // no such board
+  };
+  for (const char* go : cases) {
+    SCOPED_TRACE(go);
+    auto r = readtext(go, "bad.go");
+    EXPECT_FALSE(r.ok);
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back().rfind("readishi bad input: ", 0), 0u) << r.messages.back();
+  }
+}
+
+TEST(IshiRead, CommentsJoinIntoParagraphs) {
+  auto r = readtext(
+      "EVENT\nB 1 D4\nCOM\nA wrapped sentence ends here.\nThen a hyphen-\nated word\n\nNew \\t para.\nENDCOM\n",
+      "c.go");
+  ASSERT_TRUE(r.ok);
+  r.tree->tofirstchild();
+  EXPECT_EQ(r.tree->getcomment(), "A wrapped sentence ends here.  Then a hyphenated word \r\n\r\nNew /\\ para.  ");
+}
+
+TEST(IshiRead, OnlyResultLinesSetTheResult) {
+  struct {
+    const char* go;
+    const char* result;
+  } cases[] = {
+      {"EVENT\nB 1 D4\nCOM\nBlack wins the semeai.\nWhite's group dies.\n19 stones die.\nENDCOM\n", ""},
+      {"EVENT\nRESULT White wins by 3 1/2\nB 1 D4\nCOM\nBlack wins\nENDCOM\n", "W+3.5"},
+      {"EVENT\nB 1 D4\nCOM\nResult: Jigo\nENDCOM\n", "Draw"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.go);
+    auto r = readtext(c.go, "r.go");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.tree->getproperty("result"), c.result);
+  }
+}
+
+TEST(IshiRead, MarksAndUnmarks) {
+  auto r = readtext(
+      "EVENT\nB 1 D4\nW 2 Q16\nMARK A@D4 \\s@Q16 \\t@C3 \\d@C4 \\c@C5 K10 #1-2\n", "m.go");
+  ASSERT_TRUE(r.ok);
+  gametree& t = *r.tree;
+  t.tofirstchild();
+  t.tofirstchild();
+  const auto at = [&](const char* p) { return t.markkindat(parsemove(19, NOCOLOUR, p)); };
+  EXPECT_EQ(at("D4"), MARKMOVENUMBER) << "#1-2 numbers D4 after its label";
+  EXPECT_EQ(at("Q16"), MARKMOVENUMBER);
+  EXPECT_EQ(at("C3"), MARKTRIANGLE);
+  EXPECT_EQ(at("C4"), MARKDIAMOND);
+  EXPECT_EQ(at("C5"), MARKCHECK);
+  EXPECT_EQ(at("K10"), MARKMOVENUMBER);
+
+  auto label = readtext("EVENT\nB 1 D4\nMARK A@D4 \\s@Q16\n", "m.go");
+  label.tree->tofirstchild();
+  EXPECT_EQ(label.tree->markkindat(parsemove(19, NOCOLOUR, "D4")), MARKTEXTLABEL);
+  EXPECT_EQ(label.tree->marktextat(3, 15), "A");
+  EXPECT_EQ(label.tree->markkindat(parsemove(19, NOCOLOUR, "Q16")), MARKSQUARE);
+
+  auto gone = readtext("EVENT\nB 1 D4\nW 2 Q16\nMARK D4 Q16 C3\nUNMARK all\n", "m.go");
+  gone.tree->tofirstchild();
+  gone.tree->tofirstchild();
+  EXPECT_EQ(gone.tree->currentmarks()->size(), 1u) << "only C3, where no move was played, stays";
+}
+
+TEST(IshiRead, VariationsAndProblemPasses) {
+  const std::string go =
+      "EVENT\nB 1 D4\nW 2 Q16\n  VAR\n  W 2 R16\n  B 3 R17\n  ENDVAR\nB 3 C3\n";
+  auto r = readtext(go, "v.go");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(mainline(*r.tree), "B:dp W:pd B:cq");
+  const movenode* d4 = r.tree->root()->firstchild;
+  EXPECT_EQ(d4->childcount(), 2);
+  EXPECT_EQ(sgfpoint(d4->firstchild->nextsibling->move), "qd");
+
+  const std::string problem =
+      "EVENT\nB 1 D4\nW 2 PASS\nCOM\nnote on the pass\nENDCOM\nMARK E5\n  VAR\n  W 2 Q16\n  ENDVAR\n";
+  auto p = readtext(problem, "p.prb", 1, PROBLEMISHI);
+  ASSERT_TRUE(p.ok);
+  const movenode* first = p.tree->root()->firstchild;
+  EXPECT_EQ(first->comment, "note on the pass ");
+  EXPECT_EQ(first->marks.size(), 1u);
+}
+
+TEST(IshiRead, ProblemSetByIndex) {
+  const std::string prb =
+      "EVENT\nBOARDSIZE 9\nSETUP B C3\nW 1 D4\nUSER\nCORRECT\nENDUSER\n"
+      "EVENT\nBOARDSIZE 9\nSETUP W C3\nB 1 E5\n"
+      "EVENT\nBOARDSIZE 9\nSETUP B G7\nW 1 F6\n";
+  EXPECT_EQ(problemflagof(prb), PROBLEMISHI);
+  const char* moves[] = {"W:df", "B:ee", "W:fd"};
+  for (int i = 1; i <= 3; ++i) {
+    auto r = readtext(prb, "set.prb", i, PROBLEMISHI);
+    ASSERT_TRUE(r.ok) << i;
+    EXPECT_EQ(mainline(*r.tree), moves[i - 1]) << i;
+    EXPECT_EQ(r.tree->root()->firstchild->correct, i == 1);
+  }
+}
+
+TEST(IshiWrite, WritesWhatTheFormatHolds) {
+  // Variations at several levels, setup on a move node, a problem answer,
+  // marks of kinds the old writer dropped, and the header facts.
+  auto r = readtext(
+      "(;SZ[19]EV[Club cup]HA[2]AB[dd][pp]PB[B]PW[W]GN[final]WR[2d]"
+      ";W[dp](;B[pd]AW[aa]TE[2]C[answer]LB[qq:A]TB[rr]TW[ss]"
+      ";W[cc](;B[ee])(;B[ff]))(;B[qd]))");
+  ASSERT_TRUE(r.ok);
+  gametree& t = *r.tree;
+  t.tofirstchild();
+  t.tofirstchild();
+  t.addmark(packedmove::point(10, 10, NOCOLOUR), MARKPLAINLABEL, "p");
+  t.toroot();
+  std::string go;
+  writeishiheader(t, go);
+  EXPECT_EQ(go.rfind("EVENT Club cup\n", 0), 0u) << go;
+  EXPECT_NE(go.find("HANDICAP 2\n"), std::string::npos);
+  EXPECT_NE(go.find("USER\n"), std::string::npos);
+  auto back = readtext(go, "w.go");
+  ASSERT_TRUE(back.ok) << go;
+  gametree& b = *back.tree;
+  EXPECT_EQ(b.getproperty("event"), "Club cup");
+  EXPECT_EQ(b.getproperty("GN"), "final");
+  EXPECT_EQ(b.getproperty("WR"), "2d");
+  EXPECT_EQ(b.handicap, 2);
+  EXPECT_EQ(mainline(b), "W:dp B:pd W:cc B:ee");
+  b.tofirstchild();
+  b.tofirstchild();
+  EXPECT_TRUE(b.iscorrect());
+  EXPECT_EQ(b.whitesetup().size(), 1u);
+  EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "qq")), MARKTEXTLABEL);
+  EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "rr")), MARKBLACKTERRITORY);
+  EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "ss")), MARKWHITETERRITORY);
+  EXPECT_EQ(b.marktextat(10, 10), "p");
+  EXPECT_EQ(countnodes(b), countnodes(t));
+}
+
+TEST(IshiWords, NextWord) {
+  std::string word;
+  std::string_view rest = nextword("  Hello\tWORLD\n", word, true);
+  EXPECT_EQ(word, "hello");
+  rest = nextword(rest, word, false);
+  EXPECT_EQ(word, "WORLD");
+  nextword(rest, word, false);
+  EXPECT_EQ(word, "");
+  nextword("abcdefghijklmnopqrstuvwxyz", word, false);
+  EXPECT_EQ(word, "abcdefghijklmnopqrs");
+}
+
+}  // namespace
+}  // namespace records
