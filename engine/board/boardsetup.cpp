@@ -1,5 +1,6 @@
 #include "engine/board/boardsetup.h"
 
+#include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
@@ -62,6 +63,8 @@ void clearboard(int size) {
     grouplibs[g] = enemygroups[g] = grouplinks[g] = ENDLIST;
     libcount[g] = 0;
     groupstatus[g] = 0;
+    savedstatus[g] = 0;
+    savedarmy[g] = NOARMY;
     groupvalue[g] = 0;
     tactstatus[g] = 0;
     groupinuse[g] = 0;
@@ -71,6 +74,7 @@ void clearboard(int size) {
     attackpoint[g] = defendpoint[g] = NOSQUARE;
   }
   groupcount = 0;
+  resetedgemarks();
 }
 
 }  // namespace board

@@ -1,5 +1,7 @@
 #include "engine/board/geometry.h"
 
+#include "engine/board/levels.h"
+
 namespace board {
 
 namespace {
@@ -136,6 +138,7 @@ void setboardsize(int size) {
       if (nbrclass[p] < 8) pointline[p] = pointfar[p] = 0;
     }
   }
+  buildlevels();
 }
 
 }  // namespace board

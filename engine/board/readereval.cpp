@@ -1,6 +1,6 @@
 // The reader's static node evaluation, the candidate selection shared by
 // both move generators, and the ko-shape predicates.
-#include "engine/board/readerlevels.h"
+#include "engine/board/levels.h"
 #include "engine/board/reader.h"
 #include "engine/board/readerwork.h"
 #include "engine/board/reading.h"

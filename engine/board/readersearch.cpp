@@ -1,6 +1,6 @@
 // The reader's search loop, its result cache and the small wrappers around
 // it (tryread and the two candidate-list queries).
-#include "engine/board/readerlevels.h"
+#include "engine/board/levels.h"
 #include "engine/board/reader.h"
 #include "engine/board/readerwork.h"
 #include "engine/board/reading.h"

@@ -73,6 +73,8 @@ int8_t groupvalue[GROUPSLOTS];
 uint16_t grouparmy[GROUPSLOTS];
 uint16_t deadowner[GROUPSLOTS];
 uint16_t grouplinks[GROUPSLOTS];
+uint8_t savedstatus[GROUPSLOTS];
+uint16_t savedarmy[GROUPSLOTS];
 
 // Reading bookkeeping.
 uint32_t readhash[2];

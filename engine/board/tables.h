@@ -122,6 +122,8 @@ extern int8_t groupvalue[GROUPSLOTS];
 extern uint16_t grouparmy[GROUPSLOTS];
 extern uint16_t deadowner[GROUPSLOTS];
 extern uint16_t grouplinks[GROUPSLOTS];
+extern uint8_t savedstatus[GROUPSLOTS];      // groupstatus before a capture or merge, for the take back
+extern uint16_t savedarmy[GROUPSLOTS];       // army before a capture, taken again by the take back when free
 inline constexpr uint8_t STATUSCHANGED = 0x20;
 inline constexpr uint8_t STATUSMASK = 0x1F;
 

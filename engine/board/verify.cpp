@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
@@ -213,15 +214,15 @@ std::string compareboard(const std::vector<int>& colours) {
   return faults.text;
 }
 
-void TableSnapshot::add(const char* name, std::vector<int64_t> values) { entries.push_back({name, std::move(values)}); }
+void TableSnapshot::add(const std::string& name, std::vector<int64_t> values) { entries.push_back({name, std::move(values)}); }
 
-void TableSnapshot::addlist(std::vector<int64_t>& out, uint16_t head) const {
+void TableSnapshot::addlist(std::vector<int64_t>& out, uint16_t head) {
   int guard = 0;
   for (uint16_t n = head; n != ENDLIST && guard++ < LISTUSABLE; n = listnext[n]) out.push_back(listvalue[n]);
   out.push_back(-1);
 }
 
-void TableSnapshot::addset(std::vector<int64_t>& out, uint16_t head) const {
+void TableSnapshot::addset(std::vector<int64_t>& out, uint16_t head) {
   const size_t start = out.size();
   int guard = 0;
   for (uint16_t n = head; n != ENDLIST && guard++ < LISTUSABLE; n = listnext[n]) out.push_back(listvalue[n]);
@@ -254,6 +255,14 @@ TableSnapshot takesnapshot() {
   s.add("scalars", {boardsize, boardpoints, movecount, kopoint, groupcount, readhash[0], readhash[1], prisoners[0],
                     prisoners[1], passscore, stonevaluetotal});
   s.add("pointgroup", range(pointgroup, points));
+  s.add("edgemark", range(edgemark, points));
+  std::vector<int64_t> owners;
+  for (int p = 0; p < points; ++p)
+    owners.push_back(pointgroup[p] != NOGROUP       ? edgeowner[p]
+                     : edgeowner[p] == NOGROUP      ? -1
+                     : edgemark[p] == MARKDISPUTED  ? -2
+                                                    : 1000 + groupcolor[edgeowner[p]]);
+  s.add("edgeowner", std::move(owners));
   s.add("emptynbrs", range(emptynbrs, points));
   s.add("colornbrs", range(colornbrs, points * 2));
   std::vector<int64_t> lists;
@@ -289,16 +298,18 @@ TableSnapshot takesnapshot() {
   std::vector<int> rows;
   for (int g = 0; g < groupcount; ++g) rows.push_back(g);
   rows.push_back(NOGROUP);
-  std::vector<int64_t> fields;
+  std::vector<int64_t> fields, armies;
   lists = {};
   for (int g : rows) {
     fields.insert(fields.end(), {groupinuse[g], groupcolor[g], groupsize[g], groupfirst[g], libcount[g], tactstatus[g],
-                                 attackpoint[g], defendpoint[g], groupstatus[g], groupvalue[g], grouparmy[g], deadowner[g]});
+                                 attackpoint[g], defendpoint[g], groupstatus[g] & STATUSMASK, groupvalue[g]});
+    armies.insert(armies.end(), {grouparmy[g], deadowner[g]});
     s.addlist(lists, grouplibs[g]);
     s.addlist(lists, enemygroups[g]);
     s.addset(lists, grouplinks[g]);
   }
   s.add("grouprows", std::move(fields));
+  s.add("grouparmies", std::move(armies));
   s.add("grouplists", std::move(lists));
 
   // Nodes not held by the live tables: the free list and the stale lists of
@@ -306,13 +317,13 @@ TableSnapshot takesnapshot() {
   int64_t spare = listfreecount;
   for (int n = moves; n < MOVELIST; ++n)
     spare += listlength(movemerged[n]) + listlength(movecaptured[n]) + listlength(movelibs[n]) + listlength(moveenemies[n]);
-  s.add("pool", {spare});
-
+  s.worknodes += listlength(splitpoints);
   for (SnapshotPart part : parts()) part(s);
+  s.add("pool", {spare + s.worknodes});
   return s;
 }
 
-std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after) {
+std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after, const std::vector<std::string>& skip) {
   Faults faults;
   if (before.entries.size() != after.entries.size()) {
     faults.add("snapshots hold %d and %d tables", static_cast<int>(before.entries.size()), static_cast<int>(after.entries.size()));
@@ -321,7 +332,7 @@ std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& a
   for (size_t i = 0; i < before.entries.size(); ++i) {
     const auto& a = before.entries[i];
     const auto& b = after.entries[i];
-    if (a.values == b.values) continue;
+    if (a.values == b.values || std::find(skip.begin(), skip.end(), a.name) != skip.end()) continue;
     size_t at = 0;
     while (at < a.values.size() && at < b.values.size() && a.values[at] == b.values[at]) ++at;
     faults.add("%s differs at value %d (%lld before, %lld after; %d and %d values)", a.name.c_str(), static_cast<int>(at),

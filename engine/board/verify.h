@@ -33,19 +33,25 @@ std::vector<int> boardcolours();
 // movecount, the group rows in use and the sentinel row, the reading
 // records) and the list pool's free count, list contents compared by value.
 // Work marks that a take back does not restore (changedpoints, splitpoints,
-// playcount, the stale lists of move numbers above movecount) are left out.
+// playcount, the changed status bit, the stale lists of move numbers above
+// movecount) are left out, and the owner of an owned empty point is compared
+// by its colour, of a disputed point not at all (which group names it
+// depends on history).
 struct TableSnapshot {
   struct Entry {
     std::string name;
     std::vector<int64_t> values;
   };
   std::vector<Entry> entries;
+  // Pool nodes held by work-mark lists (split points, link changes, ...),
+  // which a take back adds to rather than restores; parts add theirs.
+  int64_t worknodes = 0;
 
-  void add(const char* name, std::vector<int64_t> values);
+  void add(const std::string& name, std::vector<int64_t> values);
   // A list kept in order (sorted or ordered by its owner).
-  void addlist(std::vector<int64_t>& out, uint16_t head) const;
+  static void addlist(std::vector<int64_t>& out, uint16_t head);
   // A list whose order carries no meaning: compared as a sorted copy.
-  void addset(std::vector<int64_t>& out, uint16_t head) const;
+  static void addset(std::vector<int64_t>& out, uint16_t head);
 };
 
 // Other engine folders add their own tables to every snapshot.
@@ -54,7 +60,10 @@ void addsnapshotpart(SnapshotPart part);
 
 TableSnapshot takesnapshot();
 
-// Empty when equal, else the names and first differing indexes.
-std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after);
+// Empty when equal, else the names and first differing indexes. Entries
+// named in skip are not compared (e.g. "armies" and "grouparmies" after a
+// take back of a merge, whose army partition the next evaluation splits).
+std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after,
+                             const std::vector<std::string>& skip = {});
 
 }  // namespace board

@@ -3,9 +3,12 @@
 // (X black, O white, . or + empty; spaces are ignored) so tests read like Go
 // diagrams. The number of rows is the board size (7..19); row 0 is the top.
 //
-// setupdiagram clears the engine board and puts the stones on it as moves
-// 0..k-1 of the move list. A legal diagram (every string with a liberty)
-// needs no capture in any placing order. The ko point is left empty.
+// setupdiagram clears the engine board and puts the stones on it as reading
+// moves 0..k-1 of the move list (board tables only); setupgame starts a new
+// game with initgame and plays the stones as game moves with placestone,
+// so every table a game move keeps (armies, edge marks, hashes) is set up.
+// A legal diagram (every string with a liberty) needs no capture in any
+// placing order. The ko point is left empty.
 #pragma once
 
 #include <stdexcept>
@@ -51,6 +54,14 @@ inline void setupdiagram(const std::vector<std::string>& rows) {
   board::clearboard(static_cast<int>(rows.size()));
   for (const Stone& s : stones)
     if (!placesetupstone(board::pointat(s.x, s.y), s.colour)) throw std::invalid_argument("illegal diagram");
+  board::kopoint = board::NOSQUARE;
+}
+
+inline void setupgame(const std::vector<std::string>& rows, int komi = 325) {
+  const std::vector<Stone> stones = parse(rows);
+  board::initgame(static_cast<int>(rows.size()), komi, 1, 1000);
+  for (const Stone& s : stones)
+    if (board::placestone(board::pointat(s.x, s.y), s.colour, 1) != board::PLACED) throw std::invalid_argument("illegal diagram");
   board::kopoint = board::NOSQUARE;
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
-#include "engine/board/readerlevels.h"
+#include "engine/board/levels.h"
 #include "engine/board/reader.h"
 #include "engine/board/verify.h"
 

@@ -1,0 +1,75 @@
+// Fights, life and death, and move choice: the public face of
+// engine/movechoice.
+//
+// What is here so far: the tables of the move choice that a new game resets
+// (the life-and-death search's node pool and result cache, the per-point
+// searched values and move-reason totals, the per-group army values) and
+// the operations that reset them.
+//
+// Which file holds what:
+//   searchtables.cpp   search-node pool, search cache, move-choice tables
+//
+// Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board/tables.h"
+
+namespace movechoice {
+
+using board::GROUPSLOTS;
+using board::POINTTABLE;
+
+// ---- the life-and-death search's node pool ----
+inline constexpr int SEARCHNODES = 10000;
+inline constexpr uint16_t NOSEARCHNODE = 9999;  // the nil node, never handed out
+struct SearchNode {
+  uint16_t sibling;      // next sibling, or the next free node
+  uint16_t child;        // first child
+  int16_t evaluation;    // expansion count of the last evaluation, -1 new
+  int16_t move;          // point played to reach the node
+  uint16_t value;        // bits 0-3 result code, 4-11 confidence
+  uint8_t estimate;
+  uint8_t evaluated;
+  uint8_t refutations;
+  uint8_t promise;
+  uint8_t kocolour;
+};
+extern SearchNode searchnode[SEARCHNODES];
+extern uint16_t searchfree;
+void initsearchpool();
+
+// ---- the search's result cache ----
+inline constexpr int SEARCHCACHE = 30;
+struct SearchCacheEntry {
+  uint16_t group;        // NOGROUP when empty
+  uint16_t question;     // 2001 or 2002; NOGROUP when empty
+  uint16_t root;         // NOSEARCHNODE when none
+  uint32_t surroundsignature;
+  uint32_t armysignature;
+  int32_t storedmove;
+  int32_t followfrom;
+  uint8_t colour;
+};
+extern SearchCacheEntry searchcache[SEARCHCACHE];
+extern bool cacheinuse;
+// Empties the cache; once the pool is in use each entry's tree goes back
+// to it first.
+void clearsearchcache();
+
+// ---- move-choice tables a new game resets ----
+inline constexpr int REASONLAYERS = 30;
+inline constexpr int REASONRECORDS = 20000;
+extern int searchedvalues[POINTTABLE];
+extern int reasontotals[REASONLAYERS][POINTTABLE];
+extern uint16_t pointreasons[POINTTABLE];   // per point: its move-reason records
+extern int reasoncount;
+extern int armykillvalue[GROUPSLOTS];
+extern int armyfightvalue[GROUPSLOTS];
+extern int strategysetting;
+
+// Resets the per-point and per-group tables for a new game.
+void newgametables();
+
+}  // namespace movechoice

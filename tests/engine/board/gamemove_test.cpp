@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/asciiboard.h"
+#include "engine/board/board.h"
+#include "engine/board/verify.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/montecarlo/montecarlo.h"
+
+using namespace board;
+using asciiboard::at;
+
+namespace {
+
+std::vector<int> contents(uint16_t head) {
+  std::vector<int> out;
+  for (; head != ENDLIST; head = listnext[head]) out.push_back(listvalue[head]);
+  return out;
+}
+
+// Plays alternating moves from a list of (x, y) or PASS; every one must be accepted.
+void playall(const std::vector<int>& points, int rules, int firstcolour = 0) {
+  int colour = firstcolour;
+  for (int p : points) {
+    ASSERT_EQ(gamemove(p, colour, rules, nullptr, 0), MOVEPLAYED) << "move at " << p;
+    colour = 1 - colour;
+  }
+}
+
+}  // namespace
+
+TEST(GameMoves, CaptureMarksTheCornerAndTakesBackExactly) {
+  initgame(9, 325, 1, 1000);
+  playall({0, 1, 40}, RULESJAPANESE);
+  const TableSnapshot before = takesnapshot();
+  ASSERT_EQ(gamemove(9, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  EXPECT_EQ(pointgroup[0], NOGROUP);
+  EXPECT_EQ(prisoners[1], 1);
+  EXPECT_EQ(libcount[pointgroup[1]], 3);
+  EXPECT_EQ(libcount[pointgroup[9]], 3);
+  EXPECT_EQ(edgemark[0], 8);
+  EXPECT_EQ(edgeowner[0], pointgroup[1]);
+  EXPECT_EQ(checkinvariants(), "");
+  int point = 0;
+  EXPECT_EQ(takebacklast(RULESJAPANESE, &point), 0);
+  EXPECT_EQ(point, 9);
+  EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+  EXPECT_EQ(checkinvariants(), "");
+}
+
+TEST(GameMoves, KoRetakeDependsOnTheFlagAndTheRules) {
+  // Black captures at (2,1); white's immediate retake at (1,1) repeats the position.
+  const std::vector<std::string> shape = {
+      ". X O . . . . . .", "X O . O . . . . .", ". X O . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
+  struct Case {
+    int noko, rules, result;
+  };
+  const Case cases[] = {
+      {0, RULESJAPANESE, MOVEKO}, {1, RULESJAPANESE, MOVEPLAYED}, {1, RULESAMERICAN, MOVEREPEATED},
+      {1, RULESCHINESE, MOVEREPEATED}, {1, RULESGOE, MOVEREPEATED}, {1, RULESCGOS, MOVEREPEATED},
+  };
+  for (const Case& c : cases) {
+    asciiboard::setupgame(shape);
+    ASSERT_EQ(gamemove(at(2, 1), 0, c.rules, nullptr, 0), MOVEPLAYED);
+    EXPECT_EQ(kopoint, at(1, 1));
+    const TableSnapshot before = takesnapshot();
+    EXPECT_EQ(gamemove(at(1, 1), 1, c.rules, nullptr, c.noko), c.result) << "rules " << c.rules << " noko " << c.noko;
+    if (c.result != MOVEPLAYED) {
+      EXPECT_EQ(comparesnapshots(before, takesnapshot()), "") << "rules " << c.rules;
+    }
+    EXPECT_EQ(checkinvariants(), "");
+  }
+}
+
+TEST(GameMoves, RepetitionUnderCgosAlsoComparesTheOtherSideToMove) {
+  // Record 1 (white to move) is given the hash of the position the fourth
+  // move makes (black to move): only CGOS rules compare records an odd
+  // number of moves back.
+  for (int rules : {RULESAMERICAN, RULESCHINESE, RULESGOE, RULESCGOS}) {
+    initgame(9, 325, 1, 1000);
+    playall({at(2, 2), at(6, 6), at(2, 6)}, rules);
+    ASSERT_EQ(gamemove(at(6, 2), 1, rules, nullptr, 0), MOVEPLAYED);
+    const uint64_t after = movehash[movecount][0];
+    ASSERT_EQ(takebacklast(rules), 0);
+    movehash[1][0] = after;
+    const int expected = rules == RULESCGOS ? MOVEREPEATED : MOVEPLAYED;
+    EXPECT_EQ(gamemove(at(6, 2), 1, rules, nullptr, 0), expected) << "rules " << rules;
+  }
+}
+
+TEST(GameMoves, SuicideAndLimits) {
+  const std::vector<std::string> single = {
+      ". X . . . . .", "X . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."};
+  for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
+    asciiboard::setupgame(single);
+    const TableSnapshot before = takesnapshot();
+    EXPECT_EQ(gamemove(at(0, 0), 1, rules, nullptr, 0), MOVEFAILED) << "rules " << rules;
+    EXPECT_EQ(comparesnapshots(before, takesnapshot()), "") << "rules " << rules;
+  }
+  const std::vector<std::string> two = {
+      "O . X . . . .", "X X . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."};
+  for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
+    asciiboard::setupgame(two);
+    const TableSnapshot before = takesnapshot();
+    const int result = gamemove(at(1, 0), 1, rules, nullptr, 0);
+    if (rules == RULESGOE) {
+      EXPECT_EQ(result, MOVEPLAYED);
+      EXPECT_EQ(prisoners[0], 2);
+      EXPECT_EQ(pointgroup[at(0, 0)], NOGROUP);
+      EXPECT_EQ(pointgroup[at(1, 0)], NOGROUP);
+      EXPECT_EQ(checkinvariants(), "");
+      EXPECT_EQ(compareboard(boardcolours()), "");
+      EXPECT_EQ(takebacklast(rules), 0);
+      EXPECT_EQ(prisoners[0], 0);
+    } else {
+      EXPECT_EQ(result, MOVEFAILED) << "rules " << rules;
+    }
+    EXPECT_EQ(comparesnapshots(before, takesnapshot()), "") << "rules " << rules;
+  }
+  // A whole-board suicide under GOE rules: the only group has no enemy.
+  initgame(7, 0, 1, 1000);
+  for (int p = 0; p < boardpoints - 1; ++p) ASSERT_EQ(placestone(p, 0, 1), PLACED) << p;
+  const TableSnapshot full = takesnapshot();
+  EXPECT_EQ(gamemove(boardpoints - 1, 0, RULESGOE, nullptr, 0), MOVEPLAYED);
+  EXPECT_EQ(prisoners[1], 49);
+  EXPECT_EQ(checkinvariants(), "");
+  EXPECT_EQ(takebacklast(RULESGOE), 0);
+  EXPECT_EQ(comparesnapshots(full, takesnapshot()), "");
+
+  initgame(9, 325, 1, 1000);
+  movecount = 2000;
+  EXPECT_EQ(gamemove(PASS, 0, RULESJAPANESE, nullptr, 0), MOVELIMIT);
+  EXPECT_EQ(limitdetail, 1);
+  movecount = 0;
+  uint16_t hoard = ENDLIST;
+  while (listfreecount >= 10000) pushvalue(0, hoard);
+  EXPECT_EQ(gamemove(PASS, 0, RULESJAPANESE, nullptr, 0), MOVELIMIT);
+  EXPECT_EQ(limitdetail, 6);
+  freelist(hoard);
+  EXPECT_EQ(gamemove(PASS, 0, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  EXPECT_EQ(limitdetail, 0);
+}
+
+TEST(GameMoves, BadArgumentsChangeNothing) {
+  asciiboard::setupgame({". X . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."});
+  const TableSnapshot before = takesnapshot();
+  struct Case {
+    int point, colour, rules;
+  };
+  const Case cases[] = {{at(1, 0), 1, 0}, {-1, 0, 0}, {49, 0, 0}, {NOSQUARE, 0, 0}, {at(3, 3), 2, 0}, {at(3, 3), -1, 0}, {at(3, 3), 0, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(gamemove(c.point, c.colour, c.rules, nullptr, 0), MOVEBAD) << c.point << " " << c.colour << " " << c.rules;
+    EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+  }
+  EXPECT_EQ(placestone(at(1, 0), 0, 1), PLACEOCCUPIED);
+  EXPECT_EQ(placestone(49, 0, 1), PLACEOCCUPIED);
+  movecount = MOVELIST;
+  EXPECT_EQ(placestone(at(3, 3), 0, 1), PLACENOROOM);
+  movecount = 1;
+  EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+}
+
+TEST(GameMoves, MergeKeepsTheFirstGroupMetAndListsTheOthersNewestFirst) {
+  asciiboard::setupgame({
+      ". . . . . . .",
+      ". . X . . . .",
+      ". X . X . . .",
+      ". . X . . . .",
+      ". . . . . . .",
+      ". . . . . . .",
+      ". . . . . . .",
+  });
+  const int north = pointgroup[at(2, 1)], west = pointgroup[at(1, 2)], east = pointgroup[at(3, 2)], south = pointgroup[at(2, 3)];
+  const TableSnapshot before = takesnapshot();
+  int atari = 1;
+  ASSERT_EQ(gamemove(at(2, 2), 0, RULESJAPANESE, &atari, 0), MOVEPLAYED);
+  EXPECT_EQ(atari, 0);
+  // (2,2) is class 20: right, down, left, up. East is met first and survives.
+  const int g = pointgroup[at(2, 2)];
+  EXPECT_EQ(g, east);
+  EXPECT_EQ(groupsize[g], 5);
+  EXPECT_EQ(contents(movemerged[movecount - 1]), (std::vector<int>{north, west, south}));
+  EXPECT_EQ(anchorpoint(g), at(3, 2));  // a game stone goes to the chain's tail
+  EXPECT_EQ(evaluate::armystones[grouparmy[g]], 5);
+  EXPECT_EQ(checkinvariants(), "");
+  EXPECT_EQ(takebacklast(RULESJAPANESE), 0);
+  EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+  EXPECT_EQ(checkinvariants(), "");
+}
+
+TEST(GameMoves, AtariFlagAndPassBookkeeping) {
+  asciiboard::setupgame({". O X . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."});
+  int atari = 0;
+  ASSERT_EQ(gamemove(at(1, 1), 0, RULESJAPANESE, &atari, 0), MOVEPLAYED);
+  EXPECT_EQ(atari, 1);
+  struct Case {
+    int rules, colour, passscore, blackprisoners, whiteprisoners;
+  };
+  const Case cases[] = {
+      {RULESJAPANESE, 0, -50, 0, 0}, {RULESJAPANESE, 1, 50, 0, 0}, {RULESAMERICAN, 0, 0, 0, 1},
+      {RULESAMERICAN, 1, 0, 1, 0},   {RULESCHINESE, 0, 0, 0, 0},   {RULESGOE, 1, 0, 0, 0}, {RULESCGOS, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    initgame(9, 325, 1, 1000);
+    ASSERT_EQ(gamemove(PASS, c.colour, c.rules, nullptr, 0), MOVEPLAYED);
+    EXPECT_EQ(passscore, c.passscore) << "rules " << c.rules;
+    EXPECT_EQ(prisoners[0], c.blackprisoners) << "rules " << c.rules;
+    EXPECT_EQ(prisoners[1], c.whiteprisoners) << "rules " << c.rules;
+    int point = 0;
+    EXPECT_EQ(takebacklast(c.rules, &point), 0);
+    EXPECT_EQ(point, PASS);
+    EXPECT_EQ(passscore, 0);
+    EXPECT_EQ(prisoners[0] + prisoners[1], 0);
+  }
+  int point = 0;
+  EXPECT_EQ(takebacklast(RULESJAPANESE, &point), 1);
+  EXPECT_EQ(point, NOSQUARE);
+}
+
+TEST(GameMoves, MonteCarloHistoryFollowsGameMovesOnly) {
+  initgame(9, 325, 1, 1000);
+  ASSERT_EQ(gamemove(at(2, 3), 0, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  ASSERT_EQ(gamemove(PASS, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  ASSERT_EQ(montecarlo::mcmovecount, 2);
+  EXPECT_EQ(montecarlo::mcmoves[0].point, 3 * 20 + 2 + 21);
+  EXPECT_EQ(montecarlo::mcmoves[1].point, 0);
+  EXPECT_EQ(montecarlo::mcmoves[1].colour, 1);
+  EXPECT_EQ(playtrial(at(5, 5), 0, RULESJAPANESE), MOVEPLAYED);
+  EXPECT_EQ(montecarlo::mcmovecount, 2);
+  int point = 0;
+  EXPECT_EQ(takebacktrial(RULESJAPANESE, &point), 0);
+  EXPECT_EQ(point, at(5, 5));
+  EXPECT_EQ(montecarlo::mcmovecount, 2);
+  EXPECT_EQ(takebacklast(RULESJAPANESE), 0);
+  EXPECT_EQ(montecarlo::mcmovecount, 1);
+}
+
+TEST(GameMoves, IskoKeepsAnOldKoPointDuringAKoFight) {
+  initgame(9, 325, 1, 1000);
+  for (int i = 0; i < 12; ++i) ASSERT_EQ(gamemove(at(i % 9, 5 + i / 9 * 2), i % 2, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  EXPECT_EQ(isko(at(4, 4)), 0);
+  kopoint = static_cast<uint16_t>(at(4, 4));
+  EXPECT_EQ(isko(at(4, 4)), 1);
+  for (int back = 1; back <= 4; ++back) savedko[movecount - back] = static_cast<uint16_t>(at(back, 0));
+  EXPECT_EQ(isko(at(2, 0)), 1);   // saved two moves back
+  EXPECT_EQ(isko(at(1, 0)), 0);
+  savedko[movecount - 4] = NOSQUARE;
+  EXPECT_EQ(isko(at(2, 0)), 0);
+  kopoint = NOSQUARE;
+}

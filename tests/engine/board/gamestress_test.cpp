@@ -1,0 +1,138 @@
+// Seeded random games of game moves and take backs under every rules code,
+// checked against a plain board after each move, with the invariant checker
+// and exact table snapshots after each take back.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "engine/asciiboard.h"
+#include "engine/board/board.h"
+#include "engine/board/verify.h"
+
+using namespace board;
+
+namespace {
+
+struct Counts {
+  int moves = 0, captures = 0, merges = 0, suicides = 0, kos = 0, repeats = 0, takebacks = 0;
+};
+
+// The plain colours after a move, by flood fill from the engine's own
+// previous colours: place, capture strings without liberties, and report a
+// suicide of the mover's string.
+bool plainplay(std::vector<int>& colour, int size, int p, int c, bool allowsuicide) {
+  auto around = [size](int q) {
+    std::vector<int> out;
+    const int x = q % size, y = q / size;
+    if (x + 1 < size) out.push_back(q + 1);
+    if (x > 0) out.push_back(q - 1);
+    if (y + 1 < size) out.push_back(q + size);
+    if (y > 0) out.push_back(q - size);
+    return out;
+  };
+  auto string = [&](int q, bool& free) {
+    std::vector<int> stones{q}, seen(colour.size(), 0);
+    seen[q] = 1;
+    free = false;
+    for (size_t i = 0; i < stones.size(); ++i)
+      for (int r : around(stones[i])) {
+        if (colour[r] < 0) free = true;
+        else if (colour[r] == colour[q] && !seen[r]) {
+          seen[r] = 1;
+          stones.push_back(r);
+        }
+      }
+    return stones;
+  };
+  colour[p] = c;
+  for (int q : around(p)) {
+    if (colour[q] != 1 - c) continue;
+    bool free;
+    auto stones = string(q, free);
+    if (!free)
+      for (int t : stones) colour[t] = -1;
+  }
+  bool free;
+  auto own = string(p, free);
+  if (free) return true;
+  if (!allowsuicide || own.size() == 1) return false;
+  for (int t : own) colour[t] = -1;
+  return true;
+}
+
+void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
+  initgame(size, 0, 1, 1000);
+  std::mt19937 random(seed);
+  std::vector<TableSnapshot> stack;
+  const TableSnapshot start = takesnapshot();
+  int colour = 0;
+  for (int step = 0; step < steps; ++step) {
+    if (!stack.empty() && (stack.size() >= 150 || random() % 100 < 30)) {
+      ASSERT_EQ(takebacklast(rules), 0);
+      ++counts.takebacks;
+      ASSERT_EQ(comparesnapshots(stack.back(), takesnapshot()), "")
+          << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+      stack.pop_back();
+      colour = 1 - colour;
+      continue;
+    }
+    std::vector<int> empty;
+    for (int p = 0; p < boardpoints; ++p)
+      if (pointgroup[p] == NOGROUP) empty.push_back(p);
+    const int p = empty.empty() || random() % 40 == 0 ? PASS : empty[random() % empty.size()];
+    std::vector<int> plain = boardcolours();
+    TableSnapshot before = takesnapshot();
+    const int merges = p == PASS ? 0 : [&] {
+      int friends = 0;
+      forneighbours(p, [&](int q) { friends += pointgroup[q] != NOGROUP && groupcolor[pointgroup[q]] == colour; });
+      return friends;
+    }();
+    const int result = gamemove(p, colour, rules, nullptr, 0);
+    if (result == MOVEKO) {
+      ++counts.kos;
+      continue;
+    }
+    if (result != MOVEPLAYED) {
+      ASSERT_TRUE(result == MOVEFAILED || result == MOVEREPEATED) << result;
+      if (result == MOVEFAILED) ++counts.suicides;
+      else ++counts.repeats;
+      ASSERT_EQ(comparesnapshots(before, takesnapshot()), "") << "seed " << seed << " step " << step;
+      ASSERT_FALSE(result == MOVEFAILED && plainplay(plain, size, p, colour, rules == RULESGOE));
+      continue;
+    }
+    ++counts.moves;
+    if (p != PASS) {
+      ASSERT_TRUE(plainplay(plain, size, p, colour, rules == RULESGOE));
+      ASSERT_EQ(compareboard(plain), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+      if (movecaptured[movecount - 1] != ENDLIST) ++counts.captures;
+      if (merges >= 2) ++counts.merges;
+    }
+    ASSERT_EQ(checkinvariants(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+    stack.push_back(std::move(before));
+    colour = 1 - colour;
+  }
+  while (!stack.empty()) {
+    ASSERT_EQ(takebacklast(rules), 0);
+    stack.pop_back();
+  }
+  // Everything taken back: every table as after initgame.
+  ASSERT_EQ(comparesnapshots(start, takesnapshot()), "") << "seed " << seed;
+}
+
+}  // namespace
+
+TEST(GameStress, RandomGamesPlayAndTakeBackExactly) {
+  Counts counts;
+  for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
+    game(rules % 2 ? 7 : 9, rules, 10 + rules, 700, counts);
+    if (HasFatalFailure()) return;
+  }
+  game(19, RULESJAPANESE, 42, 600, counts);
+  EXPECT_GT(counts.captures, 20);
+  EXPECT_GT(counts.merges, 20);
+  EXPECT_GT(counts.suicides, 5);
+  EXPECT_GT(counts.takebacks, 100);
+  std::printf("moves %d, captures %d, merges %d, refused suicides %d, ko refusals %d, repetitions %d, take backs %d\n",
+              counts.moves, counts.captures, counts.merges, counts.suicides, counts.kos, counts.repeats, counts.takebacks);
+}
