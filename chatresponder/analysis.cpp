@@ -110,7 +110,7 @@ void chatknowledge::analyseline(sentence& s, bool insubs) {
                          speechis(s.readings[last][0].speech, ".eos");
   if (!endsineos && s.count < sentence::maxwords) {
     const int at = s.count;
-    s.words[at] = ".";
+    s.words[at].assign(1, '.');
     s.count = at + 1;
     std::array<reading, 10> found;
     int n = lookupword(".", sentence::maxreadings, found);

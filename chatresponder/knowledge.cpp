@@ -239,7 +239,7 @@ void chatknowledge::readfactsfile() {
   if (!user.empty() && readdatafile(user / "facts.txt", lines, "learned facts.txt")) {
     for (const sourceline& source : lines) factline(source.text, false);
   }
-  diagnostic("Read " + std::to_string(facts_.size()) + " facts\n");
+  diagnostic("\nRead " + std::to_string(facts_.size()) + " facts\n");
   factsloaded_ = true;
 }
 

@@ -18,13 +18,20 @@ void responder::setnames(const std::string& partner, const std::string& ownname)
 }
 
 void responder::talklog(const std::string& name, const std::string& text) {
+  pendinglog_ += name + ": " + text + "\r\n";
+}
+
+void responder::flushtalklog() {
+  if (pendinglog_.empty()) return;
   const std::filesystem::path folder = host_.userdatafolder();
+  std::string entries;
+  entries.swap(pendinglog_);
   if (folder.empty()) return;
   const std::filesystem::path path = folder / "talklog.txt";
   std::string bytes;
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) platform::readwholefile(path, bytes);
-  bytes += name + ": " + text + "\r\n";
+  bytes += entries;
   if (bytes.size() > maxtalklogbytes) {
     // Keep the newer half, starting at a line.
     size_t cut = bytes.find('\n', bytes.size() - maxtalklogbytes / 2);
@@ -56,7 +63,7 @@ void responder::replytext(const sentence& o, std::string& text) {
       const std::string& next = o.words[i + 1];
       if (!next.empty() && std::string("aeiouAEIOU").find(next[0]) != std::string::npos) buffer += "n";
     }
-    if (w.find_first_of(".?!") != std::string::npos) {
+    if (w.find_first_of(".?") != std::string::npos) {
       buffer += " ";
       capital = true;
     }
@@ -73,6 +80,12 @@ void responder::fallbackreply(const sentence& s, sentence& o, const std::string&
   o.from = own_;
   o.to = s.from;
   knowledge_.buildreply(s, o, {name}, "", own_, debug);
+  // Without ".outsub" lines for the name only "*name" is left: say nothing
+  // rather than show the name.
+  if (o.count == 1 && !o.words[0].empty() && o.words[0][0] == '*' &&
+      o.words[0].compare(1, std::string::npos, name, 1) == 0) {
+    o.reset();
+  }
 }
 
 bool responder::answersentence(sentence& s, sentence& o, bool busy, const std::string& opponent,
@@ -113,7 +126,10 @@ bool responder::chatreply(const std::string& line, std::string& reply, bool busy
     while (!replytimes_.empty() && now - replytimes_.front() >= replywindowseconds) {
       replytimes_.pop_front();
     }
-    if (static_cast<int>(replytimes_.size()) >= maxreplies) return false;
+    if (static_cast<int>(replytimes_.size()) >= maxreplies) {
+      flushtalklog();
+      return false;
+    }
   }
   sentence whole = knowledge_.makesentence(partner_, own_, text);
   knowledge_.analyseline(whole, true);
@@ -131,11 +147,15 @@ bool responder::chatreply(const std::string& line, std::string& reply, bool busy
       answered = true;
     }
   }
-  if (!answered) return false;
+  if (!answered) {
+    flushtalklog();
+    return false;
+  }
   // No trailing space on the line that is shown or sent.
   while (!result.empty() && result.back() == ' ') result.pop_back();
   reply = result;
   talklog(opponent.empty() ? own_ : opponent, reply);
+  flushtalklog();
   if (!local_) replytimes_.push_back(host_.nowseconds());
   return true;
 }

@@ -69,7 +69,9 @@ class responder {
   bool answersentence(sentence& s, sentence& o, bool busy, const std::string& opponent,
                       bool debug);
   void fallbackreply(const sentence& s, sentence& o, const std::string& name, bool debug);
+  // Log entries wait here and are written once per line answered.
   void talklog(const std::string& name, const std::string& text);
+  void flushtalklog();
 
   responderhost& host_;
   chatknowledge& knowledge_;
@@ -80,6 +82,7 @@ class responder {
   int unanswered_ = 0;
   int learnsleft_ = maxlearnedperconversation;
   std::deque<double> replytimes_;
+  std::string pendinglog_;
 };
 
 }  // namespace chatresponder

@@ -153,11 +153,11 @@ void chatknowledge::factsubst(const sentence& s, sentence& o, int i, const std::
   if (debug) {
     auto word = [](const sentence& x, int n) { return n < x.count ? x.words[n] : std::string(); };
     std::string text = "getfact words " + std::to_string(pattern.count) + ":";
-    for (int n = 0; n < 5; ++n) text += " " + word(pattern, n);
+    for (int n = 0; n < 5; ++n) text.append(" ").append(word(pattern, n));
     text += ", found (" + std::to_string(found ? 1 : 0) + ")";
-    for (int n = 0; n < 5; ++n) text += " " + word(f, n);
+    for (int n = 0; n < 5; ++n) text.append(" ").append(word(f, n));
     text += ", phrase";
-    for (int n = 0; n < 5; ++n) text += " " + std::to_string(n < f.count ? f.marks[n][0] : 0);
+    for (int n = 0; n < 5; ++n) text.append(" ").append(std::to_string(n < f.count ? f.marks[n][0] : 0));
     diagnostic(text + "\n");
   }
   o.removewords(i, end < o.count ? end : o.count - 1);

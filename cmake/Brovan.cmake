@@ -39,10 +39,15 @@ function(brovan_tests)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  # The environment rides on the launcher: test properties cannot carry
+  # a list of several VAR=value entries through test discovery.
+  if(T_ENVIRONMENT)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${T_ENVIRONMENT}")
+  endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${T_FOLDER}."
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # brovan_benchmark(NAME bench_name SOURCES ... LINKS ...)

@@ -85,6 +85,17 @@ bool openrecord(gametree& tree, const std::string& path, int index, int problem)
   return readrecordtext(tree, bytes, path, index, problem);
 }
 
+bool gametree::readfile(const std::string& path, int index, bool problem) {
+  int flag = PROBLEMNONE;
+  if (problem) {
+    // A problem set in Ishi form says so on its first line.
+    std::string bytes;
+    platform::readwholefile(path, bytes);
+    flag = problemflagof(bytes);
+  }
+  return openrecord(*this, path, index, flag);
+}
+
 bool recordtext(const gametree& tree, std::string_view path, std::string& out) {
   const std::string_view ext = extensionof(path);
   if (isprefix(ext, ".go")) {

@@ -31,6 +31,8 @@ class gametree : public movetree {
   static movenode *fromhandle(nodehandle handle) { return reinterpret_cast<movenode *>(handle); }
   static nodehandle handleof(const movenode *node) { return reinterpret_cast<nodehandle>(node); }
 
+  // openrecord (records/filedispatch.cpp).
+  bool readfile(const std::string &path, int index, bool problem) override;
   bool atrecordend() const override { return current_ == end_; }
   void dropendmove() override;
   void writekept(std::string &out) const override;

@@ -9,18 +9,6 @@ namespace records {
 
 namespace {
 
-int wholenumber(std::string_view v) {
-  size_t i = 0;
-  while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
-  long n = 0;
-  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
-    if (n < 100000000) n = n * 10 + (v[i] - '0');
-  }
-  return static_cast<int>(negative ? -n : n);
-}
-
 bool isdigit10(char c) { return c >= '0' && c <= '9'; }
 bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isblank2(char c) { return c == ' ' || c == '\t'; }
@@ -427,7 +415,15 @@ int ishireader::keyword(std::string_view line, bool wanted) {
       tree_.showmessage("Board size not supported (2 to 19): " + std::string(line));
       return 2;
     }
-    tree_.setboardsize(n);
+    // Points already read were read on the old size: the size can change
+    // only before the first stone, mark or move.
+    const movenode* root = tree_.root();
+    if (n != tree_.boardsize()) {
+      if (root->haschildren() || !root->blacksetup.empty() || !root->whitesetup.empty() || !root->marks.empty()) {
+        return 2;
+      }
+      tree_.setboardsize(n);
+    }
   } else if (isprefix(line, "handicap")) {
     const int h = wholenumber(valueafter(line, 8));
     tree_.handicap = h < 0 ? 0 : h > 361 ? 361 : h;
@@ -474,7 +470,9 @@ int ishireader::keyword(std::string_view line, bool wanted) {
 //   would end the comment; the backslash sequences \t, \s, \d and \c of a
 //   comment become the drawn marks /\, [], <> and _/;
 // - the game comment (GC) is written into the root comment and reads back
-//   as part of it; the show-children or show-siblings mode.
+//   as part of it; the show-children or show-siblings mode;
+// - line breaks inside the header properties (each is written on one line,
+//   its line breaks as blanks).
 // Territory marks are written as \w@ and \b@, which this reader reads.
 
 class ishiwriter {
@@ -485,22 +483,34 @@ class ishiwriter {
  private:
   void writeishi(const movenode* start, int depth, bool variation);
   void writebody(const movenode* node, int depth);
-  void indent(int depth) { out_.append(static_cast<size_t>(depth) * 2, ' '); }
+  // Lines are indented by their variation depth, up to a limit that keeps
+  // records of deeply nested variations from growing without bound.
+  static int shown(int depth) { return depth < 16 ? depth : 16; }
+  void indent(int depth) { out_.append(static_cast<size_t>(shown(depth)) * 2, ' '); }
   void setuplines(const char* prefix, const stonelist& list, int depth);
 
   const gametree& tree_;
   std::string& out_;
 };
 
+// A property written on one line: its line breaks become blanks, so that
+// no part of it can be read as a line of its own.
+std::string oneline(std::string value) {
+  for (char& c : value) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return value;
+}
+
 void ishiwriter::header() {
   const auto line = [&](const char* keyword, const char* property) {
-    const std::string value = tree_.getproperty(property);
+    const std::string value = oneline(tree_.getproperty(property));
     if (value.empty()) return;
     out_ += keyword;
     out_ += value;
     out_ += '\n';
   };
-  const std::string event = tree_.getproperty("event");
+  const std::string event = oneline(tree_.getproperty("event"));
   out_ += event.empty() ? "EVENT\n" : "EVENT " + event + "\n";
   line("WHITE ", "white");
   line("BLACK ", "black");
@@ -577,12 +587,12 @@ void ishiwriter::writebody(const movenode* node, int depth) {
   if (!node->comment.empty() || node->isroot()) {
     indent(depth);
     out_ += "COM\n";
-    writetext(out_, node->comment, depth, true);
+    writetext(out_, node->comment, shown(depth), true);
     if (node->isroot()) {
       const std::string gc = tree_.getproperty("GC");
-      if (!gc.empty()) writetext(out_, gc, depth, true);
+      if (!gc.empty()) writetext(out_, gc, shown(depth), true);
       for (const rootline& r : rootlines) {
-        const std::string value = tree_.getproperty(r.id);
+        const std::string value = oneline(tree_.getproperty(r.id));
         if (!value.empty()) out_ += std::string(r.label) + value + "\n";
       }
     }
@@ -599,25 +609,49 @@ void ishiwriter::writebody(const movenode* node, int depth) {
   }
 }
 
+// Depth-first with an explicit stack, so that a record of deeply nested
+// variations cannot exhaust the call stack.
 void ishiwriter::writeishi(const movenode* start, int depth, bool variation) {
-  const movenode* node = start;
-  bool flag = variation;
-  while (true) {
-    writebody(node, depth);
-    // The root has no siblings; a variation's own node leaves its siblings
-    // to the first child's loop.
-    if (!flag && !node->isroot()) {
-      for (const movenode* s = node->nextsibling; s != node->parent->firstchild; s = s->nextsibling) {
-        indent(depth + 1);
-        out_ += "VAR\n";
-        writeishi(s, depth + 1, true);
-        indent(depth + 1);
-        out_ += "ENDVAR\n";
-      }
+  struct frame {
+    const movenode* node;
+    int depth;
+    bool flag;             // a variation's own node: its siblings are not its to write
+    bool isvariation;      // the frame writes a VAR block and ends it with ENDVAR
+    bool bodydone;
+    const movenode* sibling;  // the next sibling to write as a variation
+  };
+  std::vector<frame> stack;
+  stack.push_back({start, depth, variation, false, false, nullptr});
+  while (!stack.empty()) {
+    frame& f = stack.back();
+    if (!f.bodydone) {
+      writebody(f.node, f.depth);
+      f.bodydone = true;
+      // The root has no siblings.
+      f.sibling = (!f.flag && !f.node->isroot()) ? f.node->nextsibling : nullptr;
     }
-    if (!node->haschildren()) return;
-    node = node->firstchild;
-    flag = false;
+    if (f.sibling && f.sibling != f.node->parent->firstchild) {
+      const movenode* s = f.sibling;
+      f.sibling = s->nextsibling;
+      const int d = f.depth + 1;
+      indent(d);
+      out_ += "VAR\n";
+      stack.push_back({s, d, true, true, false, nullptr});  // f is not used after this
+      continue;
+    }
+    if (f.node->haschildren()) {
+      f.node = f.node->firstchild;
+      f.flag = false;
+      f.bodydone = false;
+      continue;
+    }
+    const bool endvar = f.isvariation;
+    const int d = f.depth;
+    stack.pop_back();
+    if (endvar) {
+      indent(d);
+      out_ += "ENDVAR\n";
+    }
   }
 }
 

@@ -26,6 +26,18 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
+int wholenumber(std::string_view v) {
+  size_t i = 0;
+  while (i < v.size() && isws(v[i])) ++i;
+  bool negative = false;
+  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
+  long n = 0;
+  for (; i < v.size() && isdigit10(v[i]); ++i) {
+    if (n < 100000000) n = n * 10 + (v[i] - '0');
+  }
+  return static_cast<int>(negative ? -n : n);
+}
+
 bool isprefix(std::string_view text, std::string_view keyword) {
   if (keyword.size() > text.size()) return false;
   for (size_t i = 0; i < keyword.size(); ++i) {

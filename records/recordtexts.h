@@ -23,6 +23,11 @@ namespace records {
 // begins with it.
 bool isprefix(std::string_view text, std::string_view keyword);
 
+// The whole number at the start of the text (after blanks and line ends,
+// with an optional sign), as atoi reads it but without overflow: digits
+// beyond the ninth stop counting. 0 when there is none.
+int wholenumber(std::string_view text);
+
 // Komi in fiftieths of a point: "6.5" 325, "5 1/2" 275, "-5.5" -275, "" 0.
 int komifromtext(std::string_view text);
 

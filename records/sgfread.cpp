@@ -12,19 +12,6 @@ namespace records {
 
 namespace {
 
-int wholenumber(std::string_view v) {
-  // atoi without its undefined behaviour on overflow.
-  size_t i = 0;
-  while (i < v.size() && (v[i] == ' ' || v[i] == '\t' || v[i] == '\r' || v[i] == '\n')) ++i;
-  bool negative = false;
-  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
-  long n = 0;
-  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
-    if (n < 100000000) n = n * 10 + (v[i] - '0');
-  }
-  return static_cast<int>(negative ? -n : n);
-}
-
 struct annotation {
   std::string_view id;
   const char* text;
@@ -56,7 +43,7 @@ bool isdropped(std::string_view id) {
 class sgfbuilder {
  public:
   sgfbuilder(gametree& tree, const sgfgame& game, std::string_view path)
-      : tree_(tree), game_(game), path_(path), size_(tree.boardsize()) {}
+      : tree_(tree), game_(game), path_(path) {}
 
   // False when the game must not be read further (a refused value).
   bool build();
@@ -68,13 +55,33 @@ class sgfbuilder {
   gametree& tree_;
   const sgfgame& game_;
   std::string_view path_;
-  int size_;
+  int size_ = MAXBOARDSIZE;  // a game without SZ is 19 x 19
   int running_ = 1;
   int format_ = 1;
   bool badmovewarned_ = false;
 };
 
 bool sgfbuilder::build() {
+  // The board size comes first: every point of the game is read on it. SZ
+  // is a root property; an SZ anywhere else is passed over.
+  if (!game_.nodes.empty()) {
+    const sgfnode& root = game_.nodes[0];
+    for (uint32_t i = 0; i < root.propertycount; ++i) {
+      const sgfproperty& p = game_.properties[root.firstproperty + i];
+      if (p.id != "SZ" || p.valuecount == 0) continue;
+      const std::string_view v = game_.value(p, p.valuecount - 1);
+      const size_t colon = v.find(':');
+      const int n = wholenumber(v.substr(0, colon));
+      const bool square = colon == std::string_view::npos || wholenumber(v.substr(colon + 1)) == n;
+      if (!square || n < 2 || n > MAXBOARDSIZE) {
+        tree_.showmessage("Board size not supported (2 to 19, square): SZ[" + std::string(v) + "] in " +
+                          std::string(path_));
+        return false;
+      }
+      size_ = n;
+    }
+  }
+  tree_.setboardsize(size_);
   std::vector<movenode*> map(game_.nodes.size(), nullptr);
   movenode* previous = tree_.root();
   for (size_t k = 0; k < game_.nodes.size(); ++k) {
@@ -129,92 +136,132 @@ void sgfbuilder::keep(const sgfproperty& p, std::string_view v) {
   node->kept.push_back(keptproperty{std::string(p.written), std::string(p.id), {std::string(v)}});
 }
 
+// Identifiers of one or two characters as one number, for the switch below.
+constexpr uint32_t idcode(std::string_view id) {
+  if (id.size() == 1) return static_cast<unsigned char>(id[0]);
+  if (id.size() == 2) return (static_cast<uint32_t>(static_cast<unsigned char>(id[0])) << 8) | static_cast<unsigned char>(id[1]);
+  return 0;
+}
+
 bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextletter, int nesting) {
   const std::string_view id = p.id;
   movenode* node = tree_.current();
-  if (id == "B" || id == "W") {
-    if (!node->move.isnone()) return true;  // a second move in one node
-    if (v.size() == 0 || v.size() == 2) {
-      if (node->isroot()) {
-        tree_.addchild(packedmove(EMPTYMOVE), running_);
-        tree_.setnesting(nesting);
-        node = tree_.current();
+  switch (idcode(id)) {
+    case idcode("B"):
+    case idcode("W"):
+      if (!node->move.isnone()) return true;  // a second move in one node
+      if (v.size() == 0 || v.size() == 2) {
+        if (node->isroot()) {
+          tree_.addchild(packedmove(EMPTYMOVE), running_);
+          tree_.setnesting(nesting);
+          node = tree_.current();
+        }
+        // A value that names no move leaves the node without one (as the
+        // writer will write it), but still counts for the numbering.
+        const packedmove move = parsemove(size_, id == "B" ? BLACK : WHITE, v);
+        if (!move.isnone()) node->move = move;
+        ++running_;
+      } else if (!node->isroot() && !badmovewarned_) {
+        badmovewarned_ = true;
+        tree_.showmessage("Bad move format - ignored: " + std::string(path_) + ": " + std::string(id) + "[" +
+                          std::string(v) + "]");
       }
-      node->move = parsemove(size_, id == "B" ? BLACK : WHITE, v);
-      ++running_;
-    } else if (!node->isroot() && !badmovewarned_) {
-      badmovewarned_ = true;
-      tree_.showmessage("Bad move format - ignored: " + std::string(path_) + ": " + std::string(id) + "[" +
-                        std::string(v) + "]");
+      return true;
+    case idcode("C"):
+      tree_.addtocomment(v);
+      return true;
+    case idcode("N"):
+      node->name.append(v);
+      return true;
+    case idcode("MN"): {
+      const int n = wholenumber(v);
+      running_ = format_ >= 4 ? n : running_ + n;
+      node->number = running_;
+      return true;
     }
-    return true;
-  }
-  if (id == "C") {
-    tree_.addtocomment(v);
-    return true;
-  }
-  if (id == "N") {
-    node->name.append(v);
-    return true;
-  }
-  if (id == "MN") {
-    const int n = wholenumber(v);
-    running_ = format_ >= 4 ? n : running_ + n;
-    node->number = running_;
-    return true;
-  }
-  if (id == "BL" || id == "WL") {
-    tree_.settimeleft(id == "BL" ? BLACK : WHITE, wholenumber(v));
-    return true;
-  }
-  if (id == "AB" || id == "AW") {
-    const stonelist list = parsepointlist(size_, id == "AB" ? BLACK : WHITE, v);
-    if (id == "AB") {
-      tree_.addblacksetup(list);
-    } else {
-      tree_.addwhitesetup(list);
+    case idcode("BL"):
+    case idcode("WL"):
+      tree_.settimeleft(id == "BL" ? BLACK : WHITE, wholenumber(v));
+      return true;
+    case idcode("AB"):
+      tree_.addblacksetup(parsepointlist(size_, BLACK, v));
+      return true;
+    case idcode("AW"):
+      tree_.addwhitesetup(parsepointlist(size_, WHITE, v));
+      return true;
+    case idcode("AE"):
+      tree_.addemptysetup(parsepointlist(size_, NOCOLOUR, v));
+      return true;
+    case idcode("PL"):
+      tree_.setplayer(v == "B" ? BLACK : WHITE);
+      return true;
+    case idcode("RN"):
+      if (v == "1") tree_.rnflag = 1;
+      return true;
+    case idcode("LB"): {
+      const packedmove point = parsemove(size_, NOCOLOUR, v.substr(0, 2));
+      const size_t colon = v.find(':');
+      tree_.addmark(point, MARKTEXTLABEL, colon == std::string_view::npos ? std::string_view() : v.substr(colon + 1));
+      return true;
     }
-    return true;
-  }
-  if (id == "AE") {
-    tree_.addemptysetup(parsepointlist(size_, NOCOLOUR, v));
-    return true;
-  }
-  if (id == "PL") {
-    tree_.setplayer(v == "B" ? BLACK : WHITE);
-    return true;
-  }
-  if (id == "RN") {
-    if (v == "1") tree_.rnflag = 1;
-    return true;
+    case idcode("L"): {
+      const char letter[2] = {nextletter, 0};
+      tree_.addmark(parsemove(size_, NOCOLOUR, v), MARKTEXTLABEL, letter);
+      if (nextletter < 'z') ++nextletter;
+      return true;
+    }
+    case idcode("V"): {
+      const double value = std::strtod(std::string(v).c_str(), nullptr);
+      const double cut = value > 600 ? 600 : value < -600 ? -600 : value;
+      tree_.setvalue(static_cast<int>(cut) * -50);
+      return true;
+    }
+    case idcode("GC"):
+      tree_.setproperty("GC", v);
+      return true;
+    case idcode("GM"):
+      return v.empty() || v == "1";
+    case idcode("HA"): {
+      const int h = wholenumber(v);
+      tree_.handicap = h < 0 ? 0 : h > 361 ? 361 : h;
+      return true;
+    }
+    case idcode("KM"):
+      parsekomi(tree_, v);
+      return true;
+    case idcode("RE"):
+      parseresult(tree_, v);
+      if (tree_.getproperty("result").empty()) tree_.setproperty("result", v);
+      return true;
+    case idcode("WR"):
+    case idcode("BR"):
+      // The rank follows the last rank text, so that it always agrees with
+      // the BR or WR text kept (and written back).
+      (id == "WR" ? tree_.whiterank : tree_.blackrank) = NORANK;
+      parserank(tree_, std::string(id == "WR" ? "white " : "black ") + std::string(v), false);
+      tree_.setproperty(id, v);
+      return true;
+    case idcode("RU"):
+      tree_.setproperty("RU", v);
+      setrules(tree_, v);
+      return true;
+    case idcode("SZ"):
+      return true;  // taken before the game was read
+    case idcode("FF"):
+      format_ = wholenumber(v) < 1 ? 1 : wholenumber(v);
+      return true;
+    case idcode("ST"):
+      if (v == "0") tree_.setshowchildren(true);
+      if (v == "1") tree_.setshowsiblings(true);
+      return true;
+    default:
+      break;
   }
   for (const simplemark& m : simplemarks) {
     if (id == m.id) {
       for (packedmove point : parsepointlist(size_, NOCOLOUR, v)) tree_.addmark(point, m.kind, "");
       return true;
     }
-  }
-  if (id == "LB") {
-    const packedmove point = parsemove(size_, NOCOLOUR, v.substr(0, 2));
-    const size_t colon = v.find(':');
-    tree_.addmark(point, MARKTEXTLABEL, colon == std::string_view::npos ? std::string_view() : v.substr(colon + 1));
-    return true;
-  }
-  if (id == "L") {
-    const char letter[2] = {nextletter, 0};
-    tree_.addmark(parsemove(size_, NOCOLOUR, v), MARKTEXTLABEL, letter);
-    if (nextletter < 'z') ++nextletter;
-    return true;
-  }
-  if (id == SGFMARKKINDS) {
-    const size_t colon = v.find(':');
-    if (colon == std::string_view::npos) return true;
-    const packedmove point = parsemove(size_, NOCOLOUR, v.substr(0, colon));
-    const int kind = wholenumber(v.substr(colon + 1));
-    if (!point.ispoint() || kind <= MARKNONE || kind >= MARKKINDCOUNT) return true;
-    const std::string text = kind == MARKPLAINLABEL ? tree_.marktextat(point.x(), point.y()) : std::string();
-    tree_.addmark(point, kind, text);
-    return true;
   }
   for (const annotation& a : annotations) {
     if (id == a.id) {
@@ -231,69 +278,17 @@ bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextlette
       return true;
     }
   }
-  if (id == "V") {
-    const double value = std::strtod(std::string(v).c_str(), nullptr);
-    const double cut = value > 600 ? 600 : value < -600 ? -600 : value;
-    tree_.setvalue(static_cast<int>(cut) * -50);
-    return true;
-  }
-  if (id == "GC") {
-    tree_.setproperty("GC", v);
-    return true;
-  }
-  if (id == "GM") {
-    return v.empty() || v == "1";
-  }
-  if (id == "HA") {
-    const int h = wholenumber(v);
-    tree_.handicap = h < 0 ? 0 : h > 361 ? 361 : h;
-    return true;
-  }
-  if (id == "KM") {
-    parsekomi(tree_, v);
-    return true;
-  }
-  if (id == "RE") {
-    parseresult(tree_, v);
-    if (tree_.getproperty("result").empty()) tree_.setproperty("result", v);
-    return true;
-  }
-  if (id == "WR" || id == "BR") {
-    // The rank follows the last rank text, so that it always agrees with
-    // the BR or WR text kept (and written back).
-    (id == "WR" ? tree_.whiterank : tree_.blackrank) = NORANK;
-    parserank(tree_, std::string(id == "WR" ? "white " : "black ") + std::string(v), false);
-    tree_.setproperty(id, v);
-    return true;
-  }
-  if (id == "RU") {
-    tree_.setproperty("RU", v);
-    setrules(tree_, v);
-    return true;
-  }
-  if (id == "SZ") {
+  if (id == SGFMARKKINDS) {
     const size_t colon = v.find(':');
-    const int n = wholenumber(v.substr(0, colon));
-    const bool square = colon == std::string_view::npos || wholenumber(v.substr(colon + 1)) == n;
-    if (!square || n < 2 || n > MAXBOARDSIZE) {
-      tree_.showmessage("Board size not supported (2 to 19, square): SZ[" + std::string(v) + "] in " +
-                        std::string(path_));
-      return false;
-    }
-    size_ = n;
-    tree_.setboardsize(n);
+    if (colon == std::string_view::npos) return true;
+    const packedmove point = parsemove(size_, NOCOLOUR, v.substr(0, colon));
+    const int kind = wholenumber(v.substr(colon + 1));
+    if (!point.ispoint() || kind <= MARKNONE || kind >= MARKKINDCOUNT) return true;
+    const std::string text = kind == MARKPLAINLABEL ? tree_.marktextat(point.x(), point.y()) : std::string();
+    tree_.addmark(point, kind, text);
     return true;
   }
   if (tree_.setproperty(id, v)) return true;
-  if (id == "FF") {
-    format_ = wholenumber(v) < 1 ? 1 : wholenumber(v);
-    return true;
-  }
-  if (id == "ST") {
-    if (v == "0") tree_.setshowchildren(true);
-    if (v == "1") tree_.setshowsiblings(true);
-    return true;
-  }
   if (isdropped(id)) return true;
   keep(p, v);
   return true;
@@ -322,7 +317,9 @@ stonelist parsepointlist(int size, int colour, std::string_view value) {
 int sgfgamecount(std::string_view text) { return countsgfgames(text); }
 
 bool readsgf(gametree& tree, std::string_view text, int index, std::string_view path) {
-  sgfgame game;
+  // Kept between reads so that its arrays keep their capacity; a read never
+  // starts another read on the same thread.
+  thread_local sgfgame game;
   sgfscanresult result = scansgfgame(text, index, game);
   if (result == sgfscanresult::notfound) return false;
   // Decode the text when its character set is not UTF-8, and scan it again.
@@ -343,8 +340,6 @@ bool readsgf(gametree& tree, std::string_view text, int index, std::string_view 
     rescan = true;
   }
   if (rescan) result = scansgfgame(decoded, index, game);
-  // A file without SZ is 19 x 19.
-  tree.setboardsize(MAXBOARDSIZE);
   const bool complete = sgfbuilder(tree, game, path).build();
   if (result == sgfscanresult::unexpectedend) {
     tree.showmessage("SGF file ended unexpectedly");

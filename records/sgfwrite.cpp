@@ -151,8 +151,10 @@ void sgfwriter::writenode(const movenode* node) {
     if (node->timeleft[BLACK] != -1) out_ += "BL[" + std::to_string(node->timeleft[BLACK]) + "]";
     if (node->timeleft[WHITE] != -1) out_ += "WL[" + std::to_string(node->timeleft[WHITE]) + "]";
   }
-  writesetup("AB", node->blacksetup);
+  // Empty points first: read after AB or AW, an AE entry would cancel a
+  // stone of the same point, while the node may hold both.
   writesetup("AE", node->emptysetup);
+  writesetup("AB", node->blacksetup);
   writesetup("AW", node->whitesetup);
   if (!node->comment.empty()) {
     out_ += "\nC[";

@@ -10,6 +10,7 @@
 //   geometry.h / geometry.cpp  setboardsize, neighbour classes, (x, y) helpers
 //   boardsetup.h / .cpp        clearboard: every board table to its empty state
 //   reading.h / reading.cpp    quickplay, quickundo and the reading records
+//   upkeep.h                   steps shared by reading and game moves (internal)
 //   edgemarks.h / .cpp         edge marks, point owners, the changed rectangle
 //   gamemove.h / gamemove.cpp  game moves: gamemove, checklimits, placestone,
 //                              isko, playtrial and the placement steps

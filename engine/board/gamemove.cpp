@@ -4,6 +4,7 @@
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/takeback.h"
+#include "engine/board/upkeep.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
@@ -16,14 +17,6 @@ using evaluate::armygroups;
 using evaluate::armystones;
 
 namespace {
-
-constexpr int STATUSDEAD = 25;
-
-int statuscode(int g) { return groupstatus[g] & STATUSMASK; }
-
-void addarmystones(int army, int stones) {
-  if (army >= 0 && army < NOARMY) armystones[army] = static_cast<int16_t>(armystones[army] + stones);
-}
 
 // Takes g out of its army; releases the army when it is left empty and
 // release is asked for. Answers the army g was in.
@@ -40,25 +33,6 @@ int leavearmy(int g, bool release) {
 void leavedeadowner(int g) {
   if (deadowner[g] < NOARMY) deletesorted(g, armydeadgroups[deadowner[g]]);
   deadowner[g] = NOARMY;
-}
-
-// The link hooks of a changed ko point: its surroundings change meaning.
-void kopointchanged(int ko) {
-  addchangedpoint(ko);
-  mergelist(evaluate::liblinks[ko], evaluate::linkchanged);
-  const int owner = edgeowner[ko];
-  if (owner != NOGROUP) groupstatus[owner] |= STATUSCHANGED;
-}
-
-// Widens the changed rectangle around a group's last-but-one liberty.
-void widenatliberty(int l) {
-  if (l >= 0 && l < boardpoints && pointline[l] <= 4) widenchanged(l, 3);
-}
-
-int otherliberty(int g, int p) {
-  for (uint16_t n = grouplibs[g]; n != ENDLIST; n = listnext[n])
-    if (listvalue[n] != p) return listvalue[n];
-  return NOSQUARE;
 }
 
 bool repeated(int rules) {
@@ -357,19 +331,6 @@ void addstonetogroup(int t, int g) {
     } else if (groupcolor[h] != colour) {
       insertsorted(h, enemygroups[g]);
       insertsorted(g, enemygroups[h]);
-    }
-  });
-}
-
-void emptiedpoint(int t, int k, int a) {
-  forneighbours(t, [&](int q) {
-    ++emptynbrs[q];
-    --colornbrs[q * 2 + a];
-    insertsorted(t, emptynbrlist[q]);
-    const int h = pointgroup[q];
-    if (h != NOGROUP && h != k && insertsorted(t, grouplibs[h]) == 1) {
-      ++libcount[h];
-      pushvalue(h, libgroups[t * 2 + groupcolor[h]]);
     }
   });
 }

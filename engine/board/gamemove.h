@@ -43,7 +43,6 @@ void newgroup(int p, int c, int n);
 void capturegroup(int k, int c);
 void mergeinto(int keep, int gone, int n);
 void addstonetogroup(int t, int g);
-void emptiedpoint(int t, int k, int a);
 
 // True when the list holds at least count values (walks at most count nodes).
 bool listatleast(uint16_t list, int count);

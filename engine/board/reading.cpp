@@ -2,6 +2,7 @@
 
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
+#include "engine/board/upkeep.h"
 
 namespace board {
 
@@ -48,16 +49,7 @@ void removegroup(int k) {
     const int t = movesquare[s];
     readhash[a] ^= hashkeys[t][a];
     pointgroup[t] = NOGROUP;
-    forneighbours(t, [&](int q) {
-      ++emptynbrs[q];
-      --colornbrs[q * 2 + a];
-      insertsorted(t, emptynbrlist[q]);
-      const int h = pointgroup[q];
-      if (h != NOGROUP && h != k && insertsorted(t, grouplibs[h]) == 1) {
-        ++libcount[h];
-        pushvalue(h, libgroups[t * 2 + groupcolor[h]]);
-      }
-    });
+    emptiedpoint(t, k, a);
   }
 }
 
@@ -67,21 +59,7 @@ void restoregroup(int k) {
     const int t = movesquare[s];
     pointgroup[t] = static_cast<uint16_t>(k);
     readhash[a] ^= hashkeys[t][a];
-    forneighbours(t, [&](int q) {
-      --emptynbrs[q];
-      ++colornbrs[q * 2 + a];
-      deletesorted(t, emptynbrlist[q]);
-      const int h = pointgroup[q];
-      if (h == NOGROUP || h == k) return;
-      if (deletesorted(t, grouplibs[h])) {
-        --libcount[h];
-        deletevalue(h, libgroups[t * 2 + groupcolor[h]]);
-      }
-      if (groupcolor[h] != a) {
-        insertsorted(h, enemygroups[k]);
-        insertsorted(k, enemygroups[h]);
-      }
-    });
+    filledpoint(t, k);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/board/gamemove.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
+#include "engine/board/upkeep.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
@@ -16,24 +17,6 @@ using evaluate::armygroups;
 using evaluate::armystones;
 
 namespace {
-
-constexpr int STATUSDEAD = 25;
-
-int statuscode(int g) { return groupstatus[g] & STATUSMASK; }
-
-void addarmystones(int army, int stones) {
-  if (army >= 0 && army < NOARMY) armystones[army] = static_cast<int16_t>(armystones[army] + stones);
-}
-
-void widenaround(int l) {
-  if (l >= 0 && l < boardpoints && pointline[l] <= 4) widenchanged(l, 3);
-}
-
-int firstlibertyother(int g, int p) {
-  for (uint16_t n = grouplibs[g]; n != ENDLIST; n = listnext[n])
-    if (listvalue[n] != p) return listvalue[n];
-  return NOSQUARE;
-}
 
 // Puts back the status a capture or merge saved. The dead-group record of a
 // captured dead group is not kept, so such a group is marked for the next
@@ -75,11 +58,7 @@ void undomove() {
   const int c = movecolor[n];
   const int p = movesquare[n];
   kopoint = savedko[n];
-  if (kopoint != NOSQUARE) {
-    addchangedpoint(kopoint);
-    mergelist(evaluate::liblinks[kopoint], evaluate::linkchanged);
-    if (edgeowner[kopoint] != NOGROUP) groupstatus[edgeowner[kopoint]] |= STATUSCHANGED;
-  }
+  if (kopoint != NOSQUARE) kopointchanged(kopoint);
   if (p == PASS) return;
   knowledge::maskremovestone(p, c);
   if (pointline[p] <= 4) widenchanged(p, 3);
@@ -94,9 +73,9 @@ void undomove() {
   for (uint16_t m = movemerged[n]; m != ENDLIST; m = listnext[m]) {
     const int merged = listvalue[m];
     restoremerged(merged, G);
-    if (libcount[merged] == 2) widenaround(firstlibertyother(merged, p));
+    if (libcount[merged] == 2) widenatliberty(otherliberty(merged, p));
   }
-  if (libcount[G] == 1) widenaround(listvalue[grouplibs[G]]);
+  if (libcount[G] == 1) widenatliberty(listvalue[grouplibs[G]]);
   markremoved(p);
   evaluate::emptypointlinks(p, G);
   evaluate::removestonelinks(p, NOCOLOUR);
@@ -243,25 +222,6 @@ void removestonefromgroup(int t, int g) {
         deletesorted(h, enemygroups[g]);
         deletesorted(g, enemygroups[h]);
       }
-    }
-  });
-}
-
-void filledpoint(int t, int g) {
-  const int colour = groupcolor[g];
-  forneighbours(t, [&](int q) {
-    --emptynbrs[q];
-    ++colornbrs[q * 2 + colour];
-    deletesorted(t, emptynbrlist[q]);
-    const int h = pointgroup[q];
-    if (h == NOGROUP || h == g) return;
-    if (deletesorted(t, grouplibs[h])) {
-      --libcount[h];
-      deletevalue(h, libgroups[t * 2 + groupcolor[h]]);
-    }
-    if (groupcolor[h] != colour) {
-      insertsorted(h, enemygroups[g]);
-      insertsorted(g, enemygroups[h]);
     }
   });
 }

@@ -24,7 +24,6 @@ void restorecaptured(int k, int c);
 void assignarmy(int k);
 void restoremerged(int m, int g);
 void removestonefromgroup(int t, int g);
-void filledpoint(int t, int g);
 void releasearmy(int a);
 
 }  // namespace board

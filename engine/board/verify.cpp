@@ -160,6 +160,43 @@ std::string checkinvariants() {
   return faults.text;
 }
 
+std::string checkedgemarks() {
+  Faults faults;
+  const int points = boardpoints;
+  // Which colours touch each empty point: bit 0 black, bit 1 white.
+  std::vector<int> touch(points, 0);
+  for (int p = 0; p < points; ++p)
+    if (pointgroup[p] == NOGROUP)
+      forneighbours(p, [&](int q) {
+        if (pointgroup[q] != NOGROUP) touch[p] |= 1 << groupcolor[pointgroup[q]];
+      });
+  for (int p = 0; p < points && !faults.full(); ++p) {
+    const int g = pointgroup[p];
+    if (g != NOGROUP) {
+      if (edgemark[p] != MARKSTONE || edgeowner[p] != g) faults.add("stone %d: mark %d owner %d", p, edgemark[p], edgeowner[p]);
+      continue;
+    }
+    if (touch[p] == 0) {
+      if (edgemark[p] != MARKFREE || edgeowner[p] != NOGROUP) faults.add("free point %d: mark %d owner %d", p, edgemark[p], edgeowner[p]);
+      continue;
+    }
+    if (touch[p] == 3) {
+      if (edgemark[p] != MARKDISPUTED) faults.add("disputed point %d: mark %d", p, edgemark[p]);
+      continue;
+    }
+    const int colour = touch[p] == 1 ? 0 : 1;
+    int mark = pointline[p] == 0 ? 4 : pointline[p] == 1 ? 2 : 0;
+    forneighbours(p, [&](int q) {
+      if (pointgroup[q] != NOGROUP) mark += 2;
+      else if (touch[q] == (1 << colour)) mark += 1;
+    });
+    const int owner = edgeowner[p];
+    if (edgemark[p] != mark || owner == NOGROUP || groupcolor[owner] != colour)
+      faults.add("owned point %d: mark %d (definition %d), owner %d", p, edgemark[p], mark, owner);
+  }
+  return faults.text;
+}
+
 std::vector<int> boardcolours() {
   std::vector<int> colours(boardpoints, -1);
   for (int p = 0; p < boardpoints; ++p)

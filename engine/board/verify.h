@@ -19,6 +19,14 @@ namespace board {
 // list pool's free count.
 std::string checkinvariants();
 
+// The edge marks and point owners against their definition: a stone has
+// mark 0 and its group as owner; an empty point next to no stone 99 and no
+// owner; next to stones of both colours 1; next to stones of one colour 2 per
+// wall or stone side plus 1 per neighbour owned by the same colour, with an
+// owner of that colour. Only game moves keep the marks: reading moves and
+// setupdiagram do not.
+std::string checkedgemarks();
+
 // Compares the engine board with a plain board: colours[p] is 0 black,
 // 1 white or -1 empty for every point 0..boardpoints-1. Strings, their
 // stones and liberties are rebuilt by flood fill and compared with the
@@ -65,5 +73,19 @@ TableSnapshot takesnapshot();
 // take back of a merge, whose army partition the next evaluation splits).
 std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after,
                              const std::vector<std::string>& skip = {});
+
+// A scoped check that the engine tables come back: takes a snapshot when
+// made; differences() compares the tables now with it. Tests wrap a reading
+// or a trial move in one:  RestoreCheck check; ...; EXPECT_EQ(check.differences(), "").
+class RestoreCheck {
+ public:
+  RestoreCheck() : before_(takesnapshot()) {}
+  std::string differences(const std::vector<std::string>& skip = {}) const {
+    return comparesnapshots(before_, takesnapshot(), skip);
+  }
+
+ private:
+  TableSnapshot before_;
+};
 
 }  // namespace board

@@ -8,6 +8,7 @@
 //
 // Which file holds what:
 //   searchtables.cpp   search-node pool, search cache, move-choice tables
+//   pointnames.h/.cpp  the names of points in texts and GTP moves
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
+#include "engine/movechoice/pointnames.h"
 
 namespace movechoice {
 

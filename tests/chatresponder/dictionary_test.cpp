@@ -137,6 +137,29 @@ TEST(Dictionary, FullDictionaryStopsAddingWithItsMessage) {
   EXPECT_EQ(readingsof(k, refused), (std::vector<rt>{rt{refused, ".none", 0}}));
 }
 
+TEST(Dictionary, ExhaustedOverflowAreaKeepsItsChainsIntact) {
+  // Ten written forms a line, 9000 lines: more forms than index slots.
+  std::string lines = basedict;
+  for (int i = 0; i < 9000; ++i) {
+    lines += ".pos .verbi v" + std::to_string(i);
+    for (int k = 1; k < 10; ++k) lines += " v" + std::to_string(i) + "f" + std::to_string(k);
+    lines += "\n";
+  }
+  datafiles files;
+  files.dict = lines;
+  loadedknowledge data(files);
+  const std::string& d = data.host.diagnostics;
+  ASSERT_NE(d.find("TOO MANY HASH OVERFLOWS!"), std::string::npos);
+  EXPECT_EQ(d.find("TOO MANY HASH OVERFLOWS!"), d.rfind("TOO MANY HASH OVERFLOWS!"));
+  EXPECT_EQ(d.find("greater olink"), std::string::npos);
+  // Entries made before the area ran out are found as they were.
+  for (const char* word : {"v0f1", "v10f5", "v100f8"}) {
+    auto found = readingsof(data.knowledge, word);
+    ASSERT_FALSE(found.empty()) << word;
+    EXPECT_EQ(std::get<1>(found[0]), ".verbi") << word;
+  }
+}
+
 TEST(Dictionary, LearnedWordsGoToTheUserFolderAndAreReadBack) {
   fixturefolder program(withdict(""));
   const auto user = freshfolder("learned");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/safefile.h"
 #include "sgf_testing.h"
@@ -46,6 +47,20 @@ TEST_F(FileDispatch, SavingRefusalsAndMessages) {
   EXPECT_FALSE(fs::exists(path("set.prb")));
 }
 
+TEST_F(FileDispatch, FailedSaveKeepsTheOldFile) {
+  // A name so long that the temporary file beside it cannot be made: the
+  // save fails before anything is written over the old file.
+  const std::string name = path((std::string(246, 'a') + ".sgf").c_str());
+  std::ofstream(name) << "old contents";
+  auto r = testing::readtext("(;B[aa])");
+  EXPECT_FALSE(saverecord(*r.tree, name));
+  std::string text;
+  ASSERT_TRUE(platform::readwholefile(name, text));
+  EXPECT_EQ(text, "old contents");
+  ASSERT_FALSE(r.messages.empty());
+  EXPECT_EQ(r.messages.back(), "Can't open file for writing: " + name);
+}
+
 TEST_F(FileDispatch, SavesAndOpensByExtension) {
   auto r = testing::readtext("(;SZ[9]PB[x]KM[7];B[ee];W[cc](;B[gg])(;B[gc]))");
   for (const char* name : {"game.sgf", "game.SGF", "game.go"}) {
@@ -63,6 +78,23 @@ TEST_F(FileDispatch, SavesAndOpensByExtension) {
   std::string text;
   ASSERT_TRUE(platform::readwholefile(path("game.go"), text));
   EXPECT_EQ(text.rfind("EVENT\n", 0), 0u);
+}
+
+TEST_F(FileDispatch, ProblemSetsInEitherFormatReadEachProblem) {
+  ASSERT_TRUE(platform::writefilesafely(path("ishi.prb"), "event\nBOARDSIZE 9\nB 1 E5\nEVENT\nBOARDSIZE 9\nB 1 C3\n"));
+  ASSERT_TRUE(platform::writefilesafely(path("sgf.prb"), "(;SZ[9];B[ee])\n(;SZ[9]C[x \\] (;B[aa\\])];B[cg])\n(;SZ[9];B[gc])\n"));
+  const std::pair<const char*, std::vector<const char*>> sets[] = {
+      {"ishi.prb", {"B:ee", "B:cg"}},
+      {"sgf.prb", {"B:ee", "B:cg", "B:gc"}},
+  };
+  for (const auto& [name, moves] : sets) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(i + 1));
+      gametree t(19, RULESJAPANESE, true, 0);
+      ASSERT_TRUE(t.readfile(path(name), static_cast<int>(i) + 1, true));
+      EXPECT_EQ(testing::mainline(t), moves[i]);
+    }
+  }
 }
 
 TEST_F(FileDispatch, KomiDefaultsByRulesWhenTheFileHasNone) {

@@ -61,6 +61,7 @@ TEST(IshiRead, BadInputIsRefused) {
       "EVENT\nB 1 D4\nCOM\nopen\n",    // comment never closed
       "EVENT\nUSER\nCORRECT\n",        // user section never closed
       "EVENT\nBOARDSIZE 25\n",         // no such board
+      "EVENT\nB 1 Q16\nBOARDSIZE 9\n",  // a new size after the first move
   };
   for (const char* go : cases) {
     SCOPED_TRACE(go);
@@ -192,6 +193,16 @@ TEST(IshiWrite, WritesWhatTheFormatHolds) {
   EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "rr")), MARKBLACKTERRITORY);
   EXPECT_EQ(b.markkindat(parsemove(19, NOCOLOUR, "ss")), MARKWHITETERRITORY);
   EXPECT_EQ(b.marktextat(10, 10), "p");
+  // Circles, crosses and selected points come back as text labels.
+  auto shapes = readtext("(;CR[aa]MA[bb]SL[cc])");
+  std::string shapesgo;
+  writeishiheader(*shapes.tree, shapesgo);
+  auto shapesback = readtext(shapesgo, "s.go");
+  ASSERT_TRUE(shapesback.ok);
+  for (const auto& [x, text] : {std::pair{0, "O"}, std::pair{1, "X"}, std::pair{2, "s"}}) {
+    EXPECT_EQ(shapesback.tree->markkindat(packedmove::point(x, x, NOCOLOUR)), MARKTEXTLABEL);
+    EXPECT_EQ(shapesback.tree->marktextat(x, x), text);
+  }
   EXPECT_EQ(countnodes(b), countnodes(t));
 }
 
@@ -205,6 +216,44 @@ TEST(IshiWords, NextWord) {
   EXPECT_EQ(word, "");
   nextword("abcdefghijklmnopqrstuvwxyz", word, false);
   EXPECT_EQ(word, "abcdefghijklmnopqrs");
+}
+
+}  // namespace
+}  // namespace records
+
+namespace records {
+namespace {
+
+TEST(IshiWrite, DeeplyNestedVariationsStayCompact) {
+  std::string sgf = "(;GM[1]";
+  for (int i = 0; i < 3000; ++i) sgf += "(;B[aa](;W[bb])";
+  sgf += std::string(3001, ')');
+  auto r = testing::readtext(sgf);
+  ASSERT_TRUE(r.ok);
+  std::string go;
+  writeishiheader(*r.tree, go);
+  EXPECT_LT(go.size(), 500000u);
+  auto back = testing::readtext(go, "deep.go");
+  ASSERT_TRUE(back.ok);
+  EXPECT_EQ(countnodes(*back.tree), countnodes(*r.tree));
+}
+
+}  // namespace
+}  // namespace records
+
+namespace records {
+namespace {
+
+TEST(IshiWrite, HeaderValuesStayOnTheirLines) {
+  // A line break inside a header text must not start a line of its own.
+  auto r = testing::readtext("(;PC[Club\nB 1 D4]CP[free\nW 2 Q16];B[pp])");
+  std::string go;
+  writeishiheader(*r.tree, go);
+  auto back = testing::readtext(go, "h.go");
+  ASSERT_TRUE(back.ok) << go;
+  EXPECT_EQ(testing::mainline(*back.tree), "B:pp");
+  EXPECT_EQ(back.tree->getproperty("place"), "Club B 1 D4");
+  EXPECT_EQ(back.tree->getproperty("CP"), "free W 2 Q16");
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ TEST(SgfValues, BoardSizes) {
       {"(;B[aa])", true, 19},        {"(;SZ[25];B[aa])", false, 0}, {"(;SZ[1];B[aa])", false, 0},
       {"(;SZ[0])", false, 0},        {"(;SZ[19:13])", false, 0},    {"(;SZ[-3])", false, 0},
       {"(;SZ[99999999999999])", false, 0},
+      {"(;SZ[19];B[qd];SZ[9];W[qq])", true, 19},  // SZ outside the root is passed over
+      {"(;AB[ee]SZ[9])", true, 9},                 // the root's SZ counts wherever it stands
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sgf);

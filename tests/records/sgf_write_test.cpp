@@ -34,6 +34,8 @@ TEST(SgfRoundTrip, RecordsComeBackTheSame) {
       "(;GM[1];B[aa]N[name]V[3]TE[2];W[bb]C[trailing blank ])",
       "(;FF[3]MN[2];B[aa];W[bb]MN[5];B[cc])",
       "(;GM[1]ST[1]HA[2]AB[dd][pp]RN[1]BR[3d]WR[5 dan pro];W[dp])",
+      // An empty point named before a stone of the same point keeps both.
+      "(;GM[1];B[aa];AE[bb][cc]AB[bb]AW[cc];W[dd]AB[ee]AE[ee])",
   };
   for (const char* sgf : cases) {
     std::string written;

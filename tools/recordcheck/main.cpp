@@ -1,13 +1,15 @@
 // recordcheck: reads game records, writes each back in its own format,
 // reads that again and compares the two trees node by node.
 //
-//   recordcheck [--out DIR] FILE-OR-FOLDER...
+//   recordcheck [--out DIR] [--out-format sgf|go] FILE-OR-FOLDER...
 //   recordcheck --read-only [--repeat K] FILE-OR-FOLDER...
 //
 // One line per file that is refused (with the program's message) or whose
 // round trip differs, then "N files: R round-trips identical, D differ, F
 // refused". With --out the written files are kept under DIR with the same
-// relative paths. With --read-only every file is only read, from memory, K
+// relative paths. With --out-format the records are written (and read back)
+// in that format instead of their own, and kept files get its extension.
+// With --read-only every file is only read, from memory, K
 // times, and the last line is "read N files, B bytes, K times in T s: X MB/s".
 // The exit status is 0 when every file read and round-tripped identically.
 
@@ -51,7 +53,7 @@ std::unique_ptr<records::gametree> newtree(std::string& message) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: recordcheck [--out DIR] FILE-OR-FOLDER...\n"
+               "usage: recordcheck [--out DIR] [--out-format sgf|go] FILE-OR-FOLDER...\n"
                "       recordcheck --read-only [--repeat K] FILE-OR-FOLDER...\n");
   return 2;
 }
@@ -60,6 +62,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   fs::path outdir;
+  std::string outformat;
   bool readonly = false;
   int repeat = 1;
   std::vector<fs::path> roots;
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--out" && i + 1 < argc) {
       outdir = argv[++i];
+    } else if (a == "--out-format" && i + 1 < argc) {
+      outformat = argv[++i];
+      if (outformat != "sgf" && outformat != "go") return usage();
     } else if (a == "--read-only") {
       readonly = true;
     } else if (a == "--repeat" && i + 1 < argc) {
@@ -136,12 +142,15 @@ int main(int argc, char** argv) {
       continue;
     }
     std::string written;
-    if (!records::recordtext(*first, name, written)) {
+    std::string writtenname = outformat.empty() ? name : "record." + outformat;
+    if (!records::recordtext(*first, writtenname, written)) {
       // No writer for this extension: keep the record as SGF.
-      records::recordtext(*first, "x.sgf", written);
+      writtenname = "record.sgf";
+      records::recordtext(*first, writtenname, written);
     }
     if (!outdir.empty()) {
-      const fs::path target = outdir / f.relative;
+      fs::path target = outdir / f.relative;
+      if (!outformat.empty()) target.replace_extension("." + outformat);
       std::error_code ec;
       fs::create_directories(target.parent_path(), ec);
       std::string error;
@@ -151,7 +160,7 @@ int main(int argc, char** argv) {
     }
     std::string message2;
     auto second = newtree(message2);
-    if (!records::readrecordtext(*second, written, name, 1, 0)) {
+    if (!records::readrecordtext(*second, written, writtenname, 1, 0)) {
       std::printf("%s: differs: the written record is refused: %s\n", name.c_str(), message2.c_str());
       ++differ;
       continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/asciiboard.h"
+#include "engine/board/plainboard.h"
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
 #include "engine/settled.h"
@@ -19,47 +20,12 @@ struct Counts {
   int moves = 0, captures = 0, merges = 0, suicides = 0, kos = 0, repeats = 0, takebacks = 0;
 };
 
-// The plain colours after a move, by flood fill from the engine's own
-// previous colours: place, capture strings without liberties, and report a
-// suicide of the mover's string.
 bool plainplay(std::vector<int>& colour, int size, int p, int c, bool allowsuicide) {
-  auto around = [size](int q) {
-    std::vector<int> out;
-    const int x = q % size, y = q / size;
-    if (x + 1 < size) out.push_back(q + 1);
-    if (x > 0) out.push_back(q - 1);
-    if (y + 1 < size) out.push_back(q + size);
-    if (y > 0) out.push_back(q - size);
-    return out;
-  };
-  auto string = [&](int q, bool& free) {
-    std::vector<int> stones{q}, seen(colour.size(), 0);
-    seen[q] = 1;
-    free = false;
-    for (size_t i = 0; i < stones.size(); ++i)
-      for (int r : around(stones[i])) {
-        if (colour[r] < 0) free = true;
-        else if (colour[r] == colour[q] && !seen[r]) {
-          seen[r] = 1;
-          stones.push_back(r);
-        }
-      }
-    return stones;
-  };
-  colour[p] = c;
-  for (int q : around(p)) {
-    if (colour[q] != 1 - c) continue;
-    bool free;
-    auto stones = string(q, free);
-    if (!free)
-      for (int t : stones) colour[t] = -1;
-  }
-  bool free;
-  auto own = string(p, free);
-  if (free) return true;
-  if (!allowsuicide || own.size() == 1) return false;
-  for (int t : own) colour[t] = -1;
-  return true;
+  PlainBoard plain(size);
+  plain.colour = colour;
+  const bool played = plain.play(p, c, allowsuicide);
+  colour = plain.colour;
+  return played;
 }
 
 void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
@@ -72,6 +38,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
     if (!stack.empty() && (stack.size() >= 150 || random() % 100 < 30)) {
       ASSERT_EQ(takebacklast(rules), 0);
       ++counts.takebacks;
+      ASSERT_EQ(checkedgemarks(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
       ASSERT_EQ(settled::compare(stack.back(), settled::take(), false), "")
           << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
       stack.pop_back();
@@ -110,6 +77,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
       if (merges >= 2) ++counts.merges;
     }
     ASSERT_EQ(checkinvariants(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
+    ASSERT_EQ(checkedgemarks(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
     stack.push_back(std::move(before));
     colour = 1 - colour;
   }

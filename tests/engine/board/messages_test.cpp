@@ -126,3 +126,11 @@ TEST(MessageFormat, SubstitutesOnlyExpectedSpecifiers) {
   };
   for (const Case& c : cases) EXPECT_EQ(formatmessage(c.format, c.args), c.result) << c.format;
 }
+
+TEST(ShippedMessageFile, HasEveryPageHeader) {
+  takeenginetext();
+  openmessages(std::string(BROVAN_DATA_DIR) + "/");
+  EXPECT_EQ(takeenginetext(), "");
+  EXPECT_EQ(messagemaxpage(), 31);
+  closemessages();
+}

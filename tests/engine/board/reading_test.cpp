@@ -224,3 +224,14 @@ TEST(ReadingMoves, AnExhaustedPoolRefusesTheMoveBeforeItChangesAnything) {
   EXPECT_EQ(play(at(2, 1), 0), 1);
   undo();
 }
+
+TEST(CandidateList, AppendsStopAtItsSize) {
+  candcount = 0;
+  for (int i = 0; i < CANDIDATES; ++i) ASSERT_EQ(addcandidate(i % 361, i), 1);
+  EXPECT_EQ(addcandidate(5, 5), 0);
+  EXPECT_EQ(candcount, CANDIDATES);
+  EXPECT_EQ(candpoint[CANDIDATES - 1], (CANDIDATES - 1) % 361);
+  candcount = -1;  // a damaged count is refused too
+  EXPECT_EQ(addcandidate(5, 5), 0);
+  candcount = 0;
+}

@@ -9,61 +9,13 @@
 #include <vector>
 
 #include "engine/asciiboard.h"
+#include "engine/board/plainboard.h"
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
 
 using namespace board;
 
 namespace {
-
-// A plain board with the rules of Go, played by flood fill.
-struct PlainBoard {
-  int size;
-  std::vector<int> colour;
-
-  explicit PlainBoard(int s) : size(s), colour(s * s, -1) {}
-
-  std::vector<int> around(int p) const {
-    const int x = p % size, y = p / size;
-    std::vector<int> out;
-    if (x + 1 < size) out.push_back(p + 1);
-    if (x > 0) out.push_back(p - 1);
-    if (y + 1 < size) out.push_back(p + size);
-    if (y > 0) out.push_back(p - size);
-    return out;
-  }
-
-  // The string through p and whether it has a liberty.
-  std::vector<int> string(int p, bool& free) const {
-    std::vector<int> stones{p}, seen(colour.size(), 0);
-    seen[p] = 1;
-    free = false;
-    for (size_t i = 0; i < stones.size(); ++i)
-      for (int q : around(stones[i])) {
-        if (colour[q] < 0) free = true;
-        else if (colour[q] == colour[p] && !seen[q]) {
-          seen[q] = 1;
-          stones.push_back(q);
-        }
-      }
-    return stones;
-  }
-
-  // Plays; answers false for a suicide (the board then holds the stone).
-  bool play(int p, int c) {
-    colour[p] = c;
-    for (int q : around(p)) {
-      if (colour[q] != 1 - c) continue;
-      bool free;
-      std::vector<int> stones = string(q, free);
-      if (!free)
-        for (int t : stones) colour[t] = -1;
-    }
-    bool free;
-    string(p, free);
-    return free;
-  }
-};
 
 struct Counts {
   int kocaptures = 0, suicides = 0, bigmerges = 0, multicaptures = 0, longcaptures = 0, moves = 0;

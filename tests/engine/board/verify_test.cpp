@@ -89,3 +89,27 @@ TEST(Verify, SnapshotsSeeChangesAndLeaksButNotListOrderOfUnorderedLists) {
   invertlist(emptynbrlist[at(5, 5)]);
   EXPECT_NE(comparesnapshots(ordered, takesnapshot()), "");
 }
+
+TEST(Verify, RestoreCheckSeesAMoveLeftOnTheBoard) {
+  asciiboard::setupdiagram(position);
+  RestoreCheck check;
+  const int n = movecount;
+  movesquare[n] = static_cast<int16_t>(at(5, 5));
+  movecolor[n] = 0;
+  ASSERT_EQ(quickplay(n), 1);
+  ++movecount;
+  EXPECT_NE(check.differences(), "");
+  --movecount;
+  quickundo(n);
+  EXPECT_EQ(check.differences(), "");
+}
+
+TEST(Verify, EdgeMarkCheckFollowsTheDefinition) {
+  asciiboard::setupgame(position);
+  EXPECT_EQ(checkedgemarks(), "");
+  ++edgemark[at(0, 1)];
+  EXPECT_NE(checkedgemarks(), "");
+  asciiboard::setupgame(position);
+  edgeowner[at(5, 5)] = static_cast<uint16_t>(pointgroup[at(1, 1)]);
+  EXPECT_NE(checkedgemarks(), "");
+}

@@ -95,12 +95,6 @@ std::string comparefield() {
   return "";
 }
 
-std::vector<std::string> emptyrows(int size) {
-  std::string row;
-  for (int x = 0; x < size; ++x) row += x ? " ." : ".";
-  return std::vector<std::string>(size, row);
-}
-
 TEST_F(EvalTest, EmptyBoardIsUnreachedAndQueuesNothing) {
   setup(emptyrows(9));
   freelist(evaluate::eyeactive);

@@ -24,6 +24,13 @@ using Rows = std::vector<std::string>;
 
 inline constexpr int BLACK = 0, WHITE = 1;
 
+// An empty board of the size as diagram rows.
+inline Rows emptyrows(int size) {
+  std::string row;
+  for (int x = 0; x < size; ++x) row += x ? " ." : ".";
+  return Rows(size, row);
+}
+
 inline int groupat(int x, int y) { return board::pointgroup[at(x, y)]; }
 
 // The values of a pool list.

@@ -8,12 +8,6 @@ using namespace board;
 
 namespace {
 
-std::vector<std::string> emptyrows(int size) {
-  std::string row;
-  for (int x = 0; x < size; ++x) row += x ? " ." : ".";
-  return std::vector<std::string>(size, row);
-}
-
 struct BiasCase {
   int level, moves, mode, bias;
 };

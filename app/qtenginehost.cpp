@@ -1,0 +1,90 @@
+#include "app/qtenginehost.h"
+
+#include "platform/qt/folders.h"
+#include "platform/qt/gosettings.h"
+#include "platform/qt/uiservice.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace app {
+
+qtenginehost::qtenginehost(platform::DocumentManager& documents, platform::Poster& poster,
+                           Receiver receiver)
+    : documents_(documents), poster_(poster), receiver_(std::move(receiver)) {
+  for (platform::Document* open : documents_.documents()) {
+    open_.insert(static_cast<engineservice::documentid>(open->id()));
+  }
+  connect(&documents_, &platform::DocumentManager::documentadded, this,
+          [this](platform::Document* document) {
+            std::lock_guard guard(lock_);
+            open_.insert(static_cast<engineservice::documentid>(document->id()));
+          });
+  connect(&documents_, &platform::DocumentManager::documentclosing, this,
+          [this](platform::Document* document) {
+            std::lock_guard guard(lock_);
+            open_.erase(static_cast<engineservice::documentid>(document->id()));
+          });
+  refreshsettings();
+}
+
+qtenginehost::~qtenginehost() = default;
+
+bool qtenginehost::postresult(engineservice::documentid document,
+                              engineservice::resultmessage message) {
+  {
+    std::lock_guard guard(lock_);
+    if (!receiver_ || open_.count(document) == 0) return false;
+  }
+  // The receiver is only read, never changed after construction.
+  poster_.post(static_cast<int>(document),
+               [receiver = &receiver_, message = std::move(message)](platform::Document& target) mutable {
+                 (*receiver)(target, std::move(message));
+               });
+  return true;
+}
+
+void qtenginehost::showmessage(std::string text) {
+  poster_.postui([text = std::move(text)] { platform::ui().message(QString::fromStdString(text)); });
+}
+
+engineservice::settingssnapshot qtenginehost::settings() {
+  std::lock_guard guard(lock_);
+  return snapshot_;
+}
+
+std::filesystem::path qtenginehost::programfolder() {
+  return platform::folders().program.toStdString();
+}
+
+std::filesystem::path qtenginehost::datafolder() { return platform::folders().data.toStdString(); }
+
+void qtenginehost::refreshsettings() {
+  const platform::Settings& s = platform::gosettings();
+  engineservice::settingssnapshot copy;
+  copy.maxmemory = s[platform::IntName("Max Memory")];
+  copy.threads = s[platform::IntName("Threads")];
+  copy.gtpblack = s[platform::IntName("GTP black")];
+  copy.gtpwhite = s[platform::IntName("GTP white")];
+  const platform::TextName commands[] = {"GTP command 0", "GTP command 1", "GTP command 2"};
+  const platform::TextName folders[] = {"GTP folder 0", "GTP folder 1", "GTP folder 2"};
+  for (std::size_t i = 0; i < copy.gtp.size(); ++i) {
+    copy.gtp[i].command = s.text(commands[i]);
+    copy.gtp[i].folder = s.text(folders[i]);
+  }
+  std::lock_guard guard(lock_);
+  snapshot_ = std::move(copy);
+}
+
+void startatlowpriority(engineservice::service& service) {
+  std::thread starter([&service] {
+    // On Linux the priority is the thread's own and new threads inherit it.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), lowestpriority);
+    service.start();
+  });
+  starter.join();
+}
+
+}  // namespace app

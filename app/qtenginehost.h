@@ -1,0 +1,64 @@
+// The engine service's host in the desktop program, and the engine
+// thread's life.
+//
+// Results go to the user-interface thread as queued events addressed by
+// document id (platform::Poster) and are handed to the document by the
+// game windows' receiver; a result for a document that has closed, or
+// while no receiver is set, is dropped. Messages are shown later on the
+// user-interface thread, so the engine thread never waits for a person.
+// The settings the engine reads are a copy refreshed on the
+// user-interface thread after every write of the settings.
+//
+// postresult, showmessage, settings and the folders may be called from
+// any thread; everything else belongs to the user-interface thread.
+#pragma once
+
+#include "engineservice/enginehost.h"
+#include "engineservice/service.h"
+#include "platform/qt/documents.h"
+#include "platform/qt/posting.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace app {
+
+class qtenginehost : public QObject, public engineservice::enginehost {
+  Q_OBJECT
+ public:
+  using Receiver = std::function<void(platform::Document&, engineservice::resultmessage&&)>;
+
+  qtenginehost(platform::DocumentManager& documents, platform::Poster& poster, Receiver receiver);
+  ~qtenginehost() override;
+
+  bool postresult(engineservice::documentid document, engineservice::resultmessage message) override;
+  void showmessage(std::string text) override;
+  engineservice::settingssnapshot settings() override;
+  std::filesystem::path programfolder() override;
+  std::filesystem::path datafolder() override;
+
+  // Takes a new copy of the settings the engine reads (user-interface thread).
+  void refreshsettings();
+
+ private:
+  platform::DocumentManager& documents_;
+  platform::Poster& poster_;
+  Receiver receiver_;
+  std::mutex lock_;
+  std::set<engineservice::documentid> open_;
+  engineservice::settingssnapshot snapshot_;
+};
+
+// The lowest priority a thread can have (the highest nice value).
+inline constexpr int lowestpriority = 19;
+
+// Starts the service's engine thread at the lowest priority: a short-lived
+// helper lowers its own priority and starts the engine thread, which
+// inherits it; the user-interface thread keeps its own priority.
+void startatlowpriority(engineservice::service& service);
+
+}  // namespace app

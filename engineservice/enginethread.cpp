@@ -1,0 +1,125 @@
+// The engine thread: its start, its loop and what it does for each
+// command kind; the results it sends to the result document.
+#include "engineservice/servicestate.h"
+
+namespace engineservice {
+
+namespace {
+
+// The kinds whose requester waits for a one-word answer.
+bool synchronouskind(int kind) { return kind == 18 || kind == 19 || kind == 25 || kind == 26 || kind == 30; }
+
+}  // namespace
+
+void service::state::run() {
+  int expected = 3;
+  link.enginestate.compare_exchange_strong(expected, 0);
+  while (true) {
+    std::unique_ptr<gocommand> command = queue.nextcommand();
+    if (!command) {
+      text.add("Go thread error - null command");
+      continue;
+    }
+    // Labels set while there was no result document are dropped here.
+    if (labels.changed()) {
+      labels.take();
+    }
+    if (!dispatch(*command)) {
+      break;
+    }
+    flushtext(command->kind == 9 ? command->commentflag : 0);
+    postlabels();
+  }
+}
+
+bool service::state::dispatch(gocommand& command) {
+  switch (command.kind) {
+    case engineservice::setupengine:
+      link.resultdoc = command.document;
+      initplayers(command);
+      break;
+    case engineservice::playmove:
+      if (link.enginestate != 0) {
+        text.add("Init error, can't make a move\n");
+      } else {
+        tellmove(command.move, command.rules);
+      }
+      break;
+    case engineservice::takeback:
+      if (link.engineowner != nodocument) {
+        takeback(command.rules);
+      }
+      break;
+    case engineservice::computermove: {
+      std::uint16_t move = emptymove;
+      if (link.enginestate == 0) {
+        link.enginebusy = 1;
+        move = state::computermove(command);
+      }
+      resultmessage message;
+      message.kind = resultkind::move;
+      message.number = move;
+      posttoview(std::move(message));
+      break;
+    }
+    case engineservice::setkomi:
+      state::setkomi(command.komi);
+      break;
+    case engineservice::quitengine:
+      link.resultdoc = nodocument;
+      labels.take();
+      return false;
+    default:
+      text.add("Bad command received by go engine");
+      if (synchronouskind(command.kind)) {
+        // The requester waits for an answer: it gets none (0) rather than
+        // waiting for ever.
+        link.josekianswer = 0;
+        link.fusekianswer = 0;
+        link.onejosekianswer = 0;
+        replysem.release();
+      }
+      break;
+  }
+  return true;
+}
+
+bool service::state::posttoview(resultmessage message) {
+  if (abandoned) {
+    return false;
+  }
+  documentid document = link.resultdoc;
+  if (document == nodocument) {
+    return false;
+  }
+  return host.postresult(document, std::move(message));
+}
+
+void service::state::flushtext(int commentflag) {
+  if (link.resultdoc == nodocument || text.empty()) {
+    return;
+  }
+  resultmessage message;
+  message.kind = resultkind::text;
+  message.number = commentflag;
+  message.text = viewtext(text.take());
+  posttoview(std::move(message));
+}
+
+void service::state::postlabels() {
+  if (link.resultdoc == nodocument || !labels.changed()) {
+    return;
+  }
+  resultmessage message;
+  message.kind = resultkind::labels;
+  message.labels = labels.take();
+  posttoview(std::move(message));
+}
+
+void service::state::showmessage(std::string message) {
+  if (!abandoned) {
+    host.showmessage(std::move(message));
+  }
+}
+
+}  // namespace engineservice

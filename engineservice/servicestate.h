@@ -1,0 +1,87 @@
+// Inside the engine service: the state its requests and its engine thread
+// share, and the engine thread's own game state. Included only by the
+// service's own files.
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <semaphore>
+#include <thread>
+#include <vector>
+
+#include "engineservice/gtpengine.h"
+#include "engineservice/results.h"
+#include "engineservice/service.h"
+
+namespace engineservice {
+
+struct service::state {
+  state(enginehost& h, serviceoptions o) : host(h), options(o) {}
+
+  enginehost& host;
+  serviceoptions options;
+  commandqueue queue;
+  enginelink link;
+  enginetext text;
+  std::counting_semaphore<10000> replysem{0};
+
+  // The engine thread and its end.
+  std::thread thread;
+  std::mutex endlock;
+  std::condition_variable endsignal;
+  bool started = false;
+  bool ended = false;
+  // Set when the service gave up waiting for the thread: from then on it
+  // sends nothing to the host.
+  std::atomic<bool> abandoned{false};
+
+  // The GTP programs of each document, per colour. The engine thread
+  // talks to them; the user-interface thread may end them.
+  std::mutex programslock;
+  std::map<documentid, std::array<std::shared_ptr<gtpengine>, 2>> programs;
+
+  // ---- engine thread only ----
+  labelset labels;
+  struct game {
+    int komi = 325;
+    int enginemode = 0;
+    std::array<playerinfo, 2> players;
+    int computer = computerneither;
+    // The plays told to the engine since the game was set up, so a GTP
+    // program that cannot undo can be set up again.
+    std::vector<std::uint16_t> line;
+  } game;
+
+  // The thread's start and loop.
+  void run();
+  // Runs one command; false after the quit command.
+  bool dispatch(gocommand& command);
+
+  // Results to the result document.
+  bool posttoview(resultmessage message);
+  void flushtext(int commentflag);
+  void postlabels();
+  void showmessage(std::string text);
+
+  // The players of the game (built-in engine and GTP programs).
+  int initplayers(const gocommand& command);
+  int tellmove(std::uint16_t move, int rules);
+  void takeback(int rules);
+  std::uint16_t computermove(const gocommand& command);
+  void setkomi(int komi);
+
+  // The GTP bridge.
+  std::shared_ptr<gtpengine> program(documentid document, int colour);
+  bool gtpnewgame(documentid document, int colour, int boardsize, int komi);
+  bool gtprequest(documentid document, int colour, const std::string& command, std::string* reply = nullptr);
+  std::uint16_t gtpgenmove(documentid document, int colour, int boardsize, int timems);
+  void gtpplay(documentid document, int point, int colour);
+  void gtpundo(documentid document, int colour);
+  void stopgtpcolour(documentid document, int colour);
+  void stopgtp(documentid document);
+};
+
+}  // namespace engineservice

@@ -1,0 +1,133 @@
+#include "app/application.h"
+
+#include "platform/qt/commandids.h"
+#include "platform/qt/qtesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+// Threads of this process whose nice value is `nice` (field 19 of the
+// task's stat line).
+int threadswithnice(int nice) {
+  int count = 0;
+  for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat("/proc/self/task/" + task + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // After the name: state is field 3, nice is field 19.
+    if (fields.size() > 16 && fields[16].toInt() == nice) ++count;
+  }
+  return count;
+}
+
+class TestDocument : public platform::Document {
+ public:
+  bool opendocument(const QString&) override { return true; }
+};
+
+class Engine : public qtesting::DesktopTest {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    store->writeint("Configuration", "View splash", 0);
+    store->writeint("Configuration", "Name count", 1);
+  }
+  void TearDown() override {
+    if (app) app->exitinstance();
+    app.reset();
+    DesktopTest::TearDown();
+  }
+  void start() {
+    app::startoptions o;
+    o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
+    o.localdata = folder.filePath("local");
+    o.screenheight = 1080;
+    app::windowkinds kinds;
+    kinds.game = [] { return std::make_unique<TestDocument>(); };
+    kinds.view = [](platform::Document& d) { return new QLabel(d.title()); };
+    kinds.engineresult = [this](platform::Document& d, engineservice::resultmessage&& m) {
+      received.push_back({d.id(), m.text});
+    };
+    app = std::make_unique<app::CParloApp>(o, kinds);
+    ASSERT_TRUE(app->initinstance());
+  }
+  std::unique_ptr<app::CParloApp> app;
+  std::vector<std::pair<int, std::string>> received;
+};
+
+TEST_F(Engine, ThreadRunsAtTheLowestPriorityUntilTheExit) {
+  const int before = threadswithnice(app::lowestpriority);
+  const int ownnice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  start();
+  ASSERT_NE(app->engine(), nullptr);
+  EXPECT_EQ(threadswithnice(app::lowestpriority), before + 1);
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), ownnice);
+  EXPECT_EQ(app->exitinstance(), 0);
+  EXPECT_EQ(app->engine(), nullptr);
+  EXPECT_EQ(threadswithnice(app::lowestpriority), before);
+}
+
+TEST_F(Engine, ResultsReachTheirDocumentAndClosedOnesAreDropped) {
+  start();
+  ASSERT_TRUE(app->router().run(platform::command::newgame));
+  ASSERT_TRUE(app->router().run(platform::command::newgame));
+  const auto documents = app->documents().documents();
+  ASSERT_EQ(documents.size(), 2u);
+  const auto open = static_cast<engineservice::documentid>(documents[0]->id());
+  const auto closing = static_cast<engineservice::documentid>(documents[1]->id());
+
+  std::vector<bool> posted;
+  std::thread engine([&] {
+    engineservice::resultmessage message;
+    message.text = "first";
+    posted.push_back(app->enginehost()->postresult(open, message));
+    message.text = "to a closing window";
+    posted.push_back(app->enginehost()->postresult(closing, message));
+  });
+  engine.join();
+  app->documents().closedocument(static_cast<int>(closing));
+  QCoreApplication::sendPostedEvents(&app->poster());
+
+  EXPECT_EQ(posted, (std::vector<bool>{true, true}));
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0], (std::pair<int, std::string>{static_cast<int>(open), "first"}));
+  EXPECT_FALSE(app->enginehost()->postresult(closing, {}));
+}
+
+TEST_F(Engine, MessagesAreShownLaterOnTheWindowThread) {
+  start();
+  std::thread engine([&] { app->enginehost()->showmessage("Out of armies, can't continue"); });
+  engine.join();
+  EXPECT_TRUE(ui.messages.isEmpty());
+  QCoreApplication::sendPostedEvents(&app->poster());
+  EXPECT_EQ(ui.messages, QStringList{"Out of armies, can't continue"});
+}
+
+TEST_F(Engine, SettingsCopyFollowsEveryWrite) {
+  start();
+  platform::Settings& settings = platform::gosettings();
+  settings[platform::IntName("Threads")] = 8;
+  settings[platform::IntName("GTP white")] = 2;
+  settings.settext("GTP command 2", "/usr/games/gnugo --mode gtp");
+  settings.settext("GTP folder 2", "/tmp");
+  EXPECT_EQ(app->enginehost()->settings().threads, 64);
+  platform::writesettings();
+  const engineservice::settingssnapshot copy = app->enginehost()->settings();
+  EXPECT_EQ(copy.threads, 8);
+  EXPECT_EQ(copy.maxmemory, 300);
+  EXPECT_EQ(copy.gtpwhite, 2);
+  EXPECT_EQ(copy.gtp[2].command, "/usr/games/gnugo --mode gtp");
+  EXPECT_EQ(copy.gtp[2].folder, "/tmp");
+  EXPECT_EQ(app->enginehost()->programfolder(), std::filesystem::path(BROVAN_DATA_DIR "/"));
+}
+
+}  // namespace

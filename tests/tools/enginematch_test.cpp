@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "engineservice/gtpengine.h"
+#include "platform/process.h"
+#include "platform/safefile.h"
+#include "records/gametree.h"
+#include "records/sgf.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string gnugo = "/usr/games/gnugo --mode gtp --level 1";
+
+struct run {
+  int status = -1;
+  std::vector<std::string> lines;
+  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
+};
+
+// Runs the match program and gathers its standard output.
+run runmatch(const fs::path& folder, std::vector<std::string> arguments, std::chrono::seconds limit = 300s) {
+  arguments.insert(arguments.begin(), std::string(BROVAN_BINARY_DIR) + "/tools/enginematch/enginematch");
+  platform::childprocess child;
+  run result;
+  std::string error;
+  EXPECT_TRUE(child.start(arguments, folder, &error, 0)) << error;
+  auto deadline = platform::childprocess::clock::now() + limit;
+  std::string line;
+  char c;
+  while (child.readbyte(c, deadline) == platform::childprocess::readstatus::byte) {
+    if (c == '\n') {
+      result.lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  int status = child.stop(1000ms);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+
+class EngineMatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("brovan-enginematch-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path folder;
+};
+
+// A whole game, GNU Go against GNU Go, checked from the written record:
+// our reader takes it, every move is legal on the record's board, and
+// GNU Go loads it too.
+void playwholegame(const fs::path& folder, int size) {
+  fs::path sgf = folder / "game.sgf";
+  run played = runmatch(folder, {"--black", gnugo, "--white", gnugo, "--size", std::to_string(size), "--komi", "6.5",
+                              "--time", "2", "--sgf", sgf.string()},
+                             std::chrono::seconds(300));
+  // "result: W+12.5 (123 moves)", "result: B+R (80 moves)" or "result: Draw (...)".
+  std::string last = played.last();
+  std::size_t open = last.find(" (");
+  ASSERT_EQ(last.rfind("result: ", 0), 0u) << last;
+  ASSERT_NE(open, std::string::npos) << last;
+  std::string outcome = last.substr(8, open - 8);
+  bool scored = outcome.size() > 2 && (outcome[0] == 'B' || outcome[0] == 'W') && outcome[1] == '+' &&
+                outcome.find_first_not_of("0123456789.", 2) == std::string::npos;
+  bool resigned = outcome == "B+R" || outcome == "W+R";
+  ASSERT_TRUE(scored || resigned || outcome == "Draw") << last;
+  ASSERT_EQ(last.substr(last.size() - 7), " moves)") << last;
+  int moves = std::stoi(last.substr(open + 2));
+  EXPECT_EQ(played.status, 0);
+  EXPECT_GT(moves, 10);
+
+  std::string text;
+  ASSERT_TRUE(platform::readwholefile(sgf, text));
+  records::gametree tree(19, 0, true, 0);
+  ASSERT_TRUE(records::readsgf(tree, text, 1, sgf.string()));
+  EXPECT_EQ(tree.boardsize(), size);
+  EXPECT_EQ(tree.getproperty("RE"), outcome == "Draw" ? "0" : outcome);
+  EXPECT_EQ(tree.getproperty("KM"), "6.5");
+  int replayed = 0;
+  int passes = 0;
+  while (!tree.atend()) {
+    ASSERT_TRUE(tree.stepforward(false, false)) << "move " << replayed + 1 << " is not legal";
+    passes = tree.currentmove().ispass() ? passes + 1 : 0;
+    ++replayed;
+  }
+  EXPECT_EQ(replayed, moves);
+  if (!resigned) {
+    EXPECT_EQ(passes, 2);
+  }
+
+  engineservice::gtpengine reader;
+  std::string error, response;
+  ASSERT_TRUE(reader.start({gnugo, folder.string()}, error)) << error;
+  EXPECT_EQ(reader.request("loadsgf " + sgf.string(), response, error, 30s), engineservice::gtpengine::outcome::accepted)
+      << response << error;
+}
+
+TEST_F(EngineMatch, GnuGoAgainstGnuGoOn9x9) { playwholegame(folder, 9); }
+
+TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) { playwholegame(folder, 19); }
+
+TEST_F(EngineMatch, GamesThatCannotBePlayedToTheEnd) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* resultstart;
+  } cases[] = {
+      {{"--black", "false", "--white", gnugo, "--size", "9"}, "result: unfinished: black: "},
+      {{"--black", gnugo, "--white", "/no/such/engine", "--size", "9"}, "result: unfinished: white: "},
+      {{"--black", "3", "--white", gnugo}, "result: unfinished: built-in level 3 cannot choose moves yet (0 moves)"},
+      {{"--black", gnugo, "--white", gnugo, "--size", "9", "--max-moves", "6"},
+       "result: unfinished: move limit 6 reached (6 moves)"},
+  };
+  for (const Case& c : cases) {
+    run played = runmatch(folder, c.arguments, 120s);
+    EXPECT_EQ(played.last().rfind(c.resultstart, 0), 0u) << played.last();
+    EXPECT_EQ(played.status, 1) << played.last();
+  }
+}
+
+TEST_F(EngineMatch, RefusesBadArguments) {
+  std::vector<std::vector<std::string>> cases = {
+      {"--black", gnugo},
+      {"--black", gnugo, "--white", gnugo, "--size", "25"},
+      {"--black", gnugo, "--white", gnugo, "--size", "9.5"},
+      {"--black", gnugo, "--white", gnugo, "--rules", "chess"},
+      {"--black", gnugo, "--white", gnugo, "--time", "0"},
+      {"--black", gnugo, "--white", gnugo, "--handicap", "5", "--size", "10"},
+      {"--black", gnugo, "--white", gnugo, "--sgf"},
+  };
+  for (const auto& arguments : cases) {
+    run played = runmatch(folder, arguments, 30s);
+    EXPECT_EQ(played.status, 2) << arguments.back();
+    EXPECT_TRUE(played.lines.empty());
+  }
+}
+
+TEST_F(EngineMatch, HandicapStonesAreSetUpAndWhiteMovesFirst) {
+  fs::path sgf = folder / "handicap.sgf";
+  run played = runmatch(folder, {"--black", gnugo, "--white", gnugo, "--size", "9", "--handicap", "3", "--komi", "0.5",
+                      "--max-moves", "4", "--sgf", sgf.string()});
+  EXPECT_EQ(played.last(), "result: unfinished: move limit 4 reached (4 moves)");
+  std::string text;
+  ASSERT_TRUE(platform::readwholefile(sgf, text));
+  records::gametree tree(19, 0, true, 0);
+  ASSERT_TRUE(records::readsgf(tree, text, 1, sgf.string()));
+  EXPECT_EQ(tree.handicap, 3);
+  EXPECT_EQ(tree.rootblacksetup().size(), 3u);
+  ASSERT_TRUE(tree.stepforward(false, false));
+  EXPECT_EQ(tree.currentmove().colour(), records::WHITE);
+}
+
+}  // namespace

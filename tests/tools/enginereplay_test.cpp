@@ -1,0 +1,71 @@
+// The enginereplay program: the engine follows real records move by move
+// and takes every move back exactly.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "commandoutput.h"
+#include "platform/safefile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string replay(const std::string& arguments) {
+  return commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/enginereplay/enginereplay " + arguments + " 2>&1");
+}
+
+std::string lastline(const std::string& output) {
+  const size_t end = output.find_last_not_of('\n');
+  if (end == std::string::npos) return "";
+  const size_t start = output.rfind('\n', end);
+  return output.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+class EngineReplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("brovan_enginereplay_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string write(const std::string& name, const std::string& text) {
+    EXPECT_TRUE(platform::writefilesafely(dir_ / name, text));
+    return (dir_ / name).string();
+  }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(EngineReplay, FollowsCapturesAndSetupAndSkipsWhatItCannotPlay) {
+  // A stone set up at the root, then White captures two black stones in the
+  // corner; a record too small for the engine; a record whose last node
+  // empties a point (the replay stops there).
+  write("capture.sgf",
+        "(;SZ[9]KM[5.5]AB[gg];B[bb];W[cb];B[ac];W[bc];B[ba];W[ca];B[cc];W[ab];B[ee];W[aa];B[ff];W[dd])");
+  write("small.sgf", "(;SZ[5];B[cc])");
+  write("cleanup.sgf", "(;SZ[9];B[ee];W[cc];AE[ee])");
+  const std::string output = replay(dir_.string());
+  EXPECT_NE(output.find("small.sgf: size 5 is outside the engine's 7..19, skipped"), std::string::npos) << output;
+  EXPECT_EQ(lastline(output), "2 records: 14 moves, 14 accepted, 0 refused where the record's board accepts, 0 take-backs not exact")
+      << output;
+}
+
+TEST_F(EngineReplay, EveryRecordOfTheSharedCorpus) {
+  const std::string output = replay(std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
+  const std::string summary = lastline(output);
+  EXPECT_NE(summary.find(" 0 refused where the record's board accepts, 0 take-backs not exact"), std::string::npos) << summary;
+  EXPECT_EQ(output.find("disagree"), std::string::npos) << output;
+  EXPECT_GE(std::stoi(summary), 1500) << summary;
+}
+
+TEST(EngineReplayArguments, UsageWithoutArguments) {
+  const std::string output = replay("");
+  EXPECT_NE(output.find("usage: enginereplay"), std::string::npos);
+}

@@ -1,0 +1,345 @@
+// enginematch: plays one game between two players through the engine
+// service (command queue, engine thread, GTP bridge), refereed by the
+// game record's own board, and writes the game as SGF.
+//
+//   enginematch --black CMD|LEVEL --white CMD|LEVEL [--size N] [--komi K]
+//               [--handicap H] [--rules NAME] [--time SECONDS]
+//               [--max-moves N] [--sgf FILE]
+//
+// A player is a GTP command line (split at blanks, no shell) or a level
+// 0..6 of the built-in engine. Two passes end the game; it is then
+// counted by a GTP player's final_score on the finished position. The
+// last line is "result: B+R (N moves)", "result: W+12.5 (N moves)",
+// "result: Draw (N moves)" or "result: unfinished: REASON (N moves)".
+// Exit status 0 for a finished game, 1 for an unfinished one, 2 for bad
+// arguments.
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/movechoice/pointnames.h"
+#include "engineservice/gtpengine.h"
+#include "engineservice/queuedhost.h"
+#include "engineservice/recordsink.h"
+#include "engineservice/service.h"
+#include "platform/safefile.h"
+#include "records/gametree.h"
+#include "records/sgf.h"
+
+namespace es = engineservice;
+using records::packedmove;
+
+namespace {
+
+struct matchoptions {
+  std::string players[2];
+  int size = 19;
+  int komi = 325;  // fiftieths
+  int handicap = 0;
+  int rules = records::RULESJAPANESE;
+  int timems = 5000;
+  int maxmoves = 600;
+  std::string sgf;
+};
+
+int usage(const std::string& problem) {
+  std::cerr << "enginematch: " << problem << "\n"
+            << "usage: enginematch --black CMD|LEVEL --white CMD|LEVEL [--size 7..19] [--komi K]\n"
+            << "                   [--handicap 0..9] [--rules japanese|american|chinese|goe|cgos]\n"
+            << "                   [--time SECONDS] [--max-moves N] [--sgf FILE]\n";
+  return 2;
+}
+
+std::optional<double> number(const std::string& text) {
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end == nullptr || *end != '\0') {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool isinteger(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::optional<int> rulescode(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (int code = 0; code < 5; ++code) {
+    std::string known = records::rulesnames[code];
+    std::transform(known.begin(), known.end(), known.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name == known || name == std::to_string(code)) {
+      return code;
+    }
+  }
+  return std::nullopt;
+}
+
+// The fixed handicap points, in the order they are placed.
+std::vector<packedmove> handicapstones(int size, int count) {
+  int edge = size >= 13 ? 3 : 2;
+  int far = size - 1 - edge;
+  int mid = size / 2;
+  auto at = [](int x, int y) { return packedmove::point(x, y, records::BLACK); };
+  std::vector<packedmove> corners = {at(far, edge), at(edge, far), at(far, far), at(edge, edge)};
+  std::vector<packedmove> stones(corners.begin(), corners.begin() + std::min(count, 4));
+  if (count >= 6) {
+    stones.push_back(at(edge, mid));
+    stones.push_back(at(far, mid));
+  }
+  if (count >= 8) {
+    stones.push_back(at(mid, edge));
+    stones.push_back(at(mid, far));
+  }
+  if (count == 5 || count == 7 || count == 9) {
+    stones.push_back(at(mid, mid));
+  }
+  return stones;
+}
+
+std::string komitext(int komi) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", komi / 50.0);
+  return buffer;
+}
+
+// Counts the finished game with a GTP player's final_score: a fresh copy
+// of the program is given the position move by move.
+std::string finalscore(const matchoptions& options, const std::vector<packedmove>& plays, std::string& error) {
+  const std::string& command = !isinteger(options.players[1]) ? options.players[1] : options.players[0];
+  es::gtpengine scorer;
+  if (!scorer.start({command, std::filesystem::current_path().string()}, error)) {
+    return {};
+  }
+  std::vector<std::string> commands = {"boardsize " + std::to_string(options.size), "clear_board",
+                                       "komi " + komitext(options.komi)};
+  for (packedmove move : plays) {
+    commands.push_back(std::string("play ") + (move.colour() == records::BLACK ? "b " : "w ") +
+                       movechoice::pointname(records::movepoint(move, options.size), options.size));
+  }
+  commands.push_back("final_score");
+  std::string response;
+  for (const std::string& line : commands) {
+    if (scorer.request(line, response, error, std::chrono::seconds(120)) != es::gtpengine::outcome::accepted) {
+      error = "final_score failed at \"" + line + "\": " + (response.empty() ? error : response);
+      return {};
+    }
+  }
+  scorer.stop();
+  std::string result = response.size() > 2 ? response.substr(2) : std::string();
+  while (!result.empty() && std::isspace(static_cast<unsigned char>(result.back()))) {
+    result.pop_back();
+  }
+  if (result == "0" || result == "Draw" || result == "Jigo") {
+    return "Draw";
+  }
+  return result;
+}
+
+// Starts a GTP player once on its own before the game, so a program that
+// cannot start or does not speak GTP is named by its colour. Empty when
+// it answered.
+std::string checkplayer(const std::string& command) {
+  es::gtpengine player;
+  std::string error, response;
+  if (!player.start({command, std::filesystem::current_path().string()}, error)) {
+    return error;
+  }
+  if (player.request("protocol_version", response, error, std::chrono::seconds(30)) ==
+      es::gtpengine::outcome::readfailed) {
+    return "no GTP answer: " + error;
+  }
+  player.stop();
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  matchoptions options;
+  bool given[2] = {false, false};
+  for (int i = 1; i < argc; ++i) {
+    std::string flag = argv[i];
+    if (i + 1 >= argc) {
+      return usage("missing value after " + flag);
+    }
+    std::string value = argv[++i];
+    std::optional<double> n = number(value);
+    if (flag == "--black" || flag == "--white") {
+      int colour = flag == "--black" ? 0 : 1;
+      options.players[colour] = value;
+      given[colour] = true;
+    } else if (flag == "--size" && n && *n >= 7 && *n <= 19 && *n == static_cast<int>(*n)) {
+      options.size = static_cast<int>(*n);
+    } else if (flag == "--komi" && n && *n > -1000 && *n < 1000) {
+      options.komi = static_cast<int>(*n * 50 + (*n < 0 ? -0.5 : 0.5));
+    } else if (flag == "--handicap" && n && *n >= 0 && *n <= 9 && *n == static_cast<int>(*n)) {
+      options.handicap = static_cast<int>(*n);
+    } else if (flag == "--rules" && rulescode(value)) {
+      options.rules = *rulescode(value);
+    } else if (flag == "--time" && n && *n > 0 && *n <= 3600) {
+      options.timems = static_cast<int>(*n * 1000);
+    } else if (flag == "--max-moves" && n && *n >= 1 && *n <= records::MAXPLAYDEPTH - 10 &&
+               *n == static_cast<int>(*n)) {
+      options.maxmoves = static_cast<int>(*n);
+    } else if (flag == "--sgf") {
+      options.sgf = value;
+    } else {
+      return usage("bad option " + flag + " " + value);
+    }
+  }
+  if (!given[0] || !given[1]) {
+    return usage("both --black and --white are needed");
+  }
+  if (options.handicap > 4 && options.size % 2 == 0) {
+    return usage("more than 4 handicap stones need a board with a centre line");
+  }
+  if (options.handicap == 1) {
+    options.handicap = 0;
+  }
+
+  int moves = 0;
+  std::string result;
+  auto finish = [&](const std::string& outcome) {
+    if (result.empty()) {
+      result = outcome;
+    }
+  };
+  const char* names[2] = {"black", "white"};
+  for (int colour = 0; colour < 2; ++colour) {
+    if (isinteger(options.players[colour])) {
+      finish("unfinished: built-in level " + options.players[colour] + " cannot choose moves yet");
+    } else {
+      std::string error = checkplayer(options.players[colour]);
+      if (!error.empty()) {
+        finish(std::string("unfinished: ") + names[colour] + ": " + error);
+      }
+    }
+  }
+
+  records::gametree tree(options.size, options.rules, true, options.handicap);
+  std::string treemessage;
+  tree.setmessagehandler([&](const std::string& text) { treemessage = text; });
+  tree.komi = options.komi;
+  tree.setproperty("PB", options.players[0]);
+  tree.setproperty("PW", options.players[1]);
+  tree.setproperty("KM", komitext(options.komi));
+  tree.setproperty("RU", records::rulesnames[options.rules]);
+
+  es::queuedhost host;
+  es::settingssnapshot settings;
+  std::string folder = std::filesystem::current_path().string();
+  settings.gtp[0] = {options.players[0], folder};
+  settings.gtp[1] = {options.players[1], folder};
+  settings.gtpblack = 0;
+  settings.gtpwhite = 1;
+  host.setsettings(settings);
+  es::service engine(host);
+  es::recordsink sink(engine);
+  tree.setenginesink(&sink);
+  const es::documentid game = 1;
+  std::vector<packedmove> plays;  // for the count: handicap stones, then moves
+
+  if (result.empty()) {
+    engine.start();
+    es::setupplayers players;
+    players.levels = {7, 7};
+    players.computer = es::computerboth;
+    engine.Setupengine(game, options.size, options.komi, options.rules, options.handicap, 1, players);
+    if (options.handicap >= 2) {
+      std::vector<packedmove> stones = handicapstones(options.size, options.handicap);
+      tree.addblacksetup(stones);
+      tree.placesetup();
+      for (packedmove stone : stones) {
+        sink.queuesetup(stone, options.rules);
+        plays.push_back(stone);
+      }
+    }
+  }
+
+  int colour = options.handicap >= 2 ? records::WHITE : records::BLACK;
+  int passes = 0;
+  while (result.empty()) {
+    if (moves >= options.maxmoves) {
+      finish("unfinished: move limit " + std::to_string(options.maxmoves) + " reached");
+      break;
+    }
+    std::size_t from = host.results().size();
+    std::size_t shown = host.messages().size();
+    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, 3, 7, 0);
+    auto ismove = [&](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; };
+    int index = host.waitresult(from, ismove, std::chrono::milliseconds(options.timems) + std::chrono::seconds(150));
+    std::vector<std::string> messages = host.messages();
+    if (messages.size() > shown) {
+      finish(std::string("unfinished: ") + names[colour] + ": " + messages[shown]);
+      break;
+    }
+    if (index < 0) {
+      finish(std::string("unfinished: no move from ") + names[colour]);
+      break;
+    }
+    packedmove move(static_cast<std::uint16_t>(host.results()[static_cast<std::size_t>(index)].message.number));
+    if (move.ispass() || move.isnone()) {
+      // A failed exchange also comes back as a pass or as no move; the
+      // engine text that follows the move says which.
+      auto istext = [&](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::text; };
+      int text = host.waitresult(static_cast<std::size_t>(index), istext, std::chrono::milliseconds(300));
+      if (text >= 0) {
+        std::string said = host.results()[static_cast<std::size_t>(text)].message.text;
+        while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) {
+          said.pop_back();
+        }
+        finish(std::string("unfinished: ") + names[colour] + ": " + said);
+        break;
+      }
+    }
+    if (move.isnone()) {
+      finish(colour == records::BLACK ? "W+R" : "B+R");
+      break;
+    }
+    if (move.colour() != colour) {
+      finish(std::string("unfinished: ") + names[colour] + " answered with a move of the other colour");
+      break;
+    }
+    if (!tree.addmove(move, false, true, false)) {
+      finish(std::string("unfinished: illegal move ") + records::movetext(move, options.size) + " by " +
+             names[colour] + (treemessage.empty() ? "" : " (" + treemessage + ")"));
+      break;
+    }
+    plays.push_back(move);
+    ++moves;
+    passes = move.ispass() ? passes + 1 : 0;
+    if (passes == 2) {
+      std::string error;
+      std::string score = finalscore(options, plays, error);
+      finish(score.empty() ? "unfinished: cannot count the game: " + error : score);
+      break;
+    }
+    colour ^= 1;
+  }
+
+  engine.quit(std::chrono::seconds(10));
+  bool finished = result.rfind("unfinished", 0) != 0;
+  if (finished) {
+    tree.setproperty("RE", result == "Draw" ? "0" : result);
+  } else {
+    tree.setproperty("GC", result);
+  }
+  if (!options.sgf.empty()) {
+    std::string text;
+    records::writesgf(tree, text);
+    std::string error;
+    if (!platform::writefilesafely(options.sgf, text, &error)) {
+      std::cerr << "enginematch: cannot write " << options.sgf << ": " << error << "\n";
+    }
+  }
+  std::cout << "result: " << result << " (" << moves << " moves)" << std::endl;
+  return finished ? 0 : 1;
+}

@@ -1,0 +1,172 @@
+// enginereplay: replays the main line of game records through the engine's
+// game moves and checks the engine board against each record's own board.
+//
+//   enginereplay FILE-OR-FOLDER...
+//
+// For every record (SGF files; folders are searched for *.sgf; records of
+// sizes the engine does not play are skipped with a line) the engine
+// starts a game of the record's size and komi and follows the record's main
+// line as the engine service would (setup entries placed, moves played with
+// gamemove under the record's rules, the ko already judged by the record).
+// After each move the engine's stones are compared with the record's board.
+// Then every play is taken back and every engine table compared with its
+// state after the new game. One line per record where the boards disagree
+// or a take back is not exact; the last line sums up. Exit status 0 when
+// nothing was refused and every take back was exact, 1 otherwise, 2 for
+// bad arguments.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/board/verify.h"
+#include "platform/safefile.h"
+#include "records/enginesink.h"
+#include "records/gametree.h"
+#include "records/sgf.h"
+
+namespace {
+
+// Keeps the engine board in step with a record's board.
+class EngineFollower : public records::enginesink {
+ public:
+  enum Play { NOTHING, GAMEMOVE, SETUP };
+  std::vector<Play> plays;
+  long long offered = 0, accepted = 0, refused = 0;
+  int lastresult = 0;
+  // A setup entry that empties a point (a record edit, such as removing
+  // dead stones at the end) has no game move: the replay stops there.
+  bool stopped = false;
+
+  void queuemove(records::packedmove move, int rules) override {
+    const int point = move.ispass() ? board::PASS : board::pointat(move.x(), move.y());
+    ++offered;
+    lastresult = board::gamemove(point, move.colour(), rules, nullptr, 1);
+    if (lastresult == board::MOVEPLAYED) {
+      ++accepted;
+      plays.push_back(GAMEMOVE);
+    } else {
+      ++refused;
+      plays.push_back(NOTHING);
+    }
+  }
+  void queuesetup(records::packedmove entry, int) override {
+    const int point = board::pointat(entry.x(), entry.y());
+    if (entry.colour() > 1 || point == board::NOSQUARE) {
+      stopped = true;
+      plays.push_back(NOTHING);
+      return;
+    }
+    const int placed = board::placestone(point, entry.colour(), 1);
+    if (placed == board::PLACED) {
+      plays.push_back(SETUP);
+      return;
+    }
+    if (placed >= 0) board::undomove();
+    stopped = true;
+    plays.push_back(NOTHING);
+  }
+  void queuetakeback(int rules) override {
+    if (plays.empty()) return;
+    if (plays.back() == GAMEMOVE) board::takebacklast(rules);
+    else if (plays.back() == SETUP) board::undomove();
+    plays.pop_back();
+  }
+};
+
+// The first difference between the engine's stones and the record's board.
+std::string compareboards(const records::goboard& record) {
+  for (int y = 0; y < record.size; ++y)
+    for (int x = 0; x < record.size; ++x) {
+      const int g = board::pointgroup[board::pointat(x, y)];
+      const int engine = g == board::NOGROUP ? records::NOCOLOUR : board::groupcolor[g];
+      if (engine != record.stoneat(x, y))
+        return "point (" + std::to_string(x) + "," + std::to_string(y) + ") engine " + std::to_string(engine) +
+               ", record " + std::to_string(record.stoneat(x, y));
+    }
+  return "";
+}
+
+struct Totals {
+  long long records = 0, moves = 0, accepted = 0, refused = 0, inexact = 0;
+};
+
+void replay(const std::filesystem::path& path, Totals& totals) {
+  std::string text, error;
+  if (!platform::readwholefile(path, text, &error)) {
+    std::printf("%s: %s\n", path.string().c_str(), error.c_str());
+    return;
+  }
+  records::gametree tree(19, records::RULESJAPANESE, true, 0);
+  std::string messages;
+  tree.setmessagehandler([&](const std::string& message) { messages += message; });
+  if (!records::readsgf(tree, text, 1, path.string())) {
+    std::printf("%s: not read: %s\n", path.string().c_str(), messages.c_str());
+    return;
+  }
+  if (tree.boardsize() < board::MINSIZE || tree.boardsize() > board::MAXSIZE) {
+    std::printf("%s: size %d is outside the engine's 7..19, skipped\n", path.string().c_str(), tree.boardsize());
+    return;
+  }
+  ++totals.records;
+  board::initgame(tree.boardsize(), tree.komi, 1, 1000);
+  const board::TableSnapshot start = board::takesnapshot();
+  EngineFollower follower;
+  tree.toroot();
+  tree.placesetup();
+  tree.setenginesink(&follower);
+  tree.resendline();
+  std::string disagreement = compareboards(tree.board);
+  long long steps = 0;
+  while (disagreement.empty() && follower.refused == 0 && !follower.stopped && !tree.atend()) {
+    if (!tree.stepforward(true, false)) break;
+    ++steps;
+    if (!follower.stopped) disagreement = compareboards(tree.board);
+  }
+  totals.moves += follower.offered;
+  totals.accepted += follower.accepted;
+  totals.refused += follower.refused;
+  if (follower.refused > 0)
+    std::printf("%s: move %lld refused with %d where the record accepts it\n", path.string().c_str(), follower.offered, follower.lastresult);
+  else if (!disagreement.empty())
+    std::printf("%s: after node %lld of the main line the boards disagree: %s\n", path.string().c_str(), steps, disagreement.c_str());
+  tree.setenginesink(nullptr);
+  while (!follower.plays.empty()) follower.queuetakeback(tree.rules);
+  const std::string differences = board::comparesnapshots(start, board::takesnapshot());
+  if (!differences.empty()) {
+    ++totals.inexact;
+    std::printf("%s: take-back not exact: %s", path.string().c_str(), differences.c_str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: enginereplay FILE-OR-FOLDER...\n");
+    return 2;
+  }
+  std::vector<std::filesystem::path> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::filesystem::path path(argv[i]);
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(path, code)) {
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (entry.is_regular_file() && ext == ".sgf") files.push_back(entry.path());
+      }
+    } else {
+      files.push_back(path);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  board::inittuvo("", 1000);
+  Totals totals;
+  for (const auto& file : files) replay(file, totals);
+  std::printf("%lld records: %lld moves, %lld accepted, %lld refused where the record's board accepts, %lld take-backs not exact\n",
+              totals.records, totals.moves, totals.accepted, totals.refused, totals.inexact);
+  return totals.refused == 0 && totals.inexact == 0 ? 0 : 1;
+}
