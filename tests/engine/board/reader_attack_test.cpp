@@ -58,15 +58,7 @@ TEST_F(ReaderTest, TwoLibertyAttackLeavesAnAtariToTheGeneralCase) {
 }
 
 TEST_F(ReaderTest, ThrowInIntoATwoPointEye) {
-  setup({
-      ". . O X . . .",
-      "O O O X . . .",
-      "X X X . . . .",
-      ". . . . . . .",
-      ". . . . . . .",
-      ". . . . . . .",
-      ". . . . . . .",
-  });
+  setup(straighttwo);
   const int g = pointgroup[at(2, 0)];
   EXPECT_EQ(throwin(at(0, 0), at(1, 0), WHITE), 1);
   EXPECT_EQ(throwin(at(0, 0), at(1, 0), BLACK), 0);  // not Black's eye
@@ -118,10 +110,7 @@ TEST_F(ReaderTest, CuttingPointsOnlyAtTheFirstTwoDepths) {
 }
 
 TEST_F(ReaderTest, SnapbackLibertyIsNotAnAttack) {
-  setup({
-      ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
-      "X X X X . . .", "O O O X . . .", "O X . O X . .",
-  });
+  setup(snapback);
   const int g = pointgroup[at(1, 6)];
   atdepth(1);
   attackgeneral(1, WHITE, g, NOGROUP, 3, NOKO);
@@ -129,10 +118,7 @@ TEST_F(ReaderTest, SnapbackLibertyIsNotAnAttack) {
 }
 
 TEST_F(ReaderTest, AttackerCapturesAStringInAtari) {
-  setup({
-      ". . . . . . .", ". X X . . . .", "X O O . . . .", ". X X . . . .",
-      ". . . . . . .", ". . . . . . .", ". . . . . . .",
-  });
+  setup(atari);
   const std::vector<int> line = takelist(readlineattack(pointgroup[at(1, 2)]));
   EXPECT_EQ(line, std::vector<int>{at(3, 2)});
 }

@@ -6,39 +6,6 @@ using namespace readertest;
 
 namespace {
 
-// White has a two-point eye in the corner, (0,0) and (1,0).
-const Rows straighttwo = {
-    ". . O X . . .",
-    "O O O X . . .",
-    "X X X . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-};
-
-// White's corner group has two separate eyes, (0,0) and (2,0).
-const Rows twoeyes = {
-    ". O . O X . .",
-    "O O O O X . .",
-    "X X X X X . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-};
-
-// The ko corner: Black can take the white stone on (1,1) at (2,1).
-const Rows kocorner = {
-    ". X O . . . .",
-    "X O . O . . .",
-    ". X O . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-};
-
 void playmove(int point, int colour) {
   const int n = movecount;
   movesquare[n] = static_cast<int16_t>(point);
@@ -154,10 +121,7 @@ TEST_F(ReaderTest, LibertyMovesPassWhenNothingHelps) {
 }
 
 TEST_F(ReaderTest, NoAttackOnASnapbackStone) {
-  setup({
-      ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
-      "X X X X . . .", "O O O X . . .", "O X . O X . .",
-  });
+  setup(snapback);
   const int w = pointgroup[at(0, 5)];
   EXPECT_EQ(attackneighbour(w, NOGROUP, pointgroup[at(1, 6)], 7, 1, 1, 1, WHITE, NOGROUP, NOKO), 7);
 }
@@ -214,4 +178,23 @@ TEST_F(ReaderTest, CandidateAppendsStayInsideTheList) {
       EXPECT_EQ(candpoint[CANDLIMIT], 0x7777) << gen.what;
     }
   }
+}
+
+TEST_F(ReaderTest, RetakingAKoScoresHalf) {
+  setup(kocorner);
+  playmove(at(2, 1), BLACK);  // takes the ko; White may retake at (1,1)
+  ASSERT_EQ(kopoint, at(1, 1));
+  const int g = pointgroup[at(3, 1)];
+  const int e = pointgroup[at(2, 1)];
+  auto retake = [&] {
+    const int count = attackneighbour(g, NOGROUP, e, 0, 3, 3, 1, WHITE, NOGROUP, WHITE);
+    for (int i = 0; i < count; ++i)
+      if (candpoint[i] == at(1, 1)) return candscore[i];
+    return -9999;
+  };
+  const int atko = retake();
+  kopoint = NOSQUARE;
+  const int plain = retake();
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(atko, plain / 2);
 }

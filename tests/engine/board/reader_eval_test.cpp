@@ -7,11 +7,6 @@ using namespace readertest;
 
 namespace {
 
-const Rows empty7 = {
-    ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
-    ". . . . . . .", ". . . . . . .", ". . . . . . .",
-};
-
 // Fills the scratch list, selects at depth n and answers the chosen moves.
 std::vector<int> select(const std::vector<std::pair<int, int>>& entries, int n, int width,
                         int side = BLACK, int kocolour = NOKO, int target = NOGROUP) {
@@ -111,17 +106,7 @@ TEST_F(ReaderTest, SelectionSplitsTheBudget) {
 
 TEST_F(ReaderTest, EscapeLimitFollowsTheNodeBudget) {
   // White's stone has two liberties that open onto space.
-  setup({
-      ". . . . . . . . .",
-      ". . . . . . . . .",
-      ". . . X X . . . .",
-      ". . X O . . . . .",
-      ". . . . . . . . .",
-      ". . . . . . . . .",
-      ". . . . . . . . .",
-      ". . . . . . . . .",
-      ". . . . . . . . .",
-  });
+  setup(ladder);
   const struct {
     int budget, escapelibs, decided;
   } cases[] = {
@@ -175,10 +160,7 @@ TEST_F(ReaderTest, OwnerInAtariWithOneExitIsLostExceptInTheCorner) {
 }
 
 TEST_F(ReaderTest, AtariWithAttackerToMoveIsDecidedBeyondTheDepthLimit) {
-  setup({
-      ". . . . . . .", ". X X . . . .", "X O O . . . .", ". X X . . . .",
-      ". . . . . . .", ". . . . . . .", ". . . . . . .",
-  });
+  setup(atari);
   candend[5] = movecount;
   readnodecount = 0;
   int libest = 0, libest2 = 0, result = 0;
@@ -210,16 +192,10 @@ TEST_F(ReaderTest, LastLibertyTestFindsKoShapes) {
 }
 
 TEST_F(ReaderTest, CaptureBackOnlyForTheSnapbackShape) {
-  setup({
-      ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
-      "X X X X . . .", "O O O X . . .", "O X . O X . .",
-  });
+  setup(snapback);
   EXPECT_EQ(cancaptureback(pointgroup[at(1, 6)]), 1);
   // The white groups around the point are not the stone's only worry.
   EXPECT_EQ(cancaptureback(pointgroup[at(3, 5)]), 0);
-  setup({
-      ". . . . . . .", ". X X . . . .", "X O O . . . .", ". X X . . . .",
-      ". . . . . . .", ". . . . . . .", ". . . . . . .",
-  });
+  setup(atari);
   EXPECT_EQ(cancaptureback(pointgroup[at(1, 2)]), 0);  // two stones
 }

@@ -20,6 +20,83 @@ using Rows = std::vector<std::string>;
 
 inline constexpr int BLACK = 0, WHITE = 1, NOKO = 2;
 
+// ---- positions several tests read ----
+
+// White's two stones have one liberty at (3,2).
+inline const Rows atari = {
+    ". . . . . . .",
+    ". X X . . . .",
+    "X O O . . . .",
+    ". X X . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+};
+
+// Black's stone on (1,6) can be taken at (2,6), but Black takes back all
+// five white stones at once.
+inline const Rows snapback = {
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    "X X X X . . .",
+    "O O O X . . .",
+    "O X . O X . .",
+};
+
+// White's stone on (3,3) runs down a ladder towards the lower right
+// after Black's atari at (3,4).
+inline const Rows ladder = {
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . X X . . . .",
+    ". . X O . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+};
+
+// White has a two-point eye in the corner, (0,0) and (1,0).
+inline const Rows straighttwo = {
+    ". . O X . . .",
+    "O O O X . . .",
+    "X X X . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+};
+
+// White's corner group has two separate eyes, (0,0) and (2,0).
+inline const Rows twoeyes = {
+    ". O . O X . .",
+    "O O O O X . .",
+    "X X X X X . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+};
+
+// The ko corner: Black can take the white stone on (1,1) at (2,1).
+inline const Rows kocorner = {
+    ". X O . . . .",
+    "X O . O . . .",
+    ". X O . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+    ". . . . . . .",
+};
+
+inline const Rows empty7 = {
+    ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+    ". . . . . . .", ". . . . . . .", ". . . . . . .",
+};
+
 // The answer of one reading and what it left behind.
 struct Reading {
   int result;

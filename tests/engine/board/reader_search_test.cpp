@@ -5,43 +5,6 @@ using namespace readertest;
 
 namespace {
 
-// White's two stones have one liberty at (3,2).
-const Rows atari = {
-    ". . . . . . .",
-    ". X X . . . .",
-    "X O O . . . .",
-    ". X X . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-};
-
-// Black's stone on (1,6) can be taken at (2,6), but Black takes back all
-// five white stones at once.
-const Rows snapback = {
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    ". . . . . . .",
-    "X X X X . . .",
-    "O O O X . . .",
-    "O X . O X . .",
-};
-
-// White's stone on (3,3) runs down a ladder towards the lower right
-// after Black's atari at (3,4).
-const Rows ladder = {
-    ". . . . . . . . .",
-    ". . . . . . . . .",
-    ". . . X X . . . .",
-    ". . X O . . . . .",
-    ". . . . . . . . .",
-    ". . . . . . . . .",
-    ". . . . . . . . .",
-    ". . . . . . . . .",
-    ". . . . . . . . .",
-};
-
 }  // namespace
 
 TEST_F(ReaderTest, StringInAtariIsCapturedWithoutPlaying) {

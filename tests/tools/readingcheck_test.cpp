@@ -1,0 +1,77 @@
+// The readingcheck program: which questions it asks in which position, the
+// disagreement lines and the agreement count.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "platform/safefile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string runreadingcheck(const std::string& arguments) {
+  const std::string command = std::string(BROVAN_BINARY_DIR) + "/tools/readingcheck/readingcheck " + arguments;
+  std::string output;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
+    ::pclose(p);
+  }
+  return output;
+}
+
+class ReadingCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("brovan_readingcheck_" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "sgf");
+    // White's two stones on B7 and C7 have one liberty, D7; White then
+    // extends there after Black's tenuki.
+    ASSERT_TRUE(platform::writefilesafely(dir_ / "sgf" / "atari.sgf",
+                                          "(;SZ[9]AB[bb][cb][ac][bd][cd]AW[bc][cc];B[ee];W[dc])"));
+    ASSERT_TRUE(platform::writefilesafely(dir_ / "reading.tsv",
+                                          "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+                                          "1\tatari.sgf\t2\tattack\tB7\t1 D7\t\n"
+                                          "2\tatari.sgf\t2\tdefend\tB7\t0\t\n"
+                                          "3\tatari.sgf\t2\tattack\tF5\t0\t\n"
+                                          "4\tmissing.sgf\t\tattack\tA1\t0\t\n"
+                                          "5\tatari.sgf\t\tattack\tC7\t0\t\n"
+                                          "6\tatari.sgf\t3\towl_attack\tB7\t1 D7\t\n"));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(ReadingCheck, ReportsDisagreementsAndTheCount) {
+  const std::string out =
+      runreadingcheck((dir_ / "reading.tsv").string() + " " + (dir_ / "sgf").string());
+  // Before move 2 White is in atari: the defence by extending works.
+  EXPECT_NE(out.find("2 atari.sgf 2 defend B7: expected 0, read 1 first D7"), std::string::npos) << out;
+  EXPECT_NE(out.find("3 atari.sgf 2 attack F5: not asked: no string there\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("4 missing.sgf 0 attack A1: not asked:"), std::string::npos) << out;
+  // Agreeing answers print nothing; other commands are not asked.
+  EXPECT_EQ(out.find("\n1 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("\n5 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("owl"), std::string::npos) << out;
+  ASSERT_GT(out.size(), 14u);
+  EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 5\n") << out;
+}
+
+TEST_F(ReadingCheck, ShowsThePositionOfADisagreement) {
+  const std::string out =
+      runreadingcheck("--show " + (dir_ / "reading.tsv").string() + " " + (dir_ / "sgf").string());
+  EXPECT_NE(out.find("X o o . . . . . .  7"), std::string::npos) << out;
+}
+
+TEST_F(ReadingCheck, UnreadableTableFails) {
+  const std::string out = runreadingcheck((dir_ / "none.tsv").string() + " 2>&1; echo status $?");
+  EXPECT_NE(out.find("status 2"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// readingcheck: asks the tactical reader the questions of a regression
+// table and compares its answers with the table's.
+//
+//   readingcheck [--show] [TABLE [RECORD-FOLDER]]
+//
+// TABLE defaults to the shared data's regression/reading.tsv and the
+// record folder to its sgf/ folder. Each attack or defend question loads
+// its record up to the move, reads the string at the vertex with the
+// attacker (attack) or its owner (defend) to move, and prints one line per
+// disagreement or unusable question; the last line is "agree N of M".
+// With --show each disagreement is followed by the position (the string
+// asked about in lower case). The exit status is 0 when the table could be
+// read.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "tools/readingcheck/readingquestions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void showposition(const readingcheck::position& p) {
+  const int g = board::pointgroup[board::pointat(p.x, p.y)];
+  for (int y = 0; y < p.size; ++y) {
+    std::string row = "    ";
+    for (int x = 0; x < p.size; ++x) {
+      const int c = p.colours[y * p.size + x];
+      char ch = c < 0 ? '.' : c == 0 ? 'X' : 'O';
+      if (c >= 0 && board::pointgroup[board::pointat(x, y)] == g) ch = c == 0 ? 'x' : 'o';
+      row += ch;
+      row += ' ';
+    }
+    std::printf("%s %d\n", row.c_str(), p.size - y);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool show = false;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--show")
+      show = true;
+    else
+      args.emplace_back(argv[i]);
+  }
+  const fs::path shared = BROVAN_SHARED_DATA_DIR;
+  const fs::path table = args.size() > 0 ? fs::path(args[0]) : shared / "regression" / "reading.tsv";
+  const fs::path records = args.size() > 1 ? fs::path(args[1]) : shared / "sgf";
+
+  std::vector<readingcheck::question> questions;
+  std::string error;
+  if (!readingcheck::loadquestions(table, questions, error)) {
+    std::fprintf(stderr, "readingcheck: %s\n", error.c_str());
+    return 2;
+  }
+  int agree = 0, asked = 0;
+  for (const readingcheck::question& q : questions) {
+    readingcheck::position p;
+    const std::string where = q.id + " " + q.sgf + " " + std::to_string(q.move) + " " + q.command + " " + q.vertex;
+    if (!readingcheck::loadposition(records, q, p, error)) {
+      std::printf("%s: not asked: %s\n", where.c_str(), error.c_str());
+      ++asked;
+      continue;
+    }
+    readingcheck::answer a;
+    if (!readingcheck::setupposition(p) || !readingcheck::askquestion(q, p, a)) {
+      std::printf("%s: not asked: no string there\n", where.c_str());
+      ++asked;
+      continue;
+    }
+    ++asked;
+    if (a.success == readingcheck::expectedsuccess(q)) {
+      ++agree;
+      continue;
+    }
+    std::printf("%s: expected %s, read %d first %s (%d nodes)%s%s\n", where.c_str(), q.expected.c_str(),
+                a.success ? 1 : 0, readingcheck::vertexname(a.firstmove).c_str(), a.nodes,
+                q.note.empty() ? "" : " ", q.note.c_str());
+    if (show) showposition(p);
+  }
+  std::printf("agree %d of %d\n", agree, asked);
+  return 0;
+}

@@ -1,0 +1,175 @@
+#include "tools/readingcheck/readingquestions.h"
+
+#include <memory>
+#include <sstream>
+
+#include "engine/board/board.h"
+#include "platform/safefile.h"
+#include "records/filedispatch.h"
+#include "records/gametree.h"
+
+namespace readingcheck {
+
+namespace {
+
+// The depth the tactics stage passes to its readings; budget, escape
+// liberties and width come from the strongest level's tables.
+constexpr int QUESTIONDEPTH = 80;
+constexpr int STRONGEST = board::LEVELS - 1;
+
+const char COLUMNS[] = "ABCDEFGHJKLMNOPQRST";
+
+std::vector<std::string> splittabs(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == '\t')
+      out.emplace_back();
+    else if (c != '\r')
+      out.back() += c;
+  }
+  return out;
+}
+
+bool parsevertex(const std::string& v, int size, int& x, int& y) {
+  if (v.size() < 2) return false;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
+  int col = -1;
+  for (int i = 0; COLUMNS[i]; ++i)
+    if (COLUMNS[i] == letter) col = i;
+  int row = 0;
+  for (size_t i = 1; i < v.size(); ++i) {
+    if (v[i] < '0' || v[i] > '9') return false;
+    row = row * 10 + (v[i] - '0');
+  }
+  if (col < 0 || col >= size || row < 1 || row > size) return false;
+  x = col;
+  y = size - row;
+  return true;
+}
+
+}  // namespace
+
+bool loadquestions(const std::filesystem::path& table, std::vector<question>& out, std::string& error) {
+  std::string text;
+  if (!platform::readwholefile(table, text, &error)) return false;
+  std::istringstream in(text);
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (header) {
+      header = false;
+      continue;
+    }
+    const std::vector<std::string> f = splittabs(line);
+    if (f.size() < 6) continue;
+    if (f[3] != "attack" && f[3] != "defend") continue;
+    question q;
+    q.id = f[0];
+    q.sgf = f[1];
+    q.move = f[2].empty() ? 0 : std::atoi(f[2].c_str());
+    q.command = f[3];
+    q.vertex = f[4];
+    q.expected = f[5];
+    q.note = f.size() > 6 ? f[6] : "";
+    out.push_back(q);
+  }
+  return true;
+}
+
+bool loadposition(const std::filesystem::path& recordfolder, const question& q, position& out,
+                  std::string& error) {
+  const std::filesystem::path path = recordfolder / q.sgf;
+  std::string text;
+  if (!platform::readwholefile(path, text, &error)) return false;
+  std::string message;
+  records::gametree tree(19, records::RULESJAPANESE, true, 0);
+  tree.setmessagehandler([&message](const std::string& m) {
+    if (message.empty()) message = m;
+  });
+  if (!records::readrecordtext(tree, text, path.string(), 1, 0)) {
+    error = "record refused: " + message;
+    return false;
+  }
+  tree.toroot();
+  tree.placesetup();
+  int played = 0;
+  while (!tree.atend()) {
+    const records::packedmove next = tree.nextmove();
+    const bool ismove = next.ispoint() || next.ispass();
+    if (q.move > 0 && ismove && played + 1 >= q.move) break;
+    if (!tree.stepforward(false, false)) {
+      error = "move " + std::to_string(played + 1) + " does not replay";
+      return false;
+    }
+    if (ismove) ++played;
+  }
+  out.size = tree.boardsize();
+  out.colours.assign(out.size * out.size, -1);
+  for (int y = 0; y < out.size; ++y)
+    for (int x = 0; x < out.size; ++x) {
+      const int s = tree.board.stones[x * records::MAXBOARDSIZE + y];
+      if (s == records::BLACK || s == records::WHITE) out.colours[y * out.size + x] = s;
+    }
+  out.kox = out.koy = -1;
+  if (tree.kopoint.ispoint()) {
+    out.kox = tree.kopoint.x();
+    out.koy = tree.kopoint.y();
+  }
+  if (!parsevertex(q.vertex, out.size, out.x, out.y)) {
+    error = "bad vertex " + q.vertex;
+    return false;
+  }
+  return true;
+}
+
+bool setupposition(const position& p) {
+  board::clearboard(p.size);
+  for (int y = 0; y < p.size; ++y)
+    for (int x = 0; x < p.size; ++x) {
+      const int c = p.colours[y * p.size + x];
+      if (c < 0) continue;
+      // A legal position needs no capture whatever the order of placing.
+      const int n = board::movecount;
+      board::movesquare[n] = static_cast<int16_t>(board::pointat(x, y));
+      board::movecolor[n] = static_cast<uint8_t>(c);
+      const int ok = board::quickplay(n);
+      board::movecount = n + 1;
+      if (!ok) return false;
+    }
+  board::kopoint = static_cast<uint16_t>(p.kox >= 0 ? board::pointat(p.kox, p.koy) : board::NOSQUARE);
+  return true;
+}
+
+bool askquestion(const question& q, const position& p, answer& out) {
+  const int point = board::pointat(p.x, p.y);
+  const int g = board::pointgroup[point];
+  if (g == board::NOGROUP) return false;
+  const int owner = board::groupcolor[g];
+  const bool attack = q.command == "attack";
+  const int side = attack ? 1 - owner : owner;
+  uint16_t first = board::NOSQUARE;
+  const int level = board::playlevel;
+  board::playlevel = STRONGEST;
+  const int played = board::readnodes;
+  // The side asking holds the ko rights: a success with ko counts.
+  out.result = board::readtactics(g, QUESTIONDEPTH, board::readbudget[STRONGEST],
+                                  board::readwidth[STRONGEST], board::readwidth2[STRONGEST], side,
+                                  board::NOGROUP, first, side);
+  board::playlevel = level;
+  out.firstmove = first;
+  out.nodes = board::readnodecount;
+  out.moves = board::readnodes - played;
+  out.success = attack ? out.result == 1 : out.result == 0;
+  return true;
+}
+
+bool expectedsuccess(const question& q) { return !q.expected.empty() && q.expected[0] != '0'; }
+
+std::string vertexname(int point) {
+  if (point == board::PASS) return "PASS";
+  if (point < 0 || point >= board::boardpoints) return "-";
+  return std::string(1, COLUMNS[board::pointx[point]]) +
+         std::to_string(board::boardsize - board::pointy[point]);
+}
+
+}  // namespace readingcheck

@@ -1,0 +1,69 @@
+// The tactical questions of a regression table (reading.tsv) and the
+// positions they are asked in, for the readingcheck tool and the reader's
+// benchmark.
+//
+// A question names a record, the move number to load it up to (not
+// including that move; 0 for the whole main line), a command (attack or
+// defend) and the vertex of a string ("D4": letters without I, rows from
+// the bottom). loadposition replays the record's main line with the
+// records layer; setupposition puts the position on the engine board as
+// stones; askquestion reads the string at the vertex with the reading that
+// the tactics stage makes at the strongest level. Engine thread only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace readingcheck {
+
+struct question {
+  std::string id;
+  std::string sgf;       // relative to the record folder
+  int move = 0;          // 0: the whole main line
+  std::string command;   // attack or defend
+  std::string vertex;
+  std::string expected;  // "0", "1 V", "2 V", "3 V"
+  std::string note;
+};
+
+// The rows of a tab-separated table with the header line
+// id sgf move command args expected note. Rows of other commands are left
+// out. False with a message when the file cannot be read.
+bool loadquestions(const std::filesystem::path& table, std::vector<question>& out, std::string& error);
+
+struct position {
+  int size = 19;
+  std::vector<int> colours;  // y * size + x: 0 black, 1 white, -1 empty
+  int kox = -1, koy = -1;    // the ko point, if any
+  int x = -1, y = -1;        // the vertex asked about
+};
+
+// Replays the record up to the question's move. False with a message when
+// the record or the vertex cannot be used.
+bool loadposition(const std::filesystem::path& recordfolder, const question& q, position& out,
+                  std::string& error);
+
+// Clears the engine board and places the position's stones.
+bool setupposition(const position& p);
+
+struct answer {
+  bool success = false;  // the attack or the defence works
+  int result = 0;        // readtactics' answer
+  int firstmove = 0;     // engine point of the first move, or NOSQUARE
+  int nodes = 0;         // the reading's node count (forced moves are free)
+  int moves = 0;         // reading moves played, forced ones included
+};
+
+// Asks the question on the position already set up on the engine board.
+// False when there is no stone at the vertex.
+bool askquestion(const question& q, const position& p, answer& out);
+
+// True when the table expects the attack or the defence to work (with or
+// without ko).
+bool expectedsuccess(const question& q);
+
+// A point as a vertex ("D4"), "PASS" or "-".
+std::string vertexname(int point);
+
+}  // namespace readingcheck
