@@ -10,6 +10,7 @@
 
 #include "engine/board/board.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/stampset.h"
 
 namespace evaluate {
 
@@ -35,8 +36,7 @@ struct Rings {
 };
 
 Rings ringa, ringb;
-uint32_t visited[POINTTABLE];   // stamp: already in the ring being built
-uint32_t visitround = 0;
+StampSet<POINTTABLE> visited;   // already in the ring being built
 
 bool passes(int p, int c) {
   return distfield[p * 2 + c] <= HANDOFFNEAR && distfield[p * 2 + 1 - c] >= HANDOFFFAR;
@@ -51,13 +51,6 @@ bool expands(int q, int c, int k) {
   if (k >= 4 && enemies >= 1) return false;
   if (k >= 3 && (enemies >= 2 || (enemies == 1 && pointline[q] == 1))) return false;
   return true;
-}
-
-void nextround() {
-  if (++visitround == 0) {
-    std::fill(std::begin(visited), std::end(visited), 0u);
-    visitround = 1;
-  }
 }
 
 }  // namespace
@@ -106,7 +99,7 @@ void updatedistancefield() {
       const int s = cur->sources[i];
       const int c = groupcolor[pointgroup[s]];
       const int segment = filled;
-      nextround();
+      visited.clear();
       for (int j = cur->start[i]; j < cur->start[i + 1]; ++j) {
         const int q = cur->points[j];
         if (!expands(q, c, k)) continue;
@@ -117,8 +110,7 @@ void updatedistancefield() {
           distfield[r * 2 + c] = static_cast<uint8_t>(k);
           distsource[r * 2 + c] = static_cast<uint16_t>(s);
           if (k == 2 && qtouches && enemynbrs(r, c) > 0) continue;
-          if (visited[r] == visitround) continue;
-          visited[r] = visitround;
+          if (!visited.add(r)) continue;
           next->points[filled++] = static_cast<uint16_t>(r);
         }
       }

@@ -19,6 +19,7 @@
 //   linkstage.cpp, eyestage.cpp, armystage.cpp, influence.cpp
 //                    the later stages, waiting for their own code
 //   hooks.cpp        the link hooks of a game move
+//   stampset.h       the stamped point sets the stages use as scratch
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once

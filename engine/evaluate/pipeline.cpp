@@ -10,6 +10,7 @@
 #include "engine/board/takeback.h"
 #include "engine/board/edgestage.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/stampset.h"
 
 namespace evaluate {
 
@@ -23,26 +24,8 @@ uint16_t splitgroups = ENDLIST;
 
 namespace {
 
-// Points seen during one marking round, without pool lists: a point is
-// seen when its stamp equals the round's number.
-struct PointMarks {
-  uint32_t stamp[POINTTABLE] = {};
-  uint32_t round = 0;
-  void next() {
-    if (++round == 0) {
-      std::fill(std::begin(stamp), std::end(stamp), 0u);
-      round = 1;
-    }
-  }
-  // True the first time p is seen in this round.
-  bool first(int p) {
-    if (stamp[p] == round) return false;
-    stamp[p] = round;
-    return true;
-  }
-};
-
-PointMarks seenchanged, donepoints;
+// Points seen during one marking round.
+StampSet<POINTTABLE> seenchanged, donepoints;
 
 void setchanged(int g) {
   if (g >= 0 && g < NOGROUP) groupstatus[g] |= STATUSCHANGED;
@@ -105,13 +88,13 @@ void collectchanges(int mode) {
 
   // Change reaches along empty points up to three steps from a changed
   // point, and to every stone of each group it touches.
-  seenchanged.next();
-  donepoints.next();
+  seenchanged.clear();
+  donepoints.clear();
   for (int i = 0; i < changedcount && i < CHANGEDCAP; ++i) {
     const int p = changedpoints[i];
-    if (p < 0 || p >= boardpoints || !seenchanged.first(p)) continue;
+    if (p < 0 || p >= boardpoints || !seenchanged.add(p)) continue;
     const int pg = pointgroup[p];
-    if (donepoints.first(p)) markpointgroup(p);
+    if (donepoints.add(p)) markpointgroup(p);
     forneighbours(p, [&](int q) {
       const int qg = pointgroup[q];
       if (qg == NOGROUP) {
@@ -122,13 +105,13 @@ void collectchanges(int mode) {
           if (rg == NOGROUP) {
             markpointgroup(r);
             forneighbours(r, [&](int s) {
-              if (s != q && donepoints.first(s)) markpointgroup(s);
+              if (s != q && donepoints.add(s)) markpointgroup(s);
             });
-          } else if (rg != pg && donepoints.first(r)) {
+          } else if (rg != pg && donepoints.add(r)) {
             markpointgroup(r);
           }
         });
-      } else if (qg != pg && donepoints.first(q)) {
+      } else if (qg != pg && donepoints.add(q)) {
         markpointgroup(q);
       }
     });

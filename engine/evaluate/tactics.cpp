@@ -8,6 +8,7 @@
 #include "engine/board/edgemarks.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/stampset.h"
 
 namespace evaluate {
 
@@ -24,27 +25,6 @@ void setchanged(int g) {
 }
 
 bool captured(int g) { return groupstatus[g] == CODECAPTURED; }
-
-// A set of points (or small numbers) for one computation, without pool
-// lists: a value is in the set when its stamp equals the set's round.
-template <int N>
-struct StampSet {
-  uint32_t stamp[N] = {};
-  uint32_t round = 0;
-  void clear() {
-    if (++round == 0) {
-      std::fill(std::begin(stamp), std::end(stamp), 0u);
-      round = 1;
-    }
-  }
-  bool has(int v) const { return stamp[v] == round; }
-  // True when v was not in the set yet.
-  bool add(int v) {
-    if (stamp[v] == round) return false;
-    stamp[v] = round;
-    return true;
-  }
-};
 
 StampSet<POINTTABLE> counted;
 
