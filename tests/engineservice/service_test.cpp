@@ -392,12 +392,14 @@ TEST_F(Service, BlockedEngineThreadSlowsTheThousandAndFirstCommand) {
   ASSERT_EQ(white.waitlog(5).size(), 5u);
   std::size_t from = host.results().size();
   auto start = std::chrono::steady_clock::now();
+  // Komi changes are cheap for the engine thread to work off once it is
+  // free again (a thousand game moves would each evaluate the board).
   for (int i = 0; i < 1000; ++i) {
-    service->queuemove(point(i % 19, (i / 19) % 19, i % 2), 0);
+    service->Setkomi(A, 325 + 50 * (i % 4));
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
   start = std::chrono::steady_clock::now();
-  service->queuemove(point(0, 0, 0), 0);
+  service->Setkomi(A, 325);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 1000ms);
   // Once the program's answer has timed out the thread runs the queue in
   // order: the failed genmove's pass first, then the later request.
