@@ -1,6 +1,7 @@
 #include "gamewindow/gamewindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,11 +51,13 @@ SaveNameAsker setsavenameasker(SaveNameAsker asker) {
 
 bool viewstatus() { return platform::gosettings()[platform::IntName("View status")] != 0; }
 
-void togglestatuswindows(GameWindow* window) {
+void togglestatuswindows() {
   int& value = platform::gosettings()[platform::IntName("View status")];
   value = value ? 0 : 1;
   platform::writesettings();
-  if (window) window->applylayout();
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* window = qobject_cast<GameWindow*>(widget)) window->applylayout();
+  }
 }
 
 int boardwidthfor(int width, int height) { return 3 * height > 2 * width ? 2 * width / 3 : height; }
@@ -203,7 +206,7 @@ void GameWindowDocument::bindcommands() {
                          });
   }
   commands().oncommand(
-      cmd::gamestatuswindows, [this] { togglestatuswindows(dynamic_cast<GameWindow*>(game_->window())); },
+      cmd::gamestatuswindows, [] { togglestatuswindows(); },
       [](platform::CommandUpdate& u) { u.checked = viewstatus(); });
   commands().oncommand(cmd::save, [this] { dosave(path()); });
 }

@@ -89,8 +89,9 @@ class GameWindow : public QWidget, public DocumentWindow {
 
 // The settings' "View status": whether game windows show their left column.
 bool viewstatus();
-// Inverts "View status", writes the settings and lays the window out again.
-void togglestatuswindows(GameWindow* window);
+// Inverts "View status", writes the settings and lays every game window
+// out again, so all of them agree with the setting at once.
+void togglestatuswindows();
 
 // The game windows' menus over the router's actions.
 void buildgamemenus(QMenuBar& bar, platform::CommandRouter& router);

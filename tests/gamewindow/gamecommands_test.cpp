@@ -315,11 +315,19 @@ TEST_F(GameCommands, GameStatusWindowsHidesAndRestoresTheLeftColumn) {
   EXPECT_NEAR(window->view()->width(), 600, 6);  // less the splitter's handle
 }
 
-TEST_F(GameCommands, GameStatusWindowsWorksWithoutARecord) {
+TEST_F(GameCommands, GameStatusWindowsReachesEveryGameWindowWithOrWithoutARecord) {
   open(&engine);
+  GameWindowDocument other(&engine);
+  GameWindow second(other.game());
+  second.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+  ASSERT_TRUE(second.leftcolumn()->isVisible());
   EXPECT_TRUE(router.state(cmd::gamestatuswindows).enabled);
   ASSERT_TRUE(router.run(cmd::gamestatuswindows));
+  QCoreApplication::processEvents();
   EXPECT_FALSE(window->leftcolumn()->isVisible());
+  EXPECT_FALSE(second.leftcolumn()->isVisible());
+  EXPECT_EQ(second.view()->width(), second.width());
 }
 
 // ---- Fonts of the panes --------------------------------------------------------------------
