@@ -20,6 +20,9 @@
 //   messages.h / messages.cpp  the message file (getstring) and formatmessage
 //   enginetext.h / .cpp        the engine text the engine service drains
 //   random.h / random.cpp      the per-thread random generator 0..32767
+//   reader.h, reader*.cpp      the tactical reader (which file holds what is
+//                              listed in reader.h)
+//   edgestage.h / .cpp         the edge stage of the evaluation pass
 //   verify.h / verify.cpp      invariant checker, plain-board comparison and
 //                              table snapshots for tests, tools and guards
 //
@@ -29,6 +32,7 @@
 
 #include "engine/board/boardsetup.h"
 #include "engine/board/edgemarks.h"
+#include "engine/board/edgestage.h"
 #include "engine/board/enginesetup.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/gamemove.h"

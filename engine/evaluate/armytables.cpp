@@ -83,7 +83,8 @@ void snapshotarmies(board::TableSnapshot& s) {
     board::TableSnapshot::addlist(armies, armydeadgroups[a]);
   }
   s.add("armies", std::move(armies));
-  s.worknodes += board::listlength(linkchanged) + board::listlength(eyeactive) + board::listlength(changeditems);
+  s.worknodes += board::listlength(linkchanged) + board::listlength(eyeactive) + board::listlength(changeditems) +
+                 board::listlength(splitgroups);
 }
 
 }  // namespace
@@ -135,6 +136,7 @@ void newgametables() {
     }
     linkstate[l] = linktype[l] = 0;
   }
+  newevaluationtables();
 }
 
 void joinarmies(int from, int into) {

@@ -1,15 +1,25 @@
 // Position evaluation: the public face of engine/evaluate.
 //
-// What is here so far: the tables that a game move and a new game update
-// (armies, links, eye records, influence and territory) and the move hooks
-// of the evaluation that the board calls in a fixed order. Hooks whose real
-// work comes with the evaluation itself have empty bodies in hooks.cpp;
-// joinarmies is real (armytables.cpp) because a game move and its take back
-// must keep the army records exact.
+// The tables that a game move and a new game update (armies, links, eye
+// records, influence and territory), the move hooks of the evaluation that
+// the board calls in a fixed order, and (stages.h) the evaluation pass with
+// its stages. The link hooks keep empty bodies in hooks.cpp until the link
+// records are built.
 //
 // Which file holds what:
+//   stages.h         the pass, army records, status codes, tactical stage and
+//                    distance field: their tables and operations
 //   armytables.cpp   army, link, eye-record and influence tables; joinarmies
-//   hooks.cpp        evaluateposition and the link, dependency and status hooks
+//   pipeline.cpp     evaluateposition, change collection, dependencies, the
+//                    split stage, splitarmy, the score bias
+//   armies.cpp       army figures, cleararmy, armyliberties, armyneighbours
+//   statuscodes.cpp  status codes, their values, setarmystatus
+//   tactics.cpp      the tactical status stage and its consequences
+//   distance.cpp     the distance field
+//   linkstage.cpp, eyestage.cpp, armystage.cpp, influence.cpp
+//                    the later stages, waiting for their own code
+//   hooks.cpp        the link hooks of a game move
+//   stampset.h       the stamped point sets the stages use as scratch
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -17,8 +27,32 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
+#include "engine/evaluate/stages.h"
 
 namespace evaluate {
+
+// ---- names the move choice and the Monte Carlo search use ----
+// Their descriptions name some of these tables differently; the tables are
+// the ones here and in stages.h:
+//   armysize                 armystones
+//   armylibclass             armyrunpoints (14 liberty lists by run class)
+//   armyescape               runvalue
+//   armylinkescape           linkrun
+//   armybaseeyes             eyecount (the sure eye value)
+//   armyeyetotal             eyespace
+//   armysecondeyes           eyespacenow
+//   armycombinedlife         lifetotal(army)
+//   armylifevalue/make/spoil makevalue, bestmakemove, killmove
+//   armysecondvalue/make/spoil  secondvalue, secondmove, secondkill
+//   armythirdvalue/make      aftervalue, aftermove
+//   armyfourthvalue          restvalue
+//   armykovalue              kovalue
+//   armyeyepoints            armyvitals (points with flag bits 14-15)
+//   armyaliveness            statuspair of the army's groups (owner first, opponent first)
+//   status value             groupvalue; the two status values statusvalue1, statusvalue2
+//   linkstate 0..6           linkstate 0..7 (above 5: one army)
+//   eye values 0..8          eighths of an eye, up to 24
+
 
 using board::GROUPSLOTS;
 using board::POINTTABLE;
@@ -55,6 +89,7 @@ extern uint16_t apointlinks[POINTTABLE], bpointlinks[POINTTABLE], cpointlinks[PO
 extern uint16_t raystone[POINTTABLE][4];
 extern uint8_t raystep[POINTTABLE][4];
 extern uint16_t linkfirst[LINKS], linksecond[LINKS], linkgroup[LINKS];
+inline constexpr int LINKLIBERTIES = 0;     // the first point set: common liberties
 extern uint16_t linkpointcount[LINKS][5];
 extern uint16_t linkpoints[LINKS][5];
 extern uint8_t linkstate[LINKS];
@@ -85,11 +120,9 @@ extern uint16_t changeditems;
 void neweyerecords();
 void newgametables();
 
-// ---- hooks of a game move (empty until the evaluation is built) ----
-void evaluateposition(int mode);
-void cleardependencies(int item);
-void markgroupchanged(int g);
-void initdistancefield();
+// ---- hooks of a game move (evaluateposition, cleardependencies,
+// markgroupchanged and initdistancefield are in stages.h; the link hooks
+// stay empty until the link records are built) ----
 void addstonelinks(int p);
 void neighbourlinks(int p, int g);
 void filledpointlinks(int p);

@@ -1,14 +1,9 @@
-// The evaluation's hooks into a game move. Each keeps its empty body until
-// the part of the evaluation that owns it is built; the board calls them in
-// their fixed order already.
+// The link hooks of a game move. Each keeps its empty body until the link
+// records are built; the board calls them in their fixed order already.
 #include "engine/evaluate/evaluate.h"
 
 namespace evaluate {
 
-void evaluateposition(int) {}
-void cleardependencies(int) {}
-void markgroupchanged(int) {}
-void initdistancefield() {}
 void addstonelinks(int) {}
 void neighbourlinks(int, int) {}
 void filledpointlinks(int) {}

@@ -5,7 +5,7 @@
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
-#include "engine/evaluate/evaluate.h"
+#include "engine/settled.h"
 #include "engine/montecarlo/montecarlo.h"
 
 using namespace board;
@@ -33,7 +33,7 @@ void playall(const std::vector<int>& points, int rules, int firstcolour = 0) {
 TEST(GameMoves, CaptureMarksTheCornerAndTakesBackExactly) {
   initgame(9, 325, 1, 1000);
   playall({0, 1, 40}, RULESJAPANESE);
-  const TableSnapshot before = takesnapshot();
+  const settled::Snapshot before = settled::take();
   ASSERT_EQ(gamemove(9, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
   EXPECT_EQ(pointgroup[0], NOGROUP);
   EXPECT_EQ(prisoners[1], 1);
@@ -45,7 +45,7 @@ TEST(GameMoves, CaptureMarksTheCornerAndTakesBackExactly) {
   int point = 0;
   EXPECT_EQ(takebacklast(RULESJAPANESE, &point), 0);
   EXPECT_EQ(point, 9);
-  EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+  EXPECT_EQ(settled::compare(before, settled::take()), "");
   EXPECT_EQ(checkinvariants(), "");
 }
 
@@ -65,10 +65,10 @@ TEST(GameMoves, KoRetakeDependsOnTheFlagAndTheRules) {
     asciiboard::setupgame(shape);
     ASSERT_EQ(gamemove(at(2, 1), 0, c.rules, nullptr, 0), MOVEPLAYED);
     EXPECT_EQ(kopoint, at(1, 1));
-    const TableSnapshot before = takesnapshot();
+    const settled::Snapshot before = settled::take();
     EXPECT_EQ(gamemove(at(1, 1), 1, c.rules, nullptr, c.noko), c.result) << "rules " << c.rules << " noko " << c.noko;
     if (c.result != MOVEPLAYED) {
-      EXPECT_EQ(comparesnapshots(before, takesnapshot()), "") << "rules " << c.rules;
+      EXPECT_EQ(settled::compare(before, settled::take()), "") << "rules " << c.rules;
     }
     EXPECT_EQ(checkinvariants(), "");
   }
@@ -95,15 +95,15 @@ TEST(GameMoves, SuicideAndLimits) {
       ". X . . . . .", "X . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."};
   for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
     asciiboard::setupgame(single);
-    const TableSnapshot before = takesnapshot();
+    const settled::Snapshot before = settled::take();
     EXPECT_EQ(gamemove(at(0, 0), 1, rules, nullptr, 0), MOVEFAILED) << "rules " << rules;
-    EXPECT_EQ(comparesnapshots(before, takesnapshot()), "") << "rules " << rules;
+    EXPECT_EQ(settled::compare(before, settled::take()), "") << "rules " << rules;
   }
   const std::vector<std::string> two = {
       "O . X . . . .", "X X . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."};
   for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
     asciiboard::setupgame(two);
-    const TableSnapshot before = takesnapshot();
+    const settled::Snapshot before = settled::take();
     const int result = gamemove(at(1, 0), 1, rules, nullptr, 0);
     if (rules == RULESGOE) {
       EXPECT_EQ(result, MOVEPLAYED);
@@ -117,17 +117,17 @@ TEST(GameMoves, SuicideAndLimits) {
     } else {
       EXPECT_EQ(result, MOVEFAILED) << "rules " << rules;
     }
-    EXPECT_EQ(comparesnapshots(before, takesnapshot()), "") << "rules " << rules;
+    EXPECT_EQ(settled::compare(before, settled::take()), "") << "rules " << rules;
   }
   // A whole-board suicide under GOE rules: the only group has no enemy.
   initgame(7, 0, 1, 1000);
   for (int p = 0; p < boardpoints - 1; ++p) ASSERT_EQ(placestone(p, 0, 1), PLACED) << p;
-  const TableSnapshot full = takesnapshot();
+  const settled::Snapshot full = settled::take();
   EXPECT_EQ(gamemove(boardpoints - 1, 0, RULESGOE, nullptr, 0), MOVEPLAYED);
   EXPECT_EQ(prisoners[1], 49);
   EXPECT_EQ(checkinvariants(), "");
   EXPECT_EQ(takebacklast(RULESGOE), 0);
-  EXPECT_EQ(comparesnapshots(full, takesnapshot()), "");
+  EXPECT_EQ(settled::compare(full, settled::take()), "");
 
   initgame(9, 325, 1, 1000);
   movecount = 2000;
@@ -145,21 +145,21 @@ TEST(GameMoves, SuicideAndLimits) {
 
 TEST(GameMoves, BadArgumentsChangeNothing) {
   asciiboard::setupgame({". X . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."});
-  const TableSnapshot before = takesnapshot();
+  const settled::Snapshot before = settled::take();
   struct Case {
     int point, colour, rules;
   };
   const Case cases[] = {{at(1, 0), 1, 0}, {-1, 0, 0}, {49, 0, 0}, {NOSQUARE, 0, 0}, {at(3, 3), 2, 0}, {at(3, 3), -1, 0}, {at(3, 3), 0, 7}};
   for (const Case& c : cases) {
     EXPECT_EQ(gamemove(c.point, c.colour, c.rules, nullptr, 0), MOVEBAD) << c.point << " " << c.colour << " " << c.rules;
-    EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+    EXPECT_EQ(settled::compare(before, settled::take()), "");
   }
   EXPECT_EQ(placestone(at(1, 0), 0, 1), PLACEOCCUPIED);
   EXPECT_EQ(placestone(49, 0, 1), PLACEOCCUPIED);
   movecount = MOVELIST;
   EXPECT_EQ(placestone(at(3, 3), 0, 1), PLACENOROOM);
   movecount = 1;
-  EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+  EXPECT_EQ(settled::compare(before, settled::take()), "");
 }
 
 TEST(GameMoves, MergeKeepsTheFirstGroupMetAndListsTheOthersNewestFirst) {
@@ -173,7 +173,7 @@ TEST(GameMoves, MergeKeepsTheFirstGroupMetAndListsTheOthersNewestFirst) {
       ". . . . . . .",
   });
   const int north = pointgroup[at(2, 1)], west = pointgroup[at(1, 2)], east = pointgroup[at(3, 2)], south = pointgroup[at(2, 3)];
-  const TableSnapshot before = takesnapshot();
+  const settled::Snapshot before = settled::take();
   int atari = 1;
   ASSERT_EQ(gamemove(at(2, 2), 0, RULESJAPANESE, &atari, 0), MOVEPLAYED);
   EXPECT_EQ(atari, 0);
@@ -186,7 +186,7 @@ TEST(GameMoves, MergeKeepsTheFirstGroupMetAndListsTheOthersNewestFirst) {
   EXPECT_EQ(evaluate::armystones[grouparmy[g]], 5);
   EXPECT_EQ(checkinvariants(), "");
   EXPECT_EQ(takebacklast(RULESJAPANESE), 0);
-  EXPECT_EQ(comparesnapshots(before, takesnapshot()), "");
+  EXPECT_EQ(settled::compare(before, settled::take()), "");
   EXPECT_EQ(checkinvariants(), "");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/board/plainboard.h"
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
+#include "engine/settled.h"
 
 using namespace board;
 
@@ -30,15 +31,15 @@ bool plainplay(std::vector<int>& colour, int size, int p, int c, bool allowsuici
 void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
   initgame(size, 0, 1, 1000);
   std::mt19937 random(seed);
-  std::vector<TableSnapshot> stack;
-  const TableSnapshot start = takesnapshot();
+  std::vector<settled::Snapshot> stack;
+  const settled::Snapshot start = settled::take();
   int colour = 0;
   for (int step = 0; step < steps; ++step) {
     if (!stack.empty() && (stack.size() >= 150 || random() % 100 < 30)) {
       ASSERT_EQ(takebacklast(rules), 0);
       ++counts.takebacks;
       ASSERT_EQ(checkedgemarks(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
-      ASSERT_EQ(comparesnapshots(stack.back(), takesnapshot()), "")
+      ASSERT_EQ(settled::compare(stack.back(), settled::take(), false), "")
           << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
       stack.pop_back();
       colour = 1 - colour;
@@ -49,7 +50,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
       if (pointgroup[p] == NOGROUP) empty.push_back(p);
     const int p = empty.empty() || random() % 40 == 0 ? PASS : empty[random() % empty.size()];
     std::vector<int> plain = boardcolours();
-    TableSnapshot before = takesnapshot();
+    settled::Snapshot before = settled::take();
     const int merges = p == PASS ? 0 : [&] {
       int friends = 0;
       forneighbours(p, [&](int q) { friends += pointgroup[q] != NOGROUP && groupcolor[pointgroup[q]] == colour; });
@@ -64,7 +65,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
       ASSERT_TRUE(result == MOVEFAILED || result == MOVEREPEATED) << result;
       if (result == MOVEFAILED) ++counts.suicides;
       else ++counts.repeats;
-      ASSERT_EQ(comparesnapshots(before, takesnapshot()), "") << "seed " << seed << " step " << step;
+      ASSERT_EQ(settled::compare(before, settled::take(), false), "") << "seed " << seed << " step " << step;
       ASSERT_FALSE(result == MOVEFAILED && plainplay(plain, size, p, colour, rules == RULESGOE));
       continue;
     }
@@ -85,7 +86,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
     stack.pop_back();
   }
   // Everything taken back: every table as after initgame.
-  ASSERT_EQ(comparesnapshots(start, takesnapshot()), "") << "seed " << seed;
+  ASSERT_EQ(settled::compare(start, settled::take()), "") << "seed " << seed;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "platform/qt/qtesting.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -179,19 +181,48 @@ TEST_F(SettingsRecord, RefusedWriteReportsOnceAndWritesNothingMore) {
   EXPECT_EQ(again.text("GTP folder 0"), "/opt/engines");
 }
 
+// File modes do not bind the superuser (CI runs as root): there the
+// folder is made immutable instead, which binds root too.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& file) : folder_(QFileInfo(file).absolutePath()) {
+    if (::geteuid() == 0) {
+      immutable_ = std::system(("chattr +i '" + folder_.toStdString() + "' 2>/dev/null").c_str()) == 0;
+      ok_ = immutable_;
+    } else {
+      ok_ = QFile::setPermissions(file, QFile::ReadOwner);
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) std::system(("chattr -i '" + folder_.toStdString() + "'").c_str());
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  QString folder_;
+  bool immutable_ = false;
+  bool ok_ = false;
+};
+
 TEST_F(SettingsRecord, ReadOnlyFileReportsOnceAndKeepsItsValues) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
   Settings original;
   original[IntName("Board size")] = 13;
   ASSERT_TRUE(original.writesettings(*store, nullptr, ui));
   store->flush();
-  QFile::setPermissions(inifile(), QFile::ReadOwner);
+  ReadOnlyFolder guard(inifile());
+  if (!guard.ok()) GTEST_SKIP() << "cannot make the settings file read-only here";
   platform::SettingsStore readonly(inifile());
   Settings changed = original;
   changed[IntName("Board size")] = 19;
   EXPECT_FALSE(changed.writesettings(readonly, nullptr, ui));
   EXPECT_EQ(ui.messages.size(), 1);
-  EXPECT_EQ(read(*reopen())[IntName("Board size")], 13);
+  // What is on disk is untouched (read as bytes: stores of one process
+  // share Qt's in-memory copy of the file).
+  QFile file(inifile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.contains("Board%20size=13")) << bytes.toStdString();
+  EXPECT_FALSE(bytes.contains("Board%20size=19"));
 }
 
 TEST_F(SettingsRecord, PasswordsNeverReachTheSettingsFile) {

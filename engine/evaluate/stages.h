@@ -1,0 +1,128 @@
+// The evaluation pipeline and its first stages: change collection, army
+// records, status codes and values, the tactical status stage and the
+// distance field, with the later stages' entry points.
+//
+// Contract: evaluateposition(mode) brings every table here up to date for
+// the stones on the board. Between passes the tables describe the position
+// of the last pass; changedpoints (board) collects what moved since. Every
+// queue a pass fills (changeditems, linkchanged, eyeactive, splitgroups,
+// splitpoints, the groups' changed bits) is emptied by its consumer within
+// the same pass. The sentinel rows (group NOGROUP, army NOARMY, eye record
+// 0) are never written: every write below checks its index first.
+//
+// Engine thread only, or a Monte Carlo worker holding the classic-engine
+// lock. Not to be called inside a reading: the stages read and take back
+// their own trial moves.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board/tables.h"
+
+namespace evaluate {
+
+// ---- the pipeline (pipeline.cpp) ----
+inline constexpr int EVALINCREMENTAL = 0;  // only what the changed points reach
+inline constexpr int EVALREREAD = 1;       // incremental marking, every group's tactics re-read
+inline constexpr int EVALFULL = 2;         // every point marked, every group and link re-judged
+inline constexpr int FULLPASSCHANGES = 2100;  // this many changes always make a full pass
+inline constexpr int MARKALLCHANGES = 20;     // more changes than this mark every point
+
+extern int evalpasses;          // passes run; the statistics and the problem solver read it
+extern int scorebias;           // fiftieths of a point; 350 before the first setscorebias
+extern uint16_t splitgroups;    // sorted groups whose armies the split stage re-checks
+
+void evaluateposition(int mode);
+void collectchanges(int mode);
+void markpoint(int p);
+void markpointgroup(int p);
+void markreaders(int p);
+void cleardependencies(int item);
+void splitstage();
+void setscorebias();
+// Resets the tables of this header for a new game, after the list pool has
+// been rebuilt, and sets the score bias for the empty board.
+void newevaluationtables();
+
+// Divides army a along the links that still hold (and the dead enemy
+// groups it surrounds). With no free army number left, each group that
+// gets none stays in a and adds one "Out of armies, can't continue" to the
+// engine text; a keeps exactly those groups.
+void splitarmy(int a);
+
+// ---- army records (armies.cpp); the lists and counts live with the
+// board's army tables ----
+extern int linkrun[board::NOARMY + 1];
+extern int linkedvalue[board::NOARMY + 1];
+extern int partnereyes[board::NOARMY + 1];
+extern int bestmaketotal[board::NOARMY + 1];
+extern int eyecount[board::NOARMY + 1];
+extern int scratchfirst[board::NOARMY + 1];
+extern int scratchsecond[board::NOARMY + 1];
+
+// The army's first group (the one that stands for it), or NOGROUP.
+int firstgroup(int a);
+void cleararmy(int a);
+void armyliberties(int a);
+void armyneighbours(int a);
+
+// ---- status codes and values (statuscodes.cpp) ----
+inline constexpr int STATUSCODECOUNT = 26;
+inline constexpr int CODECAPTURED = 25;     // captured even if its owner moves first
+inline constexpr int CODEPENDING = 23;      // placeholder until the army stage decides
+inline constexpr uint8_t CAPTUREDCHANGED = CODECAPTURED | board::STATUSCHANGED;  // 57
+inline constexpr int LASTALIVE = 7;         // codes 0..7 alive
+inline constexpr int FIRSTDEAD = 18;        // 8..17 unsettled, 18..22 dead
+inline constexpr int MEASURES = 21;         // index range of the value tables
+inline constexpr int RUNCLASSCOUNT = 14;
+
+extern const int statusvalue[STATUSCODECOUNT];
+extern const char* const statustext[STATUSCODECOUNT];
+extern const uint8_t fightcodes[STATUSCODECOUNT];
+extern const int eyevaluebase[MEASURES];
+extern const int runvalue2eyes[MEASURES];
+extern const int runvalue1eye[MEASURES];
+extern const int runvalue0eyes[MEASURES];
+extern const int runweight[RUNCLASSCOUNT];
+extern const int runweightloss[RUNCLASSCOUNT];
+extern const int runweightreach[RUNCLASSCOUNT];
+
+extern int statusvalue1[board::GROUPSLOTS];
+extern int statusvalue2[board::GROUPSLOTS];
+extern int statuspair[board::GROUPSLOTS][2];  // owner first, opponent first
+
+void setarmystatus(int a, int code, int value1, int value2);
+void statusvaluepair(int a, int code, int value1, int value2, int pair[2]);
+// One value-table lookup: the eye measure e and run measure r, both clamped
+// into their tables, the sum clamped to -50..50.
+int eyerunvalue(int e, int r);
+
+// ---- the tactical status stage (tactics.cpp) ----
+void tacticsstage(int mode);
+void capturestage(int mode);
+int quickdefence(int g, int limit);
+int quickcapturable(int g);
+void setgroupstatus(int g, int code, int value);
+void markgroupchanged(int g);
+void groupsaved(int g);
+void groupuncaptured(int g);
+
+// ---- the distance field (distance.cpp) ----
+inline constexpr uint8_t FARAWAY = 40;   // unreached, or a stone
+inline constexpr int MAXRING = 10;
+extern uint8_t distfield[board::POINTTABLE * 2];    // point * 2 + colour
+extern uint16_t distsource[board::POINTTABLE * 2];  // NOSQUARE where distfield is 40
+extern uint8_t eyeside[500];                        // owner colour of each eye record
+void initdistancefield();
+void updatedistancefield();
+
+// ---- the later stages, each in its own file and empty until built ----
+void linkstage(int mode);          // linkstage.cpp
+void eyestage();                   // eyestage.cpp
+void armystage();                  // armystage.cpp
+void ownerstage();                 // influence.cpp
+void influencestage(uint16_t toggles);
+// The army's combined eye figure that the status values weigh.
+int lifetotal(int a);
+
+}  // namespace evaluate

@@ -1,0 +1,182 @@
+// The tactical status stage: tactstatus, the attack and defence points,
+// captured groups and the armies that hold them.
+#include <array>
+
+#include "evalfixture.h"
+
+using namespace evaltest;
+using namespace board;
+
+namespace {
+
+struct AtariCase {
+  const char* name;
+  Rows rows;
+  std::vector<std::array<int, 3>> moves;  // x, y, colour played after the diagram
+  int x, y;                               // the string looked at
+  int status;
+  int attackx, attacky;                   // -1: attackpoint not checked
+};
+
+class TacticalStatus : public EvalTest, public ::testing::WithParamInterface<AtariCase> {};
+
+TEST_P(TacticalStatus, OfOneString) {
+  const AtariCase& c = GetParam();
+  setup(c.rows);
+  for (const auto& m : c.moves) {
+    play(m[0], m[1], m[2]);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  const int g = groupat(c.x, c.y);
+  ASSERT_NE(g, NOGROUP);
+  EXPECT_EQ(tactstatus[g], c.status) << asciiboard::diagram();
+  if (c.attackx >= 0) EXPECT_EQ(attackpoint[g], at(c.attackx, c.attacky));
+  EXPECT_NE(groupstatus[g] & STATUSMASK, evaluate::CODECAPTURED);
+  EXPECT_EQ(checkarmies(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, TacticalStatus,
+    ::testing::Values(
+        // A plain atari: captured even when its owner holds the ko rights.
+        AtariCase{"PlainAtari",
+                  {". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . O . . . .",
+                   ". . . O X O . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . ."},
+                  {}, 4, 3, 2, 4, 4},
+        // Black has just taken a ko: the capturing stone's last liberty is the
+        // ko point, so white captures it only with the ko rights.
+        AtariCase{"AtariOnTheKoPoint",
+                  {". X O . . . . . .",
+                   "X O . O . . . . .",
+                   ". X O . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . ."},
+                  {{2, 1, BLACK}}, 2, 1, 1, 1, 1},
+        // The white stone at the top is in atari, but taking it is a snapback.
+        AtariCase{"Snapback",
+                  {". O X O . O . . .",
+                   ". O X X X O . . .",
+                   ". . O O O . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . .",
+                   ". . . . . . . . ."},
+                  {}, 3, 0, 0, -1, -1}),
+    [](const ::testing::TestParamInfo<AtariCase>& info) { return info.param.name; });
+
+// A white stone that black captures even if white moves first.
+const Rows NETTED = {". X X . . . . . .",
+                     "X O . X . . . . .",
+                     ". X X . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . X .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . ."};
+
+TEST_F(EvalTest, CapturedEvenMovingFirstIsHeldByItsFirstSafeNeighboursArmy) {
+  setup(NETTED);
+  const int x = groupat(1, 1);
+  EXPECT_EQ(groupstatus[x], evaluate::CODECAPTURED) << asciiboard::diagram();
+  EXPECT_EQ(attackpoint[x], NOSQUARE);
+  EXPECT_EQ(defendpoint[x], NOSQUARE);
+  const int army = grouparmy[groupat(1, 0)];
+  EXPECT_EQ(deadowner[x], army);
+  EXPECT_EQ(values(evaluate::armydeadgroups[army]), std::vector<int>{x});
+  // The other safe stones around it are one army with the first.
+  EXPECT_EQ(grouparmy[groupat(0, 1)], army);
+  EXPECT_EQ(grouparmy[groupat(1, 2)], army);
+  EXPECT_NE(grouparmy[groupat(7, 6)], army);
+  EXPECT_EQ(checkarmies(), "");
+}
+
+TEST_F(EvalTest, ACapturedGroupChangingHolderLeavesTheOldArmysList) {
+  setup(NETTED);
+  const int x = groupat(1, 1);
+  const int holder = grouparmy[groupat(1, 0)];
+  const int other = grouparmy[groupat(7, 6)];
+  ASSERT_EQ(deadowner[x], holder);
+  // Hand the captured stone to the far army, then re-read every group: the
+  // capture is found again and goes back to the army around it.
+  deletesorted(x, evaluate::armydeadgroups[holder]);
+  insertsorted(x, evaluate::armydeadgroups[other]);
+  deadowner[x] = static_cast<uint16_t>(other);
+  evaluate::evaluateposition(evaluate::EVALREREAD);
+  EXPECT_EQ(deadowner[x], holder);
+  EXPECT_EQ(evaluate::armydeadgroups[other], ENDLIST);
+  EXPECT_EQ(checkarmies(), "");
+}
+
+TEST_F(EvalTest, AnUncapturedGroupLeavesItsHoldersList) {
+  setup(NETTED);
+  const int x = groupat(1, 1);
+  const int holder = grouparmy[groupat(1, 0)];
+  ASSERT_EQ(deadowner[x], holder);
+  groupstatus[x] = evaluate::CAPTUREDCHANGED;
+  evaluate::groupuncaptured(x);
+  EXPECT_EQ(deadowner[x], NOARMY);
+  EXPECT_EQ(evaluate::armydeadgroups[holder], ENDLIST);
+  EXPECT_EQ(values(evaluate::splitgroups), std::vector<int>{evaluate::firstgroup(holder)});
+  EXPECT_EQ(checkarmies(), "");
+  // The next full pass finds the capture again and hands the stone back.
+  freelist(evaluate::splitgroups);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  EXPECT_EQ(groupstatus[x], evaluate::CODECAPTURED);
+  EXPECT_EQ(deadowner[x], grouparmy[groupat(1, 0)]);
+  EXPECT_EQ(checkarmies(), "");
+}
+
+TEST_F(EvalTest, AGroupWithMoreLibertiesThanTheReadingWidthIsNeverRead) {
+  setup({". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . O O . . . .",
+         ". . . X X . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . ."});
+  const int g = groupat(3, 3);
+  ASSERT_EQ(libcount[g], 4);
+  EXPECT_EQ(tactstatus[g], 0);
+  EXPECT_EQ(readdeps[g], ENDLIST);
+}
+
+TEST_F(EvalTest, ModeOneRereadsEveryGroupEvenWithNothingChanged) {
+  setup({". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . O . . . .",
+         ". . . O X O . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . ."});
+  const int g = groupat(4, 3);
+  ASSERT_EQ(tactstatus[g], 2);
+  tactstatus[g] = 0;
+  const int passes = evaluate::evalpasses;
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  EXPECT_EQ(evaluate::evalpasses, passes) << "nothing changed: no pass";
+  EXPECT_EQ(tactstatus[g], 0);
+  evaluate::evaluateposition(evaluate::EVALREREAD);
+  EXPECT_EQ(evaluate::evalpasses, passes + 1);
+  EXPECT_EQ(tactstatus[g], 2);
+  EXPECT_EQ(attackpoint[g], at(4, 4));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Table snapshots of a settled position, for tests that play game moves and
+// take them back. A full evaluation pass runs first, so every evaluation
+// table is what the position alone gives (an incremental pass leaves the
+// saving moves of groups it had no reason to look at from earlier
+// positions; the evaluation tests compare incremental and full passes).
+// The armies are compared by the groups they hold, not by their numbers,
+// which the split stage hands out anew whenever it re-forms an army.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/board/verify.h"
+#include "engine/evaluate/evaluate.h"
+
+namespace settled {
+
+struct Snapshot {
+  board::TableSnapshot tables;
+  std::vector<int> armies;
+  std::vector<int> rows;
+};
+
+// The group rows without the saving and capturing moves (the reader's
+// choice of a first move may follow earlier readings, its verdict does
+// not) and with only the captured code of the status: until the army stage
+// classifies every army, the other codes and values stay as the groups'
+// last examinations left them.
+inline std::vector<int> grouprows() {
+  using namespace board;
+  std::vector<int> out;
+  for (int g = 0; g <= groupcount && g < GROUPSLOTS; ++g) {
+    const int r = g == groupcount ? NOGROUP : g;
+    out.insert(out.end(), {groupinuse[r], groupcolor[r], groupsize[r], groupfirst[r], libcount[r], tactstatus[r],
+                           (groupstatus[r] & STATUSMASK) == 25});
+  }
+  return out;
+}
+
+// Per group in use: the lowest group of its army, the army's stones, and
+// the lowest group of the army holding it as dead (-1 for none); then the
+// number of free army numbers.
+inline std::vector<int> armypartition() {
+  using namespace board;
+  std::vector<int> out;
+  for (int g = 0; g < groupcount; ++g) {
+    if (!groupinuse[g]) continue;
+    const int a = grouparmy[g];
+    out.push_back(g);
+    out.push_back(a < NOARMY ? evaluate::firstgroup(a) : -1);
+    out.push_back(a < NOARMY ? evaluate::armystones[a] : -1);
+    out.push_back(deadowner[g] < NOARMY ? evaluate::firstgroup(deadowner[g]) : -1);
+  }
+  out.push_back(listlength(evaluate::armyfree));
+  return out;
+}
+
+inline Snapshot take() {
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  return {board::takesnapshot(), armypartition(), grouprows()};
+}
+
+// withpartition false leaves out which groups share an army: the capture
+// stage joins the safe groups around a captured group at once, and a take
+// back does not always split them again, so over random games the army
+// membership depends on the way the position was reached (and with it the
+// number of free army numbers, which the pool count includes).
+inline std::string compare(const Snapshot& before, const Snapshot& after, bool withpartition = true) {
+  // readdeps is compared through its sorted mirror readpoints: the order in
+  // which a reading meets its points follows the reading's path.
+  std::vector<std::string> skip = {"grouparmies", "freenumbers", "armies", "grouprows", "readdeps"};
+  if (!withpartition) {
+    // Over random games a take back can also leave a group's reading
+    // records wider or narrower than a fresh reading would make them.
+    skip.push_back("pool");
+    skip.push_back("readpoints");
+  }
+  std::string out = board::comparesnapshots(before.tables, after.tables, skip);
+  if (withpartition && before.armies != after.armies) out += "the armies hold other groups\n";
+  if (before.rows != after.rows) out += "group rows differ\n";
+  return out;
+}
+
+}  // namespace settled
