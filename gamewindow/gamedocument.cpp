@@ -574,6 +574,11 @@ void GameDocument::computerplays(int colour) {
     updateviews();
     return;
   }
+  // An outside program playing White starts afresh with its new colour.
+  if (colour == 1 && level_[1] == 7 && engine_ && engine_->owner() == id_) {
+    engine_->releaseengine();
+    attached_ = false;
+  }
   if (kind_ == 0 && attachengine()) {
     savecomment();
     computercolour_ = colour;

@@ -1,6 +1,7 @@
 #include "gamewindow/gamewindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,8 +17,10 @@
 #include "gamewindow/gamesetup.h"
 #include "gamewindow/messages.h"
 #include "gamewindow/newgamedialog.h"
+#include "platform/qt/appfonts.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/gosettings.h"
+#include "platform/qt/panes.h"
 #include "platform/qt/sounds.h"
 #include "platform/qt/uiservice.h"
 #include "records/filedispatch.h"
@@ -44,6 +47,17 @@ QString paneText(const std::string& text) {
 
 SaveNameAsker setsavenameasker(SaveNameAsker asker) {
   return std::exchange(savenameasker(), std::move(asker));
+}
+
+bool viewstatus() { return platform::gosettings()[platform::IntName("View status")] != 0; }
+
+void togglestatuswindows() {
+  int& value = platform::gosettings()[platform::IntName("View status")];
+  value = value ? 0 : 1;
+  platform::writesettings();
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* window = qobject_cast<GameWindow*>(widget)) window->applylayout();
+  }
 }
 
 int boardwidthfor(int width, int height) { return 3 * height > 2 * width ? 2 * width / 3 : height; }
@@ -175,8 +189,25 @@ void GameWindowDocument::bindcommands() {
                        [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
   commands().oncommand(cmd::ahead1, [this] { game_->forward(1); },
                        [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
+  commands().oncommand(cmd::ahead10, [this] { game_->forward(10); },
+                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
   commands().oncommand(cmd::gotoend, [this] { game_->forward(1000); },
                        [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
+  // The computer's colour: 0 black, 1 white, 2 neither, 3 both.
+  const std::pair<int, int> colours[] = {{cmd::computerblack, 0},
+                                         {cmd::computerwhite, 1},
+                                         {cmd::computerneither, 2},
+                                         {cmd::computerboth, 3}};
+  for (const auto& [id, colour] : colours) {
+    commands().oncommand(id, [this, colour = colour] { game_->computerplays(colour); },
+                         [this, colour = colour](platform::CommandUpdate& u) {
+                           u.enabled = !game_->ranked();
+                           u.checked = game_->computercolour() == colour;
+                         });
+  }
+  commands().oncommand(
+      cmd::gamestatuswindows, [] { togglestatuswindows(); },
+      [](platform::CommandUpdate& u) { u.checked = viewstatus(); });
   commands().oncommand(cmd::save, [this] { dosave(path()); });
 }
 
@@ -239,14 +270,15 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   main_ = new QSplitter(Qt::Horizontal, this);
-  left_ = new QSplitter(Qt::Vertical, main_);
+  left_ = new platform::leftsplt(main_);
   panel_ = new StatusPanel(document, left_);
-  comment_ = new QPlainTextEdit(left_);
-  status_ = new QPlainTextEdit(left_);
-  for (QPlainTextEdit* pane : {comment_, status_}) {
-    pane->setReadOnly(true);
-    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  }
+  // Both text panes wrap at their width, in the application's normal font
+  // with half its height as side margins; neither can be typed into.
+  comment_ = new platform::parlocom(left_);
+  status_ = new platform::parlocom(left_);
+  for (QPlainTextEdit* pane : {comment_, status_}) pane->setReadOnly(true);
+  // The status panel's texts and buttons use the bold font.
+  for (QWidget* child : panel_->findChildren<QWidget*>()) child->setFont(platform::appfonts().bold);
   view_ = new BoardView(document, main_);
   const GameSettings& s = gamesettings();
   view_->setcoordinates(s.viewcoords);
@@ -282,10 +314,16 @@ GameWindow::~GameWindow() { document_.setwindow(nullptr); }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  applylayout();
+}
+
+void GameWindow::applylayout() {
   const int W = width(), H = height();
   if (W <= 0 || H <= 0) return;
+  const bool shown = viewstatus();
+  left_->setVisible(shown);
   const int a = boardwidthfor(W, H);
-  main_->setSizes({std::max(W - a, panel_->minimumWidth()), a});
+  main_->setSizes({shown ? std::max(W - a, panel_->minimumWidth()) : 0, shown ? a : W});
   const int h = std::min(panel_->minimumHeight(), H - 1);
   left_->setSizes({h, (H - h) / 2, (H - h) / 2});
 }
@@ -334,24 +372,38 @@ GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
     auto* game = dynamic_cast<GameWindowDocument*>(&document);
     return game ? new GameWindow(game->game()) : nullptr;
   };
-  kinds.menus = [](QMenuBar& bar, platform::CommandRouter& router) {
-    QMenu* file = bar.addMenu(QStringLiteral("&File"));
-    file->addAction(router.addaction(cmd::newgame, QStringLiteral("&New Game...\tCtrl+N")));
-    file->addAction(router.addaction(cmd::open, QStringLiteral("&Open...\tCtrl+O")));
-    file->addAction(router.addaction(cmd::save, QStringLiteral("&Save\tCtrl+S")));
-    router.watchmenu(file);
-    QMenu* go = bar.addMenu(QStringLiteral("Go &To"));
-    go->addAction(router.addaction(cmd::gotostart, QStringLiteral("&Start\tHome"), QKeySequence(Qt::Key_Home)));
-    go->addAction(router.addaction(cmd::back10, QStringLiteral("Bac&k 10 Moves\tPage up"), QKeySequence(Qt::Key_PageUp)));
-    go->addAction(router.addaction(cmd::back1, QStringLiteral("&Back 1 Move\tLeft Arrow"), QKeySequence(Qt::Key_Left)));
-    go->addAction(router.addaction(cmd::ahead1, QStringLiteral("&Forward 1 Move\tRight Arrow"), QKeySequence(Qt::Key_Right)));
-    go->addAction(router.addaction(cmd::gotoend, QStringLiteral("&End\tEnd"), QKeySequence(Qt::Key_End)));
-    router.watchmenu(go);
-    QMenu* game = bar.addMenu(QStringLiteral("&Game"));
-    game->addAction(router.addaction(cmd::pass, QStringLiteral("&Pass\tF7"), QKeySequence(Qt::Key_F7)));
-    router.watchmenu(game);
-  };
+  kinds.menus = buildgamemenus;
   return kinds;
+}
+
+void buildgamemenus(QMenuBar& bar, platform::CommandRouter& router) {
+  QMenu* file = bar.addMenu(QStringLiteral("&File"));
+  file->addAction(router.addaction(cmd::newgame, QStringLiteral("&New Game...\tCtrl+N")));
+  file->addAction(router.addaction(cmd::open, QStringLiteral("&Open...\tCtrl+O")));
+  file->addAction(router.addaction(cmd::save, QStringLiteral("&Save\tCtrl+S")));
+  router.watchmenu(file);
+  QMenu* view = bar.addMenu(QStringLiteral("&View"));
+  view->addAction(router.addaction(cmd::gamestatuswindows, QStringLiteral("Game Status &Windows"), {}, true));
+  router.watchmenu(view);
+  QMenu* go = bar.addMenu(QStringLiteral("Go &To"));
+  go->addAction(router.addaction(cmd::gotostart, QStringLiteral("&Start\tHome"), QKeySequence(Qt::Key_Home)));
+  go->addAction(router.addaction(cmd::back10, QStringLiteral("Bac&k 10 Moves\tPage up"), QKeySequence(Qt::Key_PageUp)));
+  go->addAction(router.addaction(cmd::back1, QStringLiteral("&Back 1 Move\tLeft Arrow"), QKeySequence(Qt::Key_Left)));
+  go->addAction(router.addaction(cmd::ahead1, QStringLiteral("&Forward 1 Move\tRight Arrow"), QKeySequence(Qt::Key_Right)));
+  go->addAction(router.addaction(cmd::ahead10, QStringLiteral("For&ward 10 Moves\tPage Down"), QKeySequence(Qt::Key_PageDown)));
+  go->addAction(router.addaction(cmd::gotoend, QStringLiteral("&End\tEnd"), QKeySequence(Qt::Key_End)));
+  router.watchmenu(go);
+  QMenu* game = bar.addMenu(QStringLiteral("&Game"));
+  game->addAction(router.addaction(cmd::pass, QStringLiteral("&Pass\tF7"), QKeySequence(Qt::Key_F7)));
+  router.watchmenu(game);
+  QMenu* computer = bar.addMenu(QStringLiteral("&Computer"));
+  QMenu* colour = computer->addMenu(QStringLiteral("C&olor"));
+  colour->addAction(router.addaction(cmd::computerneither, QStringLiteral("Neither"), {}, true));
+  colour->addAction(router.addaction(cmd::computerblack, QStringLiteral("Black"), {}, true));
+  colour->addAction(router.addaction(cmd::computerwhite, QStringLiteral("White"), {}, true));
+  colour->addAction(router.addaction(cmd::computerboth, QStringLiteral("Both"), {}, true));
+  router.watchmenu(computer);
+  router.watchmenu(colour);
 }
 
 }  // namespace gamewindow

@@ -58,6 +58,12 @@ class GameWindow : public QWidget, public DocumentWindow {
   StatusPanel* panel() const { return panel_; }
   QPlainTextEdit* commentpane() const { return comment_; }
   QPlainTextEdit* statuspane() const { return status_; }
+  QSplitter* leftcolumn() const { return left_; }
+
+  // Lays the frame out for its size: the board square on the right and,
+  // while the setting "View status" is on, the left column no narrower
+  // than the status panel; off, the board view fills the frame.
+  void applylayout();
 
   void appendstatus(const std::string& text) override;
   void clearstatus() override;
@@ -80,6 +86,15 @@ class GameWindow : public QWidget, public DocumentWindow {
   QPlainTextEdit* comment_;
   QPlainTextEdit* status_;
 };
+
+// The settings' "View status": whether game windows show their left column.
+bool viewstatus();
+// Inverts "View status", writes the settings and lays every game window
+// out again, so all of them agree with the setting at once.
+void togglestatuswindows();
+
+// The game windows' menus over the router's actions.
+void buildgamemenus(QMenuBar& bar, platform::CommandRouter& router);
 
 // The board width of a frame W x H: its height, or two thirds of its
 // width when 1.5 x H is more than W.

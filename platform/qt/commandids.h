@@ -91,4 +91,11 @@ inline constexpr int paste = 57637;
 inline constexpr int undo = 57643;
 inline constexpr int previouspane = 57681;
 
+// Game window: the computer's colour, and the frame's left column
+inline constexpr int computerneither = 32782;
+inline constexpr int computerblack = 32783;
+inline constexpr int computerwhite = 32784;
+inline constexpr int computerboth = 32785;
+inline constexpr int gamestatuswindows = 32963;
+
 }  // namespace platform::command
