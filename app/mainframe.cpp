@@ -288,15 +288,43 @@ void CMainFrame::buildaccelerators() {
 }
 
 void CMainFrame::buildframemenus() {
+  menuBar()->clear();
+  addframemenus();
+}
+
+// Adds the frame's own menus to the bar. A window's menus come first; a
+// frame menu of the same title is merged into the window's (after a
+// separator, without the commands it already has), so the program's own
+// commands (sounds, Internet, help, exit) stay reachable in every window.
+void CMainFrame::addframemenus() {
   QMenuBar* bar = menuBar();
-  bar->clear();
   for (const menupopup& popup : framemenu()) {
-    QMenu* menu = bar->addMenu(QString::fromLatin1(popup.title));
-    router_.watchmenu(menu);
+    const QString title = QString::fromLatin1(popup.title);
+    QMenu* menu = nullptr;
+    for (QAction* top : bar->actions()) {
+      if (top->menu() && top->text() == title) menu = top->menu();
+    }
+    const bool merging = menu != nullptr;
+    if (!menu) {
+      menu = bar->addMenu(title);
+      router_.watchmenu(menu);
+    } else {
+      menu->addSeparator();
+    }
+    bool separatorpending = false;
     for (const menuentry& entry : popup.entries) {
       if (entry.id == 0) {
+        separatorpending = true;
+        continue;
+      }
+      if (merging && router_.action(entry.id) && menu->actions().contains(router_.action(entry.id))) {
+        continue;
+      }
+      if (separatorpending && !menu->actions().isEmpty() && !menu->actions().last()->isSeparator()) {
         menu->addSeparator();
-      } else if (entry.id == cmd::recentfile) {
+      }
+      separatorpending = false;
+      if (entry.id == cmd::recentfile) {
         fillrecentfiles(menu);
       } else {
         menu->addAction(router_.addaction(entry.id, QString::fromLatin1(entry.text), {},
@@ -364,7 +392,10 @@ void CMainFrame::rebuildmenus() {
   if (document && document->doctemplate()) {
     menuBar()->clear();
     document->doctemplate()->buildmenus(*menuBar(), router_);
-    if (!menuBar()->actions().isEmpty()) return;
+    if (!menuBar()->actions().isEmpty()) {
+      addframemenus();
+      return;
+    }
   }
   buildframemenus();
 }

@@ -81,6 +81,7 @@ class CMainFrame : public QMainWindow {
 
  private:
   void buildframemenus();
+  void addframemenus();
   void buildtoolbar(int screenheight);
   void buildaccelerators();
   void bindcommands();

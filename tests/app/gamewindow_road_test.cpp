@@ -10,6 +10,8 @@
 #include "platform/qt/qtesting.h"
 #include "platform/qt/sounds.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <filesystem>
@@ -85,6 +87,48 @@ TEST_F(GameWindowRoad, NewGameAgainstGnuGoInTheProgram) {
   EXPECT_FALSE(document->modified());
   EXPECT_GE(sounds, 2);
   platform::setsoundsink({});
+}
+
+}  // namespace
+
+namespace {
+
+// With a game window active the bar shows the game's menus and still the
+// program's own: sounds, Internet, help, and exit in the File menu.
+TEST_F(GameWindowRoad, GameWindowKeepsTheProgramsMenus) {
+  app::startoptions o;
+  o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
+  o.localdata = folder.filePath("local");
+  o.screenheight = 1080;
+  app = std::make_unique<app::CParloApp>(o, app::gamewindowkinds());
+  ASSERT_TRUE(app->initinstance());
+  platform::Settings& settings = platform::gosettings();
+  settings[platform::IntName("Computer plays")] = 0;
+  settings.currentprofile().setup = 0;
+  settings.currentprofile().ranked = 0;
+  ASSERT_TRUE(platform::writesettings());
+  ui.dialogs.push_back([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+  ASSERT_TRUE(app->router().run(platform::command::newgame));
+  ASSERT_EQ(app->documents().documents().size(), 1u);
+  QCoreApplication::processEvents();
+
+  QStringList titles;
+  QMenu* file = nullptr;
+  for (QAction* top : app->mainframe()->menuBar()->actions()) {
+    titles << top->text();
+    if (top->text() == QStringLiteral("&File")) file = top->menu();
+  }
+  for (const char* title : {"&File", "&View", "Go &To", "&Game", "&Computer", "&Sound", "&Internet", "&Help"}) {
+    EXPECT_EQ(titles.count(QString::fromLatin1(title)), 1) << title << ": " << titles.join(' ').toStdString();
+  }
+  EXPECT_EQ(titles.last(), QStringLiteral("&Help"));
+  ASSERT_NE(file, nullptr);
+  auto has = [&](int id) { return file->actions().contains(app->router().action(id)); };
+  EXPECT_TRUE(has(platform::command::save));
+  EXPECT_TRUE(has(platform::command::exit));
+  int newgames = 0;
+  for (QAction* action : file->actions()) newgames += action == app->router().action(platform::command::newgame);
+  EXPECT_EQ(newgames, 1);
 }
 
 }  // namespace
