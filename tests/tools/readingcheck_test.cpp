@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/safefile.h"
+#include "commandoutput.h"
 
 namespace {
 
@@ -16,14 +17,7 @@ namespace fs = std::filesystem;
 
 std::string runreadingcheck(const std::string& arguments) {
   const std::string command = std::string(BROVAN_BINARY_DIR) + "/tools/readingcheck/readingcheck " + arguments;
-  std::string output;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, n);
-    ::pclose(p);
-  }
-  return output;
+  return commandoutput(command);
 }
 
 class ReadingCheck : public ::testing::Test {
