@@ -249,7 +249,7 @@ bool GameWindowDocument::dosave(const QString& given) {
     const QString suggested = folder + QLatin1Char('/') + title();
     path = savenameasker() ? savenameasker()(suggested)
                            : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Go File As:"), suggested,
-                                                          QStringLiteral("Smart Go Files (*.sgf);;Ishi Go files (*.go)"));
+                                                          QStringLiteral("SGF Go Files (*.sgf);;Ishi Go files (*.go)"));
     if (path.isEmpty()) return false;
     const std::filesystem::path chosen(path.toStdString());
     gamesettings().savedirectory = chosen.parent_path().string();
