@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "apptest.h"
 
 #include "platform/qt/commandids.h"
 #include "platform/qt/qtesting.h"
@@ -34,33 +35,21 @@ class TestDocument : public platform::Document {
   bool opendocument(const QString&) override { return true; }
 };
 
-class Engine : public qtesting::DesktopTest {
+class Engine : public apptest::AppTest {
  protected:
   void SetUp() override {
-    DesktopTest::SetUp();
-    store->writeint("Configuration", "View splash", 0);
+    AppTest::SetUp();
     store->writeint("Configuration", "Name count", 1);
   }
-  void TearDown() override {
-    if (app) app->exitinstance();
-    app.reset();
-    DesktopTest::TearDown();
-  }
   void start() {
-    app::startoptions o;
-    o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
-    o.localdata = folder.filePath("local");
-    o.screenheight = 1080;
     app::windowkinds kinds;
     kinds.game = [] { return std::make_unique<TestDocument>(); };
     kinds.view = [](platform::Document& d) { return new QLabel(d.title()); };
     kinds.engineresult = [this](platform::Document& d, engineservice::resultmessage&& m) {
       received.push_back({d.id(), m.text});
     };
-    app = std::make_unique<app::CParloApp>(o, kinds);
-    ASSERT_TRUE(app->initinstance());
+    ASSERT_TRUE(AppTest::start(options(), kinds));
   }
-  std::unique_ptr<app::CParloApp> app;
   std::vector<std::pair<int, std::string>> received;
 };
 

@@ -3,6 +3,7 @@
 // answering as White through the program's engine service, and Save.
 #include "app/application.h"
 #include "app/gamewindows.h"
+#include "apptest.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindow/newgamedialog.h"
 
@@ -18,32 +19,17 @@
 
 namespace {
 
-class GameWindowRoad : public qtesting::DesktopTest {
+class GameWindowRoad : public apptest::AppTest {
  protected:
   void SetUp() override {
-    DesktopTest::SetUp();
-    store->writeint("Configuration", "View splash", 0);
+    AppTest::SetUp();
     store->writeint("Configuration", "Name count", 1);
   }
-  void TearDown() override {
-    if (app) app->exitinstance();
-    app.reset();
-    // Windows closed at the exit are deleted by events still waiting.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    DesktopTest::TearDown();
-  }
-  std::unique_ptr<app::CParloApp> app;
 };
 
 TEST_F(GameWindowRoad, NewGameAgainstGnuGoInTheProgram) {
   if (!std::filesystem::exists("/usr/games/gnugo")) GTEST_SKIP() << "GNU Go is not installed";
-  app::startoptions o;
-  o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
-  o.localdata = folder.filePath("local");
-  o.screenheight = 1080;
-  app = std::make_unique<app::CParloApp>(o, app::gamewindowkinds());
-  ASSERT_TRUE(app->initinstance());
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
   // The stones' sounds are counted instead of played.
   int sounds = 0;
   platform::setsoundsink([&sounds](const QString&) { ++sounds; });
@@ -96,12 +82,7 @@ namespace {
 // With a game window active the bar shows the game's menus and still the
 // program's own: sounds, Internet, help, and exit in the File menu.
 TEST_F(GameWindowRoad, GameWindowKeepsTheProgramsMenus) {
-  app::startoptions o;
-  o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
-  o.localdata = folder.filePath("local");
-  o.screenheight = 1080;
-  app = std::make_unique<app::CParloApp>(o, app::gamewindowkinds());
-  ASSERT_TRUE(app->initinstance());
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
   platform::Settings& settings = platform::gosettings();
   settings[platform::IntName("Computer plays")] = 0;
   settings.currentprofile().setup = 0;

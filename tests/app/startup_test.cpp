@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "apptest.h"
 #include "app/dialogs.h"
 
 #include "platform/qt/commandids.h"
@@ -29,24 +30,8 @@ class TestDocument : public platform::Document {
   bool opendocument(const QString&) override { return true; }
 };
 
-class Startup : public qtesting::DesktopTest {
+class Startup : public apptest::AppTest {
  protected:
-  void SetUp() override {
-    DesktopTest::SetUp();
-    store->writeint("Configuration", "View splash", 0);
-  }
-  void TearDown() override {
-    if (app) app->exitinstance();
-    app.reset();
-    DesktopTest::TearDown();
-  }
-  app::startoptions options(int screenheight = 1080) {
-    app::startoptions o;
-    o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
-    o.localdata = folder.filePath("local");
-    o.screenheight = screenheight;
-    return o;
-  }
   // Game windows that are plain labels, so the commands that open them work.
   app::windowkinds testkinds() {
     app::windowkinds kinds;
@@ -73,13 +58,8 @@ class Startup : public qtesting::DesktopTest {
       return start.result();
     });
   }
-  bool start(app::startoptions o, app::windowkinds kinds = {}) {
-    app = std::make_unique<app::CParloApp>(std::move(o), std::move(kinds));
-    return app->initinstance();
-  }
   QAction* action(int id) { return app->router().action(id); }
 
-  std::unique_ptr<app::CParloApp> app;
   int made = 0;
 };
 
