@@ -35,7 +35,10 @@ serveraccount accountfromsettings(bool computerplays) {
   for (int row = 0; row < 3; ++row) {
     const rownames& names = rowsetting(row);
     account.address[row] = s.text(names.address);
-    account.port[row] = s[names.port];
+    // The third row's stored port starts at 0, which the dialog refuses;
+    // it is offered as the usual server port instead.
+    const int port = s[names.port];
+    account.port[row] = port >= cnserver::lowestport && port <= cnserver::highestport ? port : 6969;
     account.login[row] = s.text(names.login);
     account.password[row] = s.text(names.password);
   }
