@@ -32,7 +32,14 @@ tcptransport::tcptransport(int connecttimeout, QObject* parent)
   });
 }
 
-tcptransport::~tcptransport() { close(); }
+tcptransport::~tcptransport() {
+  connecttimer_.stop();
+  if (!socket_) return;
+  // Not inside one of the socket's signals here: it can go at once.
+  socket_->disconnect(this);
+  socket_->abort();
+  socket_.reset();
+}
 
 bool tcptransport::open(const std::string& host, int port, neterror& error, int& code) {
   close();
