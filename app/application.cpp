@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/dialogs.h"
+#include "app/servercommands.h"
 #include "platform/qt/appfonts.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/folders.h"
@@ -41,10 +42,9 @@ CParloApp* current = nullptr;
 constexpr int gamecommands[] = {cmd::newgame,      cmd::open,          cmd::restoregame,
                                 cmd::viewprogame,  cmd::solveproblems, cmd::editproblems,
                                 cmd::newproblemfile, cmd::studyjoseki, cmd::studyfuseki};
-constexpr int servercommands[] = {cmd::connect,  cmd::disconnect, cmd::helpregister,
-                                  cmd::who,      cmd::showgames,  cmd::mystats,
-                                  cmd::savedgames, cmd::match,    cmd::computerplays,
-                                  cmd::console,  cmd::debugconsole};
+// The server commands that wait for the lists, statistics and match windows.
+constexpr int pendingservercommands[] = {cmd::who, cmd::showgames, cmd::mystats, cmd::savedgames,
+                                         cmd::match};
 constexpr int updatecommands[] = {cmd::updateproblems, cmd::checkupdate, cmd::autoupdate,
                                   cmd::installdata};
 
@@ -154,6 +154,7 @@ bool CParloApp::initinstance() {
   checkdatafiles();
 
   frame_ = std::make_unique<CMainFrame>(router_, documents_, settings, screenheight);
+  new servercommands(*frame_);
   frame_->showplaced();
   router_.updateall();
 
@@ -291,7 +292,7 @@ void CParloApp::bindcommands() {
   } else if (!kinds_.joseki) {
     router_.setpending(cmd::studyjoseki, gamewindowspending);
   }
-  for (int id : servercommands) router_.setpending(id, serverpending);
+  for (int id : pendingservercommands) router_.setpending(id, serverpending);
   for (int id : updatecommands) router_.setpending(id, updatespending);
 }
 
@@ -371,6 +372,7 @@ void CParloApp::stopengine() {
 int CParloApp::exitinstance() {
   if (exited_) return exitcode_;
   exited_ = true;
+  if (servercommands* server = servercommands::of(frame_.get())) server->closeserverwindows();
   stopengine();
   documents_.recentfiles().save(platform::settingsstore());
   platform::writesettings();

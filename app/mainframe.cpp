@@ -1,5 +1,6 @@
 #include "app/mainframe.h"
 
+#include "app/servercommands.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/folders.h"
 #include "platform/qt/uiservice.h"
@@ -458,6 +459,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (servercommands* server = servercommands::of(this)) server->frameclosing();
   event->accept();
 }
 

@@ -117,8 +117,8 @@ TEST_F(Startup, CommandsOfLaterPartsAreDisabledAndSaySo) {
   withuser("Ana", -550);
   ASSERT_TRUE(start(options()));
   app->router().updateall();
-  for (int id : {cmd::newgame, cmd::restoregame, cmd::viewprogame, cmd::studyjoseki, cmd::connect,
-                 cmd::who, cmd::computerplays, cmd::console, cmd::checkupdate, cmd::updateproblems}) {
+  for (int id : {cmd::newgame, cmd::restoregame, cmd::viewprogame, cmd::studyjoseki, cmd::match,
+                 cmd::who, cmd::mystats, cmd::savedgames, cmd::checkupdate, cmd::updateproblems}) {
     ASSERT_NE(action(id), nullptr) << id;
     EXPECT_FALSE(action(id)->isEnabled()) << id;
     EXPECT_TRUE(action(id)->statusTip().startsWith("Not available yet")) << id;
@@ -128,7 +128,7 @@ TEST_F(Startup, CommandsOfLaterPartsAreDisabledAndSaySo) {
     EXPECT_TRUE(action(id)->isEnabled()) << id;
   }
   // A pending command chosen in the start dialog says why instead of doing nothing.
-  app->runcommand(cmd::connect);
+  app->runcommand(cmd::who);
   EXPECT_EQ(ui.messages.last(), app::serverpending);
 }
 

@@ -1,0 +1,126 @@
+// A server client on a byte feeder with recording fakes for its windows
+// and game-window callbacks: what the tests of the client's behaviour use.
+#pragma once
+
+#include "remote/serverclient.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace clienttest {
+
+class recordingui : public remote::clientui {
+ public:
+  bool chooseaccount(bool interactive, remote::serveraccount& out) override {
+    interactives.push_back(interactive);
+    if (cancel) return false;
+    out = account;
+    return true;
+  }
+  bool makeconsoles() override {
+    if (noconsole) return false;
+    consoles = true;
+    return true;
+  }
+  void prepareconsoles() override {}
+  bool consoleexists() const override { return consoles; }
+  void showconsole() override { ++shown; }
+  void consoleprint(remote::consolekind which, std::string_view text) override {
+    (which == remote::consolekind::console ? console : debug).append(text);
+  }
+  void destroyconsoles() override { consoles = false; }
+  void message(const std::string& text) override {
+    messages.push_back(text);
+    if (onmessage) onmessage(text);
+  }
+  bool showwholist() override { return listsmade; }
+  bool showgamelist() override { return listsmade; }
+  bool showstoredlist() override { return listsmade; }
+  void showstatistics(const remote::statsrecord& record) override { statistics.push_back(record); }
+
+  remote::serveraccount account = [] {
+    remote::serveraccount a;
+    a.row = 1;
+    a.address = {"igs.invalid", "127.0.0.1", "other.invalid"};
+    a.port = {6969, 9696, 7000};
+    a.login = {"nobody", "ana", "other"};
+    a.password = {"x", "s3cret-pw", "y"};
+    return a;
+  }();
+  bool cancel = false;
+  bool noconsole = false;
+  bool consoles = false;
+  bool listsmade = true;
+  int shown = 0;
+  std::vector<bool> interactives;
+  std::string console, debug;
+  std::vector<std::string> messages;
+  std::function<void(const std::string&)> onmessage;
+  std::vector<remote::statsrecord> statistics;
+};
+
+class recordingslots : public remote::slotcallbacks {
+ public:
+  bool newclientgame(int slot, const std::string&, int, int, int, float) override {
+    calls.push_back("new " + std::to_string(slot));
+    return true;
+  }
+  void closeclientgame(int slot) override { calls.push_back("close " + std::to_string(slot)); }
+  void clientcomment(int slot, const std::string& text) override {
+    calls.push_back("comment " + std::to_string(slot) + " " + text);
+  }
+  void clientstatus(int slot, const std::string& text) override {
+    calls.push_back("status " + std::to_string(slot) + " " + text);
+  }
+  void clientcomputermove() override { calls.push_back("computermove"); }
+  void clienthandicap(int slot, int, int, int, int, int, bool) override {
+    calls.push_back("handicap " + std::to_string(slot));
+  }
+  void clientranks(int slot, const std::string&, const std::string&) override {
+    calls.push_back("ranks " + std::to_string(slot));
+  }
+  void clientscoring(bool) override { calls.push_back("scoring"); }
+  void clientscore() override { calls.push_back("score"); }
+  void clientundo(int slot) override { calls.push_back("undo " + std::to_string(slot)); }
+  std::vector<std::string> calls;
+};
+
+// A client connected to a fed server; `loggedin()` brings it through an
+// NNGS login in client mode with the three toggles answered.
+class ClientTest : public ::testing::Test {
+ protected:
+  void connect() {
+    ASSERT_TRUE(client.connectserver(true));
+    link.connected();
+  }
+  void loggedin() {
+    connect();
+    feed("Login: ");
+    feed("Password: ");
+    feed("9 Welcome to NNGS, ana.\r\n");
+    feed("1 5\r\n");
+    feed("9 Set quiet to be True.\r\n9 Set verbose to be False.\r\n9 Set bell to be False.\r\n");
+    feed("1 5\r\n");
+    ASSERT_TRUE(client.loggedin);
+    ASSERT_EQ(client.queuedcount(), 0);
+    link.takesent();
+    ui.console.clear();
+    ui.debug.clear();
+  }
+  void feed(std::string_view bytes) { link.feed(bytes); }
+  std::string sent() { return link.takesent(); }
+
+  remote::bytefeeder link;
+  recordingui ui;
+  recordingslots games;
+  remote::srvclient client{link, ui, games};
+};
+
+inline bool holds(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace clienttest
