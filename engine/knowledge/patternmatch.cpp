@@ -29,6 +29,7 @@ namespace {
 // like the window masks: not-white, not-black, not-empty.
 std::vector<uint64_t> masks;
 int installedcount = 0;
+bool recordsready = false;   // the lists below hold nodes of the current pool
 
 // Cell planes: empty, white, black; four frames, eight phases, four column
 // bytes and every row a window can read (an anchor on the last row reads
@@ -283,6 +284,7 @@ int patterncount() { return installedcount; }
 
 void newmatchrecords() {
   addsnapshotpart(&snapshotrecords);
+  recordsready = true;
   for (int p = 0; p < POINTTABLE; ++p) matchlists[p] = ENDLIST;
   matchfree = ENDLIST;
   for (int i = MATCHRECORDS - 1; i >= 1; --i) pushvalue(i, matchfree);
@@ -299,7 +301,7 @@ void setpatterns(patterndata&& data) {
     masks[3 * p + 1] = read8(patterns.patterns[p].notblack);
     masks[3 * p + 2] = read8(patterns.patterns[p].notempty);
   }
-  if (boardpoints <= 0) return;
+  if (boardpoints <= 0 || !recordsready) return;
   freeallrecords();
   newmatchrecords();
   rematchpatterns(0, boardpoints - 1, NOSQUARE, 1);
