@@ -1,0 +1,49 @@
+WWe Hane at the head of two stones
+BBe
+AN
+31B8:31W8.
+eeee Empty triangle with nothing around: bad shape
+eBBe
+eeee
+AN
+23B0.
+eeeee Dumpling: filling the fourth point of an empty square
+eBBee
+eBeee
+eeeee
+AN
+33B0.
+eeeee Kosumi from a lone stone: sound and quiet
+eeBee
+eeeee
+AN
+23B2:43B2.
+eeeee One-point jump from a lone stone
+eeeee
+eeBee
+eeeee
+eeeee
+AN
+35B2.
+WBe Stones on a diagonal with one cut point taken: connect solidly
+eeB
+AN
+22B4.
+eeeee Bamboo joint: filling either gap alone is slow
+eBeBe
+eBeBe
+eeeee
+AN
+32B0:33B0.
+eeBee Three in a row towards nothing: a fourth is heavy
+eeBee
+eeBee
+eeeee
+eeeee
+AN
+34B0.
+eeeee Stand up from a contact stone: solid
+eBWee
+eeeee
+AN
+23B3.
