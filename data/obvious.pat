@@ -39,3 +39,10 @@ xxeW
 xxWB
 AN
 34B6.
+xxxx The last stone played into atari: capture it
+xxxx
+xxxBx
+xxBWe
+xxxBx
+AN44=L1,
+54Bc.

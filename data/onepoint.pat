@@ -26,6 +26,13 @@ xxWex
 xxxWx
 AE43H1,45H2,
 44W5.
+xxxxx Any other one-point jump: the wedge cuts if it lives
+xxxxx
+xxxWx
+xxxex
+xxxWx
+AR43H1,45H2,
+44B5.
 xxxxx Clean one-point jump: the wedge is put in atari
 xxxxx
 xxxWx
@@ -46,6 +53,13 @@ xxeW
 xxeee
 xxeW
 EI43H1,45H2,
+44W5.
+xxxxx Any other one-point jump where the wedge dies: it holds
+xxxxx
+xxxWx
+xxxex
+xxxWx
+AI43H1,45H2,
 44W5.
 x Anything else: the link can be cut
 AC

@@ -47,3 +47,7 @@ eBWee
 eeeee
 AN
 23B3.
+WWWe Hane at the head of three stones
+BBBe
+AN
+41B9:41W9.
