@@ -7,11 +7,11 @@ WBW
 AC11G1,31G2,
 21B7:21W7.
 WeW One-point jump peeped from below: connect, or the push cuts
-xBx
+xBX
 AC11G1,31G2,
 21B5:21W5.
 WBe Hane between a stone and its diagonal friend: the cut at 1,2
-eWx
+eWX
 AC11G1,22G2,
 12B6:12W6.
 WeW Wedge between two stones with both sides held: cut through
@@ -20,12 +20,12 @@ AC11G1,31G2,
 21B7:21W6.
 eWe Two stones on a diagonal touched from both sides: crosscut point
 BeW
-eBe
+eBE
 AC21G1,32G2,
 22B7:22W7.
-WeBx Knight's move pressed: connect solidly before the wedge
-eeBx
-eWxx
+WeB Knight's move pressed: connect solidly before the wedge
+eeB
+eWX
 AC11G1,23G2,
 22B5:22W5.
 eWe Edge: second- and third-line diagonal with one side taken
@@ -35,6 +35,6 @@ EC21G1,32G2,
 31B6:31W6.
 eWx Edge: one-point jump along the second line peeped from inside
 eeB
-eWx
+eWX
 EC21G1,23G2,
 22B5:22W5.

@@ -9,7 +9,7 @@ eeeeee
 eeBeee
 eeeWee
 eeeeee
-eeeeee
+eeeeeE
 CI44G1,
 34W5:43W4.
 eeWe Wide gap on the third line: invade at its middle
@@ -18,13 +18,13 @@ eeee
 eeee
 eeee
 eeee
-eeWe
+eeWE
 EI31G1,
 34B4,44W3.
 eeeee Reducing shoulder hit on a fourth-line stone
 eeeee
 eeeWe
 eeeee
-eeeee
+eeeeE
 EI43G1,
 52B3.

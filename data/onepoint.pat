@@ -2,65 +2,65 @@ xxxxx One-point jump with enemy stones on both sides of the gap
 xxxxx
 xxxWx
 xxBeB
-xxxWx
+xxxWX
 AS43H1,45H2,
 44B5:44W5.
-xxxxx One-point jump peeped: the wedge cuts if it lives
-xxxxx
-xxxWx
-xxBex
-xxxWx
+xxxx One-point jump peeped: the wedge cuts if it lives
+xxxx
+xxxW
+xxBe
+xxxW
 AR43H1,45H2,
 44B5.
-xxxxx One-point jump peeped where the wedge dies: it holds
-xxxxx
-xxxWx
-xxBex
-xxxWx
+xxxx One-point jump peeped where the wedge dies: it holds
+xxxx
+xxxW
+xxBe
+xxxW
 AI43H1,45H2,
 44W5.
-xxxxx One-point jump with a friendly stone beside the gap
-xxxxx
-xxxWx
-xxWex
-xxxWx
+xxxx One-point jump with a friendly stone beside the gap
+xxxx
+xxxW
+xxWe
+xxxW
 AE43H1,45H2,
 44W5.
-xxxxx Any other one-point jump: the wedge cuts if it lives
-xxxxx
-xxxWx
-xxxex
-xxxWx
+xxxx Any other one-point jump: the wedge cuts if it lives
+xxxx
+xxxW
+xxxe
+xxxW
 AR43H1,45H2,
 44B5.
 xxxxx Clean one-point jump: the wedge is put in atari
 xxxxx
 xxxWx
 xxeee
-xxxWx
+xxxWX
 AI43H1,45H2,
 44W5.
-xxXx Second-line jump peeped from the inside: reading decides
-xxxx
-xxeW
+xxXxx Second-line jump peeped from the inside: reading decides
+xxxxx
+xxeWx
 xxeeB
-xxeW
+xxeWx
 ER43H1,45H2,
 44B5.
-xxXx Second-line jump along the edge: holds
-xxxx
-xxeW
+xxXxx Second-line jump along the edge: holds
+xxxxx
+xxeWx
 xxeee
-xxeW
+xxeWx
 EI43H1,45H2,
 44W5.
-xxxxx Any other one-point jump where the wedge dies: it holds
-xxxxx
-xxxWx
-xxxex
-xxxWx
+xxxx Any other one-point jump where the wedge dies: it holds
+xxxx
+xxxW
+xxxe
+xxxW
 AI43H1,45H2,
 44W5.
-x Anything else: the link can be cut
+X Anything else: the link can be cut
 AC
 44B1.

@@ -2,112 +2,112 @@ eeeee pro open shape seen 32641 times, reply 3,1 played 18%
 eeeee
 eeWee
 eeeee
-eeeBe
+eeeBE
 AN
 31B5:34B5:54B5.
 eeeee pro open shape seen 31852 times, reply 2,3 played 30%
 eeeee
 eeWee
 eeeee
-eeBee
+eeBeE
 AN
 23B6:15B5.
 eeeee pro open shape seen 29622 times, reply 3,5 played 32%
 eeeee
 eeWee
 eeBWe
-eeeee
+eeeeE
 AN
 35B6:24B6.
 eeeee pro open shape seen 22568 times, reply 3,4 played 90%
 eeeee
 eeWee
 eeeBe
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 19348 times, reply 2,3 played 73%
 eeeee
 eeWee
 eeBeW
-eeeee
+eeeeE
 AN
 23B7.
 eeeee pro open shape seen 16573 times, reply 4,4 played 47%
 eeeee
 eeWBe
 eeWee
-eeeee
+eeeeE
 AN
 44B6:42B5.
 eeeee pro open shape seen 12850 times, reply 2,3 played 70%
 eeeee
 eeWee
 eeBee
-eeeee
+eeeeE
 AN
 23B7:24B5.
 eeeee pro open shape seen 11715 times, reply 2,3 played 79%
 eeeee
 eeWeW
 eeBee
-eeeee
+eeeeE
 AN
 23B7.
 eeeee pro open shape seen 9888 times, reply 4,2 played 46%
 eeeee
 eeWBe
 eeWBe
-eeeee
+eeeeE
 AN
 42B6:32B5:31B5.
 eeeee pro open shape seen 9351 times, reply 4,4 played 79%
 eeeee
 eeWBe
 eWeee
-eeeee
+eeeeE
 AN
 44B7.
 eeeee pro open shape seen 8755 times, reply 2,3 played 61%
 eeeee
 eeWee
 eeBWe
-eeBWe
+eeBWE
 AN
 23B7:43B5.
 eeeee pro open shape seen 8510 times, reply 4,3 played 53%
 eeeee
 eeWee
 eeeBe
-eWeee
+eWeeE
 AN
 43B7:34B5.
 eeeee pro open shape seen 8056 times, reply 4,3 played 56%
 eeeee
 eeWee
 eeWBe
-eeWBe
+eeWBE
 AN
 43B7:52B5.
 eeeee pro open shape seen 7539 times, reply 4,3 played 52%
 eeeee
 eeWee
 eeWBe
-eeeBe
+eeeBE
 AN
 43B7:42B5.
 eeeee pro open shape seen 6060 times, reply 5,2 played 37%
 eeeee
 eeWee
 eeeeB
-eeWee
+eeWeE
 AN
 52B6.
 eeeee pro open shape seen 5837 times, reply 5,4 played 48%
 eeeee
 eeWWB
 eWeBe
-eeeee
+eeeeE
 AN
 54B6:52B5:55B5.
 eeeee pro open shape seen 5667 times, reply 5,3 played 46%
@@ -121,7 +121,7 @@ eeeee pro open shape seen 5065 times, reply 4,2 played 62%
 eeeee
 eeWBe
 eeWBe
-eeWBe
+eeWBE
 AN
 42B7:32B6.
 eeeee pro open shape seen 5063 times, reply 4,2 played 82%
@@ -135,7 +135,7 @@ eeeee pro open shape seen 4544 times, reply 5,1 played 68%
 eeeee
 eeWeB
 eeWBe
-eeeee
+eeeeE
 AN
 51B7.
 eeeee pro open shape seen 4243 times, reply 2,4 played 43%
@@ -149,14 +149,14 @@ eeeee pro open shape seen 4099 times, reply 2,4 played 58%
 eeeee
 eBWeB
 eeWee
-eeeee
+eeeeE
 AN
 24B7:32B6.
 eeeee pro open shape seen 3931 times, reply 3,4 played 61%
 eeeee
 eeWee
 eBeBe
-eeeee
+eeeeE
 AN
 34B7:23B5.
 eeeee pro open shape seen 3804 times, reply 2,4 played 39%
@@ -170,28 +170,28 @@ eeeee pro open shape seen 3732 times, reply 4,5 played 39%
 eeeee
 eeWee
 eBWeW
-eeBee
+eeBeE
 AN
 45B6:55B5:23B5.
 eeeee pro open shape seen 3548 times, reply 2,3 played 35%
 eeeee
 eeWee
 eeeee
-eBeWe
+eBeWE
 AN
 23B6:13B5.
 eeeee pro open shape seen 3526 times, reply 4,4 played 33%
 eeeee
 eeWee
 eeeee
-eeWBe
+eeWBE
 AN
 44B6:34B6.
 eeeee pro open shape seen 3488 times, reply 4,3 played 47%
 eeeee
 eeWee
 eeeBe
-eeBee
+eeBeE
 AN
 43B6:25B5.
 eeeee pro open shape seen 3474 times, reply 3,5 played 30%
@@ -205,14 +205,14 @@ eeeee pro open shape seen 3473 times, reply 4,2 played 70%
 eeeee
 eeWBe
 eeWBe
-eeWee
+eeWeE
 AN
 42B7:32B5.
 eeeee pro open shape seen 3352 times, reply 1,5 played 24%
 eeeee
 eeWee
 eeeeW
-eeBee
+eeBeE
 AN
 15B5:14B5.
 eeeee pro open shape seen 3154 times, reply 2,3 played 61%
@@ -226,14 +226,14 @@ eeeee pro edge shape seen 3113 times, reply 4,3 played 76%
 eeeee
 eWBee
 eeWeB
-eeeee
+eeeeE
 EN
 43B7.
 eeeee pro open shape seen 2936 times, reply 4,3 played 32%
 eeeee
 eeWee
 eeBWe
-eeeBe
+eeeBE
 AN
 43B6:54B5:24B5.
 eeeee pro open shape seen 2922 times, reply 4,2 played 60%
@@ -247,14 +247,14 @@ eeeee pro edge shape seen 2915 times, reply 3,2 played 92%
 eeeee
 eWeBe
 eeeee
-eeWee
+eeWeE
 EN
 32B7.
 eeeee pro open shape seen 2863 times, reply 2,3 played 60%
 eeeee
 eeWee
 eBeWe
-eeeee
+eeeeE
 AN
 23B7.
 eeeee pro open shape seen 2790 times, reply 2,4 played 60%
@@ -268,56 +268,56 @@ eeeee pro open shape seen 2764 times, reply 3,4 played 47%
 eeeee
 eeWeB
 Beeee
-eeeee
+eeeeE
 AN
 34B6.
 eeeee pro open shape seen 2763 times, reply 2,4 played 43%
 eeeee
 eeWee
 eeBWW
-eeeBe
+eeeBE
 AN
 24B6:23B5.
 eeeee pro open shape seen 2717 times, reply 4,3 played 44%
 eeeee
 eeWee
 eeWBe
-eeeee
+eeeeE
 AN
 43B6:35B5:45B5.
 eeeee pro open shape seen 2674 times, reply 4,2 played 63%
 eeeee
 eeWBe
 eWeee
-eeeBe
+eeeBE
 AN
 42B7.
 eeeee pro open shape seen 2672 times, reply 4,3 played 32%
 eeeee
 eeWee
 eBWBe
-eeBWe
+eeBWE
 AN
 43B6:23B5:55B5:25B5.
 eeeee pro edge shape seen 2629 times, reply 3,5 played 55%
 eeeee
 eWBee
 eeWBe
-eeeee
+eeeeE
 EN
 35B7:43B5.
 eeeee pro edge shape seen 2622 times, reply 2,2 played 59%
 eeeee
 eWBee
 eeWBe
-eeWBe
+eeWBE
 EN
 22B7:32B6.
 eeeee pro open shape seen 2620 times, reply 4,5 played 31%
 eeeee
 eeWBe
 eeBWe
-eeeee
+eeeeE
 AN
 45B6:24B6:23B5.
 eeeee pro open shape seen 2596 times, reply 5,1 played 56%
@@ -331,28 +331,28 @@ eeeee pro open shape seen 2557 times, reply 5,2 played 37%
 eeeee
 eeWee
 eeeeB
-BeWee
+BeWeE
 AN
 52B6:13B5.
 eeeee pro open shape seen 2557 times, reply 2,3 played 23%
 eeeee
 eeWBe
 eeBWe
-eeBWe
+eeBWE
 AN
 23B5:42B5:32B5:53B5.
 eeeee pro open shape seen 2510 times, reply 5,2 played 25%
 eeeee
 eeWee
 eeeeB
-eeeWe
+eeeWE
 AN
 52B5:42B5:53B5.
 eeeee pro open shape seen 2478 times, reply 3,4 played 66%
 eeeee
 eeWee
 eBeeB
-eeeee
+eeeeE
 AN
 34B7:23B5.
 eeeee pro open shape seen 2414 times, reply 2,4 played 66%
@@ -373,28 +373,28 @@ eeeee pro open shape seen 2356 times, reply 2,4 played 33%
 eeeee
 eeWee
 eeeee
-eeWee
+eeWeE
 AN
 24B6.
 eeeee pro open shape seen 2333 times, reply 2,5 played 48%
 eeeee
 eeWee
 eeWBe
-eeBee
+eeBeE
 AN
 25B6:45B5:43B5.
 eeeee pro open shape seen 2318 times, reply 4,2 played 18%
 eeeee
 eeWee
 eeeee
-eeeWe
+eeeWE
 AN
 42B5.
 eeeee pro open shape seen 2283 times, reply 2,3 played 58%
 eeeee
 eeWee
 eeBWe
-eeBee
+eeBeE
 AN
 23B7:45B5:43B5.
 eeeee pro open shape seen 2218 times, reply 4,4 played 40%
@@ -408,91 +408,91 @@ eeeee pro open shape seen 2197 times, reply 4,3 played 81%
 eeeee
 eeWee
 eeWBe
-eWBee
+eWBeE
 AN
 43B7.
 eeeee pro open shape seen 2177 times, reply 4,3 played 63%
 eeeee
 eeWee
 eeWBe
-WWBee
+WWBeE
 AN
 43B7:45B5.
 eeeee pro open shape seen 2091 times, reply 2,3 played 54%
 eeeee
 eeWee
 eBeeW
-eeeee
+eeeeE
 AN
 23B7:34B6.
 eeeee pro open shape seen 2056 times, reply 3,2 played 36%
 eeeee
 eeWBe
 eeWBe
-eeeWe
+eeeWE
 AN
 32B6:42B6:55B5.
 eeeee pro open shape seen 2008 times, reply 3,4 played 93%
 eeeee
 eBWWW
 eeeBB
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 2001 times, reply 2,5 played 82%
 eeeee
 eeWWe
 eWBBe
-eeeee
+eeeeE
 AN
 25B7.
 eeeee pro open shape seen 1969 times, reply 3,4 played 94%
 eeeee
 eBWWe
 eeeBe
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 1959 times, reply 3,4 played 65%
 eeeee
 eeWee
 eeeee
-eeBWe
+eeBWE
 AN
 34B7:23B5.
 eeeee pro open shape seen 1922 times, reply 2,3 played 30%
 eeeee
 eeWee
 eeeWe
-eBeee
+eBeeE
 AN
 23B6:13B5.
 eeeee pro open shape seen 1922 times, reply 3,4 played 73%
 eeeee
 eeWWe
 eBeBe
-eeeee
+eeeeE
 AN
 34B7:23B5.
 eeeee pro open shape seen 1897 times, reply 3,4 played 89%
 eeeee
 eeWBe
 eBeWe
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 1856 times, reply 2,4 played 99%
 eeeee
 eeWBe
 eeBWe
-eBWee
+eBWeE
 AN
 24B7.
 eeeee pro open shape seen 1832 times, reply 4,2 played 30%
 eeeee
 eeWBe
 eeBWW
-eeBee
+eeBeE
 AN
 42B6:23B5.
 eeeee pro open shape seen 1801 times, reply 2,3 played 54%
@@ -513,28 +513,28 @@ eeeee pro open shape seen 1784 times, reply 2,5 played 95%
 eeeee
 eeWWW
 eWBBB
-eeeee
+eeeeE
 AN
 25B7.
 eeeee pro edge shape seen 1748 times, reply 2,4 played 99%
 eeWWe
 eWBBB
 eeeee
-eeWee
+eeWeE
 EN
 24B7.
 eeeee pro open shape seen 1724 times, reply 2,3 played 57%
 eeeee
 eeWeW
 eBeee
-eeeee
+eeeeE
 AN
 23B7:45B5.
 eeeee pro edge shape seen 1723 times, reply 2,5 played 99%
 eeBee
 eWeee
 eBWWW
-eeBBe
+eeBBE
 EN
 25B7.
 eeeee pro open shape seen 1711 times, reply 4,2 played 68%
@@ -548,119 +548,119 @@ eeeee pro open shape seen 1678 times, reply 2,3 played 92%
 eeeee
 eeWeW
 eeBee
-eeeBe
+eeeBE
 AN
 23B7.
 eeeee pro open shape seen 1645 times, reply 4,2 played 43%
 eeeee
 eeWBe
 eeWeB
-eeeee
+eeeeE
 AN
 42B6:41B5:32B5.
 eeeee pro open shape seen 1638 times, reply 2,3 played 67%
 eeeee
 eeWWe
 eBeBW
-eeeBe
+eeeBE
 AN
 23B7:25B5.
 eeeee pro open shape seen 1633 times, reply 4,3 played 71%
 eeeee
 eeWee
 eeWBe
-eWBBe
+eWBBE
 AN
 43B7.
 eeeee pro open shape seen 1600 times, reply 4,2 played 22%
 eeeee
 eeWBe
 eeBWe
-eeeWe
+eeeWE
 AN
 42B5:32B5:23B5.
 eeeee pro open shape seen 1597 times, reply 2,5 played 34%
 eeeee
 eeWWe
 eBWBe
-eeBee
+eeBeE
 AN
 25B6:23B5:45B5:54B5.
 eeeee pro open shape seen 1596 times, reply 1,4 played 32%
 eeeee
 eBWWe
 eWBee
-eeeee
+eeeeE
 AN
 14B6:44B5:25B5.
 eeeee pro open shape seen 1583 times, reply 2,4 played 91%
 eeeee
 eeWee
 eeBWe
-eeWBe
+eeWBE
 AN
 24B7.
 eeeee pro open shape seen 1562 times, reply 2,4 played 59%
 eeeee
 eeWee
 eeeee
-eBWWe
+eBWWE
 AN
 24B7.
 eeeee pro edge shape seen 1561 times, reply 2,2 played 98%
 eeeee
 eWBBB
 eeWWW
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro open shape seen 1543 times, reply 4,4 played 38%
 eeeee
 eeWeW
 WeBee
-eeeee
+eeeeE
 AN
 44B6:43B6.
 eeeee pro open shape seen 1534 times, reply 2,4 played 93%
 eeeee
 eeWee
 eeBWe
-eBWee
+eBWeE
 AN
 24B7.
 eeeee pro open shape seen 1510 times, reply 2,5 played 47%
 eeeee
 eeWee
 eeWBe
-WeBee
+WeBeE
 AN
 25B6:43B5.
 eeeee pro open shape seen 1490 times, reply 4,3 played 40%
 eeeee
 eeWee
 eeeBe
-Weeee
+WeeeE
 AN
 43B6:34B5.
 eeeee pro edge shape seen 1483 times, reply 4,4 played 57%
 eeeee
 eWBeB
 eeWee
-eeeee
+eeeeE
 EN
 44B7:32B5.
 eeeee pro open shape seen 1481 times, reply 3,2 played 60%
 eeeee
 eBWBe
 eeeWe
-eeeee
+eeeeE
 AN
 32B7:34B6.
 eeeee pro open shape seen 1480 times, reply 4,5 played 86%
 eeeee
 eeWBe
 eWeWB
-eeeee
+eeeeE
 AN
 45B7.
 eeeee pro open shape seen 1475 times, reply 2,3 played 66%
@@ -674,77 +674,77 @@ eeeee pro open shape seen 1470 times, reply 1,1 played 49%
 eeeee
 BeWeB
 eeeee
-eeeee
+eeeeE
 AN
 11B6:32B5.
 eeeee pro open shape seen 1468 times, reply 4,2 played 29%
 eeeee
 eeWBe
 WeeWe
-eeeee
+eeeeE
 AN
 42B5:54B5:53B5:32B5.
 eeeee pro open shape seen 1468 times, reply 2,2 played 43%
 eeeee
 eBWeB
 eWeee
-eeeee
+eeeeE
 AN
 22B6:34B6.
 eeeee pro open shape seen 1422 times, reply 3,4 played 35%
 eeeee
 eeWWW
 eBeBB
-eeeee
+eeeeE
 AN
 34B6:25B5:23B5.
 eeeee pro open shape seen 1421 times, reply 4,2 played 46%
 eeeee
 eeWBe
 eWeee
-eWBee
+eWBeE
 AN
 42B6:32B5.
 eeeee pro open shape seen 1417 times, reply 3,4 played 53%
 eeeee
 eeWeB
 eBeee
-eeeee
+eeeeE
 AN
 34B7:23B6.
 eeeee pro edge shape seen 1415 times, reply 3,5 played 99%
 eeeee
 eWWWe
 eWBBB
-eBeee
+eBeeE
 EN
 35B7.
 eeeee pro open shape seen 1407 times, reply 4,3 played 70%
 eeeee
 eeWee
 eeWBe
-eBWBe
+eBWBE
 AN
 43B7:15B5.
 eeeee pro open shape seen 1366 times, reply 5,4 played 64%
 eeeee
 eWWeW
 eeBee
-eeeee
+eeeeE
 AN
 54B7:44B5.
 eeeee pro open shape seen 1360 times, reply 4,2 played 97%
 eeeeB
 eBWBW
 eeeWe
-eeeee
+eeeeE
 AN
 42B7.
 eeeee pro edge shape seen 1360 times, reply 5,4 played 46%
 eeBee
 eWWBe
 eeBWe
-eeeee
+eeeeE
 EN
 54B6:24B5.
 eeeee pro open shape seen 1359 times, reply 2,4 played 92%
@@ -772,7 +772,7 @@ eeeee pro edge shape seen 1286 times, reply 4,4 played 74%
 eWBee
 eWWBe
 eeBee
-eeWee
+eeWeE
 EN
 44B7.
 eeeee pro open shape seen 1279 times, reply 2,4 played 93%
@@ -786,35 +786,35 @@ eeeee pro open shape seen 1264 times, reply 5,1 played 26%
 eeeee
 eeWeB
 eeeee
-eeWee
+eeWeE
 AN
 51B5.
 eeeee pro open shape seen 1263 times, reply 3,4 played 54%
 eeeee
 eeWBe
 Beeee
-eeeee
+eeeeE
 AN
 34B7:32B5.
 eeeee pro open shape seen 1255 times, reply 2,2 played 88%
 eeeee
 eBWWe
 eeeee
-eeeee
+eeeeE
 AN
 22B7.
 eeeee pro open shape seen 1254 times, reply 4,4 played 96%
 eeeee
 eWWeW
 eBBee
-eeeee
+eeeeE
 AN
 44B7.
 eeeee pro open shape seen 1250 times, reply 3,2 played 27%
 eeeee
 eeWBe
 BeWee
-eeeee
+eeeeE
 AN
 32B5:42B5:44B5.
 eeeee pro open shape seen 1210 times, reply 4,2 played 17%
@@ -828,7 +828,7 @@ eeeee pro open shape seen 1202 times, reply 4,3 played 49%
 eeeee
 eeWee
 eeeBe
-eeWBe
+eeWBE
 AN
 43B6:52B5:34B5.
 eeeee pro open shape seen 1200 times, reply 1,3 played 74%
@@ -849,77 +849,77 @@ eeeee pro open shape seen 1197 times, reply 4,3 played 73%
 eeeee
 eeWee
 eeBeB
-eeeee
+eeeeE
 AN
 43B7.
 eeeee pro open shape seen 1187 times, reply 4,2 played 31%
 eeeee
 eeWBe
 eeWee
-eeeWe
+eeeWE
 AN
 42B6:41B5:32B5.
 eeeee pro open shape seen 1184 times, reply 4,2 played 73%
 eeeee
 eeWBe
 eeWWB
-eeeee
+eeeeE
 AN
 42B7.
 eeeee pro open shape seen 1169 times, reply 1,2 played 46%
 eeeee
 eeWee
 BeeeB
-eeWee
+eeWeE
 AN
 12B6:22B6.
 eeeee pro open shape seen 1160 times, reply 2,3 played 25%
 eeeee
 eeWee
 eWBeW
-eeeee
+eeeeE
 AN
 23B5:35B5:43B5:44B5.
 eeeee pro edge shape seen 1160 times, reply 3,3 played 82%
 eeeee
 eWeee
 eBWee
-eeBWe
+eeBWE
 EN
 33B7.
 eeeee pro edge shape seen 1144 times, reply 2,4 played 52%
 eeWee
 eWBBe
 eeeee
-eeWee
+eeWeE
 EN
 24B7:42B6.
 eeeee pro open shape seen 1134 times, reply 1,5 played 89%
 eeeee
 eeWWW
 eBWBB
-eWBee
+eWBeE
 AN
 15B7.
 eeeee pro open shape seen 1121 times, reply 4,2 played 83%
 eeeee
 eeWBe
 eeWee
-eeWBe
+eeWBE
 AN
 42B7.
 eeeee pro open shape seen 1067 times, reply 4,4 played 92%
 eeeee
 eeWee
 eWBeB
-eeWBe
+eeWBE
 AN
 44B7.
 eeeee pro open shape seen 1065 times, reply 3,2 played 57%
 eeeee
 eeWBe
 eeeee
-eWeWe
+eWeWE
 AN
 32B7:42B5.
 eeeee pro open shape seen 1055 times, reply 3,4 played 72%
@@ -933,7 +933,7 @@ eeeee pro open shape seen 1053 times, reply 2,5 played 36%
 eeeee
 eeWWe
 eeWBe
-eeeBe
+eeeBE
 AN
 25B6:35B5:15B5.
 eeeee pro open shape seen 1051 times, reply 2,3 played 84%
@@ -947,14 +947,14 @@ eeeee pro open shape seen 1046 times, reply 3,2 played 74%
 eeeee
 eBWeB
 eeeee
-eeeee
+eeeeE
 AN
 32B7:22B5.
 eeeee pro open shape seen 1042 times, reply 4,2 played 22%
 eeeee
 eeWee
 eeeeB
-eeBee
+eeBeE
 AN
 42B5:34B5.
 eeeee pro open shape seen 1042 times, reply 2,3 played 79%
@@ -975,14 +975,14 @@ eeeee pro open shape seen 1039 times, reply 1,1 played 36%
 eeeee
 eeWeB
 eWeee
-eeeee
+eeeeE
 AN
 11B6.
 eeeee pro open shape seen 1037 times, reply 3,5 played 95%
 eeeee
 eeWee
 eWBWe
-eeeBe
+eeeBE
 AN
 35B7.
 eeeee pro open shape seen 1035 times, reply 4,2 played 29%
@@ -996,7 +996,7 @@ eeeee pro open shape seen 1024 times, reply 2,4 played 99%
 eeeee
 eeWBe
 eeBWe
-BBWee
+BBWeE
 AN
 24B7.
 eeeee pro open shape seen 1022 times, reply 5,2 played 34%
@@ -1010,49 +1010,49 @@ eeeee pro open shape seen 1017 times, reply 2,2 played 43%
 eeeee
 eBWWe
 eWeee
-eeeee
+eeeeE
 AN
 22B6:13B5:14B5.
 eeeee pro open shape seen 1015 times, reply 3,2 played 96%
 eeeBe
 eBWee
 eeWee
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro open shape seen 1014 times, reply 4,3 played 37%
 eeeee
 eWWeB
 eeBee
-eeeee
+eeeeE
 AN
 43B6:24B5:44B5.
 eeeee pro open shape seen 1002 times, reply 4,4 played 84%
 eeeee
 eeWBe
 eWeee
-eeWee
+eeWeE
 AN
 44B7.
 eeeee pro open shape seen 999 times, reply 4,3 played 83%
 eeeBe
 eeWee
 eWeBe
-eeeee
+eeeeE
 AN
 43B7.
 eeeee pro open shape seen 998 times, reply 2,3 played 76%
 eeeee
 eeWWe
 eWBee
-eeBee
+eeBeE
 AN
 23B7.
 eeeee pro open shape seen 998 times, reply 3,4 played 70%
 eeeeW
 eeWee
 eBeBe
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 987 times, reply 5,1 played 29%
@@ -1066,42 +1066,42 @@ eeeee pro open shape seen 983 times, reply 1,4 played 28%
 eeeee
 eBWeW
 eWeee
-eeeee
+eeeeE
 AN
 14B5:22B5:13B5:32B5.
 eeeee pro open shape seen 952 times, reply 3,2 played 50%
 eeeee
 eeWBe
 Beeee
-eeeWe
+eeeWE
 AN
 32B7:34B6.
 eeeee pro open shape seen 942 times, reply 3,4 played 82%
 eeeee
 eeWBe
 eBeee
-eeeWe
+eeeWE
 AN
 34B7.
 eeeee pro open shape seen 939 times, reply 5,5 played 26%
 eeeee
 eeWeB
 Weeee
-eeeee
+eeeeE
 AN
 55B5.
 eeeee pro open shape seen 939 times, reply 2,3 played 71%
 eeeee
 eeWeW
 eeBeW
-eeeee
+eeeeE
 AN
 23B7:24B5.
 eeeee pro open shape seen 938 times, reply 4,1 played 54%
 eeeee
 eeWBB
 eeWWe
-eeeee
+eeeeE
 AN
 41B7:32B5.
 eeeee pro open shape seen 932 times, reply 2,4 played 61%
@@ -1122,28 +1122,28 @@ eeeee pro edge shape seen 918 times, reply 3,2 played 93%
 eeeee
 eWBee
 eWBee
-eeWBe
+eeWBE
 EN
 32B7.
 eeeee pro open shape seen 916 times, reply 2,4 played 93%
 eeeee
 eeWBe
 eeBWe
-eeWee
+eeWeE
 AN
 24B7.
 eeeee pro open shape seen 914 times, reply 2,1 played 48%
 eeeee
 eBWeW
 eeWee
-eeeee
+eeeeE
 AN
 21B6:22B6.
 eeeee pro corner shape seen 913 times, reply 3,2 played 94%
 eWeee
 eeWBe
 eWBBe
-eeeee
+eeeeE
 CN
 32B7.
 eeeee pro open shape seen 903 times, reply 2,5 played 91%
@@ -1157,42 +1157,42 @@ eeeee pro open shape seen 889 times, reply 4,2 played 53%
 eeeee
 eeWBe
 eWeWe
-eeeee
+eeeeE
 AN
 42B7:54B5:45B5.
 eeeee pro open shape seen 888 times, reply 2,4 played 80%
 eeeee
 eeWee
 eeBWe
-eBWWe
+eBWWE
 AN
 24B7:15B5.
 eeeee pro open shape seen 888 times, reply 3,2 played 48%
 eeeee
 eeWBB
 eeWWW
-eeeee
+eeeeE
 AN
 32B6:41B6.
 eeeee pro edge shape seen 888 times, reply 3,4 played 100%
 eeWWe
 eWBWe
 eBeBe
-eeeee
+eeeeE
 EN
 34B7.
 eeeee pro open shape seen 879 times, reply 3,4 played 53%
 eeeee
 eeWBe
 BeeWe
-eeeee
+eeeeE
 AN
 34B7:42B5.
 eeeee pro open shape seen 878 times, reply 4,3 played 27%
 eeeee
 eeWee
 eeeee
-eeBBe
+eeBBE
 AN
 43B5.
 eeeee pro open shape seen 878 times, reply 3,4 played 81%
@@ -1206,49 +1206,49 @@ eeeee pro edge shape seen 876 times, reply 3,5 played 62%
 eeBee
 eWWBB
 eeBWW
-eeeee
+eeeeE
 EN
 35B7:52B5.
 eeeee pro open shape seen 872 times, reply 2,4 played 96%
 eeeee
 eeWBB
 eeBWW
-eeWee
+eeWeE
 AN
 24B7.
 eeeee pro open shape seen 870 times, reply 2,3 played 81%
 eeeee
 eeWee
 eBWeW
-eeBWe
+eeBWE
 AN
 23B7.
 eeeee pro open shape seen 865 times, reply 5,4 played 61%
 eeeee
 eeWee
 eeWBe
-eBBWe
+eBBWE
 AN
 54B7:43B5.
 eeeee pro open shape seen 865 times, reply 4,2 played 61%
 eeeee
 eeWBe
 eeeWe
-eWeee
+eWeeE
 AN
 42B7.
 eeeee pro edge shape seen 864 times, reply 3,3 played 39%
 eeeee
 eWeBe
 eeeee
-eeeee
+eeeeE
 EN
 33B6:32B5.
 eeeee pro open shape seen 845 times, reply 3,2 played 60%
 eeeee
 eBWeW
 eeeee
-eeeee
+eeeeE
 AN
 32B7:22B6.
 eeeee pro open shape seen 844 times, reply 2,4 played 85%
@@ -1276,28 +1276,28 @@ eeeee pro edge shape seen 834 times, reply 2,4 played 37%
 eeeee
 eWeee
 eeeBe
-eeeee
+eeeeE
 EN
 24B6:34B5:33B5.
 eeeee pro open shape seen 827 times, reply 4,3 played 56%
 eeeee
 eeWee
 eeeBe
-eWWBe
+eWWBE
 AN
 43B7.
 eeeee pro open shape seen 825 times, reply 3,2 played 74%
 eeeee
 eeWBe
 eeeee
-BeWee
+BeWeE
 AN
 32B7:44B5.
 eeeee pro open shape seen 822 times, reply 2,4 played 71%
 eeeee
 eeWee
 eeBWe
-Weeee
+WeeeE
 AN
 24B7.
 eeeee pro open shape seen 822 times, reply 2,3 played 71%
@@ -1311,28 +1311,28 @@ eeeee pro open shape seen 822 times, reply 3,2 played 93%
 eeeee
 eBWBe
 eeeWW
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro edge shape seen 818 times, reply 2,2 played 97%
 eeeee
 eWBBe
 eeWWW
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro corner shape seen 811 times, reply 5,2 played 42%
 eWeee
 eBWWW
 eeBBB
-eeeee
+eeeeE
 CN
 52B6:24B5:25B5.
 eeeee pro open shape seen 809 times, reply 3,2 played 48%
 eeeee
 eeWBB
 eeWeW
-eeeee
+eeeeE
 AN
 32B6:44B6.
 eeeee pro open shape seen 802 times, reply 3,5 played 98%
@@ -1346,14 +1346,14 @@ eeeee pro edge shape seen 802 times, reply 3,2 played 35%
 eeeee
 eWBee
 eeeeB
-eeeee
+eeeeE
 EN
 32B6:22B5:24B5:34B5.
 eeeee pro edge shape seen 802 times, reply 2,2 played 97%
 eeeee
 eWBBe
 eeWee
-eeeWe
+eeeWE
 EN
 22B7.
 eeeee pro open shape seen 797 times, reply 4,2 played 43%
@@ -1367,49 +1367,49 @@ eeeee pro edge shape seen 791 times, reply 2,2 played 36%
 eeeee
 eWBee
 eeWee
-eeeee
+eeeeE
 EN
 22B6:32B5:24B5.
 eeeee pro open shape seen 787 times, reply 2,4 played 52%
 eeeee
 eWWWe
 eeBBe
-eeeee
+eeeeE
 AN
 24B7:54B5.
 eeeee pro open shape seen 780 times, reply 4,3 played 64%
 eeeee
 eeWee
 eeWBe
-WWBBe
+WWBBE
 AN
 43B7:52B5.
 eeeee pro open shape seen 779 times, reply 1,1 played 38%
 eeeee
 BeWeW
 eeeee
-eeeee
+eeeeE
 AN
 11B6.
 eeeee pro open shape seen 761 times, reply 5,4 played 53%
 eeeee
 eeWee
 eeWBe
-eeBWe
+eeBWE
 AN
 54B7:43B5:55B5.
 eeeee pro open shape seen 760 times, reply 2,5 played 43%
 eeeee
 eeWeW
 eWBee
-eeeee
+eeeeE
 AN
 25B6:44B5:23B5.
 eeeee pro open shape seen 750 times, reply 3,4 played 77%
 eeeee
 eeWee
 eBeBe
-eeBWe
+eeBWE
 AN
 34B7.
 eeeee pro open shape seen 748 times, reply 2,3 played 89%
@@ -1423,7 +1423,7 @@ eeeee pro open shape seen 747 times, reply 2,4 played 62%
 eeeee
 eBWWe
 eeeBW
-eeeBe
+eeeBE
 AN
 24B7:25B5.
 eeeee pro open shape seen 741 times, reply 2,3 played 33%
@@ -1444,14 +1444,14 @@ eeeee pro open shape seen 737 times, reply 4,3 played 83%
 eeeBe
 WeWee
 eeeBe
-eeeee
+eeeeE
 AN
 43B7.
 eeeee pro open shape seen 721 times, reply 5,2 played 44%
 eeeee
 eeWee
 eeWBB
-eeeee
+eeeeE
 AN
 52B6:42B5.
 eeeee pro open shape seen 719 times, reply 2,4 played 72%
@@ -1465,21 +1465,21 @@ eeeee pro open shape seen 719 times, reply 3,4 played 60%
 eeeee
 eeWBe
 Beeee
-eeWee
+eeWeE
 AN
 34B7:32B5.
 eeeee pro edge shape seen 718 times, reply 5,3 played 45%
 eeWee
 eWBWe
 eeeBe
-eeBee
+eeBeE
 EN
 53B6:24B6.
 eeeee pro open shape seen 717 times, reply 3,4 played 61%
 eeeee
 eeWBe
 eBeee
-eeeee
+eeeeE
 AN
 34B7:32B5.
 eeeee pro open shape seen 715 times, reply 3,5 played 41%
@@ -1493,63 +1493,63 @@ eeeee pro edge shape seen 714 times, reply 3,5 played 93%
 eeeee
 eWWee
 eWBBe
-eBeee
+eBeeE
 EN
 35B7.
 eeeee pro open shape seen 711 times, reply 4,3 played 34%
 eeeee
 eeWee
 eWBeB
-eeeee
+eeeeE
 AN
 43B6:25B5:35B5.
 eeeee pro open shape seen 711 times, reply 3,4 played 42%
 eeeee
 eeWWe
 eBeBB
-eeeee
+eeeeE
 AN
 34B6:23B6.
 eeeee pro open shape seen 710 times, reply 4,3 played 40%
 eeeee
 eeWee
 eeWBe
-WWBWe
+WWBWE
 AN
 43B6:54B6:55B5.
 eeeee pro open shape seen 708 times, reply 3,4 played 48%
 eeeee
 eeWee
 eeeeB
-eBeee
+eBeeE
 AN
 34B6:44B5.
 eeeee pro open shape seen 703 times, reply 3,4 played 34%
 eeeee
 eeWBe
 Weeee
-eeeee
+eeeeE
 AN
 34B6:32B6:44B5.
 eeeee pro open shape seen 702 times, reply 2,3 played 72%
 eeeeB
 eeWee
 eBeWe
-eeeee
+eeeeE
 AN
 23B7.
 eeeee pro open shape seen 694 times, reply 2,3 played 48%
 eeeee
 eeWee
 eeBWe
-WeBee
+WeBeE
 AN
 23B6:45B5.
 eeeee pro open shape seen 690 times, reply 2,4 played 90%
 eeeee
 eeWee
 eeBWW
-eeWBe
+eeWBE
 AN
 24B7.
 eeeee pro open shape seen 688 times, reply 4,3 played 31%
@@ -1563,7 +1563,7 @@ eeeee pro open shape seen 683 times, reply 2,4 played 90%
 eeeee
 eeWee
 eeBWe
-eWBWe
+eWBWE
 AN
 24B7.
 eeeee pro open shape seen 682 times, reply 4,3 played 42%
@@ -1577,28 +1577,28 @@ eeeee pro open shape seen 681 times, reply 3,4 played 81%
 eeeee
 eBWWe
 eeeBB
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro edge shape seen 679 times, reply 2,2 played 98%
 eeeBe
 eWBee
 eeWWe
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro open shape seen 678 times, reply 4,3 played 50%
 eeeee
 eeWee
 eeeBe
-eWBee
+eWBeE
 AN
 43B7:34B5.
 eeeee pro open shape seen 675 times, reply 1,2 played 40%
 eeeBe
 eeWee
 eBeWe
-eeeee
+eeeeE
 AN
 12B6:13B5.
 eeeee pro edge shape seen 657 times, reply 2,5 played 66%
@@ -1612,14 +1612,14 @@ eeeee pro edge shape seen 654 times, reply 1,5 played 99%
 eeBWe
 eWBWe
 eBWWe
-eWBee
+eWBeE
 EN
 15B7.
 eeeee pro open shape seen 652 times, reply 2,4 played 37%
 eeeee
 eeWee
 eeBWe
-WeBWe
+WeBWE
 AN
 24B6:23B6.
 eeeee pro open shape seen 649 times, reply 4,2 played 47%
@@ -1633,7 +1633,7 @@ eeeee pro edge shape seen 647 times, reply 2,2 played 82%
 eeeee
 eWBBe
 eeWee
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro open shape seen 643 times, reply 2,3 played 30%
@@ -1647,28 +1647,28 @@ eeeee pro open shape seen 637 times, reply 2,4 played 53%
 eeeee
 eeWeW
 eeBWe
-eeeBe
+eeeBE
 AN
 24B7:23B5.
 eeeee pro open shape seen 633 times, reply 4,5 played 71%
 eeeee
 eeWBe
 WeBWe
-eeeee
+eeeeE
 AN
 45B7.
 eeeee pro open shape seen 630 times, reply 3,2 played 86%
 eeeee
 eeWBB
 WeeWW
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro edge shape seen 628 times, reply 3,2 played 70%
 eeeee
 eWBee
 eWBee
-eWBee
+eWBeE
 EN
 32B7:22B5.
 eeeee pro open shape seen 624 times, reply 4,2 played 85%
@@ -1682,7 +1682,7 @@ eeeee pro edge shape seen 624 times, reply 2,5 played 98%
 eeBee
 eWeee
 eBWWe
-eeBee
+eeBeE
 EN
 25B7.
 eeeee pro open shape seen 620 times, reply 1,5 played 19%
@@ -1696,21 +1696,21 @@ eeeee pro open shape seen 615 times, reply 3,4 played 30%
 eeeee
 eeWee
 eeeBe
-eeWee
+eeWeE
 AN
 34B6:43B5:52B5.
 eeeee pro open shape seen 608 times, reply 2,3 played 44%
 eeeee
 eeWeW
 eeBeB
-eeeee
+eeeeE
 AN
 23B6:43B5.
 eeeee pro open shape seen 607 times, reply 3,4 played 50%
 eeeee
 eBWeB
 BWeee
-eeeee
+eeeeE
 AN
 34B7:22B5.
 eeeee pro open shape seen 605 times, reply 3,2 played 60%
@@ -1731,28 +1731,28 @@ eeeee pro open shape seen 598 times, reply 4,5 played 66%
 eeeeB
 eeWee
 eBWeW
-eeBee
+eeBeE
 AN
 45B7.
 eeeee pro open shape seen 596 times, reply 2,3 played 34%
 eeeee
 eeWeW
 Beeee
-eeeee
+eeeeE
 AN
 23B6:22B5.
 eeeee pro open shape seen 595 times, reply 3,2 played 65%
 eeeee
 eBWBB
 eeeWW
-eeeee
+eeeeE
 AN
 32B7:34B6.
 eeeee pro edge shape seen 595 times, reply 3,2 played 97%
 eeeee
 eWBWe
 eeWBe
-eeeee
+eeeeE
 EN
 32B7.
 eeeee pro open shape seen 593 times, reply 2,3 played 73%
@@ -1766,35 +1766,35 @@ eeeee pro open shape seen 591 times, reply 3,5 played 96%
 eeeee
 eeWBe
 eWBWe
-eeeee
+eeeeE
 AN
 35B7.
 eeeee pro open shape seen 590 times, reply 2,4 played 66%
 eeeee
 eeWWe
 WeBee
-eeeee
+eeeeE
 AN
 24B7:44B5.
 eeeee pro open shape seen 587 times, reply 4,3 played 39%
 eeeee
 eeWee
 eWBeW
-eeBee
+eeBeE
 AN
 43B6:23B6:25B5.
 eeeee pro open shape seen 587 times, reply 2,3 played 29%
 eeeee
 eeWBe
 eeBWe
-Beeee
+BeeeE
 AN
 23B5:45B5:24B5.
 eeeee pro open shape seen 581 times, reply 4,3 played 40%
 eeeee
 eeWeB
 eeBee
-eeeee
+eeeeE
 AN
 43B6:44B5.
 eeeee pro open shape seen 580 times, reply 2,3 played 83%
@@ -1829,7 +1829,7 @@ eeeee pro open shape seen 575 times, reply 2,4 played 33%
 eeeee
 eeWee
 eeBWe
-Beeee
+BeeeE
 AN
 24B6:45B6.
 eeeee pro open shape seen 571 times, reply 4,2 played 92%
@@ -1843,7 +1843,7 @@ eeeee pro edge shape seen 569 times, reply 2,2 played 28%
 eeeee
 eWBeB
 eeWee
-eeeWe
+eeeWE
 EN
 22B5:32B5:43B5.
 eeeee pro open shape seen 560 times, reply 4,5 played 66%
@@ -1864,70 +1864,70 @@ eeeee pro open shape seen 557 times, reply 2,4 played 57%
 eeeee
 eeWee
 eeeWe
-eeWBe
+eeWBE
 AN
 24B7:54B5.
 eeeee pro open shape seen 557 times, reply 3,2 played 26%
 eeeee
 eeWBe
 eeWeW
-eeeee
+eeeeE
 AN
 32B5:42B5:44B5:53B5.
 eeeee pro open shape seen 550 times, reply 5,5 played 64%
 eeeeB
 eeWee
 eeeWe
-eBeee
+eBeeE
 AN
 55B7.
 eeeee pro open shape seen 548 times, reply 5,4 played 79%
 eeeee
 eBWeB
 BWeWe
-eWeee
+eWeeE
 AN
 54B7:13B5.
 eeeee pro open shape seen 544 times, reply 2,5 played 42%
 eeeee
 eeWWe
 eWBee
-eeeee
+eeeeE
 AN
 25B6:14B6.
 eeeee pro edge shape seen 543 times, reply 2,2 played 88%
 eeeee
 eWBBe
 eeWWe
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro edge shape seen 543 times, reply 5,2 played 54%
 eeeBe
 eWWBW
 eeBWe
-eeBWe
+eeBWE
 EN
 52B7:32B6.
 eeeee pro corner shape seen 542 times, reply 2,4 played 36%
 eWeee
 eBWWe
 eeBBB
-eeeee
+eeeeE
 CN
 24B6:52B6:25B5.
 eeeee pro edge shape seen 539 times, reply 2,2 played 55%
 eeeee
 eWBee
 eWeBe
-eeeee
+eeeeE
 EN
 22B7:32B5:31B5.
 eeeee pro open shape seen 538 times, reply 4,5 played 43%
 eeeee
 eeWWe
 eeWBe
-eeBee
+eeBeE
 AN
 45B6:55B6.
 eeeee pro edge shape seen 534 times, reply 2,2 played 94%
@@ -1948,14 +1948,14 @@ eeeee pro open shape seen 529 times, reply 4,2 played 41%
 eeeee
 eeWBe
 eeeWB
-eBeWe
+eBeWE
 AN
 42B6:34B5.
 eeeee pro open shape seen 527 times, reply 4,3 played 70%
 eeeBe
 eeWee
 WeeBe
-eeeee
+eeeeE
 AN
 43B7.
 eeeee pro open shape seen 526 times, reply 3,2 played 63%
@@ -1969,35 +1969,35 @@ eeeBe pro edge shape seen 526 times, reply 2,2 played 62%
 eeeee
 eWBee
 eeeee
-eeWee
+eeWeE
 EN
 22B7:32B5.
 eeeee pro open shape seen 522 times, reply 4,2 played 88%
 eeeee
 eBWBW
 eeeWB
-eeeee
+eeeeE
 AN
 42B7.
 eeeee pro open shape seen 517 times, reply 3,2 played 68%
 eeeee
 eeWBe
 eeeee
-WeWee
+WeWeE
 AN
 32B7:44B5.
 eeeee pro edge shape seen 516 times, reply 4,4 played 63%
 eeeee
 eWeee
 eBWee
-eWBWe
+eWBWE
 EN
 44B7:15B6.
 eeeee pro edge shape seen 516 times, reply 2,2 played 87%
 eeeBe
 eWBee
 eeWee
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro open shape seen 513 times, reply 5,1 played 26%
@@ -2018,21 +2018,21 @@ eeeee pro open shape seen 512 times, reply 2,2 played 64%
 eeeee
 eBWeW
 eBWee
-eeeee
+eeeeE
 AN
 22B7.
 eeeee pro open shape seen 507 times, reply 5,2 played 86%
 eeeee
 eeWBe
 WeWWB
-eeeee
+eeeeE
 AN
 52B7.
 eeeee pro open shape seen 506 times, reply 4,3 played 73%
 eeeee
 eeWee
 eeWBe
-WeWBe
+WeWBE
 AN
 43B7:52B5.
 eeeee pro open shape seen 505 times, reply 4,2 played 75%
@@ -2046,28 +2046,28 @@ eeeee pro open shape seen 501 times, reply 2,4 played 92%
 eeeee
 eeWBB
 eeBWW
-eBWee
+eBWeE
 AN
 24B7.
 eeeee pro open shape seen 500 times, reply 5,2 played 24%
 eeeee
 eeWee
 eeWBB
-eBBWe
+eBBWE
 AN
 52B5:42B5:14B5.
 eeeee pro edge shape seen 499 times, reply 2,5 played 83%
 eeeee
 eWeee
 eBWWe
-eeBee
+eeBeE
 EN
 25B7.
 eeeee pro open shape seen 491 times, reply 4,2 played 72%
 eeeee
 eeWBe
 eeWWB
-eeWBe
+eeWBE
 AN
 42B7.
 eeeee pro open shape seen 487 times, reply 2,3 played 47%
@@ -2088,14 +2088,14 @@ eeeee pro open shape seen 481 times, reply 3,4 played 83%
 eeeeW
 eeWee
 BeeBe
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 480 times, reply 4,2 played 48%
 eeeee
 eeWBW
 eBeWB
-eeeee
+eeeeE
 AN
 42B6:52B5.
 eeeee pro open shape seen 477 times, reply 2,3 played 48%
@@ -2109,70 +2109,70 @@ eeeee pro open shape seen 477 times, reply 4,2 played 45%
 eeeee
 eeWBe
 eeeWe
-Weeee
+WeeeE
 AN
 42B6:32B5.
 eeeee pro open shape seen 477 times, reply 4,2 played 63%
 eeeee
 eeWBe
 eeWBe
-BeWBe
+BeWBE
 AN
 42B7:32B5.
 eeeee pro open shape seen 476 times, reply 2,3 played 57%
 eeeee
 eeWee
 eeBWe
-eBeee
+eBeeE
 AN
 23B7:45B5:43B5.
 eeeee pro open shape seen 476 times, reply 2,3 played 94%
 eeeee
 eeWeW
 eeBWe
-eeBee
+eeBeE
 AN
 23B7.
 eeeee pro open shape seen 476 times, reply 2,5 played 87%
 eeeee
 eeWWW
 eWBBe
-eeeee
+eeeeE
 AN
 25B7.
 eeeee pro open shape seen 473 times, reply 1,5 played 34%
 eeeee
 eeWWW
 eBWBB
-eeBee
+eeBeE
 AN
 15B6:25B5.
 eeeee pro open shape seen 471 times, reply 3,2 played 88%
 eeeBB
 eBWeW
 eeWee
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro open shape seen 470 times, reply 4,3 played 63%
 eeeee
 eeWee
 eeWBe
-BeWBe
+BeWBE
 AN
 43B7:52B5.
 eeeee pro open shape seen 470 times, reply 2,4 played 94%
 eeeee
 eeWBe
 eeBWe
-eWBWe
+eWBWE
 AN
 24B7.
 eeeee pro edge shape seen 469 times, reply 2,4 played 31%
 eeBee
 eWWBe
 eeBWW
-eeeee
+eeeeE
 EN
 24B6:35B5:22B5:53B5.
 eeeee pro open shape seen 467 times, reply 4,4 played 42%
@@ -2193,7 +2193,7 @@ eeeee pro open shape seen 464 times, reply 3,4 played 62%
 eeeee
 BeWeB
 eeeeB
-eeeee
+eeeeE
 AN
 34B7.
 eeeee pro open shape seen 462 times, reply 3,2 played 64%
@@ -2214,14 +2214,14 @@ eeeee pro open shape seen 460 times, reply 5,2 played 29%
 eeeee
 eeWee
 eeeeB
-eWeee
+eWeeE
 AN
 52B5:42B5.
 eeeee pro open shape seen 460 times, reply 3,5 played 22%
 eeeee
 eeWee
 eeeeB
-Beeee
+BeeeE
 AN
 35B5:45B5.
 eeeee pro open shape seen 459 times, reply 1,4 played 18%
@@ -2235,7 +2235,7 @@ eeeee pro open shape seen 459 times, reply 4,2 played 55%
 eeeee
 eeWBe
 eWeee
-eWBBe
+eWBBE
 AN
 42B7.
 eeeee pro open shape seen 457 times, reply 2,5 played 81%
@@ -2249,42 +2249,42 @@ eeeee pro open shape seen 455 times, reply 4,3 played 65%
 eeeBe
 eeWee
 eeeBe
-Weeee
+WeeeE
 AN
 43B7.
 eeeee pro open shape seen 454 times, reply 4,3 played 60%
 eeeBe
 eeWee
 BeeBe
-eeeee
+eeeeE
 AN
 43B7:34B6.
 eeeee pro edge shape seen 454 times, reply 2,4 played 59%
 eeeWe
 eWeee
 eeBee
-eeeee
+eeeeE
 EN
 24B7.
 eeeee pro open shape seen 452 times, reply 3,4 played 51%
 eeeee
 eeWeW
 eBeBB
-eeeee
+eeeeE
 AN
 34B7:43B6.
 eeeee pro open shape seen 448 times, reply 4,3 played 79%
 eeeee
 eeWee
 eeWBe
-BBWBe
+BBWBE
 AN
 43B7.
 eeeee pro edge shape seen 448 times, reply 2,2 played 47%
 eeeee
 eWBee
 eeeee
-eeWee
+eeWeE
 EN
 22B6:24B6.
 eeeee pro open shape seen 446 times, reply 3,5 played 46%
@@ -2298,7 +2298,7 @@ eeeee pro edge shape seen 446 times, reply 3,2 played 98%
 eeeee
 eWBWe
 eeWBe
-eeWBe
+eeWBE
 EN
 32B7.
 eeeee pro open shape seen 445 times, reply 5,4 played 54%
@@ -2312,14 +2312,14 @@ eeeee pro open shape seen 445 times, reply 3,5 played 38%
 eeeee
 eeWee
 eeWBB
-eeeWe
+eeeWE
 AN
 35B6:52B5:42B5.
 eeeee pro edge shape seen 444 times, reply 2,2 played 95%
 eeeBe
 eWBee
 eeWeW
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro open shape seen 441 times, reply 5,3 played 48%
@@ -2333,35 +2333,35 @@ eeeee pro open shape seen 441 times, reply 2,3 played 52%
 eeeee
 eeWee
 eBWBB
-eeBWe
+eeBWE
 AN
 23B7:25B6.
 eeeee pro open shape seen 441 times, reply 1,3 played 28%
 eeeee
 eeWBe
 eeBWe
-BeBWe
+BeBWE
 AN
 13B5:42B5:53B5:23B5.
 eeeee pro open shape seen 440 times, reply 3,2 played 58%
 eeeee
 eeWBe
 eeWBe
-eeBWe
+eeBWE
 AN
 32B7.
 eeeee pro open shape seen 440 times, reply 3,2 played 99%
 eeeee
 eBWBB
 eBWWW
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro open shape seen 439 times, reply 4,3 played 61%
 eeeee
 eeWee
 eeWBe
-WeeBe
+WeeBE
 AN
 43B7:35B5.
 eeeee pro open shape seen 439 times, reply 2,3 played 44%
@@ -2375,91 +2375,91 @@ eeeee pro open shape seen 438 times, reply 2,3 played 42%
 eeeee
 eeWBe
 eeBWe
-eBeWe
+eBeWE
 AN
 23B6:42B5:53B5:32B5.
 eeeee pro open shape seen 436 times, reply 2,3 played 30%
 eeeee
 eeWee
 eWBeB
-eBeee
+eBeeE
 AN
 23B6:35B5:44B5.
 eeeee pro open shape seen 435 times, reply 4,2 played 57%
 eeeee
 eeWBe
 eeWBe
-BeWee
+BeWeE
 AN
 42B7:32B5.
 eeeee pro edge shape seen 434 times, reply 2,2 played 82%
 eeeBB
 eWBeW
 eeWee
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro open shape seen 433 times, reply 3,4 played 44%
 eeeee
 eeWee
 BeeeB
-eeeee
+eeeeE
 AN
 34B6:13B5.
 eeeee pro open shape seen 432 times, reply 3,4 played 98%
 eeeWe
 eBWBe
 eeeee
-eeWee
+eeWeE
 AN
 34B7.
 eeeee pro open shape seen 431 times, reply 2,3 played 44%
 eeeee
 eeWBB
 eeBWe
-eeBWe
+eeBWE
 AN
 23B6:14B5.
 eeeee pro open shape seen 430 times, reply 5,3 played 99%
 eeeWe
 eBWBe
 eeeWB
-eeeee
+eeeeE
 AN
 53B7.
 eeeee pro open shape seen 428 times, reply 3,2 played 68%
 eeeBe
 eeWee
 eeeee
-Beeee
+BeeeE
 AN
 32B7:13B5.
 eeeee pro edge shape seen 426 times, reply 2,5 played 66%
 eeeee
 eWeee
 eBWWe
-eeBWe
+eeBWE
 EN
 25B7:15B5.
 eeeee pro open shape seen 425 times, reply 4,4 played 52%
 eeeee
 eeWBB
 BeWeW
-eeeee
+eeeeE
 AN
 44B7:32B5.
 eeeee pro open shape seen 420 times, reply 4,3 played 26%
 eeeee
 eBWeW
 eWBee
-eeeee
+eeeeE
 AN
 43B5:14B5:35B5.
 eeeee pro edge shape seen 420 times, reply 4,1 played 43%
 eeeee
 eWeee
 eeeBB
-eeWWe
+eeWWE
 EN
 41B6:55B6.
 eeeee pro open shape seen 419 times, reply 2,4 played 23%
@@ -2473,77 +2473,77 @@ eeeee pro edge shape seen 419 times, reply 2,2 played 93%
 eeeee
 eWBBB
 eeWWe
-eeeee
+eeeeE
 EN
 22B7.
 eeeee pro edge shape seen 418 times, reply 2,4 played 67%
 eeBee
 eWWBe
 eeBWe
-eeBWe
+eeBWE
 EN
 24B7:22B5.
 eeeee pro open shape seen 417 times, reply 3,5 played 59%
 eeeee
 eeWBe
 eeWBe
-eeeBe
+eeeBE
 AN
 35B7:32B5.
 eeeee pro open shape seen 416 times, reply 3,2 played 48%
 eeeee
 eeWBB
 eeWBW
-eeeWe
+eeeWE
 AN
 32B6:35B5:55B5.
 eeeee pro open shape seen 415 times, reply 3,4 played 56%
 eeeee
 eeWBe
 eBeWB
-eeeWe
+eeeWE
 AN
 34B7:42B5.
 eeeee pro open shape seen 414 times, reply 3,4 played 27%
 eeeee
 eeWBe
 eeeee
-Weeee
+WeeeE
 AN
 34B5:32B5:44B5:42B5.
 eeeee pro open shape seen 413 times, reply 2,3 played 90%
 eeeee
 eeWee
 eeBWW
-eeBBe
+eeBBE
 AN
 23B7.
 eeeee pro open shape seen 413 times, reply 5,4 played 43%
 eeeee
 eeWee
 eeWBe
-eWBWe
+eWBWE
 AN
 54B6:43B5:55B5.
 eeeee pro open shape seen 413 times, reply 2,2 played 76%
 eeBeB
 eBWee
 eBWee
-eWWee
+eWWeE
 AN
 22B7.
 eeeee pro open shape seen 411 times, reply 2,3 played 37%
 eeeee
 eeWee
 eWBWe
-eeBWe
+eeBWE
 AN
 23B6:25B6:43B5.
 eeeee pro open shape seen 410 times, reply 4,3 played 63%
 eeeee
 eeWee
 eeWBe
-Weeee
+WeeeE
 AN
 43B7.
 eeeee pro open shape seen 409 times, reply 2,4 played 93%
@@ -2557,42 +2557,42 @@ eeeee pro edge shape seen 409 times, reply 3,2 played 42%
 eeeee
 eWBee
 eeeee
-eeWBe
+eeWBE
 EN
 32B6:22B6.
 eeeee pro open shape seen 408 times, reply 3,2 played 86%
 eeeee
 BBWeW
 WWeee
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro open shape seen 403 times, reply 2,5 played 45%
 eeBee
 eWWWe
 eeeee
-eeeBe
+eeeBE
 AN
 25B6.
 eeeee pro edge shape seen 403 times, reply 2,4 played 99%
 eeBBB
 eWWWB
 eeBBW
-eeeee
+eeeeE
 EN
 24B7.
 eeeee pro open shape seen 402 times, reply 2,3 played 59%
 eeeee
 eeWee
 eeBWe
-BeBWe
+BeBWE
 AN
 23B7.
 eeeee pro open shape seen 398 times, reply 3,4 played 55%
 eeeee
 eeWee
 eeeBe
-WWeee
+WWeeE
 AN
 34B7:43B6.
 eeeee pro open shape seen 397 times, reply 2,4 played 81%
@@ -2606,7 +2606,7 @@ eeeee pro open shape seen 397 times, reply 5,4 played 64%
 eeeee
 eWWBB
 eeeWe
-eeeee
+eeeeE
 AN
 54B7.
 eeeee pro open shape seen 396 times, reply 5,2 played 36%
@@ -2620,14 +2620,14 @@ eeeee pro open shape seen 396 times, reply 2,3 played 46%
 eeeeB
 eeWee
 eBeee
-eeeee
+eeeeE
 AN
 23B6:34B5.
 eeeee pro open shape seen 395 times, reply 3,2 played 44%
 eeeee
 eeWBe
 eeeee
-BeeWe
+BeeWE
 AN
 32B6:42B5:34B5.
 eeeee pro open shape seen 393 times, reply 4,2 played 45%
@@ -2641,7 +2641,7 @@ eeeee pro open shape seen 392 times, reply 5,5 played 61%
 eeeee
 eeWeB
 eeWee
-eeeee
+eeeeE
 AN
 55B7:45B6.
 eeeee pro open shape seen 388 times, reply 4,4 played 24%
@@ -2655,49 +2655,49 @@ eeeee pro open shape seen 388 times, reply 4,3 played 27%
 eeeee
 eeWee
 eWeeB
-eeeee
+eeeeE
 AN
 43B5.
 eeeee pro open shape seen 386 times, reply 5,4 played 33%
 eeeee
 eeWBB
 eWeWe
-eeeee
+eeeeE
 AN
 54B6:35B5.
 eeeee pro edge shape seen 386 times, reply 4,4 played 80%
 eeeee
 eWeWe
 eBWee
-eeBee
+eeBeE
 EN
 44B7.
 eeeee pro open shape seen 386 times, reply 2,4 played 41%
 eeeee
 eWWWe
 eeBee
-eeeBe
+eeeBE
 AN
 24B6:15B5:54B5.
 eeeee pro edge shape seen 386 times, reply 3,3 played 95%
 eeBee
 eWeee
 eBWee
-eeeee
+eeeeE
 EN
 33B7.
 eeeee pro open shape seen 384 times, reply 5,4 played 83%
 eeeee
 eWWWB
 WBeBe
-eBeee
+eBeeE
 AN
 54B7.
 eeeee pro edge shape seen 384 times, reply 4,2 played 45%
 eeBee
 eWWBe
 eeBWe
-eeeWe
+eeeWE
 EN
 42B6:53B5.
 eeeee pro open shape seen 382 times, reply 3,5 played 99%
@@ -2711,7 +2711,7 @@ eeeee pro edge shape seen 379 times, reply 2,5 played 29%
 eeeee
 eWeBe
 eeeee
-eeeBe
+eeeBE
 EN
 25B5.
 eeeee pro open shape seen 377 times, reply 4,2 played 47%
@@ -2725,7 +2725,7 @@ eeeee pro open shape seen 375 times, reply 3,4 played 20%
 eeeee
 eeWee
 eBeeB
-eeeWe
+eeeWE
 AN
 34B5:23B5:53B5.
 eeeee pro open shape seen 375 times, reply 4,2 played 45%
@@ -2739,7 +2739,7 @@ eeeee pro open shape seen 374 times, reply 1,3 played 29%
 eeeee
 eeWee
 eeeeW
-eBeee
+eBeeE
 AN
 13B5:23B5.
 eeeee pro open shape seen 374 times, reply 2,4 played 34%
@@ -2760,14 +2760,14 @@ eeeee pro open shape seen 373 times, reply 4,2 played 94%
 eeeee
 eeWBW
 eWBWW
-eeBBe
+eeBBE
 AN
 42B7.
 eeWee pro edge shape seen 373 times, reply 4,3 played 68%
 eeeee
 eWBee
 eeWBe
-eeWBe
+eeWBE
 EN
 43B7:22B5.
 eeeee pro open shape seen 372 times, reply 2,4 played 40%
@@ -2781,7 +2781,7 @@ eeeee pro open shape seen 372 times, reply 3,2 played 100%
 eeeee
 BBWBB
 eWWWW
-eeeee
+eeeeE
 AN
 32B7.
 eeeee pro open shape seen 370 times, reply 4,2 played 62%
@@ -2795,6 +2795,6 @@ eeeee pro open shape seen 369 times, reply 5,4 played 53%
 eeeee
 eeWee
 eeBWe
-eWWBe
+eWWBE
 AN
 54B7:24B6.
