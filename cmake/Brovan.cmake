@@ -102,6 +102,12 @@ function(brovan_engine_library name)
     endif()
   endforeach()
   brovan_globbed_library(NAME ${name} LINKS ${links} Threads::Threads)
+  # The cycle runs through several libraries (a pattern reason reaches the
+  # move choice, which reads the evaluation, which calls the move choice):
+  # repeat the group often enough on the link line.
+  if(TARGET ${name})
+    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
+  endif()
 endfunction()
 
 # brovan_globbed_tests(FOLDER name LINKS ...): every .cpp of the test folder.

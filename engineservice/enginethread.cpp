@@ -1,7 +1,9 @@
 // The engine thread: its start, its loop and what it does for each
 // command kind; the results it sends to the result document.
 #include "engine/board/enginesetup.h"
+#include "engine/board/enginetext.h"
 #include "engine/board/messages.h"
+#include "engine/knowledge/knowledge.h"
 #include "engineservice/servicestate.h"
 #include "platform/process.h"
 
@@ -32,6 +34,7 @@ void service::state::run() {
   // The engine's start-up. Its result 2 means the learning databases did
   // not load and the engine works without them: that is a good start.
   settingssnapshot settings = host.settings();
+  knowledge::setprogramfolder(withseparator(host.programfolder()));
   int started = board::inittuvo(withseparator(host.datafolder()), settings.maxmemory) & 0xFFFF;
   if (started != board::ENGINEREADY && started != board::ENGINEREADYNOLEARNING) {
     link.enginestate = 1;
@@ -89,7 +92,9 @@ bool service::state::dispatch(gocommand& command) {
       state::setkomi(command.komi);
       break;
     case 13:
-      board::installpatterns();
+      // Reloads "patterns.dat"; a failed load keeps the tables the engine
+      // had and says why in the engine text.
+      knowledge::loadpatterns();
       break;
     case engineservice::quitengine:
       link.resultdoc = nodocument;

@@ -65,7 +65,9 @@ void initgame(int size, int newkomi, int threads, long long playouts) {
 }
 
 int installpatterns() {
-  knowledge::usebuiltinpatterns();
+  // A missing or damaged file leaves the engine playing without patterns
+  // (or with the ones it had): not a failed start.
+  knowledge::loadpatterns();
   return 0;
 }
 

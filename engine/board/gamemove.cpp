@@ -43,9 +43,8 @@ bool repeated(int rules) {
   return false;
 }
 
-// Re-matches the patterns after a refused move was taken back, so no match
-// of the move that was never made survives.
-void rematchafterrefusal() { knowledge::rematchpatterns(0, boardpoints - 1, NOSQUARE, 1); }
+// Puts the pattern matches back as they were before a refused move.
+void rematchafterrefusal() { knowledge::refusedmatches(); }
 
 }  // namespace
 

@@ -6,21 +6,6 @@
 
 namespace knowledge {
 
-uint16_t matchfree = board::ENDLIST;
-
-void newmatchrecords() {
-  matchfree = board::ENDLIST;
-  for (int i = MATCHRECORDS - 1; i >= 1; --i) board::pushvalue(i, matchfree);
-}
-
-void initpatterntables(int) {}
-void maskplacestone(int, int) {}
-void maskremovestone(int, int) {}
-void dropstalematches(int, int) {}
-void patternsaftermove(int, int) {}
-void rematchpatterns(int, int, int, int) {}
-void usebuiltinpatterns() {}
-
 void usebuiltinjoseki() {}
 void resetcorners() {}
 void savecorners(int, int) {}

@@ -8,7 +8,11 @@
 //
 // Which file holds what:
 //   positionhash.cpp   hashnewstone and the symmetry transforms of a stone
-//   hooks.cpp          pattern, joseki and learning hooks; the match free list
+//   hooks.cpp          joseki and learning hooks
+//   patterntables.*    the compiled pattern file: layouts, reading and checking
+//   patternmatch.*     the installed patterns, cell planes and match records
+//   patternreasons.*   move reasons, suggestions and obvious answers
+//   linkpatterns.*     the one-point-jump patterns of the link judge
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -35,7 +39,18 @@ void maskremovestone(int p, int colour);
 void dropstalematches(int p, int colour);
 void patternsaftermove(int movenumber, int flag);
 void rematchpatterns(int first, int last, int skip, int flag);
+// A refused game move: puts back the matches dropstalematches took.
+void refusedmatches();
 void usebuiltinpatterns();
+// The folder the program's data files ship in ("patterns.dat" among them),
+// with a separator at the end; the engine service sets it before inittuvo.
+void setprogramfolder(const std::string& folder);
+const std::string& programfolder();
+// Loads "patterns.dat" from the program folder, whole or not at all; on
+// failure the tables installed before stay (none at start-up: the engine
+// then plays without patterns) and the engine text names the file and the
+// reason. Nothing is loaded while the program folder is not set.
+bool loadpatterns();
 
 // ---- joseki corners ----
 void usebuiltinjoseki();

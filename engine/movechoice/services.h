@@ -1,10 +1,15 @@
-// Services of the move choice that the position evaluation calls.
+// Services of the move choice that the position evaluation and the
+// pattern code call.
 //
 // Each one here gives only the least answer its callers rely on and is
 // waiting for the fight and capturing-race code that will replace it.
 // Engine thread only, or a Monte Carlo worker holding the classic-engine
 // lock.
 #pragma once
+
+#include <cstdint>
+
+#include "engine/movechoice/movechoice.h"
 
 namespace movechoice {
 
@@ -14,5 +19,47 @@ namespace movechoice {
 // every count but out[5] gains 20 when the army has two eyes of eye space
 // (eyespacenow above 15). For now the counts are the army's own liberties.
 void semeailiberties(int a, int b, int out[7]);
+
+// ---- move reasons ----
+// One stored move reason. For the pattern kinds (168, 177-186, 196, 197,
+// 204) the auxiliary is a match record number and the record's pattern,
+// anchor, orientation, reversed flag and cursor are copied here.
+struct reasonrecord {
+  int16_t value;
+  uint8_t kind;
+  uint8_t valid;          // set by the pattern re-check in the lookahead
+  uint16_t point;
+  uint16_t pattern;
+  uint16_t anchor;
+  uint8_t orientation;
+  uint8_t reversed;
+  uint16_t cursor;
+  int auxiliary;
+  int total;
+};
+extern reasonrecord reasonrecords[REASONRECORDS];
+extern int reasonlayer;                  // 0: the move choice itself
+// The best total so far of the kinds that keep only one per point.
+extern int reasonbest[POINTTABLE];
+
+// True for the reason kinds that keep only a per-point best.
+bool bestonlykind(int kind);
+// Adds a reason at point (ignored off the board and at the ko point): its
+// total (value plus bonus) goes to reasontotals of the current layer, and
+// in layer 0 a record is stored on the point's reason list. Answers the
+// record number, or -1 when none was stored.
+int addmovereason(int kind, int point, int value, int auxiliary, int bonus);
+// Empties the reason lists, totals and bests of every point.
+void clearmovereasons();
+
+// ---- fight measures (0 until the fight code exists) ----
+int armyurgency(int army, int margin);
+int fightcandidate(int army, int attacker, int flag);
+int fightvalue(int a, int b);
+int fightstatusvalue(int a, int b);
+
+// The points where the army realises eye-potential record `record`, as a
+// new pool list the caller frees; empty for now.
+uint16_t makeeyepoints(int army, int record);
 
 }  // namespace movechoice

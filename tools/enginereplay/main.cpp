@@ -1,7 +1,7 @@
 // enginereplay: replays the main line of game records through the engine's
 // game moves and checks the engine board against each record's own board.
 //
-//   enginereplay FILE-OR-FOLDER...
+//   enginereplay [--patterns PATTERNS.DAT] FILE-OR-FOLDER...
 //
 // For every record (SGF files; folders are searched for *.sgf; records of
 // sizes the engine does not play are skipped with a line) the engine
@@ -22,6 +22,7 @@
 
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
+#include "engine/knowledge/patternmatch.h"
 #include "platform/safefile.h"
 #include "records/enginesink.h"
 #include "records/gametree.h"
@@ -149,7 +150,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::filesystem::path> files;
+  std::string patternfile;
   for (int i = 1; i < argc; ++i) {
+    // --patterns FILE: match a compiled pattern database through every move.
+    if (std::string(argv[i]) == "--patterns" && i + 1 < argc) {
+      patternfile = argv[++i];
+      continue;
+    }
     const std::filesystem::path path(argv[i]);
     std::error_code code;
     if (std::filesystem::is_directory(path, code)) {
@@ -164,6 +171,13 @@ int main(int argc, char** argv) {
   }
   std::sort(files.begin(), files.end());
   board::inittuvo("", 1000);
+  if (!patternfile.empty()) {
+    std::string message;
+    if (!knowledge::loadpatternfile(patternfile, message)) {
+      std::fprintf(stderr, "%s", message.c_str());
+      return 2;
+    }
+  }
   Totals totals;
   for (const auto& file : files) replay(file, totals);
   std::printf("%lld records: %lld moves, %lld accepted, %lld refused where the record's board accepts, %lld take-backs not exact\n",

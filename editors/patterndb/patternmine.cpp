@@ -1,0 +1,231 @@
+#include "editors/patterndb/patternmine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "records/sgfparse.h"
+
+namespace patterndb {
+
+namespace {
+
+constexpr int BLOCK = 5;
+
+// A plain board that plays moves with captures.
+struct plainboard {
+  int size;
+  std::vector<int> colour;  // -1 empty
+  explicit plainboard(int s) : size(s), colour(s * s, -1) {}
+
+  void removeifdead(int p) {
+    std::vector<int> stones{p}, seen(colour.size(), 0);
+    seen[p] = 1;
+    for (size_t i = 0; i < stones.size(); ++i) {
+      const int q = stones[i], x = q % size, y = q / size;
+      const int nbrs[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+      for (const auto& n : nbrs) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= size || n[1] >= size) continue;
+        const int r = n[1] * size + n[0];
+        if (colour[r] < 0) return;
+        if (colour[r] == colour[p] && !seen[r]) {
+          seen[r] = 1;
+          stones.push_back(r);
+        }
+      }
+    }
+    for (int q : stones) colour[q] = -1;
+  }
+
+  void play(int p, int c) {
+    if (p < 0 || p >= size * size) return;
+    colour[p] = c;
+    const int x = p % size, y = p / size;
+    const int nbrs[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+    for (const auto& n : nbrs) {
+      if (n[0] < 0 || n[1] < 0 || n[0] >= size || n[1] >= size) continue;
+      const int r = n[1] * size + n[0];
+      if (colour[r] == 1 - c) removeifdead(r);
+    }
+    removeifdead(p);
+  }
+};
+
+// Board coordinates of oriented (o, r) in orientation t.
+void toboard(int o, int r, int t, int S, int& x, int& y) {
+  switch (t) {
+    case 0: x = o; y = r; break;
+    case 1: x = S - 1 - o; y = r; break;
+    case 2: x = r; y = o; break;
+    case 3: x = r; y = S - 1 - o; break;
+    case 4: x = o; y = S - 1 - r; break;
+    case 5: x = S - 1 - o; y = S - 1 - r; break;
+    case 6: x = S - 1 - r; y = o; break;
+    default: x = S - 1 - r; y = S - 1 - o; break;
+  }
+}
+
+void tooriented(int x, int y, int t, int S, int& o, int& r) {
+  switch (t) {
+    case 0: o = x; r = y; break;
+    case 1: o = S - 1 - x; r = y; break;
+    case 2: o = y; r = x; break;
+    case 3: o = S - 1 - y; r = x; break;
+    case 4: o = x; r = S - 1 - y; break;
+    case 5: o = S - 1 - x; r = S - 1 - y; break;
+    case 6: o = y; r = S - 1 - x; break;
+    default: o = S - 1 - y; r = S - 1 - x; break;
+  }
+}
+
+int sgfcoordinate(std::string_view v, int size) {
+  if (v.size() < 2) return -1;
+  const int x = v[0] - 'a', y = v[1] - 'a';
+  if (x < 0 || y < 0 || x >= size || y >= size) return -1;
+  return y * size + x;
+}
+
+}  // namespace
+
+minedgame readminedgame(const std::string& sgf) {
+  records::sgfgame game;
+  minedgame out;
+  if (records::scansgfgame(sgf, 1, game) != records::sgfscanresult::found || game.nodes.empty()) return out;
+  for (int node = 0; node >= 0;) {
+    const records::sgfnode& n = game.nodes[node];
+    for (uint32_t i = 0; i < n.propertycount; ++i) {
+      const records::sgfproperty& p = game.properties[n.firstproperty + i];
+      if (p.id == "SZ") out.size = std::atoi(std::string(game.value(p, 0)).c_str());
+      const int colour = p.id == "B" || p.id == "AB" ? 0 : p.id == "W" || p.id == "AW" ? 1 : -1;
+      if (colour < 0) continue;
+      for (uint32_t v = 0; v < p.valuecount; ++v)
+        out.moves.push_back({sgfcoordinate(game.value(p, v), out.size), p.id.size() == 2 ? colour + 2 : colour});
+    }
+    int child = -1;
+    for (int k = node + 1; k < static_cast<int>(game.nodes.size()); ++k)
+      if (game.nodes[k].parent == node) {
+        child = k;
+        break;
+      }
+    node = child;
+  }
+  return out;
+}
+
+void shapeminer::addgame(const minedgame& game) {
+  if (game.size != 19) return;
+  const int S = 19;
+  ++games;
+  plainboard board(S);
+  for (size_t k = 0; k < game.moves.size(); ++k) {
+    const auto [point, kind] = game.moves[k];
+    const int colour = kind & 1;
+    board.play(point, colour);
+    if (kind >= 2 || point < 0) continue;  // setup stones and passes have no answer
+    if (k + 1 >= game.moves.size()) break;
+    const auto [reply, replykind] = game.moves[k + 1];
+    if (replykind != 1 - colour || reply < 0) continue;
+    ++moves;
+    const int x = point % S, y = point / S;
+    const int dx = std::min(x, S - 1 - x), dy = std::min(y, S - 1 - y);
+    const char place = dx >= 2 && dy >= 2 ? 'A' : (dx <= 1 && dy <= 1) ? 'C' : 'E';
+    std::string best;
+    int bestreply = -1;
+    for (int t = 0; t < 8; ++t) {
+      int o, r;
+      tooriented(x, y, t, S, o, r);
+      int o0, r0;
+      if (place == 'A') {
+        o0 = o - 2;
+        r0 = r - 2;
+      } else if (place == 'C') {
+        if (o > 1 || r > 1) continue;
+        o0 = r0 = 0;
+      } else {
+        if (o > 1 || r < 2 || r > S - 3) continue;
+        o0 = 0;
+        r0 = r - 2;
+      }
+      // The reply must lie in the block; replier's stones are drawn black.
+      int rx, ry, ro, rr;
+      rx = reply % S;
+      ry = reply / S;
+      tooriented(rx, ry, t, S, ro, rr);
+      if (ro < o0 || ro >= o0 + BLOCK || rr < r0 || rr >= r0 + BLOCK) continue;
+      std::string key(BLOCK * BLOCK, '.');
+      for (int j = 0; j < BLOCK; ++j)
+        for (int i = 0; i < BLOCK; ++i) {
+          int bx, by;
+          toboard(o0 + i, r0 + j, t, S, bx, by);
+          const int c = board.colour[by * S + bx];
+          key[j * BLOCK + i] = c < 0 ? '.' : c == 1 - colour ? 'B' : 'W';
+        }
+      const int cell = ((ro - o0) << 4) | (rr - r0);
+      if (bestreply < 0 || key < best || (key == best && cell < bestreply)) {
+        best = key;
+        bestreply = cell;
+      }
+    }
+    if (bestreply < 0) continue;
+    shapecount& s = counts_[best];
+    s.place = place;
+    ++s.total;
+    ++s.replies[bestreply];
+  }
+}
+
+std::string shapeminer::text(const minesettings& settings) {
+  struct candidate {
+    const std::string* key;
+    const shapecount* count;
+  };
+  std::vector<candidate> frequent;
+  for (const auto& [key, count] : counts_) {
+    if (count.total < settings.minimumshape) continue;
+    // A shape of fewer than two stones says too little.
+    if (std::count_if(key.begin(), key.end(), [](char c) { return c != '.'; }) < 2) continue;
+    frequent.push_back({&key, &count});
+  }
+  std::stable_sort(frequent.begin(), frequent.end(),
+                   [](const candidate& a, const candidate& b) { return a.count->total > b.count->total; });
+  std::string out;
+  written = 0;
+  for (const candidate& c : frequent) {
+    if (written >= settings.maximumshapes) break;
+    std::vector<std::pair<long long, int>> replies;
+    for (const auto& [cell, times] : c.count->replies)
+      if (times >= settings.minimumreply && times * 100 >= settings.minimumshare * c.count->total)
+        replies.push_back({times, cell});
+    if (replies.empty()) continue;
+    std::sort(replies.rbegin(), replies.rend());
+    const long long top = replies.front().first;
+    char comment[80];
+    std::snprintf(comment, sizeof comment, "pro %s shape seen %lld times, reply %d,%d played %lld%%",
+                  c.count->place == 'A' ? "open" : c.count->place == 'E' ? "edge" : "corner", c.count->total,
+                  (replies.front().second >> 4) + 1, (replies.front().second & 15) + 1,
+                  top * 100 / c.count->total);
+    for (int j = 0; j < BLOCK; ++j) {
+      for (int i = 0; i < BLOCK; ++i) {
+        const char ch = (*c.key)[j * BLOCK + i];
+        out += ch == '.' ? 'e' : ch;
+      }
+      if (j == 0) out += std::string(" ") + comment;
+      out += '\n';
+    }
+    out += c.count->place;
+    out += "N\n";
+    for (size_t k = 0; k < replies.size(); ++k) {
+      const int share = static_cast<int>(replies[k].first * 100 / c.count->total);
+      const int category = share >= 50 ? 7 : share >= 30 ? 6 : 5;
+      char move[8];
+      std::snprintf(move, sizeof move, "%d%dB%d%c", (replies[k].second >> 4) + 1, (replies[k].second & 15) + 1, category,
+                    k + 1 < replies.size() ? ':' : '.');
+      out += move;
+    }
+    out += '\n';
+    ++written;
+  }
+  return out;
+}
+
+}  // namespace patterndb

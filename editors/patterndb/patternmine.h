@@ -1,0 +1,49 @@
+// Mining local shapes from game records: around every move, the shape of
+// the 5x5 block it stands in (at the edge or in the corner, the block that
+// starts at the board's side) with the reply that was played inside it,
+// counted canonically over the eight orientations and both colours. The
+// frequent ones are written as "pro.pat" text for review.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace patterndb {
+
+struct minedgame {
+  int size = 19;
+  std::vector<std::pair<int, int>> moves;  // (y * size + x or -1 for a pass, colour 0 black 1 white)
+};
+
+// The main line of an SGF text (its first game): setup stones first.
+minedgame readminedgame(const std::string& sgf);
+
+struct minesettings {
+  int minimumshape = 40;     // a shape is written when seen this often
+  int minimumreply = 12;     // a reply is written when played this often...
+  int minimumshare = 15;     // ...and in at least this percentage of the shape's cases
+  int maximumshapes = 400;   // written shapes at most
+};
+
+class shapeminer {
+ public:
+  // Counts the shapes of one game (19x19 only; other sizes are skipped).
+  void addgame(const minedgame& game);
+  // The "pro.pat" text of the frequent shapes; sets written.
+  std::string text(const minesettings& settings);
+  long long games = 0, moves = 0;
+  int written = 0;
+  long long shapes() const { return static_cast<long long>(counts_.size()); }
+
+ private:
+  struct shapecount {
+    long long total = 0;
+    std::map<int, long long> replies;  // reply cell (column << 4 | row) -> times
+    char place = 'A';
+  };
+  std::map<std::string, shapecount> counts_;
+};
+
+}  // namespace patterndb

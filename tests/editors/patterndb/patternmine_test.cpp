@@ -1,0 +1,75 @@
+// Mining shapes: a shape repeated over several records comes back as a
+// pattern with the reply that was played, and the text compiles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/patterndb/patterndb.h"
+#include "editors/patterndb/patternmine.h"
+#include "engine/board/board.h"
+#include "engine/board/enginesetup.h"
+#include "engine/board/gamemove.h"
+#include "engine/board/levels.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/knowledge/patternmatch.h"
+#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/services.h"
+
+namespace {
+
+using namespace patterndb;
+
+// Black 4-4 style stone, white attaches below it, black hanes: played in
+// the four corners' neighbourhoods of the open board by turning the record.
+std::string record(int turn) {
+  const auto point = [&](int x, int y) {
+    if (turn & 1) x = 18 - x;
+    if (turn & 2) y = 18 - y;
+    if (turn & 4) std::swap(x, y);
+    return std::string(1, static_cast<char>('a' + x)) + static_cast<char>('a' + y);
+  };
+  return "(;GM[1]SZ[19];B[" + point(7, 7) + "];W[" + point(7, 8) + "];B[" + point(8, 8) + "];W[" + point(15, 15) +
+         "])";
+}
+
+TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
+  shapeminer miner;
+  for (int i = 0; i < 24; ++i) miner.addgame(readminedgame(record(i % 8)));
+  EXPECT_EQ(miner.games, 24);
+  minesettings settings;
+  settings.minimumshape = 20;
+  settings.minimumreply = 20;
+  const std::string text = miner.text(settings);
+  ASSERT_GE(miner.written, 1);
+  EXPECT_NE(text.find("pro open shape seen 24 times"), std::string::npos) << text;
+
+  std::vector<std::string> texts(knowledge::PATTERNFILES);
+  texts[8] = text;
+  database db;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readpatterntexts(texts, db, errors)) << (errors.empty() ? "" : errors.front());
+  std::string bytes, error;
+  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
+  knowledge::patterndata data;
+  ASSERT_TRUE(knowledge::decodepatterns(bytes, data, error)) << error;
+
+  // The same two stones elsewhere, white to answer as black did: the
+  // pattern proposes the hane (the colours exchanged match too).
+  using namespace board;
+  playlevel = 2;
+  initgame(19, 325, 1, 1000);
+  knowledge::setpatterns(std::move(data));
+  ASSERT_EQ(gamemove(10 * 19 + 10, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  ASSERT_EQ(gamemove(11 * 19 + 10, 0, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  evaluate::evaluateposition(2);
+  movechoice::clearmovereasons();
+  knowledge::patternmoves(1, 0);
+  bool hane = false;
+  for (uint16_t n = movechoice::pointreasons[11 * 19 + 11]; n != ENDLIST; n = listnext[n])
+    if (movechoice::reasonrecords[listvalue[n]].kind == 177) hane = true;
+  EXPECT_TRUE(hane);
+  knowledge::setpatterns(knowledge::patterndata{});
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// Pattern moves: the reasons of live matches by kind, category and level,
+// the obvious answers around a point, and the class values of the link
+// judge.
+#include "engine/asciiboard.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/knowledge/linkpatterns.h"
+#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/services.h"
+#include "patternfixture.h"
+
+using namespace patterntest;
+
+namespace {
+
+std::vector<std::string> rows(int size, const std::vector<std::pair<int, int>>& black,
+                              const std::vector<std::pair<int, int>>& white = {}) {
+  std::vector<std::string> out(size, std::string(2 * size - 1, ' '));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) out[y][2 * x] = '.';
+  for (auto [x, y] : black) out[y][2 * x] = 'X';
+  for (auto [x, y] : white) out[y][2 * x] = 'O';
+  return out;
+}
+
+class Reasons : public ::testing::Test {
+ protected:
+  void TearDown() override { knowledge::setpatterns(knowledge::patterndata{}); }
+
+  // One black stone in the middle of the board, the patterns installed and
+  // matched, the position evaluated and the reasons of black collected.
+  void collect(int file, const std::string& text, int level, int size = 9) {
+    playlevel = level;
+    install({{file, text}});
+    asciiboard::setupgame(rows(size, {{size / 2, size / 2}}));
+    knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+    evaluate::evaluateposition(2);
+    movechoice::clearmovereasons();
+    knowledge::patternmoves(BLACK, 0);
+  }
+
+  // The stored reason of kind at (x, y): its value and total; -1 totals when none.
+  std::pair<int, int> reason(int kind, int x, int y) {
+    for (uint16_t n = movechoice::pointreasons[asciiboard::at(x, y)]; n != ENDLIST; n = listnext[n]) {
+      const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
+      if (r.kind == kind) return {r.value, r.total};
+    }
+    return {0, -1};
+  }
+};
+
+struct Case {
+  int file;
+  const char* moves;
+  int level;
+  int kind, value, total;
+};
+
+class ReasonValues : public Reasons, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ReasonValues, FollowTheKindCategoryAndLevel) {
+  const Case& c = GetParam();
+  collect(c.file, std::string("Be one step from a stone\nA") + (c.file == 7 ? "E" : "N") + "\n" + c.moves + "\n", c.level);
+  const auto [value, total] = reason(c.kind, 5, 4);
+  EXPECT_EQ(value, c.value);
+  EXPECT_EQ(total, c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReasonValues,
+    ::testing::Values(Case{3, "21B5.", 2, 177, 250, 375},     // N: v and v/2
+                      Case{7, "21B5.", 2, 168, 250, 425},     // E: v and v/2 + 50
+                      Case{3, "21Bc.", 2, 177, 800, 1200},    // urgent: 50 x 10 + 300
+                      Case{3, "21B0.", 2, 177, -1000, -1500}, // category 0 vetoes the point
+                      Case{3, "21B5.", 0, 177, 100, 150},     // below level 2 every value is 100
+                      Case{3, "21Bc.", 0, 177, 800, 1200}));  // but the urgent ones keep theirs
+
+TEST_F(Reasons, OnlySmallPatternsCountAtLowLevelsOnLargerBoards) {
+  collect(3, "Bxxe four wide\nAN\n41B5.\n", 0, 13);
+  EXPECT_EQ(reason(177, 9, 6).second, -1);
+  collect(3, "Bxe three wide\nAN\n31B5.\n", 0, 13);
+  EXPECT_EQ(reason(177, 8, 6).second, 150);
+  // On 9x9 the size does not matter.
+  collect(3, "Bxxe four wide\nAN\n41B5.\n", 0, 9);
+  EXPECT_EQ(reason(177, 7, 4).second, 150);
+}
+
+TEST_F(Reasons, AStoneOnTheMovePointGivesNothing) {
+  collect(3, "Bx\nAN\n21B5.\n", 2);
+  EXPECT_EQ(reason(177, 5, 4).second, 375);
+  playlevel = 2;
+  asciiboard::setupgame(rows(9, {{4, 4}}, {{5, 4}, {3, 4}, {4, 3}, {4, 5}}));
+  knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+  evaluate::evaluateposition(2);
+  movechoice::clearmovereasons();
+  knowledge::patternmoves(BLACK, 0);
+  EXPECT_EQ(movechoice::reasoncount, 0);
+}
+
+// The obvious answers: the last move at (4,4) black, a white stone left of
+// it, white to answer.
+const char* const GRID = "xxxx\nxxxx\nxxxx\nxxWB\n";
+
+TEST_F(Reasons, ObviousAnswersPutTheSmallestKeyFirst) {
+  playlevel = 2;
+  install({{9, std::string(GRID) + "AN\n54W5.\n" + GRID + "AN\n43W7.\n"}});
+  asciiboard::setupgame(rows(9, {{4, 4}}, {{3, 4}}));
+  evaluate::evaluateposition(2);
+  const int first = knowledge::patterns.files[knowledge::OBVIOUSFILE].first;
+  uint16_t list = knowledge::matchpatterns(asciiboard::at(4, 4), 1, WHITE);
+  ASSERT_NE(list, ENDLIST);
+  EXPECT_EQ(listvalue[list], asciiboard::at(5, 4));
+  std::vector<int> points;
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) points.push_back(listvalue[n]);
+  EXPECT_EQ(std::count(points.begin(), points.end(), asciiboard::at(4, 3)), 1);
+  EXPECT_EQ(std::count(points.begin(), points.end(), asciiboard::at(4, 5)), 1);
+  for (int i = 1; i < knowledge::answercount; ++i)
+    EXPECT_GE(knowledge::answerpoints[i - 1].key, knowledge::answerpoints[i].key);
+  EXPECT_EQ(knowledge::answerpoints[knowledge::answercount - 1].key, 8 * first - 5);
+  freelist(list);
+  // Black to answer finds none of white's moves.
+  list = knowledge::matchpatterns(asciiboard::at(4, 4), 1, BLACK);
+  EXPECT_EQ(list, ENDLIST);
+}
+
+TEST_F(Reasons, ACategoryZeroMoveRemovesThePointFromTheAnswers) {
+  playlevel = 2;
+  install({{9, std::string(GRID) + "AN\n54W5.\n" + GRID + "AN\n43W7.\n" + GRID + "AN\n54W0.\n"}});
+  asciiboard::setupgame(rows(9, {{4, 4}}, {{3, 4}}));
+  evaluate::evaluateposition(2);
+  uint16_t list = knowledge::matchpatterns(asciiboard::at(4, 4), 1, WHITE);
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) EXPECT_NE(listvalue[n], asciiboard::at(5, 4));
+  EXPECT_NE(list, ENDLIST);
+  freelist(list);
+}
+
+TEST_F(Reasons, TheAnswerArrayKeepsTheFortyLargestKeys) {
+  playlevel = 2;
+  std::string text;
+  const char* cells[] = {"11", "21", "31", "41", "51", "61", "71", "81", "12", "22", "32", "42", "52", "62", "72",
+                         "82", "13", "23", "33", "43", "53", "63", "73", "83", "14", "24", "34", "54", "64", "74",
+                         "84", "15", "25", "35", "45", "55", "65", "75", "85", "16", "26", "36", "46", "56", "66"};
+  for (const char* cell : cells) text += std::string("xxxx\nxxxx\nxxxx\nxxxB\nAN\n") + cell + "W1.\n";
+  install({{9, text}});
+  asciiboard::setupgame(rows(19, {{9, 9}}));
+  evaluate::evaluateposition(2);
+  uint16_t list = knowledge::matchpatterns(asciiboard::at(9, 9), 1, WHITE);
+  EXPECT_EQ(knowledge::answercount, knowledge::ANSWERS);
+  const int last = knowledge::patterns.files[knowledge::OBVIOUSFILE].end - 1;
+  EXPECT_EQ(knowledge::answerpoints[0].key, 8 * last - 1);
+  freelist(list);
+}
+
+TEST_F(Reasons, ClassValuesOfTheOnePointJumpKinds) {
+  std::string text;
+  for (char kind : std::string("NCSKIERPAa")) text += std::string("xB\nA") + kind + "\n11W1.\n";
+  install({{10, text}});
+  const int first = knowledge::patterns.files[knowledge::ONEPOINTFILE].first;
+  const int want[10] = {0, 2, 4, 5, 6, 7, 2, 4, 6, 2};
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(knowledge::patternclassvalue(first + k), want[k]) << k;
+  EXPECT_EQ(knowledge::patternclassvalue(-1), 2);
+}
+
+TEST_F(Reasons, LinkPatternsFallBackToTheFilesLastPatternAndAnEmptyFileToNone) {
+  playlevel = 2;
+  install({{9, "xxxx\nxxxx\nxxxx\nxxxB\nAN\n43W1.\n"}});
+  asciiboard::setupgame(rows(9, {{4, 4}}));
+  int orientation = -1;
+  EXPECT_EQ(knowledge::matchlinkpatterns(asciiboard::at(4, 4), 1, NOGROUP, &orientation, 0), -1);
+  EXPECT_EQ(knowledge::patternclassvalue(-1), 2);
+  // A pattern that cannot match (white stone asked) and the deliberate default.
+  install({{10, "xxxx\nxxxx\nxxxx\nxxxW\nAC\n43W1.\nxxxx\nxxxx\nxxxx\nxxxx\nAN\n44B1.\n"}});
+  asciiboard::setupgame(rows(9, {{4, 4}}));
+  const int last = knowledge::patterns.files[knowledge::ONEPOINTFILE].end - 1;
+  orientation = -1;
+  const int found = knowledge::matchlinkpatterns(asciiboard::at(4, 4), 1, NOGROUP, &orientation, 0);
+  EXPECT_EQ(found, last);
+  EXPECT_GE(orientation, 0);  // the default matches anything: it passed in the first orientation
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// patternmine: mines frequent local shapes from professional games, and
+// scores the pattern database against them.
+//
+//   patternmine FOLDER [OUTPUT]
+//       reads every .sgf under FOLDER (sorted by path) and writes the
+//       frequent shapes with their replies as pattern text to OUTPUT
+//       (default pro.pat) for review. Last line:
+//       "games G, moves M, shapes S, written W".
+//   patternmine --score FOLDER [PATTERNS.DAT] [EVERY]
+//       replays every EVERY-th game (default 50) of FOLDER with the compiled
+//       patterns (default data/patterns.dat) and prints how often the move
+//       played was among the answers to the last move or had a pattern
+//       reason, then one line per pattern file: of the moves its matches
+//       propose, how often the professional played one; then the patterns
+//       that proposed 20 times or more and were never played.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editors/patterndb/patternmine.h"
+#include "engine/board/board.h"
+#include "engine/board/enginesetup.h"
+#include "engine/board/gamemove.h"
+#include "engine/board/levels.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/knowledge/patternmatch.h"
+#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/services.h"
+#include "platform/safefile.h"
+
+namespace {
+
+std::vector<std::filesystem::path> sgffiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; it != end && !error; it.increment(error))
+    if (it->is_regular_file() && it->path().extension() == ".sgf") files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+int mine(const std::filesystem::path& folder, const std::filesystem::path& output) {
+  patterndb::shapeminer miner;
+  for (const auto& file : sgffiles(folder)) {
+    std::string text;
+    if (!platform::readwholefile(file, text)) continue;
+    miner.addgame(patterndb::readminedgame(text));
+  }
+  const std::string out = miner.text(patterndb::minesettings{});
+  std::string error;
+  if (!platform::writefilesafely(output, out, &error)) {
+    std::fprintf(stderr, "%s: %s\n", output.string().c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("games %lld, moves %lld, shapes %lld, written %d\n", miner.games, miner.moves, miner.shapes(),
+              miner.written);
+  return 0;
+}
+
+bool patternreason(int kind) {
+  return kind == 168 || (kind >= 177 && kind <= 186) || kind == 196 || kind == 197 || kind == 204;
+}
+
+int score(const std::filesystem::path& folder, const std::string& dat, int every) {
+  using namespace board;
+  inittuvo("", 1000);
+  std::string message;
+  if (!knowledge::loadpatternfile(dat, message)) {
+    std::fprintf(stderr, "%s", message.c_str());
+    return 1;
+  }
+  playlevel = 2;
+  buildlevels();
+  const knowledge::patterndata& d = knowledge::patterns;
+  long long moves = 0, answered = 0, reasoned = 0, either = 0;
+  std::vector<long long> proposals(knowledge::PATTERNFILES), played(knowledge::PATTERNFILES);
+  std::vector<long long> patternproposals(d.patterns.size()), patternplayed(d.patterns.size());
+  const std::vector<std::filesystem::path> files = sgffiles(folder);
+  int games = 0;
+  for (size_t f = 0; f < files.size(); f += static_cast<size_t>(every)) {
+    std::string text;
+    if (!platform::readwholefile(files[f], text)) continue;
+    const patterndb::minedgame game = patterndb::readminedgame(text);
+    if (game.size != 19 || game.moves.empty()) continue;
+    ++games;
+    initgame(19, 325, 1, 1000);
+    int last = NOSQUARE;
+    for (const auto& [point, kind] : game.moves) {
+      const int colour = kind & 1;
+      const int move = point < 0 ? PASS : point;
+      if (kind < 2 && move != PASS && last != NOSQUARE && pointgroup[move] == NOGROUP) {
+        evaluate::evaluateposition(0);
+        ++moves;
+        bool isanswer = false;
+        for (int drawn = 0; drawn < 2; ++drawn) {
+          uint16_t list = knowledge::matchpatterns(last, drawn, colour);
+          for (int i = 0; i < knowledge::answercount; ++i) {
+            ++proposals[knowledge::OBVIOUSFILE];
+            if (knowledge::answerpoints[i].point == move) {
+              ++played[knowledge::OBVIOUSFILE];
+              isanswer = true;
+            }
+          }
+          freelist(list);
+        }
+        movechoice::clearmovereasons();
+        knowledge::patternmoves(colour, 0);
+        bool hasreason = false;
+        for (uint16_t n = movechoice::pointreasons[move]; n != ENDLIST; n = listnext[n])
+          if (patternreason(movechoice::reasonrecords[listvalue[n]].kind)) hasreason = true;
+        // Per file: the moves the live matches propose to the side to move.
+        for (int p = 0; p < boardpoints; ++p)
+          for (uint16_t n = knowledge::matchlists[p]; n != ENDLIST; n = listnext[n]) {
+            const int r = listvalue[n];
+            const int pat = knowledge::matchpattern[r];
+            int a1, a2, p1, p2, p3;
+            const bool pass =
+                knowledge::patternattributes(pat, knowledge::matchorient[r], p, a1, a2, p1, p2, p3, NOGROUP);
+            if (!pass && knowledge::matchcursor[r] == d.patterns[pat].firstmove) continue;
+            const int side = colour ^ knowledge::matchreversed[r];
+            bool proposes = false, hit = false;
+            for (int i = knowledge::matchcursor[r]; i >= 0; i = knowledge::nextsibling(d.moves, i)) {
+              const knowledge::pmove& m = d.moves[i];
+              if (m.side() != side || knowledge::patternmovevalue[m.category()] == 0) continue;
+              const int q = knowledge::patternpoint(p, knowledge::matchorient[r], m.cell);
+              if (q == NOSQUARE || pointgroup[q] != NOGROUP) continue;
+              proposes = true;
+              if (q == move) hit = true;
+            }
+            if (!proposes) continue;
+            const int file = d.fileof(pat);
+            if (file >= 0) {
+              ++proposals[file];
+              if (hit) ++played[file];
+            }
+            ++patternproposals[pat];
+            if (hit) ++patternplayed[pat];
+          }
+        answered += isanswer;
+        reasoned += hasreason;
+        either += isanswer || hasreason;
+      }
+      if (kind >= 2) {
+        if (move != PASS && pointgroup[move] == NOGROUP) gamemove(move, colour, RULESCHINESE, nullptr, 1);
+      } else if (gamemove(move, colour, RULESCHINESE, nullptr, 1) != MOVEPLAYED) {
+        break;
+      }
+      last = kind < 2 ? move : last;
+      if (last == PASS) last = NOSQUARE;
+    }
+  }
+  const auto percent = [](long long a, long long b) { return b ? 100.0 * static_cast<double>(a) / static_cast<double>(b) : 0.0; };
+  std::printf("games %d, moves %lld: answer to the last move %.1f%%, pattern reason %.1f%%, either %.1f%%\n", games,
+              moves, percent(answered, moves), percent(reasoned, moves), percent(either, moves));
+  for (int f = 0; f < knowledge::PATTERNFILES; ++f)
+    std::printf("%-13s patterns %4d, proposals %8lld, played %7lld (%.1f%%)\n", knowledge::patternfilenames[f],
+                d.files[f].end - d.files[f].first, proposals[f], played[f], percent(played[f], proposals[f]));
+  for (size_t p = 0; p < d.patterns.size(); ++p)
+    if (patternproposals[p] >= 20 && patternplayed[p] == 0)
+      std::printf("never played: pattern %zu (%s, index %d in the file) proposed %lld times\n", p,
+                  knowledge::patternfilenames[d.fileof(static_cast<int>(p))],
+                  static_cast<int>(p) - d.files[d.fileof(static_cast<int>(p))].first, patternproposals[p]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--score") {
+    if (args.size() < 2 || args.size() > 4) return 2;
+    const std::string dat = args.size() > 2 ? args[2] : "data/patterns.dat";
+    const int every = args.size() > 3 ? std::max(1, std::atoi(args[3].c_str())) : 50;
+    return score(args[1], dat, every);
+  }
+  if (args.empty() || args.size() > 2) {
+    std::fprintf(stderr, "usage: patternmine FOLDER [OUTPUT]\n       patternmine --score FOLDER [PATTERNS.DAT] [EVERY]\n");
+    return 2;
+  }
+  return mine(args[0], args.size() > 1 ? args[1] : "pro.pat");
+}
