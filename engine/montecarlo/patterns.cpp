@@ -116,12 +116,4 @@ void buildpatterntables() {
   }
 }
 
-float patternweight(const playoutboard& b, int p, int side) {
-  const int line = edgeline[p];
-  if (line == 0) return 0.5f;
-  const int code = b.code3x3[p];
-  if (code < 0 || code >= 6561) return 0.5f;
-  return line == 1 ? edgepatterns[code][side] : innerpatterns[code][side];
-}
-
 }  // namespace montecarlo

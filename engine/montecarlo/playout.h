@@ -115,6 +115,8 @@ extern int8_t maskoffsets[16][4];
 extern uint8_t maskbits[16];
 extern const uint64_t positionkeys[CELLS][2];  // positionkeys.cpp (generated)
 extern const uint64_t positionkeyseed;
+extern float innerpatterns[6561][2];  // patterns.cpp
+extern float edgepatterns[6561][2];
 
 inline int distance(int p, int q) {
   return distancetable[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18];
@@ -131,7 +133,13 @@ void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed);
 // A copy that equals a full block copy: everything but the history entries
 // below keepfrom, which the caller guarantees dst already holds (0: all).
 void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom = 0);
-uint32_t playoutrandom(playoutboard& b, uint32_t n);
+// The board's generator: a 64-bit linear congruential step; the value is
+// bits 16..47 of the new state modulo n (n at least 1).
+inline uint32_t playoutrandom(playoutboard& b, uint32_t n) {
+  b.rng = b.rng * 2862933555777941757ULL + 3037000493ULL;
+  const uint32_t v = static_cast<uint32_t>(b.rng >> 16);
+  return n == 0 ? 0 : v % n;
+}
 // Plays a move with hashing (0 = pass); false, nothing changed, when the
 // history is full.
 bool playoutplay(playoutboard& b, int point, int colour);
@@ -166,14 +174,18 @@ std::string checkplayoutboard(const playoutboard& b);
 uint64_t positionhash(const playoutboard& b);
 
 // ---- pattern tables (patterns.cpp) ----
-extern float innerpatterns[6561][2];
-extern float edgepatterns[6561][2];
 void buildpatterntables();
 // Enters one ring of eight cells ('+', '@', 'O', 'x') with its weight.
 void expandpattern(const char* ring, float (*table)[2], float weight, bool bothcolours);
 // The pattern weight of p for the side to move: the edge table on the first
 // line, the inner table elsewhere, 0.5 in a corner.
-float patternweight(const playoutboard& b, int p, int side);
+inline float patternweight(const playoutboard& b, int p, int side) {
+  const int line = edgeline[p];
+  if (line == 0) return 0.5f;
+  const int code = b.code3x3[p];
+  if (code < 0 || code >= 6561) return 0.5f;
+  return line == 1 ? edgepatterns[code][side] : innerpatterns[code][side];
+}
 
 // ---- eye and nakade tests (eyetests.cpp) ----
 int falsifyeye(playoutboard& b, int p);

@@ -156,12 +156,6 @@ const char* playoutrulename(int code) {
   return code >= 0 && code < RULECOUNT ? names[code] : "";
 }
 
-uint32_t playoutrandom(playoutboard& b, uint32_t n) {
-  b.rng = b.rng * 2862933555777941757ULL + 3037000493ULL;
-  const uint32_t v = static_cast<uint32_t>(b.rng >> 16);
-  return n == 0 ? 0 : v % n;
-}
-
 void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed) {
   size = std::clamp(size, 7, 19);
   std::memset(&b, 0, offsetof(playoutboard, hash));

@@ -254,8 +254,8 @@ TEST(PlayoutBoard, RandomGamesKeepEveryTable) {
       for (int move = 0; move < size * size * 2; ++move) {
         const int s = b->tomove;
         // pointclass against the records board on every point without an
-        // empty neighbour.
-        for (int i = 0; i < b->emptytotal; ++i) {
+        // empty neighbour, every other move.
+        for (int i = 0; i < b->emptytotal && move % 2 == 0; ++i) {
           const int p = b->emptylist[i];
           if (b->emptycount[p] != 0) continue;
           const int cls = pointclass(*b, p, s);

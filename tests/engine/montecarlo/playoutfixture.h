@@ -7,8 +7,8 @@
 // legal diagram needs no capture; then the side to move is set.
 #pragma once
 
-#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
