@@ -94,6 +94,29 @@ TEST(PlayoutBoard, PointClasses) {
   }
 }
 
+TEST(PlayoutBoard, GeometryAndTheEdgeTableOfEachGame) {
+  geometry(19);
+  EXPECT_EQ(cellcolumn[padded(3, 5)], 3);
+  EXPECT_EQ(cellrow[padded(3, 5)], 5);
+  EXPECT_EQ(distance(at(4, 4), at(4, 5)), 2);
+  EXPECT_EQ(distance(at(4, 4), at(5, 5)), 3);
+  EXPECT_EQ(distance(at(4, 4), at(4, 6)), 4);
+  EXPECT_EQ(distance(at(4, 4), at(5, 6)), 5);
+  EXPECT_EQ(firstliboffset[2 | 8], -1);
+  EXPECT_EQ(secondliboffset[2 | 8], 20);
+  EXPECT_EQ(maskbits[15], 4);
+  mcnewgame(9, 1, 1000);
+  EXPECT_EQ(edgeline[at(0, 0)], 0);
+  EXPECT_EQ(edgeline[at(8, 8)], 0);
+  EXPECT_EQ(edgeline[at(4, 0)], 1);
+  EXPECT_EQ(edgeline[at(4, 4)], 5);
+  EXPECT_EQ(edgeline[at(9, 4)], 0) << "off the board";
+  mcnewgame(19, 1, 1000);
+  EXPECT_EQ(edgeline[at(8, 8)], 9);
+  EXPECT_EQ(edgeline[at(18, 0)], 0);
+  EXPECT_EQ(edgeline[at(18, 5)], 1);
+}
+
 TEST(PlayoutBoard, SuperkoCountsRepeatsTwoOrMoreMovesBack) {
   auto b = std::make_unique<playoutboard>();
   geometry(9);
