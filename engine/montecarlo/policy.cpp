@@ -254,21 +254,31 @@ int playoutmove(playoutboard& b) {
     c.weights[pick] = c.weights[c.count];
     c.codes[pick] = c.codes[c.count];
   }
+  // Three random points; a draw that had to pass first leaves the side to
+  // move changed, and the points drawn before it were for the other side.
   int points[3];
   uint8_t codes[3];
   float weights[3];
   float sum = 0;
+  int k = 0, side = b.tomove;
   for (int i = 0; i < 3; ++i) {
-    points[i] = randommove(b);
-    if (points[i] == 0) return 0;
-    codes[i] = b.rule[b.movecount];
-    weights[i] = moveweight(b, points[i]);
-    sum += weights[i];
+    const int p = randommove(b);
+    if (p == 0) return 0;
+    if (b.tomove != side) {
+      side = b.tomove;
+      k = 0;
+      sum = 0;
+    }
+    points[k] = p;
+    codes[k] = b.rule[b.movecount];
+    weights[k] = moveweight(b, p);
+    sum += weights[k];
+    ++k;
   }
   const float x = drawbelow(b, sum);
-  int pick = 2;
+  int pick = k - 1;
   float run = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < k; ++i) {
     run += weights[i];
     if (run > x) {
       pick = i;
