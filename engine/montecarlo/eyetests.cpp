@@ -22,8 +22,6 @@ struct pointlist {
   }
 };
 
-inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
-inline int secondempty(const playoutboard& b, int p) { return p + secondliboffset[b.emptymask[p]]; }
 
 // The eye-point rule for the diagonal point y of a surrounded point, for
 // the colour c whose eye is looked at.

@@ -121,6 +121,10 @@ extern float edgepatterns[6561][2];
 inline int distance(int p, int q) {
   return distancetable[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18];
 }
+// A point's empty neighbour of lowest direction bit, and the next one
+// (the point itself when there is none).
+inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
+inline int secondempty(const playoutboard& b, int p) { return p + secondliboffset[b.emptymask[p]]; }
 inline int padded(int x, int y) { return (y + 1) * 20 + x + 1; }
 inline int opposite(int bit) { return bit == 1 ? 8 : bit == 2 ? 4 : bit == 4 ? 2 : 1; }
 

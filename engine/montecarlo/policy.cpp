@@ -14,7 +14,6 @@ constexpr float beforefactor[13] = {1, 1, 2.6f, 2.1f, 1.9f, 1.8f, 1.4f, 1.2f, 1.
 
 inline float lineweight(int p) { return edgeline[p] <= 4 ? linefactor[edgeline[p]] : 1.0f; }
 
-inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
 
 // A draw of x in [0, total) in steps of 1/1024.
 float drawbelow(playoutboard& b, float total) {

@@ -6,7 +6,6 @@ namespace montecarlo {
 
 namespace {
 
-inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
 
 // No self-atari for c at q (the test only applies with at most one empty
 // neighbour).
