@@ -25,6 +25,10 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// A counting global allocator for the whole test program: malloc and free
+// underneath, which the compiler cannot see pair with new and delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
   ++allocations;
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
@@ -188,8 +192,12 @@ TEST(Playouts, RuleProposalsKeepTheirLimits) {
       for (int i = 0; i < c.count; ++i) {
         const int p = c.points[i];
         ASSERT_EQ(b->colour[p], EMPTY) << "code " << int(c.codes[i]);
-        if (edgeline[p] == 0) ASSERT_TRUE(c.codes[i] != RULEKILLEYE && c.codes[i] != RULEPATTERN);
-        if (passed) ASSERT_TRUE(c.codes[i] == RULESAVEADJACENT || c.codes[i] == RULENAKADEKEY || c.codes[i] == RULELADDER);
+        if (edgeline[p] == 0) {
+          ASSERT_TRUE(c.codes[i] != RULEKILLEYE && c.codes[i] != RULEPATTERN);
+        }
+        if (passed) {
+          ASSERT_TRUE(c.codes[i] == RULESAVEADJACENT || c.codes[i] == RULENAKADEKEY || c.codes[i] == RULELADDER);
+        }
         if (c.codes[i] == RULECAPTURELAST) {
           ASSERT_EQ(i, 0);
           ++captures;
