@@ -3,6 +3,7 @@
 
 #include "engine/board/verify.h"
 #include "engine/montecarlo/montecarlo.h"
+#include "engine/montecarlo/playout.h"
 
 namespace montecarlo {
 
@@ -44,7 +45,23 @@ void mcdroplast() {
   if (mcmovecount > 0) --mcmovecount;
 }
 
-void initplayoutgeometry() {}
+void initplayoutgeometry() {
+  initplayoutgeometrytables();
+  buildpatterntables();
+}
+
+bool mcrootboard(playoutboard& b, int komi, uint64_t seed) {
+  initplayoutboard(b, komi, mcboardsize, seed);
+  for (int i = 0; i < mcmovecount && i < MCHISTORY; ++i) {
+    const int p = mcmoves[i].point;
+    const int c = mcmoves[i].colour & 1;
+    if (p != 0 && (p < 0 || p >= CELLS || b.colour[p] != EMPTY)) return false;
+    const int n = b.movecount;
+    if (!playoutplay(b, p, c)) return false;
+    b.rule[n] = RULEGAME;
+  }
+  return true;
+}
 
 void mcinit() {
   const unsigned cores = std::thread::hardware_concurrency();
@@ -56,6 +73,7 @@ void mcnewgame(int size, int threads, long long playouts) {
   mcthreads = std::clamp(std::min(threads, mcprocessors), 1, 32);
   mcplayoutlimit = playouts / mcthreads;
   mcboardsize = size;
+  initedgetable(size);
   mcmovecount = 0;
 }
 

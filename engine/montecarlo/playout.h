@@ -1,0 +1,238 @@
+// The search's own playout board and the playout policy built on it.
+//
+// A playoutboard is one block without pointers: stones, groups with their
+// stone chains and liberty counts, the groups next to every empty point, the
+// empty-point list, the 3x3 neighbourhood codes, the move history with its
+// position hashes and the board's own random generator. A worker copies the
+// root board before each playout (copyplayoutboard) and plays it to a scored
+// end (playout) without touching the classic engine, without a lock and
+// without allocating.
+//
+// Points are padded cells: (y + 1) * 20 + (x + 1), 0 meaning a pass; cells
+// 0..421 exist and every cell outside the current board is off board
+// (colour 3). Colours: 0 black, 1 white, 2 empty, 3 off board. Direction
+// bits: 1 up (-20), 2 left (-1), 4 right (+1), 8 down (+20).
+//
+// Invariants after every complete move (checkplayoutboard rebuilds them
+// from the stones):
+// - group[p] is the first stone of p's group (0 on empty points); the chain
+//   from the group id through nextstone visits each stone once and ends at
+//   laststone[id]; stones[id] counts it.
+// - each liberty of a group is counted once in libs[id] and set in the
+//   libmask of exactly one of its stones (the direction towards it).
+// - nbrgroups[p][c][0..nbrcount[p][c]) on an empty point lists each group
+//   of colour c touching p once, in order of arrival.
+// - emptylist[0..emptytotal) holds every empty point once;
+//   emptylist[emptyindex[p]] == p.
+// - code3x3 of a cell is the base-3 code of its eight neighbours (lower
+//   right 2187 ... right 1), plus 1 when the cell holds a stone.
+//
+// Capacity: the history holds MAXHISTORY - 1 moves (hash entries
+// 0..MAXHISTORY-1): the game, at most 60 tree moves and a playout of up to
+// 2 * 361 moves fit unless the game itself is extremely long; a move that
+// would not fit is refused (playoutplay answers false) and a playout whose
+// board fills up is scored as at its move limit.
+//
+// Threads: a board belongs to one thread; the geometry and pattern tables
+// are built once at start-up (initplayoutgeometry) and by mcnewgame
+// (initedgetable) while no search runs, and only read afterwards.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace montecarlo {
+
+inline constexpr int CELLS = 422;
+inline constexpr int MAXHISTORY = 1444;
+inline constexpr int MAXMOVES = MAXHISTORY - 1;  // moves a board can hold
+inline constexpr int EMPTY = 2;
+inline constexpr int OFFBOARD = 3;
+inline constexpr int MAXCANDIDATES = 128;  // rule proposals of one move; see rulecandidates
+
+// Rules codes (as the records and the engine number them).
+inline constexpr int MCJAPANESE = 0, MCCHINESE = 2, MCGOE = 3;
+
+// Playout rule codes: which rule chose a move of the history.
+enum playoutrule : uint8_t {
+  RULEGAME = 0, RULEUCT = 1, RULECAPTURELAST = 2, RULERANDOM = 3, RULESAVEADJACENT = 4, RULEPASS = 5,
+  RULEPATTERN = 6, RULELASTMOVEPATTERN = 7, RULECAPTUREANY = 8, RULENAKADESELFATARI = 9,
+  RULEATTACKLAST = 10, RULENAKADEKEY = 11, RULEPEEP = 12, RULELADDER = 13, RULESAVE2 = 14,
+  RULEATTACK2 = 15, RULECONNECTTWOLIBS = 16, RULEIMPROVEEYE = 17, RULESELFATARIMOVE = 18,
+  RULEFALSIFYEYE = 19, RULECAPTURENEIGHBOUR = 20, RULEKILLEYE = 21, RULELASTGOODREPLY = 22,
+  RULELASTTWOGOODREPLY = 23, RULESNAPBACK = 24, RULESAVENEIGHBOUR2 = 25, RULEKILL2LAST = 26,
+  RULECOUNT = 27
+};
+// The name of a rule code ("PO random", ...); "" for an unknown code.
+const char* playoutrulename(int code);
+
+struct playoutboard {
+  // ---- position and incremental tables ----
+  int16_t group[CELLS];
+  int16_t nextstone[CELLS];
+  int16_t nbrgroups[CELLS][2][4];
+  uint8_t nbrcount[CELLS][2];
+  uint8_t colour[CELLS];
+  uint8_t emptymask[CELLS];
+  uint8_t emptycount[CELLS];
+  uint8_t libmask[CELLS];
+  uint8_t firstcolour[CELLS];
+  int16_t emptyindex[CELLS];
+  int16_t code3x3[CELLS];
+  int16_t libs[CELLS];
+  int16_t stones[CELLS];
+  int16_t laststone[CELLS];
+  int16_t emptylist[CELLS];
+  int16_t captured[CELLS];
+  int16_t size;
+  int16_t komi;
+  int16_t passes[2];
+  int16_t colourstones[2];
+  int16_t capturecount;
+  int16_t amafend;
+  int16_t territory[3];
+  int16_t emptytotal;
+  int kopoint;
+  uint8_t tomove;
+  uint16_t movecount;
+  uint64_t rng;
+  // ---- history (entries past movecount are never read) ----
+  uint64_t hash[MAXHISTORY];
+  int16_t moves[MAXHISTORY];  // point * 2 + colour; a pass is just the colour
+  uint8_t rule[MAXHISTORY];
+};
+
+// ---- geometry (playoutboard.cpp) ----
+extern int8_t cellcolumn[CELLS];
+extern int8_t cellrow[CELLS];
+extern int8_t distancetable[37][37];
+extern int edgeline[CELLS];
+extern const int diroffset[16];
+extern int firstliboffset[16];
+extern int secondliboffset[16];
+extern int8_t maskoffsets[16][4];
+extern uint8_t maskbits[16];
+extern const uint64_t positionkeys[CELLS][2];  // positionkeys.cpp (generated)
+extern const uint64_t positionkeyseed;
+extern float innerpatterns[6561][2];  // patterns.cpp
+extern float edgepatterns[6561][2];
+
+inline int distance(int p, int q) {
+  return distancetable[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18];
+}
+// A point's empty neighbour of lowest direction bit, and the next one
+// (the point itself when there is none).
+inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
+inline int secondempty(const playoutboard& b, int p) { return p + secondliboffset[b.emptymask[p]]; }
+inline int padded(int x, int y) { return (y + 1) * 20 + x + 1; }
+inline int opposite(int bit) { return bit == 1 ? 8 : bit == 2 ? 4 : bit == 4 ? 2 : 1; }
+
+void initedgetable(int size);
+// The column, row, distance and mask tables (initplayoutgeometry calls it).
+void initplayoutgeometrytables();
+
+// ---- board (playoutboard.cpp) ----
+void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed);
+// A copy that equals a full block copy: everything but the history entries
+// below keepfrom, which the caller guarantees dst already holds (0: all).
+void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom = 0);
+// The board's generator: a 64-bit linear congruential step; the value is
+// bits 16..47 of the new state modulo n (n at least 1).
+inline uint32_t playoutrandom(playoutboard& b, uint32_t n) {
+  b.rng = b.rng * 2862933555777941757ULL + 3037000493ULL;
+  const uint32_t v = static_cast<uint32_t>(b.rng >> 16);
+  return n == 0 ? 0 : v % n;
+}
+// Plays a move with hashing (0 = pass); false, nothing changed, when the
+// history is full.
+bool playoutplay(playoutboard& b, int point, int colour);
+// Places a stone without legality test or hashing; false, nothing changed,
+// when the history is full.
+bool playoutplace(playoutboard& b, int point, int colour, bool amaf);
+int issuperko(const playoutboard& b);
+int pointclass(const playoutboard& b, int p, int c);
+int isrealeye(const playoutboard& b, int p);
+int isselfatari(const playoutboard& b, int p, int c);
+int libgain(const playoutboard& b, int g, int p, int k);
+int groupliberties(const playoutboard& b, int g, int* out);
+int adjacentenemies(const playoutboard& b, int g, int* out, int capacity);
+int firstliberty(const playoutboard& b, int g);
+// True when c may play p: an empty point of the board that is neither the
+// ko point nor a suicide (one empty neighbour, or pointclass 0).
+bool playable(const playoutboard& b, int p, int c);
+inline bool historyfull(const playoutboard& b) { return b.movecount >= MAXMOVES; }
+inline int movepoint(int16_t move) { return move >> 1; }
+
+// The root board of a search: an empty board of the game's size with the
+// game's moves (mcmoves) played on it. False when the game does not fit
+// the history or holds a move the board cannot play; the board then holds
+// the moves that fit.
+bool mcrootboard(playoutboard& b, int komi, uint64_t seed);
+
+// ---- checks (playoutverify.cpp; they allocate, tests and tools only) ----
+// Rebuilds every incremental table from the stones and compares; "" when
+// all agree, else the first differences.
+std::string checkplayoutboard(const playoutboard& b);
+// The exclusive-or of the keys of the stones on the board.
+uint64_t positionhash(const playoutboard& b);
+
+// ---- pattern tables (patterns.cpp) ----
+void buildpatterntables();
+// Enters one ring of eight cells ('+', '@', 'O', 'x') with its weight.
+void expandpattern(const char* ring, float (*table)[2], float weight, bool bothcolours);
+// The pattern weight of p for the side to move: the edge table on the first
+// line, the inner table elsewhere, 0.5 in a corner.
+inline float patternweight(const playoutboard& b, int p, int side) {
+  const int line = edgeline[p];
+  if (line == 0) return 0.5f;
+  const int code = b.code3x3[p];
+  if (code < 0 || code >= 6561) return 0.5f;
+  return line == 1 ? edgepatterns[code][side] : innerpatterns[code][side];
+}
+
+// ---- eye and nakade tests (eyetests.cpp) ----
+int falsifyeye(playoutboard& b, int p);
+int improveeye(playoutboard& b, int p);
+int nakadeshape(const playoutboard& b, int p, int c);
+int nakadepoint(playoutboard& b, int p, int c);
+int selfatarimove(playoutboard& b, int p);
+
+// ---- rule candidates (rulecandidates.cpp) ----
+struct candidatelist {
+  int count = 0;
+  int points[MAXCANDIDATES];
+  float weights[MAXCANDIDATES];
+  uint8_t codes[MAXCANDIDATES];
+  void add(int p, float w, int code) {
+    if (p <= 0 || count >= MAXCANDIDATES) return;
+    points[count] = p;
+    weights[count] = w;
+    codes[count] = static_cast<uint8_t>(code);
+    ++count;
+  }
+};
+// The proposals of the local rules for the side to move (tactical 1 leaves
+// out the ladder escape). At most MAXCANDIDATES are kept: every rule adds
+// a few points around the last two moves, far below that.
+int rulecandidates(const playoutboard& b, candidatelist& out, int tactical);
+void savegroup(const playoutboard& b, int g, candidatelist& out, int tactical);
+void save2group(const playoutboard& b, int g, candidatelist& out);
+void attack2group(const playoutboard& b, int e, candidatelist& out);
+
+// ---- policy (policy.cpp) ----
+// Plays the board to its end with the side to move first; 1 when white
+// wins. The playout ends after 2 * size * size moves of its own, when the
+// history is full, when one side leads by a third of the board or when
+// neither side has a move left.
+int playout(playoutboard& b, int rules, int handicap);
+int playoutmove(playoutboard& b);
+int randommove(playoutboard& b);
+float moveweight(const playoutboard& b, int p);
+// The territory count at the move limit: each empty point touching only
+// one colour's groups is that colour's, the rest neutral.
+void countterritory(playoutboard& b);
+// The final score d of a scored board, white's view (d >= 0: white wins).
+int playoutscore(const playoutboard& b, int rules, int handicap);
+
+}  // namespace montecarlo

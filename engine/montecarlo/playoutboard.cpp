@@ -1,0 +1,475 @@
+// The playout board: geometry, set-up, placing stones and the local tests
+// every playout rule builds on. See playout.h for the invariants.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/montecarlo/playout.h"
+
+namespace montecarlo {
+
+int8_t cellcolumn[CELLS];
+int8_t cellrow[CELLS];
+int8_t distancetable[37][37];
+int edgeline[CELLS];
+const int diroffset[16] = {0, -20, -1, 0, 1, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0};
+int firstliboffset[16];
+int secondliboffset[16];
+int8_t maskoffsets[16][4];
+uint8_t maskbits[16];
+
+namespace {
+
+// The eight neighbours with the weight of their digit in the 3x3 code; a
+// stone on p + ringoffset[i] sees p in direction (i + 4) % 8.
+constexpr int ringoffset[8] = {21, 20, 19, -1, -21, -20, -19, 1};
+constexpr int ringweight[8] = {2187, 729, 243, 81, 27, 9, 3, 1};
+constexpr int stepbit[4] = {1, 2, 4, 8};
+
+inline int lowbit(int mask) { return mask & -mask; }
+
+void addneighbourgroup(playoutboard& b, int q, int c, int g) {
+  b.nbrgroups[q][c][b.nbrcount[q][c]++] = static_cast<int16_t>(g);
+}
+
+bool listed(const playoutboard& b, int q, int c, int g) {
+  for (int i = 0; i < b.nbrcount[q][c]; ++i)
+    if (b.nbrgroups[q][c][i] == g) return true;
+  return false;
+}
+
+// Removes g from the list at q (the last entry takes its slot).
+void unlist(playoutboard& b, int q, int c, int g) {
+  const int n = b.nbrcount[q][c];
+  for (int i = 0; i < n; ++i)
+    if (b.nbrgroups[q][c][i] == g) {
+      b.nbrgroups[q][c][i] = b.nbrgroups[q][c][n - 1];
+      b.nbrcount[q][c] = static_cast<uint8_t>(n - 1);
+      return;
+    }
+}
+
+// Absorbs group a into group s (both colour c): ids, liberties, chains.
+void absorb(playoutboard& b, int s, int a, int c) {
+  for (int t = a; t != 0; t = b.nextstone[t]) {
+    b.group[t] = static_cast<int16_t>(s);
+    b.libmask[t] = 0;
+    for (int m = b.emptymask[t]; m != 0; m &= m - 1) {
+      const int bit = lowbit(m);
+      const int q = t + diroffset[bit];
+      if (listed(b, q, c, s)) {
+        unlist(b, q, c, a);
+      } else {
+        for (int i = 0; i < b.nbrcount[q][c]; ++i)
+          if (b.nbrgroups[q][c][i] == a) b.nbrgroups[q][c][i] = static_cast<int16_t>(s);
+        ++b.libs[s];
+        b.libmask[t] = static_cast<uint8_t>(b.libmask[t] | bit);
+      }
+    }
+  }
+  b.nextstone[b.laststone[s]] = static_cast<int16_t>(a);
+  b.laststone[s] = b.laststone[a];
+  b.stones[s] = static_cast<int16_t>(b.stones[s] + b.stones[a]);
+}
+
+void removegroup(playoutboard& b, int g, int o) {
+  const int c = 1 - o;
+  b.colourstones[o] = static_cast<int16_t>(b.colourstones[o] - b.stones[g]);
+  for (int t = g; t != 0;) {
+    const int next = b.nextstone[t];
+    b.group[t] = 0;
+    b.colour[t] = EMPTY;
+    b.nextstone[t] = 0;
+    b.libmask[t] = 0;
+    b.emptyindex[t] = b.emptytotal;
+    b.emptylist[b.emptytotal++] = static_cast<int16_t>(t);
+    b.captured[b.capturecount++] = static_cast<int16_t>(t);
+    for (int i = 0; i < 4; ++i) {
+      const int q = t + diroffset[stepbit[i]];
+      const int back = opposite(stepbit[i]);
+      b.emptymask[q] = static_cast<uint8_t>(b.emptymask[q] | back);
+      ++b.emptycount[q];
+    }
+    const int digit = o + 1;
+    for (int i = 0; i < 8; ++i) b.code3x3[t + ringoffset[i]] = static_cast<int16_t>(b.code3x3[t + ringoffset[i]] - digit * ringweight[(i + 4) % 8]);
+    --b.code3x3[t];
+    b.nbrcount[t][0] = b.nbrcount[t][1] = 0;
+    // Up, down, left, right: the order the neighbour lists are rebuilt in.
+    for (int bit : {1, 8, 2, 4}) {
+      const int q = t + diroffset[bit];
+      if (b.colour[q] != c) continue;
+      const int h = b.group[q];
+      if (listed(b, t, c, h)) continue;
+      addneighbourgroup(b, t, c, h);
+      ++b.libs[h];
+      b.libmask[q] = static_cast<uint8_t>(b.libmask[q] | opposite(bit));
+    }
+    t = next;
+  }
+}
+
+}  // namespace
+
+void initedgetable(int size) {
+  for (int i = 0; i < CELLS; ++i) {
+    const int x = cellcolumn[i], y = cellrow[i];
+    if (x < 0 || y < 0 || x >= size || y >= size) {
+      edgeline[i] = 0;
+      continue;
+    }
+    const int line = std::min(std::min(x + 1, y + 1), std::min(size - x, size - y));
+    const bool corner = (x == 0 || x == size - 1) && (y == 0 || y == size - 1);
+    edgeline[i] = corner ? 0 : line;
+  }
+}
+
+void initplayoutgeometrytables() {
+  for (int i = 0; i < CELLS; ++i) {
+    cellcolumn[i] = static_cast<int8_t>(i % 20 - 1);
+    cellrow[i] = static_cast<int8_t>(i / 20 - 1);
+  }
+  for (int dy = -18; dy <= 18; ++dy)
+    for (int dx = -18; dx <= 18; ++dx) {
+      const int ax = std::abs(dx), ay = std::abs(dy);
+      distancetable[dy + 18][dx + 18] = static_cast<int8_t>(ax + ay + std::max(ax, ay));
+    }
+  for (int m = 0; m < 16; ++m) {
+    int k = 0;
+    for (int bit : stepbit)
+      if (m & bit) maskoffsets[m][k++] = static_cast<int8_t>(diroffset[bit]);
+    maskbits[m] = static_cast<uint8_t>(k);
+    for (int j = k; j < 4; ++j) maskoffsets[m][j] = 0;
+    firstliboffset[m] = k > 0 ? maskoffsets[m][0] : 0;
+    secondliboffset[m] = k > 1 ? maskoffsets[m][1] : 0;
+  }
+  initedgetable(19);
+}
+
+const char* playoutrulename(int code) {
+  static const char* const names[RULECOUNT] = {
+      "Game", "UCT", "PO capture last", "PO random", "PO save adjacent", "PO pass", "PO pattern",
+      "PO last move pattern", "PO capture any group", "PO random self atari is nakade", "PO attack last group",
+      "PO nakade key point", "PO peep", "PO ladder", "PO save2 adjacent", "PO attack2 adjacent",
+      "PO connect two libs", "PO improve eye", "PO move self atari", "PO falsify eye", "PO capture neighbor",
+      "PO kill eye", "PO last good reply", "PO last two good reply", "PO capture neighbor with snapback",
+      "PO save neigbor or neighbor of 2 lib group", "PO kill2 last"};
+  return code >= 0 && code < RULECOUNT ? names[code] : "";
+}
+
+void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed) {
+  size = std::clamp(size, 7, 19);
+  std::memset(&b, 0, offsetof(playoutboard, hash));
+  b.size = static_cast<int16_t>(size);
+  b.komi = static_cast<int16_t>(komi);
+  b.amafend = static_cast<int16_t>(size * size * 3 / 4);
+  b.rng = seed;
+  b.hash[0] = 0;
+  for (int i = 0; i < CELLS; ++i) {
+    const bool on = cellcolumn[i] >= 0 && cellrow[i] >= 0 && cellcolumn[i] < size && cellrow[i] < size;
+    b.colour[i] = on ? EMPTY : OFFBOARD;
+    b.firstcolour[i] = EMPTY;
+  }
+  for (int i = 0; i < CELLS; ++i) {
+    int mask = 0;
+    for (int bit : stepbit) {
+      const int q = i + diroffset[bit];
+      if (q >= 0 && q < CELLS && b.colour[q] == EMPTY) mask |= bit;
+    }
+    b.emptymask[i] = static_cast<uint8_t>(mask);
+    b.emptycount[i] = maskbits[mask];
+  }
+  int n = 0;
+  for (int i = 0; i < CELLS; ++i) {
+    if (b.colour[i] != EMPTY) continue;
+    if (n == 0) {
+      b.emptylist[n++] = static_cast<int16_t>(i);
+      continue;
+    }
+    const int k = static_cast<int>(playoutrandom(b, static_cast<uint32_t>(n)));
+    b.emptylist[n] = b.emptylist[k];
+    b.emptylist[k] = static_cast<int16_t>(i);
+    ++n;
+  }
+  b.emptytotal = static_cast<int16_t>(n);
+  for (int k = 0; k < n; ++k) b.emptyindex[b.emptylist[k]] = static_cast<int16_t>(k);
+}
+
+void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom) {
+  std::memcpy(&dst, &src, offsetof(playoutboard, hash));
+  const int from = std::clamp(keepfrom, 0, static_cast<int>(src.movecount));
+  const int n = src.movecount;
+  std::memcpy(&dst.hash[from], &src.hash[from], sizeof(uint64_t) * static_cast<size_t>(n + 1 - from));
+  std::memcpy(&dst.moves[from], &src.moves[from], sizeof(int16_t) * static_cast<size_t>(n - from));
+  std::memcpy(&dst.rule[from], &src.rule[from], static_cast<size_t>(n - from));
+}
+
+bool playoutplace(playoutboard& b, int p, int c, bool amaf) {
+  const int n = b.movecount;
+  if (n >= MAXMOVES) return false;
+  const int o = 1 - c;
+  b.colour[p] = static_cast<uint8_t>(c);
+  ++b.colourstones[c];
+  const int last = b.emptylist[--b.emptytotal];
+  const int slot = b.emptyindex[p];
+  b.emptylist[slot] = static_cast<int16_t>(last);
+  b.emptyindex[last] = static_cast<int16_t>(slot);
+  b.capturecount = 0;
+  b.moves[n] = static_cast<int16_t>(p * 2 + c);
+  if (amaf && b.firstcolour[p] == EMPTY && n < b.amafend) b.firstcolour[p] = static_cast<uint8_t>(c);
+
+  const int digit = c + 1;
+  for (int i = 0; i < 8; ++i) b.code3x3[p + ringoffset[i]] = static_cast<int16_t>(b.code3x3[p + ringoffset[i]] + digit * ringweight[(i + 4) % 8]);
+  ++b.code3x3[p];
+
+  for (int bit : stepbit) {
+    const int q = p + diroffset[bit];
+    const int back = opposite(bit);
+    b.emptymask[q] = static_cast<uint8_t>(b.emptymask[q] & ~back);
+    --b.emptycount[q];
+    b.libmask[q] = static_cast<uint8_t>(b.libmask[q] & ~back);
+  }
+
+  const int own = b.nbrcount[p][c];
+  if (own == 0) {
+    b.group[p] = static_cast<int16_t>(p);
+    b.nextstone[p] = 0;
+    b.laststone[p] = static_cast<int16_t>(p);
+    b.stones[p] = 1;
+    b.libs[p] = b.emptycount[p];
+    b.libmask[p] = b.emptymask[p];
+    for (int m = b.emptymask[p]; m != 0; m &= m - 1) addneighbourgroup(b, p + diroffset[lowbit(m)], c, p);
+  } else {
+    int joined[4];
+    for (int i = 0; i < own; ++i) joined[i] = b.nbrgroups[p][c][i];
+    int g = joined[0];
+    b.group[p] = static_cast<int16_t>(g);
+    b.nextstone[b.laststone[g]] = static_cast<int16_t>(p);
+    b.laststone[g] = static_cast<int16_t>(p);
+    b.nextstone[p] = 0;
+    --b.libs[g];
+    b.libmask[p] = 0;
+    for (int m = b.emptymask[p]; m != 0; m &= m - 1) {
+      const int bit = lowbit(m);
+      const int q = p + diroffset[bit];
+      if (listed(b, q, c, g)) continue;
+      addneighbourgroup(b, q, c, g);
+      ++b.libs[g];
+      b.libmask[p] = static_cast<uint8_t>(b.libmask[p] | bit);
+    }
+    ++b.stones[g];
+    for (int i = 1; i < own; ++i) {
+      const int h = joined[i];
+      if (b.stones[h] > b.stones[g]) {
+        --b.libs[h];
+        absorb(b, h, g, c);
+        g = h;
+      } else {
+        absorb(b, g, h, c);
+      }
+    }
+  }
+
+  const int enemies = b.nbrcount[p][o];
+  if (enemies > 0) {
+    int touching[4];
+    for (int i = 0; i < enemies; ++i) touching[i] = b.nbrgroups[p][o][i];
+    for (int i = 0; i < enemies; ++i) {
+      const int e = touching[i];
+      if (--b.libs[e] == 0) removegroup(b, e, o);
+    }
+  }
+  b.nbrcount[p][0] = b.nbrcount[p][1] = 0;
+
+  const int g = b.group[p];
+  b.kopoint = b.capturecount == 1 && b.stones[g] == 1 && b.libs[g] == 1 ? p + firstliboffset[b.emptymask[p]] : 0;
+  b.movecount = static_cast<uint16_t>(n + 1);
+  b.tomove = static_cast<uint8_t>(o);
+  return true;
+}
+
+bool playoutplay(playoutboard& b, int point, int c) {
+  const int n = b.movecount;
+  if (n >= MAXMOVES) return false;
+  if (point == 0) {
+    b.moves[n] = static_cast<int16_t>(c);
+    b.hash[n + 1] = b.hash[n];
+    ++b.passes[b.tomove];
+    b.kopoint = 0;
+    b.tomove = static_cast<uint8_t>(1 - c);
+    b.rule[n] = RULEUCT;
+    b.movecount = static_cast<uint16_t>(n + 1);
+    return true;
+  }
+  const int o = 1 - c;
+  uint64_t h = b.hash[n] ^ positionkeys[point][c];
+  for (int i = 0; i < b.nbrcount[point][o]; ++i) {
+    const int e = b.nbrgroups[point][o][i];
+    if (b.libs[e] != 1) continue;
+    for (int t = e; t != 0; t = b.nextstone[t]) h ^= positionkeys[t][o];
+  }
+  b.hash[n + 1] = h;
+  b.rule[n] = RULEUCT;
+  return playoutplace(b, point, c, false);
+}
+
+int issuperko(const playoutboard& b) {
+  const int n = b.movecount;
+  if (n < 2) return 0;
+  for (int k = n - 2; k >= 0; --k)
+    if (b.hash[k] == b.hash[n]) return 1;
+  return 0;
+}
+
+namespace {
+
+// The eye rule of pointclass for a point that no opponent group touches:
+// true when the diagonals leave it an eye of colour c.
+bool diagonaleye(const playoutboard& b, int p, int c) {
+  const int o = 1 - c;
+  int e = 0, a = 0, lone = 0;
+  for (int d : {-21, -19, 19, 21}) {
+    const int y = p + d;
+    if (b.colour[y] != o) continue;
+    ++e;
+    const int g = b.group[y];
+    lone = g;
+    if (b.libs[g] == 1 && (b.kopoint == 0 || b.stones[g] > 1)) ++a;
+  }
+  const int e2 = a > 0 ? e - 1 : e;
+  if (e2 == 0) return true;
+  if (e2 == 1 && edgeline[p] >= 2) return true;
+  return edgeline[p] == 1 && a == 0 && e == 1 && b.libs[lone] == 2 && b.nbrcount[p][b.tomove] == 2;
+}
+
+}  // namespace
+
+int pointclass(const playoutboard& b, int p, int c) {
+  const int o = 1 - c;
+  if (b.nbrcount[p][o] > 0) {
+    // A retake of the ko is refused however it would capture.
+    if (p == b.kopoint) return 1;
+    for (int i = 0; i < b.nbrcount[p][o]; ++i)
+      if (b.libs[b.nbrgroups[p][o][i]] == 1) return 0;
+    for (int i = 0; i < b.nbrcount[p][c]; ++i)
+      if (b.libs[b.nbrgroups[p][c][i]] > 1) return 0;
+    return 1;
+  }
+  if (b.nbrcount[p][c] == 1) return 2;
+  if (diagonaleye(b, p, c)) return 3;
+  for (int i = 0; i < b.nbrcount[p][c]; ++i)
+    if (b.libs[b.nbrgroups[p][c][i]] > 1) return 0;
+  return 1;
+}
+
+int isrealeye(const playoutboard& b, int p) {
+  const int s = b.tomove;
+  if (b.nbrcount[p][1 - s] > 0) return 0;
+  if (b.nbrcount[p][s] == 1) return 1;
+  return diagonaleye(b, p, s) ? 1 : 0;
+}
+
+bool playable(const playoutboard& b, int p, int c) {
+  if (p <= 0 || p >= CELLS || b.colour[p] != EMPTY) return false;
+  if (b.emptycount[p] > 0) return true;
+  return pointclass(b, p, c) == 0;
+}
+
+int isselfatari(const playoutboard& b, int p, int c) {
+  const int o = 1 - c;
+  const int e = b.emptycount[p];
+  int single = 0;
+  for (int i = 0; i < b.nbrcount[p][o]; ++i) {
+    const int g = b.nbrgroups[p][o][i];
+    if (b.libs[g] != 1) continue;
+    if (e == 1) return 0;
+    if (b.stones[g] > 1) return 0;
+    if (single != 0) return 0;
+    single = g;
+  }
+  if (e == 0 && single != 0 && b.nbrcount[p][c] == 0 && p != b.kopoint) return 0;
+  int collected[4], n = 0;
+  for (int i = 0; i < b.nbrcount[p][c]; ++i) {
+    const int g = b.nbrgroups[p][c][i];
+    if (b.libs[g] >= 3) return 0;
+    if (b.libs[g] == 2) collected[n++] = g;
+  }
+  if (n == 0) return 1;
+  if (single != 0) return 0;
+  if (e == 0 && n == 1) return 1;
+  int seen[3], k = 0;
+  auto note = [&](int q) {
+    for (int i = 0; i < k; ++i)
+      if (seen[i] == q) return true;
+    if (k == 2) return false;  // a third liberty: not an atari
+    seen[k++] = q;
+    return true;
+  };
+  if (e == 1 && !note(p + firstliboffset[b.emptymask[p]])) return 0;
+  for (int i = 0; i < n; ++i)
+    for (int t = collected[i]; t != 0; t = b.nextstone[t]) {
+      const int m = b.emptymask[t];
+      if (m == 0) continue;
+      if (!note(t + firstliboffset[m])) return 0;
+      if (secondliboffset[m] != 0 && !note(t + secondliboffset[m])) return 0;
+    }
+  return 1;
+}
+
+int libgain(const playoutboard& b, int g, int p, int k) {
+  const int c = b.colour[g], o = 1 - c;
+  int v = -1;
+  for (int m = b.emptymask[p]; m != 0; m &= m - 1)
+    if (!listed(b, p + diroffset[lowbit(m)], c, g)) ++v;
+  if (v >= k) return v;
+  for (int i = 0; i < b.nbrcount[p][o]; ++i) {
+    const int e = b.nbrgroups[p][o][i];
+    if (b.libs[e] <= 1) {
+      v += b.stones[e];
+      if (v >= k) return v;
+    }
+  }
+  for (int i = 0; i < b.nbrcount[p][c]; ++i) {
+    const int h = b.nbrgroups[p][c][i];
+    if (h == g) continue;
+    if (b.libs[h] >= 8) return v + 8;
+    for (int t = h; t != 0; t = b.nextstone[t])
+      for (int m = b.libmask[t]; m != 0; m &= m - 1) {
+        ++v;
+        if (listed(b, t + diroffset[lowbit(m)], c, g)) --v;
+      }
+  }
+  return v;
+}
+
+int groupliberties(const playoutboard& b, int g, int* out) {
+  int n = 0;
+  for (int t = g; t != 0; t = b.nextstone[t])
+    for (int m = b.libmask[t]; m != 0; m &= m - 1) out[n++] = t + diroffset[lowbit(m)];
+  return n;
+}
+
+int adjacentenemies(const playoutboard& b, int g, int* out, int capacity) {
+  const int o = 1 - b.colour[g];
+  int n = 0;
+  for (int t = g; t != 0; t = b.nextstone[t])
+    for (int bit : stepbit) {
+      const int q = t + diroffset[bit];
+      if (b.colour[q] != o) continue;
+      const int e = b.group[q];
+      bool known = false;
+      for (int i = 0; i < n && !known; ++i) known = out[i] == e;
+      if (!known && n < capacity) out[n++] = e;
+    }
+  return n;
+}
+
+int firstliberty(const playoutboard& b, int g) {
+  for (int t = g; t != 0; t = b.nextstone[t])
+    if (b.emptymask[t] != 0) {
+      const int q = t + firstliboffset[b.emptymask[t]];
+      return q == b.kopoint ? 0 : q;
+    }
+  return 0;
+}
+
+}  // namespace montecarlo

@@ -1,0 +1,338 @@
+// The playout policy: how each move of a playout is chosen, when the
+// playout ends and how its final position is scored.
+#include <algorithm>
+
+#include "engine/montecarlo/playout.h"
+
+namespace montecarlo {
+
+namespace {
+
+constexpr float linefactor[5] = {0.5f, 0.9f, 1.5f, 1.75f, 1.3f};
+constexpr float lastfactor[13] = {1, 1, 4, 3, 1.9f, 1.8f, 1.35f, 1.15f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+constexpr float beforefactor[13] = {1, 1, 2.6f, 2.1f, 1.9f, 1.8f, 1.4f, 1.2f, 1.0f, 0.9f, 0.8f, 0.8f, 0.8f};
+
+inline float lineweight(int p) { return edgeline[p] <= 4 ? linefactor[edgeline[p]] : 1.0f; }
+
+
+// A draw of x in [0, total) in steps of 1/1024.
+float drawbelow(playoutboard& b, float total) {
+  const uint32_t range = static_cast<uint32_t>(total * 1024.0f);
+  return static_cast<float>(playoutrandom(b, std::max<uint32_t>(range, 1))) / 1024.0f;
+}
+
+// Records a pass of s inside randommove.
+void recordpass(playoutboard& b, int s) {
+  const int n = b.movecount;
+  b.moves[n] = static_cast<int16_t>(s);
+  b.rule[n] = RULEPASS;
+  ++b.passes[s];
+  b.kopoint = 0;
+  b.tomove = static_cast<uint8_t>(1 - s);
+  b.movecount = static_cast<uint16_t>(n + 1);
+}
+
+// What randommove does with the point p for the side to move s: 0 refuses
+// it, anything else is the point to play, with its rule code in code.
+int examine(playoutboard& b, int p, int s, uint8_t& code) {
+  const int o = 1 - s;
+  code = RULERANDOM;
+  if (b.emptycount[p] == 0) {
+    const int cls = pointclass(b, p, s);
+    if (cls == 1 && b.nbrcount[p][s] == 0) {
+      const int q = falsifyeye(b, p);
+      if (q != 0 && playable(b, q, s)) {
+        code = RULEFALSIFYEYE;
+        return q;
+      }
+      return 0;
+    }
+    if (cls == 3) {
+      const int q = improveeye(b, p);
+      if (q != 0 && playable(b, q, s)) {
+        code = RULEIMPROVEEYE;
+        return q;
+      }
+      return 0;
+    }
+    if (cls != 0) return 0;
+  }
+  // Empty areas are left to the third and fourth lines.
+  if (edgeline[p] != 3 && edgeline[p] != 4 && b.code3x3[p - 21] == 0 && b.code3x3[p - 19] == 0 &&
+      b.code3x3[p + 19] == 0 && b.code3x3[p + 21] == 0)
+    return 0;
+  if (b.emptycount[p] <= 1 && isselfatari(b, p, s)) {
+    bool lonecapture = b.emptycount[p] == 0 && b.nbrcount[p][s] == 0;
+    int singles = 0;
+    for (int i = 0; i < b.nbrcount[p][o] && lonecapture; ++i) {
+      const int e = b.nbrgroups[p][o][i];
+      if (b.libs[e] != 1) continue;
+      if (b.stones[e] > 1) lonecapture = false;
+      else ++singles;
+    }
+    if (!lonecapture || singles != 1) {
+      const int r = nakadepoint(b, p, s);
+      if (r == 0) {
+        if (b.nbrcount[p][s] == 0) return 0;
+        const int q = selfatarimove(b, p);
+        if (q == 0 || !playable(b, q, s)) return 0;
+        code = RULESELFATARIMOVE;
+        return q;
+      }
+      if (r != p) {
+        if (!playable(b, r, s)) return 0;
+        code = RULESELFATARIMOVE;
+        return r;
+      }
+      bool short2 = false;
+      for (int i = 0; i < b.nbrcount[p][o]; ++i) short2 = short2 || b.libs[b.nbrgroups[p][o][i]] <= 2;
+      if (short2) {
+        code = RULENAKADESELFATARI;
+        return p;
+      }
+      if (playoutrandom(b, 100) <= 50) {
+        code = RULENAKADESELFATARI;
+      } else {
+        if (b.nbrcount[p][s] == 0 && b.emptycount[p] == 1) {
+          const int q = firstempty(b, p);
+          if ((b.emptycount[q] >= 2 || (b.nbrcount[q][s] > 0 && b.libs[b.nbrgroups[q][s][0]] > 1)) && playable(b, q, s)) {
+            code = RULESELFATARIMOVE;
+            return q;
+          }
+        }
+        return 0;
+      }
+    }
+  }
+  if (b.emptycount[p] == 0 && b.nbrcount[p][0] == 1 && b.nbrcount[p][1] == 1) {
+    const int g = b.nbrgroups[p][o][0];
+    if ((b.stones[g] == 3 || b.stones[g] == 4) && b.libs[g] == 2 && nakadepoint(b, p, o) != p) {
+      const int own = b.nbrgroups[p][s][0];
+      bool accept = b.libs[own] > 8;
+      if (!accept) {
+        int libs[8];
+        const int n = groupliberties(b, own, libs);
+        for (int i = 0; i < n && !accept; ++i)
+          accept = b.emptycount[libs[i]] == 0 && b.nbrcount[libs[i]][s] == 1;
+      }
+      if (accept) return p;
+      if (playoutrandom(b, 100) < 90) return 0;
+    }
+  }
+  if (b.nbrcount[p][o] > 0 || b.emptycount[p] != 1) return p;
+  const int q = firstempty(b, p);
+  if ((b.nbrcount[q][s] == 0 && b.nbrcount[q][o] > 0) || isrealeye(b, p) == 0) return p;
+  if (b.nbrcount[q][s] > 0 || (b.emptycount[q] >= 2 && b.nbrcount[q][o] == 0)) return q;
+  return 0;
+}
+
+}  // namespace
+
+float moveweight(const playoutboard& b, int p) {
+  if (b.movecount < 2) return 1.0f;
+  const int s = b.tomove, o = 1 - s;
+  float w = patternweight(b, p, s);
+  if (b.emptycount[p] == 0 && (b.nbrcount[p][0] == 0 || b.nbrcount[p][1] == 0)) {
+    bool lone = false, two = false, spoilt = false;
+    int lonegroup = 0;
+    for (int d : {-1, 1, -20, 20}) {
+      const int q = p + d;
+      if (b.colour[q] > 1) continue;
+      const int g = b.group[q];
+      if (b.libs[g] == 1) {
+        if (b.stones[g] > 1 || (lone && g != lonegroup)) {
+          spoilt = true;
+          break;
+        }
+        lone = true;
+        lonegroup = g;
+      } else if (b.libs[g] == 2) {
+        two = true;
+      }
+    }
+    if (!spoilt && lone) w *= two ? 6.0f : 3.0f;
+  }
+  w *= lineweight(p);
+  const int n = b.movecount;
+  const int last = movepoint(b.moves[n - 1]), before = movepoint(b.moves[n - 2]);
+  w *= lastfactor[last == 0 ? 12 : std::min(distance(p, last), 12)];
+  w *= beforefactor[before == 0 ? 12 : std::min(distance(p, before), 12)];
+  if (b.nbrcount[p][s] == 1 && b.emptycount[p] == 0 && b.nbrcount[p][o] > 0) {
+    const int own = b.nbrgroups[p][s][0];
+    bool weaker = false;
+    for (int i = 0; i < b.nbrcount[p][o]; ++i) weaker = weaker || b.libs[b.nbrgroups[p][o][i]] < b.libs[own];
+    if (b.stones[own] > 3 && !weaker) w *= 0.2f;
+  }
+  return w;
+}
+
+int randommove(playoutboard& b) {
+  uint8_t code = RULERANDOM;
+  int total = b.emptytotal;
+  if (total <= 0) {
+    b.territory[0] = b.territory[1] = b.territory[2] = 0;
+    return 0;
+  }
+  int k = static_cast<int>(playoutrandom(b, static_cast<uint32_t>(total)));
+  int start = k, step = 1, tries = 0, wraps = 0;
+  bool scanning = false;
+  int counts[3] = {0, 0, 0};  // own, opponent's, neutral
+  for (;;) {
+    const int s = b.tomove;
+    const int p = b.emptylist[k];
+    const int chosen = examine(b, p, s, code);
+    if (chosen != 0) {
+      b.rule[b.movecount] = code;
+      return chosen;
+    }
+    if (!scanning && tries < 3) {
+      ++tries;
+      k = static_cast<int>(playoutrandom(b, static_cast<uint32_t>(total)));
+      continue;
+    }
+    if (!scanning) {
+      // The scan starts at this point, so one round sees every point.
+      scanning = true;
+      start = k;
+      if (b.rng & 1) step = -1;
+    }
+    const bool mine = b.nbrcount[p][s] > 0, theirs = b.nbrcount[p][1 - s] > 0;
+    ++counts[mine && !theirs ? 0 : theirs && !mine ? 1 : 2];
+    k += step;
+    if (k < 0) k = total - 1;
+    if (k >= total) k = 0;
+    if (k != start) continue;
+    if (++wraps == 1 && b.movecount < MAXMOVES - 1) {
+      recordpass(b, s);
+      code = RULERANDOM;
+      counts[0] = counts[1] = counts[2] = 0;
+      tries = 0;
+      scanning = false;
+      continue;
+    }
+    const int now = b.tomove;
+    b.territory[now] = static_cast<int16_t>(counts[0]);
+    b.territory[1 - now] = static_cast<int16_t>(counts[1]);
+    b.territory[2] = static_cast<int16_t>(counts[2]);
+    return 0;
+  }
+}
+
+int playoutmove(playoutboard& b) {
+  const int s = b.tomove;
+  candidatelist c;
+  const int n = rulecandidates(b, c, 0);
+  if (n == 1) {
+    if (playable(b, c.points[0], s)) {
+      b.rule[b.movecount] = c.codes[0];
+      return c.points[0];
+    }
+    c.count = 0;
+  }
+  for (int i = 0; i < c.count; ++i) c.weights[i] *= lineweight(c.points[i]);
+  while (c.count > 0) {
+    float total = 0;
+    for (int i = 0; i < c.count; ++i) total += c.weights[i];
+    const float x = drawbelow(b, total);
+    int pick = c.count - 1;
+    float run = 0;
+    for (int i = 0; i < c.count; ++i) {
+      run += c.weights[i];
+      if (run > x) {
+        pick = i;
+        break;
+      }
+    }
+    const int p = c.points[pick];
+    if (b.colour[p] == EMPTY && (b.emptycount[p] > 0 || pointclass(b, p, s) == 0)) {
+      b.rule[b.movecount] = c.codes[pick];
+      return p;
+    }
+    --c.count;
+    c.points[pick] = c.points[c.count];
+    c.weights[pick] = c.weights[c.count];
+    c.codes[pick] = c.codes[c.count];
+  }
+  // Three random points; a draw that had to pass first leaves the side to
+  // move changed, and the points drawn before it were for the other side.
+  int points[3];
+  uint8_t codes[3];
+  float weights[3];
+  float sum = 0;
+  int k = 0, side = b.tomove;
+  for (int i = 0; i < 3; ++i) {
+    const int p = randommove(b);
+    if (p == 0) return 0;
+    if (b.tomove != side) {
+      side = b.tomove;
+      k = 0;
+      sum = 0;
+    }
+    points[k] = p;
+    codes[k] = b.rule[b.movecount];
+    weights[k] = moveweight(b, p);
+    sum += weights[k];
+    ++k;
+  }
+  const float x = drawbelow(b, sum);
+  int pick = k - 1;
+  float run = 0;
+  for (int i = 0; i < k; ++i) {
+    run += weights[i];
+    if (run > x) {
+      pick = i;
+      break;
+    }
+  }
+  b.rule[b.movecount] = codes[pick];
+  return points[pick];
+}
+
+void countterritory(playoutboard& b) {
+  b.territory[0] = b.territory[1] = b.territory[2] = 0;
+  for (int i = 0; i < b.emptytotal; ++i) {
+    const int p = b.emptylist[i];
+    const bool black = b.nbrcount[p][0] > 0, white = b.nbrcount[p][1] > 0;
+    ++b.territory[black && !white ? 0 : white && !black ? 1 : 2];
+  }
+}
+
+int playoutscore(const playoutboard& b, int rules, int handicap) {
+  int h = handicap;
+  if (h > 0 && rules != MCCHINESE) --h;
+  int d = b.colourstones[1] - b.colourstones[0] + b.territory[1] - b.territory[0] + b.komi;
+  if (rules == MCJAPANESE) d += b.passes[1] - b.passes[0];
+  if (rules != MCGOE) d += h;
+  return d;
+}
+
+int playout(playoutboard& b, int rules, int handicap) {
+  const int area = b.size * b.size;
+  const int lead = area / 3;
+  const int start = b.movecount;
+  for (;;) {
+    // Room for a pass and a move: a full history ends the playout as its
+    // move limit does.
+    if (b.movecount >= MAXMOVES - 1) {
+      countterritory(b);
+      break;
+    }
+    const int m = playoutmove(b);
+    if (m == 0) break;
+    playoutplace(b, m, b.tomove, true);
+    if (b.movecount - start >= 2 * area) {
+      countterritory(b);
+      break;
+    }
+    int black = b.colourstones[0], white = b.colourstones[1];
+    if (rules == MCJAPANESE) {
+      black += b.passes[0];
+      white += b.passes[1];
+    }
+    if (black > white + lead) return 0;
+    if (white > black + lead) return 1;
+  }
+  return playoutscore(b, rules, handicap) >= 0 ? 1 : 0;
+}
+
+}  // namespace montecarlo
