@@ -102,6 +102,11 @@ function(brovan_engine_library name)
     endif()
   endforeach()
   brovan_globbed_library(NAME ${name} LINKS ${links} Threads::Threads)
+  # The engine libraries call each other in a cycle; a program that pulls
+  # an object in late still finds what it needs in a later repetition.
+  if(TARGET ${name})
+    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+  endif()
 endfunction()
 
 # brovan_globbed_tests(FOLDER name LINKS ...): every .cpp of the test folder.

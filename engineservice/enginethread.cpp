@@ -2,6 +2,7 @@
 // command kind; the results it sends to the result document.
 #include "engine/board/enginesetup.h"
 #include "engine/board/messages.h"
+#include "engine/knowledge/knowledge.h"
 #include "engineservice/servicestate.h"
 #include "platform/process.h"
 
@@ -32,6 +33,8 @@ void service::state::run() {
   // The engine's start-up. Its result 2 means the learning databases did
   // not load and the engine works without them: that is a good start.
   settingssnapshot settings = host.settings();
+  // The engine loads its compiled knowledge from the program folder.
+  knowledge::programfolder = withseparator(host.programfolder());
   int started = board::inittuvo(withseparator(host.datafolder()), settings.maxmemory) & 0xFFFF;
   if (started != board::ENGINEREADY && started != board::ENGINEREADYNOLEARNING) {
     link.enginestate = 1;

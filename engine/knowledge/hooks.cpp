@@ -21,11 +21,6 @@ void patternsaftermove(int, int) {}
 void rematchpatterns(int, int, int, int) {}
 void usebuiltinpatterns() {}
 
-void usebuiltinjoseki() {}
-void resetcorners() {}
-void savecorners(int, int) {}
-void restorecorners() {}
-
 bool loadlearn(const std::string&) { return false; }
 long long learnstats() { return 0; }
 

@@ -9,6 +9,7 @@
 // Which file holds what:
 //   positionhash.cpp   hashnewstone and the symmetry transforms of a stone
 //   hooks.cpp          pattern, joseki and learning hooks; the match free list
+//   joseki.h, joseki*.cpp  the joseki library, its corners and book reasons
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -37,7 +38,9 @@ void patternsaftermove(int movenumber, int flag);
 void rematchpatterns(int first, int last, int skip, int flag);
 void usebuiltinpatterns();
 
-// ---- joseki corners ----
+// ---- joseki corners (the rest in joseki.h) ----
+// Loads "joseki.c" from programfolder (joseki.h); on failure the engine
+// text names the file and the reason, and no corner follows anything.
 void usebuiltinjoseki();
 void resetcorners();
 void savecorners(int p, int colour);
@@ -51,3 +54,5 @@ bool loadlearn(const std::string& folder);
 long long learnstats();
 
 }  // namespace knowledge
+
+#include "engine/knowledge/joseki.h"
