@@ -2,8 +2,10 @@
 // command kind; the results it sends to the result document.
 #include "engine/board/enginesetup.h"
 #include "engine/board/messages.h"
+#include "engine/board/tables.h"
 #include "engine/knowledge/knowledge.h"
 #include "engineservice/servicestate.h"
+#include "records/packedmove.h"
 #include "platform/process.h"
 
 namespace engineservice {
@@ -94,6 +96,26 @@ bool service::state::dispatch(gocommand& command) {
     case 13:
       board::installpatterns();
       break;
+    case engineservice::isjoseki: {
+      // The first corner that knows the move answers.
+      const int point = records::movepoint(records::packedmove(command.move), board::boardsize);
+      int answer = 0;
+      for (int corner = 0; corner < 4 && answer == 0; ++corner) {
+        answer = knowledge::isjosekimove(command.colour, point, corner);
+      }
+      link.josekianswer = answer;
+      replysem.release();
+      break;
+    }
+    case engineservice::getonejoseki:
+      link.onejosekianswer = static_cast<std::int16_t>(knowledge::onejosekimove(command.corner, command.colour, 1));
+      replysem.release();
+      break;
+    case engineservice::getjoseki:
+      link.josekilistanswer = static_cast<std::int16_t>(
+          knowledge::josekicontinuations(command.corner, command.colour, link.josekilabels.data()));
+      replysem.release();
+      break;
     case engineservice::quitengine:
       link.resultdoc = nodocument;
       labels.take();
@@ -107,6 +129,7 @@ bool service::state::dispatch(gocommand& command) {
         link.josekianswer = 0;
         link.fusekianswer = 0;
         link.onejosekianswer = 0;
+        link.josekilistanswer = 0;
         replysem.release();
       }
       break;

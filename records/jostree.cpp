@@ -88,6 +88,35 @@ int jostree::appendnode(int parent, packedmove move) {
   return index;
 }
 
+int jostree::findorappend(int parent, packedmove move) {
+  if (parent < 0 || parent >= nextjos_ || !move.ispoint() || move.x() >= 15 || move.y() >= 15) return 0;
+  int passed = 0;
+  for (int child = checkedchild(parent); child != 0 && ++passed <= capacity_; child = checkedsibling(child))
+    if (samemove(node(child).move(), move)) return child;
+  if (nextjos_ >= capacity_ - 1) return 0;
+  const int index = appendnode(parent, move);
+  if (index != 0) {
+    node(index).setflags(move.colour() == BLACK ? 0x10 : 0);
+    if (comments_.size() <= static_cast<size_t>(index)) comments_.resize(static_cast<size_t>(index) + 1, 0);
+    comments_[static_cast<size_t>(index)] = 0;
+  }
+  return index;
+}
+
+bool jostree::setnodecomment(int index, std::string_view text) {
+  if (index < 0 || index >= nextjos_ || text.find('\n') != std::string_view::npos) return false;
+  if (comments_.size() <= static_cast<size_t>(index)) comments_.resize(static_cast<size_t>(index) + 1, 0);
+  if (text.empty()) {
+    comments_[static_cast<size_t>(index)] = 0;
+    return true;
+  }
+  if (commentstore_.size() + text.size() + 1 > static_cast<size_t>(COMMENTSIZE)) return false;
+  comments_[static_cast<size_t>(index)] = static_cast<int>(commentstore_.size());
+  commentstore_.append(text);
+  commentstore_.push_back('\0');
+  return true;
+}
+
 packedmove jostree::nextmove() const {
   const int child = node(current_).firstchild();
   return child > 0 && child < nextjos_ ? node(child).move() : node(0).move();

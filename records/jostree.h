@@ -132,6 +132,12 @@ class jostree : public movetree {
   // Links a new node with the move as the last child of parent; the new
   // index, or 0 when the array is full or parent is not in use.
   int appendnode(int parent, packedmove move);
+  // The child of parent with the move, appended (type 0, no comment) when
+  // there is none; 0 when the table is full or the move does not fit.
+  int findorappend(int parent, packedmove move);
+  // Replaces the kept comment of a node; false when the comment store is
+  // full or the text holds a line break.
+  bool setnodecomment(int index, std::string_view text);
   // The pseudo-random numbers (0..32767) of suggestedmove; the standard
   // generator by default.
   void setrandom(std::function<int()> random) { random_ = std::move(random); }

@@ -228,8 +228,11 @@ int josekicontinuations(int corner, int colour, uint8_t* buffer) {
   if (size() < 17 || corner < 0 || corner > 3) return 0;
   const cornerstate& k = corners[corner];
   if (k.offbook != 1 || josekifirstchild(k.node) == 0) return 0;
-  std::string letters = board::getstring(25, 54);
-  if (letters.size() < 14) letters = "          JFTB";
+  // Characters 10-13 of the message; the built-in letters when the
+  // message file cannot give them.
+  std::string letters = board::messagemaxpage() >= 25 ? board::getstring(25, 54) : std::string();
+  if (letters.size() < 14 || letters.rfind("end of file", 0) == 0 || letters.find("Bad getstring") != std::string::npos)
+    letters = "          JFTB";
   int count = 0;
   forreadings(corner, colour, [&](int tried, int p) {
     if (p == NOSQUARE) return false;
