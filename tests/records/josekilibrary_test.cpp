@@ -426,3 +426,30 @@ TEST(JosekiLibrary, CompactTextParsesBack) {
 
 }  // namespace
 }  // namespace records
+
+namespace records {
+namespace {
+
+// What ships: the library text reads and writes back unchanged, compiles
+// cleanly, and the compact form the program loads is exactly a fresh
+// compile of it.
+TEST(JosekiLibrary, ShippedCompactFormIsAFreshCompileOfTheText) {
+  const std::filesystem::path folder = BROVAN_DATA_DIR;
+  std::string text, shipped, error;
+  ASSERT_TRUE(platform::readwholefile(folder / "joseki.jlb", text));
+  ASSERT_TRUE(platform::readwholefile(folder / "joseki.c", shipped));
+  jostree t;
+  ASSERT_TRUE(t.readjosekitext(text, error)) << error;
+  EXPECT_GE(t.nodecount(), 1500);
+  EXPECT_EQ(t.josekitext(), text);
+  josekicompact c;
+  ASSERT_TRUE(t.buildcompact(c, error)) << error;
+  EXPECT_EQ(formatjosekic(c), shipped) << "run tools/josekicompile data/joseki.jlb data/joseki.c";
+  // Every line begins with black: the engine never matches a first move
+  // behind a colour marker.
+  for (int child = t.node(0).firstchild(); child != 0; child = t.node(child).nextsibling())
+    EXPECT_TRUE(t.node(child).isblack()) << child;
+}
+
+}  // namespace
+}  // namespace records

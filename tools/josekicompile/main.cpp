@@ -13,6 +13,9 @@
 //   josekicompile --mine LIBRARY.jlb FOLDER THRESHOLD [MAXLENGTH]
 //       adds the corner sequences that THRESHOLD or more games of the SGF
 //       files under FOLDER play (see mine below)
+//   josekicompile --frequency LIBRARY.jlb FOLDER BELOW
+//       lists the library's nodes that fewer than BELOW games of FOLDER
+//       play (the line to the node, as top-left SGF points), for review
 //   josekicompile --stats LIBRARY.jlb
 //       node count and compact size
 //
@@ -272,9 +275,8 @@ void addfrequent(jostree& tree, int parent, const trie& t, int threshold, int& a
   }
 }
 
-int mine(jostree& tree, const std::string& folder, int threshold, int maxlength) {
-  trie root;
-  int games = 0, sequences = 0;
+void buildtrie(const std::string& folder, int maxlength, trie& root, int& games, int& sequences) {
+  games = sequences = 0;
   std::error_code ec;
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
@@ -300,9 +302,68 @@ int mine(jostree& tree, const std::string& folder, int threshold, int maxlength)
       }
     }
   }
+}
+
+int mine(jostree& tree, const std::string& folder, int threshold, int maxlength) {
+  trie root;
+  int games = 0, sequences = 0;
+  buildtrie(folder, maxlength, root, games, sequences);
   int added = 0;
   addfrequent(tree, 0, root, threshold, added);
   std::printf("games %d sequences %d threshold %d added %d\n", games, sequences, threshold, added);
+  return 0;
+}
+
+// Prints the professional corner sequences played THRESHOLD times or more
+// as an indented tree (top-left SGF points, counts), most played first.
+void printtrie(const trie& t, int threshold, int depth) {
+  std::vector<std::pair<int, const trie*>> order;
+  for (const auto& [key, child] : t.children)
+    if (child->count >= threshold) order.push_back({key, child.get()});
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second->count > b.second->count; });
+  for (const auto& [key, child] : order) {
+    const int c = (key >> 4) & 15, r = key & 15;
+    std::printf("%*s%c%c%c %d\n", depth * 2, "", (key >> 8) ? 'W' : 'B', 'a' + c - 1, 'a' + r - 1, child->count);
+    printtrie(*child, threshold, depth + 1);
+  }
+}
+
+// How many professional games play the line to each node of the library;
+// prints the lines of nodes played fewer than `below` times.
+int frequency(jostree& tree, const std::string& folder, int below) {
+  trie root;
+  int games = 0, sequences = 0;
+  buildtrie(folder, 30, root, games, sequences);
+  struct item {
+    int node;
+    const trie* at;
+    std::string path;
+  };
+  std::vector<item> stack{{0, &root, ""}};
+  int nodes = 0, rare = 0;
+  while (!stack.empty()) {
+    const item it = stack.back();
+    stack.pop_back();
+    for (int c = tree.node(it.node).firstchild(); c != 0; c = tree.node(c).nextsibling()) {
+      const records::josekinode& n = tree.node(c);
+      const int key = (n.isblack() ? 0 : 256) + n.pointbyte();
+      const trie* next = nullptr;
+      if (it.at != nullptr) {
+        const auto found = it.at->children.find(key);
+        if (found != it.at->children.end()) next = found->second.get();
+      }
+      std::string path = it.path + (n.isblack() ? " B" : " W") + static_cast<char>('a' + n.column()) +
+                         static_cast<char>('a' + n.row());
+      const int count = next ? next->count : 0;
+      ++nodes;
+      if (count < below) {
+        ++rare;
+        std::printf("%6d %5d %s  %s\n", c, count, path.c_str(), tree.nodecomment(c).c_str());
+      }
+      stack.push_back({c, next, path});
+    }
+  }
+  std::printf("games %d nodes %d played fewer than %d times %d\n", games, nodes, below, rare);
   return 0;
 }
 
@@ -342,6 +403,18 @@ int main(int argc, char** argv) {
     std::string out;
     if (!compile(tree, out)) return 1;
     return writelibrary(tree, args[1]) ? 0 : 1;
+  }
+  if (args.size() == 3 && args[0] == "--top") {
+    trie root;
+    int games = 0, sequences = 0;
+    buildtrie(args[1], 30, root, games, sequences);
+    printtrie(root, std::atoi(args[2].c_str()), 0);
+    return 0;
+  }
+  if (args.size() == 4 && args[0] == "--frequency") {
+    jostree tree;
+    if (!readlibrary(tree, args[1])) return 1;
+    return frequency(tree, args[2], std::atoi(args[3].c_str()));
   }
   if (args.size() == 2 && args[0][0] != '-') {
     jostree tree;

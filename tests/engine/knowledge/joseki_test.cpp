@@ -2,13 +2,18 @@
 // reasons and vetoes, take-backs, and the stream walks against the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/board/verify.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/services.h"
 #include "josekitesting.h"
+#include "records/sgfparse.h"
 
 using namespace board;
 using knowledge::corners;
@@ -344,3 +349,116 @@ TEST(Joseki, StreamWalksGiveBackTheTreeOfTheText) {
 }
 
 }  // namespace
+
+// ---- real games ----
+
+namespace {
+
+struct Game {
+  std::vector<std::pair<int, int>> moves;  // point (or PASS), colour
+};
+
+// The main line of a 19x19 record without setup stones; empty otherwise.
+Game readgame(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string data = text.str();
+  records::sgfgame game;
+  Game g;
+  if (records::scansgfgame(data, 1, game) != records::sgfscanresult::found) return g;
+  int size = 19;
+  for (int node = 0; node >= 0;) {
+    const records::sgfnode& n = game.nodes[static_cast<size_t>(node)];
+    for (uint32_t i = 0; i < n.propertycount; ++i) {
+      const records::sgfproperty& p = game.properties[n.firstproperty + i];
+      if (p.id == "SZ") size = std::atoi(std::string(game.value(p, 0)).c_str());
+      if (p.id == "AB" || p.id == "AW") return {};
+      if ((p.id == "B" || p.id == "W") && p.valuecount > 0) {
+        const std::string_view v = game.value(p, 0);
+        int point = PASS;
+        if (v.size() == 2 && v != "tt" && v[0] - 'a' < 19 && v[1] - 'a' < 19) point = (v[1] - 'a') * 19 + (v[0] - 'a');
+        g.moves.push_back({point, p.id == "B" ? BLACK : WHITE});
+      }
+    }
+    int child = -1;
+    for (size_t k = static_cast<size_t>(node) + 1; k < game.nodes.size(); ++k)
+      if (game.nodes[k].parent == node) {
+        child = static_cast<int>(k);
+        break;
+      }
+    node = child;
+  }
+  if (size != 19) return {};
+  return g;
+}
+
+}  // namespace
+
+TEST(Joseki, RealGamesFollowTheLibraryAsAPlainFollowerDoes) {
+  records::jostree library;
+  ASSERT_TRUE(library.readjoseki(std::string(BROVAN_DATA_DIR) + "/joseki.jlb")) << library.lastmessage();
+  ASSERT_TRUE(josekitest::usetree(library));
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(BROVAN_SHARED_DATA_DIR) + "/sgf"))
+    if (entry.path().extension() == ".sgf") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::mt19937 random(19);
+  int games = 0, corners4 = 0, cornerstotal = 0, booklength = 0, takebacks = 0, leftbook = 0;
+  for (size_t f = 0; f < files.size() && games < 40; f += 7) {
+    const Game g = readgame(files[f]);
+    if (g.moves.size() < 40) continue;
+    ++games;
+    initgame(19, 325, 1, 1000);
+    josekitest::follower reference;
+    reference.reset(library);
+    std::array<int, 4> depth{};
+    std::vector<std::array<int, 4>> depths;
+    size_t played = 0;
+    for (size_t i = 0; i < g.moves.size() && i < 120; ++i) {
+      const auto [p, c] = g.moves[i];
+      if (playtrial(p, c, RULESJAPANESE) != MOVEPLAYED) break;
+      depths.push_back(depth);
+      const auto before = reference.corners;
+      reference.play(p, c);
+      for (int k = 0; k < 4; ++k) {
+        const auto& r = reference.corners[static_cast<size_t>(k)];
+        if (r.node != before[static_cast<size_t>(k)].node) ++depth[static_cast<size_t>(k)];
+        // Leaving the book: the node stays, no continuations are offered.
+        if (r.node == before[static_cast<size_t>(k)].node && r.offbook > before[static_cast<size_t>(k)].offbook &&
+            before[static_cast<size_t>(k)].offbook == 1 && r.node != 0) {
+          uint8_t labels[POINTTABLE];
+          EXPECT_EQ(knowledge::josekicontinuations(k, 1 - c, labels), 0);
+          ++leftbook;
+        }
+      }
+      ++played;
+      ASSERT_EQ(reference.compare(), "") << files[f] << " move " << i;
+      // Now and then take back a few moves and play them again.
+      if (random() % 10 == 0 && played > 3) {
+        const int back = 1 + static_cast<int>(random() % 3);
+        for (int b = 0; b < back; ++b) {
+          ASSERT_EQ(takebacktrial(RULESJAPANESE, nullptr), 0);
+          reference.takeback();
+          depth = depths.back();
+          depths.pop_back();
+          --played;
+          ++takebacks;
+          ASSERT_EQ(reference.compare(), "") << files[f] << " after a take-back at move " << i;
+        }
+        i -= static_cast<size_t>(back);
+      }
+    }
+    for (int k = 0; k < 4; ++k) {
+      ++cornerstotal;
+      booklength += depth[static_cast<size_t>(k)];
+      if (depth[static_cast<size_t>(k)] >= 4) ++corners4;
+    }
+  }
+  ASSERT_GT(games, 20);
+  EXPECT_GT(takebacks, 50);
+  EXPECT_GT(leftbook, 0);
+  EXPECT_GT(corners4, 0);
+  std::printf("joseki replay: %d games, %d take-backs, %d of %d corners in book for 4 moves or more, mean book length %.2f\n",
+              games, takebacks, corners4, cornerstotal, static_cast<double>(booklength) / cornerstotal);
+}
