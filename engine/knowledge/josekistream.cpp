@@ -50,7 +50,16 @@ bool loadjoseki(const std::string& path) {
   return true;
 }
 
-void usebuiltinjoseki() { loadjoseki(programfolder + "joseki.c"); }
+void usebuiltinjoseki() {
+  if (programfolder.empty()) {
+    // Never a file of whatever folder the process happens to run in.
+    stream.assign(1, 0);
+    josekiloaderror = "no program folder";
+    board::addenginetext("Joseki library joseki.c not loaded: no program folder\n");
+    return;
+  }
+  loadjoseki(programfolder + "joseki.c");
+}
 
 int josekilength() { return streamlength(); }
 const uint8_t* josekibytes() { return stream.data(); }

@@ -275,6 +275,19 @@ TEST(JosekiLibrary, WriteFailuresAreReported) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "lib.jlb"));
   ASSERT_EQ(t.messages.size(), 1u);
   EXPECT_NE(t.messages[0].find("compact form"), std::string::npos);
+  // A tree that cannot be encoded (a sibling loop) writes no compact form
+  // at all, and an old one stays as it was.
+  ASSERT_TRUE(platform::writefilesafely(folder.path() / "joseki.c", "old"));
+  t.add(at(2, 2, BLACK));
+  t.node(t.node(0).firstchild()).setnextsibling(t.nodecount() - 1);
+  t.node(t.nodecount() - 1).setnextsibling(t.node(0).firstchild());
+  t.messages.clear();
+  EXPECT_TRUE(t.writejoseki((folder.path() / "lib.jlb").string(), (folder.path() / "joseki.c").string()));
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_NE(t.messages[0].find("not enough bytes"), std::string::npos);
+  std::string old;
+  ASSERT_TRUE(platform::readwholefile(folder.path() / "joseki.c", old));
+  EXPECT_EQ(old, "old");
 }
 
 // ---- compact form ----

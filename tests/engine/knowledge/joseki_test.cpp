@@ -350,6 +350,44 @@ TEST(Joseki, StreamWalksGiveBackTheTreeOfTheText) {
 
 }  // namespace
 
+TEST(Joseki, LoadingRefusesAMissingOrDamagedFileWhole) {
+  const std::string shipped = std::string(BROVAN_DATA_DIR) + "/joseki.c";
+  takeenginetext();
+  ASSERT_TRUE(knowledge::loadjoseki(shipped)) << knowledge::josekiloaderror;
+  EXPECT_GT(knowledge::josekilength(), 1000);
+  EXPECT_EQ(takeenginetext(), "");
+  // A missing file: the engine text names it and the reason.
+  EXPECT_FALSE(knowledge::loadjoseki("/nonexistent/joseki.c"));
+  const std::string text = takeenginetext();
+  EXPECT_NE(text.find("/nonexistent/joseki.c"), std::string::npos) << text;
+  EXPECT_EQ(knowledge::josekilength(), 1);
+  initgame(19, 325, 1, 1000);
+  play(pt(3, 3), BLACK);
+  EXPECT_EQ(corners[0].node, 0) << "no corner follows anything";
+  // A damaged stream (a jump beyond the end) is refused whole.
+  const std::vector<uint8_t> broken{0x00, 0x3F, 0x44, 0xFF, 0x36, 0x20, 0x00, 0x00, 0x09};
+  const uint8_t map[62] = {};
+  std::string why;
+  EXPECT_FALSE(knowledge::setjosekistream(broken, map, &why));
+  EXPECT_NE(why.find("jump"), std::string::npos) << why;
+  EXPECT_EQ(knowledge::josekilength(), 1);
+}
+
+TEST(Joseki, HistoryHoldsTheEntryOfTheLastMoveNumber) {
+  usefixture();
+  play(60, BLACK);
+  const knowledge::cornerstate before = corners[0];
+  // Trial moves past move 2000 reach entry 2100.
+  const int saved = movecount;
+  movecount = knowledge::CORNERHISTORY - 1;
+  knowledge::savecorners(pt(2, 5), WHITE);
+  movecount = knowledge::CORNERHISTORY - 2;
+  knowledge::restorecorners();
+  movecount = saved;
+  EXPECT_EQ(corners[0].node, before.node);
+  EXPECT_EQ(corners[0].orientation, before.orientation);
+}
+
 // ---- real games ----
 
 namespace {
