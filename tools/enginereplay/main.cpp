@@ -22,6 +22,7 @@
 
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
+#include "engine/knowledge/knowledge.h"
 #include "platform/safefile.h"
 #include "records/enginesink.h"
 #include "records/gametree.h"
@@ -163,6 +164,9 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(files.begin(), files.end());
+  // The program's own data folder, so the joseki corners follow the
+  // shipped library and their take-backs are checked too.
+  knowledge::programfolder = BROVAN_DATA_DIR "/";
   board::inittuvo("", 1000);
   Totals totals;
   for (const auto& file : files) replay(file, totals);
