@@ -62,7 +62,8 @@ bool jostree::readjosekitext(std::string_view text, std::string& error) {
       return false;
     }
     if (inheader) {
-      if (line == ARRAYLINE) {
+      // A file saved with carriage returns still has its array line.
+      if (line == ARRAYLINE || (line.size() == ARRAYLINE.size() + 1 && line.back() == '\r' && line.substr(0, ARRAYLINE.size()) == ARRAYLINE)) {
         inheader = false;
         continue;
       }

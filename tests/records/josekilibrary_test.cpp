@@ -207,6 +207,13 @@ TEST(JosekiLibrary, TextReadsAndWritesBackIdentically) {
   EXPECT_TRUE(t.node(4).mirrorreset());
   EXPECT_EQ(t.node(2).move(), at(2, 5, WHITE));
   EXPECT_EQ(t.josekitext(), SAMPLE);
+  // Carriage returns before the line ends are read past.
+  std::string crlf;
+  for (const char* c = SAMPLE; *c; ++c) crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+  library r;
+  ASSERT_TRUE(r.readjosekitext(crlf, error)) << error;
+  EXPECT_EQ(r.nodecount(), 5);
+  EXPECT_EQ(r.nodecomment(1), "4-4 point");
   // Through the files.
   scratchfolder folder("joseki");
   const auto path = folder.path() / "lib.jlb";
