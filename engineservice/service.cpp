@@ -1,6 +1,8 @@
 // The engine service's own operations and the requests of the documents.
 #include "engineservice/service.h"
 
+#include <algorithm>
+
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 

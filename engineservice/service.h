@@ -19,6 +19,7 @@
 // the engine thread runs.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
