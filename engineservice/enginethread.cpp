@@ -3,8 +3,10 @@
 #include "engine/board/enginesetup.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/messages.h"
+#include "engine/board/tables.h"
 #include "engine/knowledge/knowledge.h"
 #include "engineservice/servicestate.h"
+#include "records/packedmove.h"
 #include "platform/process.h"
 
 namespace engineservice {
@@ -34,6 +36,7 @@ void service::state::run() {
   // The engine's start-up. Its result 2 means the learning databases did
   // not load and the engine works without them: that is a good start.
   settingssnapshot settings = host.settings();
+  // The engine loads its compiled knowledge from the program folder.
   knowledge::setprogramfolder(withseparator(host.programfolder()));
   int started = board::inittuvo(withseparator(host.datafolder()), settings.maxmemory) & 0xFFFF;
   if (started != board::ENGINEREADY && started != board::ENGINEREADYNOLEARNING) {
@@ -96,6 +99,26 @@ bool service::state::dispatch(gocommand& command) {
       // had and says why in the engine text.
       knowledge::loadpatterns();
       break;
+    case engineservice::isjoseki: {
+      // The first corner that knows the move answers.
+      const int point = records::movepoint(records::packedmove(command.move), board::boardsize);
+      int answer = 0;
+      for (int corner = 0; corner < 4 && answer == 0; ++corner) {
+        answer = knowledge::isjosekimove(command.colour, point, corner);
+      }
+      link.josekianswer = answer;
+      replysem.release();
+      break;
+    }
+    case engineservice::getonejoseki:
+      link.onejosekianswer = static_cast<std::int16_t>(knowledge::onejosekimove(command.corner, command.colour, 1));
+      replysem.release();
+      break;
+    case engineservice::getjoseki:
+      link.josekilistanswer = static_cast<std::int16_t>(
+          knowledge::josekicontinuations(command.corner, command.colour, link.josekilabels.data()));
+      replysem.release();
+      break;
     case engineservice::quitengine:
       link.resultdoc = nodocument;
       labels.take();
@@ -109,6 +132,7 @@ bool service::state::dispatch(gocommand& command) {
         link.josekianswer = 0;
         link.fusekianswer = 0;
         link.onejosekianswer = 0;
+        link.josekilistanswer = 0;
         replysem.release();
       }
       break;

@@ -28,7 +28,10 @@ enum commandkind : int {
   takeback = 2,      // rules code
   computermove = 3,  // noise, colour, handicap, rules, time, divisor, level, display, resign
   setkomi = 12,      // komi
+  isjoseki = 18,     // move, colour; synchronous
   quitengine = 20,   // application exit
+  getonejoseki = 25, // corner, colour; synchronous
+  getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
 };
 
 // The player of one colour, copied from the document at set-up.

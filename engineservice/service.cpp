@@ -1,6 +1,8 @@
 // The engine service's own operations and the requests of the documents.
 #include "engineservice/service.h"
 
+#include <algorithm>
+
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 
@@ -407,6 +409,24 @@ std::int16_t service::Getonejoseki(documentid document, int corner, int colour) 
   queuecommand(std::move(record));
   waitanswer();
   return state_->link.onejosekianswer;
+}
+
+std::int16_t service::Getjoseki(documentid document, int corner, int colour, std::uint8_t* buffer) {
+  if (buffer != nullptr) {
+    std::fill(buffer, buffer + 363, 0);
+  }
+  if (!owns(document, "Getjoseki")) {
+    return 0;
+  }
+  auto record = command(26, document);
+  record->corner = corner;
+  record->colour = colour;
+  queuecommand(std::move(record));
+  waitanswer();
+  if (buffer != nullptr) {
+    std::copy(state_->link.josekilabels.begin(), state_->link.josekilabels.end(), buffer);
+  }
+  return state_->link.josekilistanswer;
 }
 
 void service::releaseengine() {

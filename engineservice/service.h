@@ -19,6 +19,7 @@
 // the engine thread runs.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -58,6 +59,10 @@ struct enginelink {
   std::atomic<std::int32_t> josekianswer{0};
   std::atomic<std::int32_t> fusekianswer{0};
   std::atomic<std::int16_t> onejosekianswer{0};
+  // Kind 26: the count, and the labels the engine thread writes before it
+  // releases the waiting requester (who alone reads them then).
+  std::atomic<std::int16_t> josekilistanswer{0};
+  std::array<std::uint8_t, 363> josekilabels{};
 };
 
 // The players of a new game, as the document sets them up.
@@ -120,6 +125,9 @@ class service {
   std::int32_t Isjoseki(documentid document, std::uint16_t move, int colour);
   std::int32_t Isfuseki(documentid document, std::uint16_t move, int colour);
   std::int16_t Getonejoseki(documentid document, int corner, int colour);
+  // All book continuations of the corner as labels, one byte per point
+  // (y * size + x) in the 363-byte buffer; the answer is their count.
+  std::int16_t Getjoseki(documentid document, int corner, int colour, std::uint8_t* buffer);
 
   // Stops the owner's GTP programs and makes the owner none.
   void releaseengine();

@@ -6,10 +6,6 @@
 
 namespace knowledge {
 
-void usebuiltinjoseki() {}
-void resetcorners() {}
-void savecorners(int, int) {}
-void restorecorners() {}
 
 bool loadlearn(const std::string&) { return false; }
 long long learnstats() { return 0; }

@@ -8,11 +8,13 @@
 //
 // Which file holds what:
 //   positionhash.cpp   hashnewstone and the symmetry transforms of a stone
-//   hooks.cpp          joseki and learning hooks
+//   hooks.cpp          learning hooks
 //   patterntables.*    the compiled pattern file: layouts, reading and checking
-//   patternmatch.*     the installed patterns, cell planes and match records
+//   patternmatch.*     the installed patterns, cell planes and match records;
+//                      the program folder the engine loads its files from
 //   patternreasons.*   move reasons, suggestions and obvious answers
 //   linkpatterns.*     the one-point-jump patterns of the link judge
+//   joseki.h, joseki*.cpp  the joseki library, its corners and book reasons
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -52,7 +54,9 @@ const std::string& programfolder();
 // reason. Nothing is loaded while the program folder is not set.
 bool loadpatterns();
 
-// ---- joseki corners ----
+// ---- joseki corners (the rest in joseki.h) ----
+// Loads "joseki.c" from programfolder (joseki.h); on failure the engine
+// text names the file and the reason, and no corner follows anything.
 void usebuiltinjoseki();
 void resetcorners();
 void savecorners(int p, int colour);
@@ -66,3 +70,5 @@ bool loadlearn(const std::string& folder);
 long long learnstats();
 
 }  // namespace knowledge
+
+#include "engine/knowledge/joseki.h"

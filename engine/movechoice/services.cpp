@@ -78,6 +78,25 @@ void clearmovereasons() {
   reasonlayer = 0;
 }
 
+int pointquadrant(int point) {
+  if (point < 0 || point >= board::boardpoints) return 4;
+  const int s = board::boardsize;
+  const int x = point % s, y = point / s;
+  return (2 * x > s ? 1 : 0) | (2 * y > s ? 2 : 0);
+}
+
+int cornerpointvalue(int corner) {
+  if (corner < 0 || corner > 3) return 0;
+  const int s = board::boardsize;
+  const int x = (corner & 1) ? s - 3 : 2;
+  const int y = (corner & 2) ? s - 4 : 3;
+  const int p = y * s + x;
+  const bool empty = p >= 0 && p < board::boardpoints && board::pointgroup[p] == board::NOGROUP;
+  static const int acrossheight[4] = {2, 3, 0, 1};
+  static const int acrosswidth[4] = {1, 0, 3, 2};
+  return empty ? acrossheight[corner] : acrosswidth[corner];
+}
+
 int armyurgency(int, int) { return 0; }
 int fightcandidate(int, int, int) { return 0; }
 int fightvalue(int, int) { return 0; }

@@ -52,6 +52,14 @@ int addmovereason(int kind, int point, int value, int auxiliary, int bonus);
 // Empties the reason lists, totals and bests of every point.
 void clearmovereasons();
 
+// The corner 0..3 of a point (bit 0 the right half, bit 1 the lower
+// half); 4 for NOSQUARE and PASS.
+int pointquadrant(int point);
+// The corner beside corner k whose first mover matters for k: across the
+// board's height when the point on the third column and fourth row of k is
+// empty, else across its width.
+int cornerpointvalue(int corner);
+
 // ---- fight measures (0 until the fight code exists) ----
 int armyurgency(int army, int margin);
 int fightcandidate(int army, int attacker, int flag);

@@ -306,6 +306,12 @@ TEST_F(Service, RequestsOfAnotherDocumentAreRefused) {
       {"Isjoseki", [&] { EXPECT_EQ(service->Isjoseki(B, point(3, 3, 0), 0), 0); }},
       {"Isfuseki", [&] { EXPECT_EQ(service->Isfuseki(B, point(3, 3, 0), 0), 0); }},
       {"Getonejoseki", [&] { EXPECT_EQ(service->Getonejoseki(B, 0, 0), 0); }},
+      {"Getjoseki", [&] {
+         std::uint8_t labels[363];
+         labels[5] = 1;
+         EXPECT_EQ(service->Getjoseki(B, 0, 0, labels), 0);
+         EXPECT_EQ(labels[5], 0);
+       }},
   };
   std::string expected;
   for (const Case& c : cases) {
@@ -332,6 +338,26 @@ TEST_F(Service, RequestsOfAnotherDocumentAreRefused) {
   service->releaseengine();
   service->Getcompmove(B, 0, 0, 0, 0, 0, 1000, 3, 2, 0);
   EXPECT_EQ(service->link().engineowner.load(), es::nodocument);
+}
+
+TEST_F(Service, JosekiQuestionsAreAnsweredFromTheLibraryInTheProgramFolder) {
+  host.setfolders(BROVAN_DATA_DIR, base);
+  startservice();
+  setup(A, 2, 2, es::computerneither);
+  service->queuemove(point(3, 3, 0), 0);  // black on the 4-4 point of corner 0
+  // White's approaches at 6-3 and 3-6 of the corner are book moves.
+  const int approach = 2 * 19 + 5, other = 5 * 19 + 2;
+  EXPECT_EQ(service->Isjoseki(A, point(5, 2, 1), 1), 1);
+  EXPECT_EQ(service->Isjoseki(A, point(9, 9, 1), 1), 0);
+  EXPECT_EQ(service->Getonejoseki(A, 0, 1), approach);
+  std::uint8_t labels[363] = {};
+  const int count = service->Getjoseki(A, 0, 1, labels);
+  EXPECT_GT(count, 4);
+  EXPECT_EQ(labels[approach], 'J');
+  EXPECT_EQ(labels[other], 'J');
+  EXPECT_EQ(labels[3 * 19 + 3], 0) << "the stone's own point";
+  // Corner 3 is empty: its continuations are the first moves.
+  EXPECT_EQ(service->Getjoseki(A, 3, 0, labels) > 0, true);
 }
 
 TEST_F(Service, ReleasingTheEngineEndsTheOwnersPrograms) {

@@ -22,6 +22,7 @@
 
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
+#include "engine/knowledge/knowledge.h"
 #include "engine/knowledge/patternmatch.h"
 #include "platform/safefile.h"
 #include "records/enginesink.h"
@@ -170,6 +171,9 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(files.begin(), files.end());
+  // The program's own data folder, so the joseki corners follow the
+  // shipped library and their take-backs are checked too.
+  knowledge::setprogramfolder(BROVAN_DATA_DIR "/");
   board::inittuvo("", 1000);
   if (!patternfile.empty()) {
     std::string message;
