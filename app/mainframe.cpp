@@ -1,5 +1,6 @@
 #include "app/mainframe.h"
 
+#include "gamewindow/commandtable.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/folders.h"
 #include "platform/qt/uiservice.h"
@@ -205,14 +206,15 @@ const std::vector<accelerator>& frameaccelerators() {
 }
 
 const std::vector<int>& toolbarentries() {
-  static const std::vector<int> entries{
-      cmd::newgame,     cmd::open,        cmd::save,          cmd::print,        0,
-      cmd::gotostart,   cmd::back10,      cmd::back1,         cmd::nextvariation, cmd::variation,
-      cmd::ahead1,      cmd::ahead10,     cmd::gotoend,       0,                 cmd::deletelastmove,
-      0,                cmd::pass,        0,                  cmd::gameinformation, 0,
-      cmd::allowchanges, 0,               cmd::marknumbers,   cmd::marktext,     cmd::marktriangle,
-      cmd::marksquare,  0,                cmd::nextproblem,   0,                 cmd::helptopics,
-  };
+  // The game windows' part comes from their command table.
+  static const std::vector<int> entries = [] {
+    std::vector<int> all{cmd::newgame, cmd::open, cmd::save, cmd::print, 0};
+    const std::vector<int>& game = gamewindow::toolbarcommands();
+    all.insert(all.end(), game.begin(), game.end());
+    all.push_back(0);
+    all.push_back(cmd::helptopics);
+    return all;
+  }();
   return entries;
 }
 
@@ -414,7 +416,9 @@ void CMainFrame::adddocumentwindow(platform::Document* document) {
   window->setWindowTitle(document->title());
   windows_[document->id()] = window;
   connect(document, &platform::Document::titlechanged, window, &QWidget::setWindowTitle);
-  window->show();
+  // A game window opens maximized in the frame, whatever path opened it;
+  // its own layout sizes the left column's rows for that size.
+  window->showMaximized();
 }
 
 void CMainFrame::removedocumentwindow(platform::Document* document) {
