@@ -225,6 +225,10 @@ bool GameWindowDocument::opendocument(const QString& path) {
   auto record = std::make_unique<records::gametree>(19, 0, true, 0);
   record->setmessagehandler([](const std::string& text) { showmessage(text); });
   if (!records::openrecord(*record, path.toStdString(), 1, records::PROBLEMNONE)) return false;
+  // The root's setup stones (a handicap, a position) are the board the
+  // record starts from.
+  record->toroot();
+  record->placesetup();
   game_->setrecord(std::move(record));
   setpathname(path);
   setmodified(false);

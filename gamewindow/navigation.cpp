@@ -4,7 +4,7 @@
 // that does not own it never takes it by stepping.
 #include "gamewindow/gamedocument.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 
 #include "gamewindow/boardrepaint.h"
@@ -17,11 +17,12 @@ namespace {
 
 // The wait cursor for a run of steps, ended on every path.
 struct WaitCursor {
+  const bool shown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
   WaitCursor() {
-    if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (shown) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   }
   ~WaitCursor() {
-    if (qApp) QApplication::restoreOverrideCursor();
+    if (shown) QGuiApplication::restoreOverrideCursor();
   }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
