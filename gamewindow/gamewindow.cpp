@@ -376,6 +376,9 @@ GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
     return platform::ui().question(QString::fromStdString(text), false) == platform::Answer::yes;
   });
   setdialogrunner([](QDialog& dialog) { return platform::ui().rundialog(dialog); });
+  // Settings a game window changes (levels, rules, the computer's toggles)
+  // go to the program's settings and are written at once.
+  setsettingswriter([](const GameSettings&) { storeprogramsettings(); });
   kinds.game = [link] { return std::make_unique<GameWindowDocument>(link.get()); };
   kinds.result = [](platform::Document& document, engineservice::resultmessage&& message) {
     if (auto* game = dynamic_cast<GameWindowDocument*>(&document)) game->game().engineresult(message);
