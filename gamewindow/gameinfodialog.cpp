@@ -67,7 +67,9 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent) : QDialog(
   date->addWidget(addfield("day", info.day));
   date->addWidget(new QLabel(QStringLiteral("YYYY"), conditions));
   date->addWidget(addfield("year", info.year));
-  date->addWidget(addfield("datetext", info.datetext), 2);
+  QLineEdit* datetext = addfield("datetext", info.datetext);
+  datetext->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("March 2009 ....")));
+  date->addWidget(datetext, 2);
   conditiongrid->addLayout(date, 2, 0, 1, 6);
   middle->addWidget(conditions, 3);
 
