@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -85,6 +86,32 @@ TEST_F(ReviewingRoad, RestoreSavedGameLetsTheComputerTakeTheColourNamedAfterIt) 
   EXPECT_EQ(game.computercolour(), 0);
   EXPECT_EQ(game.level(0), 3);
   EXPECT_EQ(platform::gosettings()[platform::IntName("Playing level black")], 3);
+}
+
+TEST_F(ReviewingRoad, TheToolbarStepsTheActiveGameWindow) {
+  startgames();
+  ui.files.push_back(write("steps.sgf", "(;SZ[9];B[ee];W[cc](;B[gc])(;B[gg]))"));
+  app->runcommand(cmd::open);
+  auto* document = dynamic_cast<gamewindow::GameWindowDocument*>(app->documents().documents().at(0));
+  ASSERT_NE(document, nullptr);
+  QToolBar* toolbar = app->mainframe()->toolbar();
+  auto button = [&](int id) {
+    QAction* action = app->router().action(id);
+    EXPECT_TRUE(toolbar->actions().contains(action)) << id;
+    return action;
+  };
+  app->router().updateall();
+  button(cmd::gotoend)->trigger();
+  EXPECT_EQ(document->game().movenumber(), 3);
+  app->router().updateall();
+  button(cmd::variation)->trigger();
+  EXPECT_EQ(document->game().record()->board.stoneat(6, 6), records::BLACK);
+  app->router().updateall();
+  button(cmd::gotostart)->trigger();
+  EXPECT_EQ(document->game().movenumber(), 0);
+  app->router().updateall();
+  EXPECT_FALSE(button(cmd::back1)->isEnabled());
+  EXPECT_TRUE(button(cmd::ahead1)->isEnabled());
 }
 
 }  // namespace
