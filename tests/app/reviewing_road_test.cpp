@@ -6,6 +6,7 @@
 #include "apptest.h"
 #include "gamewindow/gamewindow.h"
 #include "platform/qt/commandids.h"
+#include "platform/qt/sounds.h"
 #include "platform/safefile.h"
 
 #include <QMdiArea>
@@ -86,6 +87,23 @@ TEST_F(ReviewingRoad, RestoreSavedGameLetsTheComputerTakeTheColourNamedAfterIt) 
   EXPECT_EQ(game.computercolour(), 0);
   EXPECT_EQ(game.level(0), 3);
   EXPECT_EQ(platform::gosettings()[platform::IntName("Playing level black")], 3);
+}
+
+TEST_F(ReviewingRoad, AnOpenedRecordShowsItsSetupStones) {
+  startgames();
+  ui.files.push_back(write("setup.sgf", "(;SZ[9]AB[cc][gg]AW[ee];W[ec])"));
+  app->runcommand(cmd::open);
+  auto* document = dynamic_cast<gamewindow::GameWindowDocument*>(app->documents().documents().at(0));
+  ASSERT_NE(document, nullptr);
+  const records::goboard& board = document->game().record()->board;
+  EXPECT_EQ(board.stoneat(2, 2), records::BLACK);
+  EXPECT_EQ(board.stoneat(6, 6), records::BLACK);
+  EXPECT_EQ(board.stoneat(4, 4), records::WHITE);
+  platform::setsoundsink([](const QString&) {});  // the step's stone sound is not played
+  document->game().onforward1();
+  document->game().onback1();
+  EXPECT_EQ(board.stoneat(2, 2), records::BLACK);  // the base position stays
+  platform::setsoundsink({});
 }
 
 TEST_F(ReviewingRoad, TheToolbarStepsTheActiveGameWindow) {
