@@ -304,8 +304,6 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool lastplaycaptured() const;
   // The territory refresh after a step when territory is shown.
   void refreshterritory();
-  // The comment pane's text into the current node while editing.
-  void capturecomment() { savecomment(); }
 
   static documentid nextid();
 
