@@ -93,8 +93,9 @@ QIcon toolbaricon(int id, QSize size, const QStyle& style) {
     case cmd::gotostart: return style.standardIcon(QStyle::SP_MediaSkipBackward);
     case cmd::back10: return style.standardIcon(QStyle::SP_MediaSeekBackward);
     case cmd::back1: return style.standardIcon(QStyle::SP_ArrowBack);
-    case cmd::nextvariation: return style.standardIcon(QStyle::SP_ArrowDown);
-    case cmd::variation: return style.standardIcon(QStyle::SP_ArrowUp);
+    // The arrows of their keys: Next Variation is Up, Variation is Down.
+    case cmd::nextvariation: return style.standardIcon(QStyle::SP_ArrowUp);
+    case cmd::variation: return style.standardIcon(QStyle::SP_ArrowDown);
     case cmd::ahead1: return style.standardIcon(QStyle::SP_ArrowForward);
     case cmd::ahead10: return style.standardIcon(QStyle::SP_MediaSeekForward);
     case cmd::gotoend: return style.standardIcon(QStyle::SP_MediaSkipForward);

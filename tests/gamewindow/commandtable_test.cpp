@@ -291,6 +291,15 @@ TEST_F(CommandTable, KeysStepOnlyWhileTheBoardViewHasFocus) {
   window->view()->setFocus();
   QTest::keyClick(window->view(), Qt::Key_F12);
   EXPECT_EQ(game().rotation(), 2);
+  // Delete in a writable comment pane deletes text, not the last move.
+  game().ongotoend();
+  window->commentpane()->setReadOnly(false);
+  window->commentpane()->setPlainText(QStringLiteral("ab"));
+  window->commentpane()->setFocus();
+  window->commentpane()->moveCursor(QTextCursor::Start);
+  QTest::keyClick(window->commentpane(), Qt::Key_Delete);
+  EXPECT_EQ(window->commentpane()->toPlainText(), "b");
+  EXPECT_EQ(game().movenumber(), 3);
 }
 
 }  // namespace
