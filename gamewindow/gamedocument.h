@@ -13,6 +13,11 @@
 // sleeps. While the computer's move is asked for or waits for its pause,
 // `busy` is set and clicks, passes and navigation are refused.
 //
+// The commands are spread over one file per group: gamedocument.cpp
+// (making a game, play, saving), navigation.cpp, gotocommands.cpp,
+// gameinfo.cpp, levelcommands.cpp and viewcommands.cpp; commandtable.cpp
+// binds them to their ids, menus, keys and rules.
+//
 // User-interface thread only.
 #pragma once
 
