@@ -175,7 +175,8 @@ void CParloApp::registertemplates() {
                      const platform::DocumentTemplate::Factory& factory) {
     return std::make_unique<platform::DocumentTemplate>(
         QString::fromLatin1(extension), QString::fromLatin1(type), QString::fromLatin1(filter),
-        factory, kinds_.view, kinds_.menus);
+        factory, kinds_.view,
+        kinds_.menusfor ? kinds_.menusfor(QString::fromLatin1(extension)) : kinds_.menus);
   };
   documents_.registertemplate(make(".glb", "GLBGoFile", "Fuseki libraries (*.glb)", kinds_.fuseki));
   documents_.registertemplate(make(".sgf", "SGFGoFile", "SGF files (*.sgf)", kinds_.sgf));
@@ -242,7 +243,14 @@ void CParloApp::bindcommands() {
   commands_.oncommand(cmd::restoregame, [this] {
     const QString file = platform::ui().openfilename(frame_.get(), opentitle, QString(), gamefilter);
     if (file.isEmpty()) return;
-    if (documents_.opendocument(file)) router_.run(cmd::gotoend);
+    // The game goes to its end first: only there does it take up its players.
+    if (platform::Document* document = documents_.opendocument(file)) {
+      if (kinds_.continuegame) {
+        kinds_.continuegame(*document);
+      } else {
+        router_.run(cmd::gotoend);
+      }
+    }
   });
   commands_.oncommand(cmd::viewprogame, [this] {
     const QString file = platform::ui().openfilename(
@@ -292,6 +300,7 @@ void CParloApp::bindcommands() {
   } else if (!kinds_.joseki) {
     router_.setpending(cmd::studyjoseki, gamewindowspending);
   }
+  if (gamewindows && kinds_.pendingcommands) kinds_.pendingcommands(router_);
   for (int id : pendingservercommands) router_.setpending(id, serverpending);
   for (int id : updatecommands) router_.setpending(id, updatespending);
 }

@@ -49,6 +49,12 @@ struct windowkinds {
   platform::DocumentTemplate::Factory joseki;   // ".jos", never picked by extension
   platform::DocumentTemplate::ViewFactory view;
   platform::DocumentTemplate::MenuBuilder menus;
+  // The menus of one template by its extension; `menus` when not set.
+  std::function<platform::DocumentTemplate::MenuBuilder(const QString&)> menusfor;
+  // Marks the window commands a later version brings as waiting.
+  std::function<void(platform::CommandRouter&)> pendingcommands;
+  // A saved game opened to be continued: to its end, then its players.
+  std::function<void(platform::Document&)> continuegame;
   // Hands an engine result to its document; without it results are dropped.
   qtenginehost::Receiver engineresult;
 };

@@ -1,5 +1,6 @@
 #include "app/gamewindows.h"
 
+#include "gamewindow/commandtable.h"
 #include "gamewindow/gamewindow.h"
 
 namespace app {
@@ -14,6 +15,9 @@ windowkinds gamewindowkinds() {
   kinds.sgf = games.game;
   kinds.view = games.view;
   kinds.menus = games.menus;
+  kinds.menusfor = games.menusfor;
+  kinds.pendingcommands = [](platform::CommandRouter& router) { gamewindow::markpending(router); };
+  kinds.continuegame = games.continuegame;
   kinds.engineresult = games.result;
   return kinds;
 }

@@ -1,6 +1,7 @@
 #include "app/mainframe.h"
 
 #include "app/servercommands.h"
+#include "gamewindow/commandtable.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/folders.h"
 #include "platform/qt/uiservice.h"
@@ -93,8 +94,9 @@ QIcon toolbaricon(int id, QSize size, const QStyle& style) {
     case cmd::gotostart: return style.standardIcon(QStyle::SP_MediaSkipBackward);
     case cmd::back10: return style.standardIcon(QStyle::SP_MediaSeekBackward);
     case cmd::back1: return style.standardIcon(QStyle::SP_ArrowBack);
-    case cmd::nextvariation: return style.standardIcon(QStyle::SP_ArrowDown);
-    case cmd::variation: return style.standardIcon(QStyle::SP_ArrowUp);
+    // The arrows of their keys: Next Variation is Up, Variation is Down.
+    case cmd::nextvariation: return style.standardIcon(QStyle::SP_ArrowUp);
+    case cmd::variation: return style.standardIcon(QStyle::SP_ArrowDown);
     case cmd::ahead1: return style.standardIcon(QStyle::SP_ArrowForward);
     case cmd::ahead10: return style.standardIcon(QStyle::SP_MediaSeekForward);
     case cmd::gotoend: return style.standardIcon(QStyle::SP_MediaSkipForward);
@@ -206,14 +208,15 @@ const std::vector<accelerator>& frameaccelerators() {
 }
 
 const std::vector<int>& toolbarentries() {
-  static const std::vector<int> entries{
-      cmd::newgame,     cmd::open,        cmd::save,          cmd::print,        0,
-      cmd::gotostart,   cmd::back10,      cmd::back1,         cmd::nextvariation, cmd::variation,
-      cmd::ahead1,      cmd::ahead10,     cmd::gotoend,       0,                 cmd::deletelastmove,
-      0,                cmd::pass,        0,                  cmd::gameinformation, 0,
-      cmd::allowchanges, 0,               cmd::marknumbers,   cmd::marktext,     cmd::marktriangle,
-      cmd::marksquare,  0,                cmd::nextproblem,   0,                 cmd::helptopics,
-  };
+  // The game windows' part comes from their command table.
+  static const std::vector<int> entries = [] {
+    std::vector<int> all{cmd::newgame, cmd::open, cmd::save, cmd::print, 0};
+    const std::vector<int>& game = gamewindow::toolbarcommands();
+    all.insert(all.end(), game.begin(), game.end());
+    all.push_back(0);
+    all.push_back(cmd::helptopics);
+    return all;
+  }();
   return entries;
 }
 
@@ -415,7 +418,9 @@ void CMainFrame::adddocumentwindow(platform::Document* document) {
   window->setWindowTitle(document->title());
   windows_[document->id()] = window;
   connect(document, &platform::Document::titlechanged, window, &QWidget::setWindowTitle);
-  window->show();
+  // A game window opens maximized in the frame, whatever path opened it;
+  // its own layout sizes the left column's rows for that size.
+  window->showMaximized();
 }
 
 void CMainFrame::removedocumentwindow(platform::Document* document) {

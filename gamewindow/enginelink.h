@@ -58,6 +58,12 @@ class EngineLink {
   virtual void stopsearch() = 0;
   // The document closes: nothing more is delivered to it.
   virtual void forget(documentid document) = 0;
+  // The owner's komi changed (fiftieths of a point).
+  virtual void setkomi(documentid document, int komi) = 0;
+  // Labels of move ideas for the colour to move; `flags` selects the kinds.
+  virtual void getsuggestions(documentid document, int flags, int colour) = 0;
+  // Both colours' points and territory, White's first.
+  virtual void territory(documentid document, int handicap, int boardsize, int rules) = 0;
 };
 
 }  // namespace gamewindow

@@ -216,38 +216,6 @@ int GameDocument::taken(int colour) const {
 int GameDocument::movecount() const { return record_ ? record_->countmoves() : 0; }
 int GameDocument::movenumber() const { return record_ ? record_->nodenumber() : 0; }
 
-// ---- Navigation (the few steps the game road needs) ----------------------------
-
-void GameDocument::forward(int steps) {
-  if (!record_ || busy_) return;
-  forgetsequence();
-  const bool tell = ensureengine();
-  for (int i = 0; i < steps && !record_->atend(); ++i) {
-    if (!record_->stepforward(tell, false)) break;
-  }
-  closingsteps(false);
-}
-
-void GameDocument::back(int steps) {
-  if (!record_ || busy_) return;
-  forgetsequence();
-  // Stepping back must not take the engine from another window.
-  if (engine_ && engine_->owner() != id_) attached_ = false;
-  const bool tell = ensureengine();
-  for (int i = 0; i < steps && !record_->atroot(); ++i) record_->stepback(tell, true);
-  closingsteps(false);
-}
-
-void GameDocument::gotomovenumber(int number) {
-  if (!record_ || busy_) return;
-  const int now = record_->nodenumber();
-  if (number > now) {
-    forward(number - now);
-  } else if (number < now) {
-    back(now - number);
-  }
-}
-
 // ---- Making a game ----------------------------------------------------------
 
 void GameDocument::deletecontents() {

@@ -13,6 +13,11 @@
 // sleeps. While the computer's move is asked for or waits for its pause,
 // `busy` is set and clicks, passes and navigation are refused.
 //
+// The commands are spread over one file per group: gamedocument.cpp
+// (making a game, play, saving), navigation.cpp, gotocommands.cpp,
+// gameinfo.cpp, levelcommands.cpp and viewcommands.cpp; commandtable.cpp
+// binds them to their ids, menus, keys and rules.
+//
 // User-interface thread only.
 #pragma once
 
@@ -47,6 +52,12 @@ class DocumentWindow {
   virtual void refreshpanel() = 0;
   virtual void updateviews(int hint) = 0;
   virtual void settitle(const std::string& title) = 0;
+  // Whether the board view exists yet, and rebuilding it for new margins
+  // (the coordinates turned on or off).
+  virtual bool hasview() const { return true; }
+  virtual void rebuildboard() {}
+  // The window of the first view, or a parent of it, is minimized.
+  virtual bool isminimized() const { return false; }
 };
 
 // Sound effects by number: 0 black stone, 1 white stone, 2 black captures,
@@ -170,8 +181,9 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool atend() const override { return record_ && record_->atend(); }
   int showncolourtomove() const override { return colourtomove(); }
   bool wheelblocked() const override { return false; }
-  void jumptopoint(int, int) override {}
+  void jumptopoint(int x, int y) override;
   void movestone(int, int, int, int) override {}
+  // The wheel: one step, or ten with the middle button held.
   void forward(int steps) override;
   void back(int steps) override;
   void setwindowactive(bool active) override { windowactive_ = active; }
@@ -184,7 +196,95 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   int taken(int colour) const override;
   int movecount() const override;
   int movenumber() const override;
-  void gotomovenumber(int number) override;
+  void gotomovenumber(int number) override { gotomove(number < 0 ? 0 : static_cast<unsigned>(number)); }
+
+  // ---- Navigation (navigation.cpp) ---------------------------------------------
+  // The check before every navigation: false (after "Please wait for
+  // computer to move.") while the computer thinks for this window.
+  bool prepnavigate();
+  // One step forward or back along the current line, keeping the engine in
+  // step when this window owns it; false when no step was made.
+  bool forwardonemove();
+  bool backonemove();
+  void backtostart();
+  void refreshaftermove();
+  void ongotostart();
+  void onback10();
+  void onback1();
+  void onforward1();
+  void onforward10();
+  void ongotoend();
+  void onvariation();
+  void onnextvariation();
+  // Enable rules of the navigation commands.
+  bool canback() const;
+  bool canforward() const;
+  bool canvariation() const;
+  bool cannextvariation() const;
+
+  // ---- Go to (gotocommands.cpp) ----------------------------------------------------
+  // To node number n along the current line (0 the root; past the end the
+  // end); false when the navigation check refused.
+  bool gotomove(unsigned n);
+  void onmovenumber();
+  void onnextcomment();
+  void onpreviouscomment();
+
+  // ---- Game information (gameinfo.cpp) -----------------------------------------------
+  void ongameinformation();
+  // A game read to be continued: clocks, ranked mark and the computer's
+  // colours and levels from the players named in the record.
+  void playersfromrecord();
+
+  // ---- Level, rules and computer settings (levelcommands.cpp) -------------------------
+  void onlevel(int level);
+  void onrules(int rules);
+  void onmontecarlo();
+  void onsettime();
+  // The level the Level menu ticks: that of the computer's colour.
+  int computerlevel() const { return level_[computercolour_ == 1 ? 1 : 0]; }
+
+  // ---- Board transforms and view toggles (viewcommands.cpp) ----------------------------
+  void onrotate(int value);
+  void onflip();
+  void oncolourreverse();
+  void oncoordinates();
+  void onallmovenumbers();
+  void onjosekimovenumbers();
+  void onmarknextmoves();
+  void onmarkalternatemoves();
+  bool colourreverse() const { return colourreverse_; }
+
+  // ---- State the command rules read ---------------------------------------------------
+  bool scoringmode() const { return scoringmode_; }
+  bool territorymode() const { return territorymode_; }
+  bool computermoved() const { return computermoved_; }
+  bool showreasons() const { return showreasons_; }
+  bool reasonstocomments() const { return reasonstocomments_; }
+  bool showjoseki() const { return showjoseki_; }
+  int clientslot() const { return clientslot_; }
+  bool serverscoring() const { return serverscoring_; }
+  bool levelproblems() const { return levelproblems_; }
+  bool answered() const { return answered_; }
+  int problemnumber() const { return problemnumber_; }
+  bool scoregraphopen() const { return scoregraphopen_; }
+  // The user's own server match is running (its kinds 1 and 3); the
+  // server client answers it once it is wired in.
+  bool istmatch() const { return istmatch_; }
+  bool isminimized() const { return window_ && window_->isminimized(); }
+  // Setters for the states other windows and later commands bring.
+  void setkind(int kind) { kind_ = kind; }
+  void setranked(bool on) { ranked_ = on; }
+  void setgameover(bool on) { gameover_ = on; }
+  void setbusy(bool on) { busy_ = on; }
+  void setcomputercolour(int colour) { computercolour_ = colour; }
+  void setclientslot(int slot) { clientslot_ = slot; }
+  void setlevelproblems(bool on) { levelproblems_ = on; }
+  void setanswered(bool on) { answered_ = on; }
+  void setscoregraphopen(bool on) { scoregraphopen_ = on; }
+  void setistmatch(bool on) { istmatch_ = on; }
+  void setmarkmode(int mode) { markmode_ = mode; }
+  void setterritorymode(bool on) { territorymode_ = on; }
 
  signals:
   // The record changed (a move, a new record); the window refreshes.
@@ -207,6 +307,8 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void applysequence(const std::vector<std::uint16_t>& points);
   void forgetsequence();
   bool lastplaycaptured() const;
+  // The territory refresh after a step when territory is shown.
+  void refreshterritory();
 
   static documentid nextid();
 
@@ -236,6 +338,16 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool colourreverse_ = false;
   bool windowactive_ = false;
   bool territorymode_ = false;
+  bool showreasons_ = false;
+  bool reasonstocomments_ = false;
+  bool showjoseki_ = false;
+  int clientslot_ = -1;
+  bool serverscoring_ = false;
+  bool levelproblems_ = false;
+  bool answered_ = false;
+  int problemnumber_ = 0;
+  bool scoregraphopen_ = false;
+  bool istmatch_ = false;
   int scorespending_ = 0;
   int scoresskipped_ = 0;
   bool modified_ = false;

@@ -26,6 +26,7 @@ struct GameSettings {
   bool showsearchstats = false; // "Show search stats"
   bool allowresign = true;      // "Allow resign"
   int threads = 64;             // "Threads"
+  int maxmemory = 300;          // "Max Memory", megabytes
   bool enablesugs = false;      // "Enable sugs"
   int suggestions = 0;          // "Suggestions"
   bool viewcoords = false;      // "View coords"

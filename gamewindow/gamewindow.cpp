@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "gamewindow/commandtable.h"
 #include "gamewindow/gamesetup.h"
 #include "gamewindow/messages.h"
 #include "gamewindow/newgamedialog.h"
@@ -89,6 +90,7 @@ const IntField intfields[] = {
     {"Playing level black", &GameSettings::levelblack},
     {"Playing level white", &GameSettings::levelwhite},
     {"Threads", &GameSettings::threads},
+    {"Max Memory", &GameSettings::maxmemory},
     {"Suggestions", &GameSettings::suggestions},
     {"Flatness", &GameSettings::flatness},
     {"Black color", &GameSettings::blackcolor},
@@ -179,20 +181,7 @@ GameWindowDocument::GameWindowDocument(EngineLink* engine)
 GameWindowDocument::~GameWindowDocument() = default;
 
 void GameWindowDocument::bindcommands() {
-  commands().oncommand(cmd::pass, [this] { game_->onpass(); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->hasrecord(); });
-  commands().oncommand(cmd::back1, [this] { game_->back(1); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
-  commands().oncommand(cmd::back10, [this] { game_->back(10); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
-  commands().oncommand(cmd::gotostart, [this] { game_->back(1000); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atroot(); });
-  commands().oncommand(cmd::ahead1, [this] { game_->forward(1); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
-  commands().oncommand(cmd::ahead10, [this] { game_->forward(10); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
-  commands().oncommand(cmd::gotoend, [this] { game_->forward(1000); },
-                       [this](platform::CommandUpdate& u) { u.enabled = game_->record() && !game_->record()->atend(); });
+  bindgamecommands(commands(), *game_);
   // The computer's colour: 0 black, 1 white, 2 neither, 3 both.
   const std::pair<int, int> colours[] = {{cmd::computerblack, 0},
                                          {cmd::computerwhite, 1},
@@ -209,6 +198,12 @@ void GameWindowDocument::bindcommands() {
       cmd::gamestatuswindows, [] { togglestatuswindows(); },
       [](platform::CommandUpdate& u) { u.checked = viewstatus(); });
   commands().oncommand(cmd::save, [this] { dosave(path()); });
+}
+
+void GameWindowDocument::setpathname(const QString& path) {
+  // Only games take a file name; problem sets and tutors keep their titles.
+  const int kind = game_->kind();
+  if (kind == 0 || kind == 5) setpath(path);
 }
 
 bool GameWindowDocument::newdocument() {
@@ -230,8 +225,12 @@ bool GameWindowDocument::opendocument(const QString& path) {
   auto record = std::make_unique<records::gametree>(19, 0, true, 0);
   record->setmessagehandler([](const std::string& text) { showmessage(text); });
   if (!records::openrecord(*record, path.toStdString(), 1, records::PROBLEMNONE)) return false;
+  // The root's setup stones (a handicap, a position) are the board the
+  // record starts from.
+  record->toroot();
+  record->placesetup();
   game_->setrecord(std::move(record));
-  setpath(path);
+  setpathname(path);
   setmodified(false);
   return true;
 }
@@ -260,7 +259,7 @@ bool GameWindowDocument::dosave(const QString& given) {
     }
   }
   if (!savedocument(path)) return false;
-  setpath(path);
+  setpathname(path);
   return true;
 }
 
@@ -306,8 +305,21 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   });
   document_.setwindow(this);
   document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });
+  addkeys(*view_);
   view_->setFocus();
   resize(900, 600);
+}
+
+bool GameWindow::isminimized() const {
+  for (const QWidget* w = view_; w; w = w->parentWidget()) {
+    if (w->isMinimized()) return true;
+  }
+  return false;
+}
+
+void GameWindow::rebuildboard() {
+  view_->setcoordinates(gamesettings().viewcoords);
+  view_->update();
 }
 
 GameWindow::~GameWindow() { document_.setwindow(nullptr); }
@@ -364,6 +376,9 @@ GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
     return platform::ui().question(QString::fromStdString(text), false) == platform::Answer::yes;
   });
   setdialogrunner([](QDialog& dialog) { return platform::ui().rundialog(dialog); });
+  // Settings a game window changes (levels, rules, the computer's toggles)
+  // go to the program's settings and are written at once.
+  setsettingswriter([](const GameSettings&) { storeprogramsettings(); });
   kinds.game = [link] { return std::make_unique<GameWindowDocument>(link.get()); };
   kinds.result = [](platform::Document& document, engineservice::resultmessage&& message) {
     if (auto* game = dynamic_cast<GameWindowDocument*>(&document)) game->game().engineresult(message);
@@ -373,37 +388,24 @@ GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
     return game ? new GameWindow(game->game()) : nullptr;
   };
   kinds.menus = buildgamemenus;
+  kinds.menusfor = [](const QString& extension) -> std::function<void(QMenuBar&, platform::CommandRouter&)> {
+    const QString e = extension.toLower();
+    const MenuSet set = e == QLatin1String(".sgf")   ? menusgf
+                        : e == QLatin1String(".prb") ? menuproblem
+                        : e == QLatin1String(".glb") ? menufuseki
+                        : e == QLatin1String(".jos") ? menujoseki
+                                                     : menugo;
+    return [set](QMenuBar& bar, platform::CommandRouter& router) { buildmenus(bar, router, set); };
+  };
+  kinds.continuegame = [](platform::Document& document) {
+    if (auto* game = dynamic_cast<GameWindowDocument*>(&document)) {
+      game->game().ongotoend();
+      game->game().playersfromrecord();
+    }
+  };
   return kinds;
 }
 
-void buildgamemenus(QMenuBar& bar, platform::CommandRouter& router) {
-  QMenu* file = bar.addMenu(QStringLiteral("&File"));
-  file->addAction(router.addaction(cmd::newgame, QStringLiteral("&New Game...\tCtrl+N")));
-  file->addAction(router.addaction(cmd::open, QStringLiteral("&Open...\tCtrl+O")));
-  file->addAction(router.addaction(cmd::save, QStringLiteral("&Save\tCtrl+S")));
-  router.watchmenu(file);
-  QMenu* view = bar.addMenu(QStringLiteral("&View"));
-  view->addAction(router.addaction(cmd::gamestatuswindows, QStringLiteral("Game Status &Windows"), {}, true));
-  router.watchmenu(view);
-  QMenu* go = bar.addMenu(QStringLiteral("Go &To"));
-  go->addAction(router.addaction(cmd::gotostart, QStringLiteral("&Start\tHome"), QKeySequence(Qt::Key_Home)));
-  go->addAction(router.addaction(cmd::back10, QStringLiteral("Bac&k 10 Moves\tPage up"), QKeySequence(Qt::Key_PageUp)));
-  go->addAction(router.addaction(cmd::back1, QStringLiteral("&Back 1 Move\tLeft Arrow"), QKeySequence(Qt::Key_Left)));
-  go->addAction(router.addaction(cmd::ahead1, QStringLiteral("&Forward 1 Move\tRight Arrow"), QKeySequence(Qt::Key_Right)));
-  go->addAction(router.addaction(cmd::ahead10, QStringLiteral("For&ward 10 Moves\tPage Down"), QKeySequence(Qt::Key_PageDown)));
-  go->addAction(router.addaction(cmd::gotoend, QStringLiteral("&End\tEnd"), QKeySequence(Qt::Key_End)));
-  router.watchmenu(go);
-  QMenu* game = bar.addMenu(QStringLiteral("&Game"));
-  game->addAction(router.addaction(cmd::pass, QStringLiteral("&Pass\tF7"), QKeySequence(Qt::Key_F7)));
-  router.watchmenu(game);
-  QMenu* computer = bar.addMenu(QStringLiteral("&Computer"));
-  QMenu* colour = computer->addMenu(QStringLiteral("C&olor"));
-  colour->addAction(router.addaction(cmd::computerneither, QStringLiteral("Neither"), {}, true));
-  colour->addAction(router.addaction(cmd::computerblack, QStringLiteral("Black"), {}, true));
-  colour->addAction(router.addaction(cmd::computerwhite, QStringLiteral("White"), {}, true));
-  colour->addAction(router.addaction(cmd::computerboth, QStringLiteral("Both"), {}, true));
-  router.watchmenu(computer);
-  router.watchmenu(colour);
-}
+void buildgamemenus(QMenuBar& bar, platform::CommandRouter& router) { buildmenus(bar, router, menugo); }
 
 }  // namespace gamewindow

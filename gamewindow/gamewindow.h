@@ -35,6 +35,9 @@ class GameWindowDocument : public platform::Document {
   bool savedocument(const QString& path) override;
   // Save, or Save As when `path` is empty: asks for a name and checks it.
   bool dosave(const QString& path);
+  // Takes the file name for games only (a problem set or a tutor keeps its
+  // title).
+  void setpathname(const QString& path);
 
  private:
   void bindcommands();
@@ -73,6 +76,9 @@ class GameWindow : public QWidget, public DocumentWindow {
   void refreshpanel() override;
   void updateviews(int hint) override;
   void settitle(const std::string& title) override;
+  bool hasview() const override { return view_ != nullptr; }
+  void rebuildboard() override;
+  bool isminimized() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -107,6 +113,10 @@ struct GameWindowKinds {
   std::function<QWidget*(platform::Document&)> view;
   std::function<void(QMenuBar&, platform::CommandRouter&)> menus;
   std::function<void(platform::Document&, engineservice::resultmessage&&)> result;
+  // The menus of the template of this extension (".go", ".sgf", ".prb", ...).
+  std::function<std::function<void(QMenuBar&, platform::CommandRouter&)>(const QString&)> menusfor;
+  // A game read to be continued: to its end, then its players.
+  std::function<void(platform::Document&)> continuegame;
 };
 // `service` gives the program's engine service (null while it is not running).
 GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service);

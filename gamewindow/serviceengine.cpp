@@ -95,6 +95,21 @@ void ServiceEngineLink::forget(documentid document) {
   if (engineservice::service* service = provider_()) service->documentclosed(document);
 }
 
+void ServiceEngineLink::setkomi(documentid document, int komi) {
+  if (engineservice::service* service = provider_()) service->Setkomi(document, komi);
+}
+
+void ServiceEngineLink::getsuggestions(documentid document, int flags, int colour) {
+  if (engineservice::service* service = provider_()) service->Getsugestions(document, flags, colour);
+}
+
+void ServiceEngineLink::territory(documentid document, int handicap, int boardsize, int rules) {
+  if (engineservice::service* service = provider_()) {
+    service->Whitepoints(document, handicap, boardsize, rules);
+    service->Blackpoints(document, handicap, boardsize, rules);
+  }
+}
+
 void ServiceEngineLink::queuemove(records::packedmove move, int rules) {
   if (engineservice::service* service = provider_()) service->queuemove(move.value, rules);
 }

@@ -71,6 +71,9 @@ class ServiceEngineLink : public EngineLink, public records::enginesink {
   void releaseengine() override;
   void stopsearch() override;
   void forget(documentid document) override;
+  void setkomi(documentid document, int komi) override;
+  void getsuggestions(documentid document, int flags, int colour) override;
+  void territory(documentid document, int handicap, int boardsize, int rules) override;
 
   void queuemove(records::packedmove move, int rules) override;
   // A setup stone goes to the engine as a stone of its colour.

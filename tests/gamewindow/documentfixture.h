@@ -46,6 +46,12 @@ struct ScriptedEngine : EngineLink, records::enginesink {
   }
   void stopsearch() override { ++stops; }
   void forget(documentid) override {}
+  std::vector<int> komis;
+  std::vector<int> suggestions;  // the flags of each request
+  int territories = 0;
+  void setkomi(documentid, int komi) override { komis.push_back(komi); }
+  void getsuggestions(documentid, int flags, int) override { suggestions.push_back(flags); }
+  void territory(documentid, int, int, int) override { ++territories; }
   void queuemove(records::packedmove m, int) override { plays.push_back(records::movetext(m, 19)); }
   void queuesetup(records::packedmove m, int) override { plays.push_back("setup " + records::movetext(m, 19)); }
   void queuetakeback(int) override { plays.push_back("takeback"); }

@@ -147,7 +147,8 @@ TEST_F(GameCommands, MenusCarryTheGameCommandsUnderTheirTexts) {
   EXPECT_EQ(router.action(cmd::ahead10)->shortcut(), QKeySequence(Qt::Key_PageDown));
   QStringList titles;
   for (QAction* popup : bar.actions()) titles << popup->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&View", "Go &To", "&Game", "&Computer"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Marks", "&View", "Go &To", "&Game", "&Computer",
+                                 "&Internet"}));
 }
 
 TEST_F(GameCommands, NavigationIsEnabledOnlyWhereTheRecordCanMove) {

@@ -1,0 +1,497 @@
+#include "gamewindow/commandtable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <map>
+#include <string>
+
+#include "gamewindow/boardview.h"
+#include "gamewindow/gamedocument.h"
+#include "platform/qt/gosettings.h"
+
+namespace gamewindow {
+
+namespace {
+
+using Update = platform::CommandUpdate;
+using Doc = GameDocument;
+
+constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki;
+
+const char* const editingwait = "Not available yet: editing the record comes in a later version.";
+const char* const analysiswait = "Not available yet: the computer's analysis comes in a later version.";
+const char* const problemwait = "Not available yet: problem-set commands come in a later version.";
+const char* const serverwait = "Not available yet: server games come in a later version.";
+const char* const gamewait = "Not available yet: this game command comes in a later version.";
+const char* const importwait = "Not available yet: the game database import comes with the knowledge editors.";
+
+bool hasrecord(const Doc& d) { return d.record() != nullptr; }
+bool atroot(const Doc& d) { return d.record() && d.record()->atroot(); }
+bool notranked(const Doc& d) { return !d.ranked(); }
+// The user's own running server match (its kinds 1 and 3).
+bool servermatch(const Doc& d) { return d.kind() == 5 && d.istmatch(); }
+bool scorerule(const Doc& d) {
+  return (d.kind() == 0 && !d.ranked()) || d.kind() == 1 || (d.kind() == 5 && !d.istmatch());
+}
+bool graphrule(const Doc& d) {
+  return !d.scoregraphopen() && ((d.kind() == 0 && !d.ranked()) || (d.kind() == 5 && d.gameover()));
+}
+// Back, Start and Previous stay still while the computer plays the user's
+// running server game.
+bool serverlocked(const Doc& d) { return d.kind() == 5 && d.computercolour() != 2 && !d.gameover(); }
+
+void flipsetting(bool GameSettings::*member) {
+  GameSettings& s = gamesettings();
+  s.*member = !(s.*member);
+  writegamesettings();
+}
+
+// Each mark command's mark kind.
+template <int Mode>
+void markrule(const Doc& d, Update& u) {
+  u.enabled = d.editing();
+  u.checked = d.editing() && d.markmode() == Mode;
+}
+
+template <int Level>
+void levelcheck(const Doc& d, Update& u) {
+  u.checked = d.computerlevel() == Level;
+}
+
+template <int Level>
+void rankedlevel(const Doc& d, Update& u) {
+  u.enabled = notranked(d);
+  u.checked = d.computerlevel() == Level;
+}
+
+template <int Rules>
+void rulescheck(const Doc& d, Update& u) {
+  u.checked = hasrecord(d) && d.record()->rules == Rules;
+}
+
+template <int Value>
+void rotationcheck(const Doc& d, Update& u) {
+  u.checked = d.rotation() == Value;
+}
+
+void backrule(const Doc& d, Update& u) { u.enabled = hasrecord(d) && !atroot(d) && !serverlocked(d); }
+void forwardrule(const Doc& d, Update& u) { u.enabled = d.canforward(); }
+void gamekind(const Doc& d, Update& u) { u.enabled = d.kind() == 0; }
+void problemkind(const Doc& d, Update& u) { u.enabled = d.kind() == 2; }
+void editingrule(const Doc& d, Update& u) { u.enabled = d.editing(); }
+void ownmatchrule(const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() == 0 && !d.gameover(); }
+
+}  // namespace
+
+const std::vector<GameCommand>& gamecommands() {
+  static const std::vector<GameCommand> table{
+      // File
+      {57600, "&File", "&New Game...\tCtrl+N", menuall, nullptr, false, nullptr, nullptr, nullptr},
+      {57601, "&File", "&Open...\tCtrl+O", menuall, nullptr, false, nullptr, nullptr, nullptr},
+      {57603, "&File", "&Save\tCtrl+S", menuall, nullptr, false, nullptr, nullptr, nullptr},
+      {32996, "&File", "Save As Problem...", G | J, nullptr, false, nullptr, nullptr, problemwait},
+      {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, nullptr, nullptr, importwait},
+
+      // Edit
+      {32806, "&Edit", "Allow &Editing\tF2", G | P, "F2", true, nullptr,
+       [](const Doc& d, Update& u) {
+         const int k = d.kind();
+         u.enabled = k == 0 || (k == 2 && !d.levelproblems()) || k == 4 ||
+                     (k == 5 && (d.gameover() || d.clientslot() != 0));
+         u.checked = d.editing();
+       },
+       editingwait},
+      {32861, "&Edit", "&Setup Position\tCtrl-F2", G | P, "Ctrl+F2", true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.editing() && atroot(d);
+         u.checked = d.setupmode();
+       },
+       editingwait},
+      {32918, "&Edit", "Change Color to &Move", G | P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && d.editing(); }, editingwait},
+      {32922, "&Edit", "&Delete Current move", G | P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, editingwait},
+      {32968, "&Edit", "De&lete This Move to End", G | P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, editingwait},
+      {32924, "&Edit", "&Add a Move", G | P, nullptr, true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = hasrecord(d) && !d.record()->atend() && d.editing();
+         u.checked = d.addmovemode();
+       },
+       editingwait},
+      {32990, "&Edit", "Promote Move to &First Child", G, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && !atroot(d) && !d.record()->isfirstchild(); },
+       editingwait},
+
+      // Marks
+      {32892, "&Marks", "Mark Move N&umber\tCtrl-u", G | P, "Ctrl+U", true, nullptr, markrule<1>, editingwait},
+      {32900, "&Marks", "Mark &All Move Numbers", G | P, nullptr, false, nullptr, editingrule, editingwait},
+      {32928, "&Marks", "Mark Move Numbers &From ...", G | P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.editing() && d.kind() == 0; }, editingwait},
+      {32893, "&Marks", "Mark T&ext\tCtrl-e", G | P, "Ctrl+E", true, nullptr, markrule<3>, editingwait},
+      {32894, "&Marks", "Mark &Triangle\tCtrl-t", G | P, "Ctrl+T", true, nullptr, markrule<4>, editingwait},
+      {32895, "&Marks", "Mark S&quare\tCtrl-q", G | P, "Ctrl+Q", true, nullptr, markrule<5>, editingwait},
+      {32908, "&Marks", "Mark &X", G | P, nullptr, true, nullptr, markrule<9>, editingwait},
+      {32896, "&Marks", "Mark &Circle (.sgf only)", G | P, nullptr, true, nullptr, markrule<6>, editingwait},
+      {32898, "&Marks", "Mark &Diamond (.go only)", G | P, nullptr, true, nullptr, markrule<8>, editingwait},
+      {32899, "&Marks", "Mark Chec&k (.go only)", G | P, nullptr, true, nullptr, markrule<7>, editingwait},
+      {32921, "&Marks", "&Delete All Marks\tCtrl-d", G | P, "Ctrl+D", false, nullptr, editingrule, editingwait},
+
+      // View
+      {32768, "&View", "Game &Information...\tF3", G, "F3", false, [](Doc& d) { d.ongameinformation(); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || d.kind() == 1 || d.kind() == 5; }, nullptr},
+      {32814, "&View", "Why&?\tF4", G, "F4", false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.computermoved() && !d.ranked(); }, analysiswait},
+      {32813, "&View", "&Hint\tF5", G, "F5", false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 && !d.ranked(); }, analysiswait},
+      {32807, "&View", "&Score\tF9", G, "F9", true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = scorerule(d);
+         u.checked = d.scoringmode();
+       },
+       analysiswait},
+      {32977, "&View", "Game Score &Graph...", G, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = graphrule(d); }, analysiswait},
+      {33012, "&View", "Game Win Rate Graph...", G, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = graphrule(d); }, analysiswait},
+      {32818, "&View", "&White Points", G, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = scorerule(d); }, analysiswait},
+      {32819, "&View", "&Black Points", G, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = scorerule(d); }, analysiswait},
+      {32920, "&View", "Te&rritory\tF11", G, "F11", true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() != 2 && d.kind() != 3 && !servermatch(d) && !d.ranked();
+         u.checked = d.territorymode();
+       },
+       analysiswait},
+      {32816, "&View", "Move I&deas...\tF6", G, "F6", true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 0 && !d.ranked();
+         u.checked = gamesettings().enablesugs;
+       },
+       analysiswait},
+      {32870, "&View", "Move &Reasons", G, nullptr, true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 0 || d.kind() == 5;
+         u.checked = d.showreasons();
+       },
+       analysiswait},
+      {32936, "&View", "All Mo&ve Numbers", G | P | F, nullptr, true, [](Doc& d) { d.onallmovenumbers(); },
+       [](const Doc& d, Update& u) {
+         const int k = d.kind();
+         u.enabled = k == 0 || k == 1 || k == 2 || k == 5;
+         u.checked = gamesettings().viewallmovenumbers;
+       },
+       nullptr},
+      {32872, "&View", "Mark &Next Move(s) (.sgf style)", G | P | F, nullptr, true,
+       [](Doc& d) { d.onmarknextmoves(); },
+       [](const Doc& d, Update& u) { u.checked = hasrecord(d) && d.record()->showchildren(); }, nullptr},
+      {32916, "&View", "Mark &Alternate Move(s) (.go style)", G, nullptr, true,
+       [](Doc& d) { d.onmarkalternatemoves(); },
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 0 || d.kind() == 1 || d.kind() == 5;
+         u.checked = hasrecord(d) && d.record()->showsiblings();
+       },
+       nullptr},
+      {32871, "&View", "Lookahead/Reasons to Co&mments", G, nullptr, true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 0;
+         u.checked = d.reasonstocomments();
+       },
+       analysiswait},
+      {32907, "&View", "Board &Coordinates", menuall, nullptr, true, [](Doc& d) { d.oncoordinates(); },
+       [](const Doc&, Update& u) { u.checked = gamesettings().viewcoords; }, nullptr},
+      {32935, "&View", "Rotate 1&80\tF12", G | P | F, "F12", true, [](Doc& d) { d.onrotate(2); },
+       rotationcheck<2>, nullptr},
+      {32933, "&View", "Rotate Le&ft 90", G | P | F, nullptr, true, [](Doc& d) { d.onrotate(1); },
+       rotationcheck<1>, nullptr},
+      {32934, "&View", "Rotate Right &90", G | P | F, nullptr, true, [](Doc& d) { d.onrotate(3); },
+       rotationcheck<3>, nullptr},
+      {32937, "&View", "Flip Diagonall&y", G | P | F, nullptr, true, [](Doc& d) { d.onflip(); },
+       [](const Doc& d, Update& u) { u.checked = d.flip(); }, nullptr},
+      {32943, "&View", "Color R&everse", G | P | F, nullptr, true, [](Doc& d) { d.oncolourreverse(); },
+       [](const Doc& d, Update& u) { u.checked = d.colourreverse(); }, nullptr},
+      {32915, "&View", "Joseki &Moves", J, nullptr, true, nullptr,
+       [](const Doc& d, Update& u) { u.checked = d.showjoseki(); }, analysiswait},
+      {32989, "&View", "Mo&ve Numbers", J, nullptr, true, [](Doc& d) { d.onjosekimovenumbers(); },
+       [](const Doc&, Update& u) { u.checked = gamesettings().viewjosekimovenumbers; }, nullptr},
+      {32963, "&View", "Game Status &Windows", menuall, nullptr, true, nullptr, nullptr, nullptr},
+
+      // Go To
+      {32829, "Go &To", "&Move Number...\tCtrl+G", menuall, "Ctrl+G", false, [](Doc& d) { d.onmovenumber(); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() != 5 || d.computercolour() == 2; }, nullptr},
+      {32873, "Go &To", "Next &Comment/Variation\tShift+Down", G | P | F, "Shift+Down", false,
+       [](Doc& d) { d.onnextcomment(); }, nullptr, nullptr},
+      {32986, "Go &To", "Previous Comment/Variation\tShift+Up", G, "Shift+Up", false,
+       [](Doc& d) { d.onpreviouscomment(); },
+       [](const Doc& d, Update& u) {
+         u.enabled = hasrecord(d) && !atroot(d) && !(d.kind() == 5 && d.computercolour() != 2);
+       },
+       nullptr},
+      {32771, "Go &To", "&Start\tHome", menuall, "Home", false, [](Doc& d) { d.ongotostart(); }, backrule,
+       nullptr},
+      {32772, "Go &To", "Bac&k 10 Moves\tPage up", menuall, "PgUp", false, [](Doc& d) { d.onback10(); },
+       backrule, nullptr},
+      {32773, "Go &To", "&Back 1 Move\tLeft Arrow", menuall, "Left", false, [](Doc& d) { d.onback1(); },
+       backrule, nullptr},
+      {32909, "Go &To", "&Next Variation\tUp Arrow", menuall, "Up", false, [](Doc& d) { d.onnextvariation(); },
+       [](const Doc& d, Update& u) { u.enabled = d.cannextvariation(); }, nullptr},
+      {32775, "Go &To", "&Variation\tDown Arrow", menuall, "Down", false, [](Doc& d) { d.onvariation(); },
+       [](const Doc& d, Update& u) { u.enabled = d.canvariation(); }, nullptr},
+      {32774, "Go &To", "&Forward 1 Move\tRight Arrow", menuall, "Right", false, [](Doc& d) { d.onforward1(); },
+       forwardrule, nullptr},
+      {32776, "Go &To", "For&ward 10 Moves\tPage Down", menuall, "PgDown", false,
+       [](Doc& d) { d.onforward10(); }, forwardrule, nullptr},
+      {32777, "Go &To", "&End\tEnd", menuall, "End", false, [](Doc& d) { d.ongotoend(); }, forwardrule, nullptr},
+
+      // Game
+      {32804, "&Game", "&Pass\tF7", G | P, "F7", false, [](Doc& d) { d.onpass(); },
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && d.kind() != 1; }, nullptr},
+      {32998, "&Game", "Move\tAlt-M", G | P, "Alt+M", false, nullptr, nullptr, editingwait},
+      {32827, "&Game", "&Delete Last Move", G | P, "Del", false, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = ((d.kind() == 0 && !d.ranked()) || d.editing()) && hasrecord(d) && !atroot(d) &&
+                     d.record()->atend();
+       },
+       editingwait},
+      {32808, "&Game/&Rules", "&Japanese", G, nullptr, true, [](Doc& d) { d.onrules(0); }, rulescheck<0>,
+       nullptr},
+      {32811, "&Game/&Rules", "&American", G, nullptr, true, [](Doc& d) { d.onrules(1); }, rulescheck<1>,
+       nullptr},
+      {32809, "&Game/&Rules", "&Chinese", G, nullptr, true, [](Doc& d) { d.onrules(2); }, rulescheck<2>,
+       nullptr},
+      {32810, "&Game/&Rules", "&GOE", G, nullptr, true, [](Doc& d) { d.onrules(3); }, rulescheck<3>, nullptr},
+      {33004, "&Game", "Resig&n", G, nullptr, false, nullptr, nullptr, gamewait},
+
+      // Computer
+      {32782, "&Computer/C&olor", "Neither", G, nullptr, true, nullptr, nullptr, nullptr},
+      {32783, "&Computer/C&olor", "Black", G, nullptr, true, nullptr, nullptr, nullptr},
+      {32784, "&Computer/C&olor", "White", G, nullptr, true, nullptr, nullptr, nullptr},
+      {32785, "&Computer/C&olor", "Both", G, nullptr, true, nullptr, nullptr, nullptr},
+      {33000, "&Computer/&Level", "18 Kyu", G, nullptr, true, [](Doc& d) { d.onlevel(0); }, levelcheck<0>,
+       nullptr},
+      {32786, "&Computer/&Level", "15 Kyu", G, nullptr, true, [](Doc& d) { d.onlevel(1); }, rankedlevel<1>,
+       nullptr},
+      {32787, "&Computer/&Level", "12 Kyu", G, nullptr, true, [](Doc& d) { d.onlevel(2); }, rankedlevel<2>,
+       nullptr},
+      {32788, "&Computer/&Level", "9 Kyu", G, nullptr, true, [](Doc& d) { d.onlevel(3); }, rankedlevel<3>,
+       nullptr},
+      {32789, "&Computer/&Level", "6 Kyu", G, nullptr, true, [](Doc& d) { d.onlevel(4); }, rankedlevel<4>,
+       nullptr},
+      {32790, "&Computer/&Level", "3 Kyu", G, nullptr, true, [](Doc& d) { d.onlevel(5); }, rankedlevel<5>,
+       nullptr},
+      {33002, "&Computer/&Level", "1 Dan", G, nullptr, true, [](Doc& d) { d.onlevel(6); }, levelcheck<6>,
+       nullptr},
+      {32997, "&Computer", "Set &Time ...", G, nullptr, false, [](Doc& d) { d.onsettime(); }, nullptr, nullptr},
+      {32824, "&Computer", "&Randomize", G, nullptr, true, [](Doc&) { flipsetting(&GameSettings::randomize); },
+       [](const Doc&, Update& u) { u.checked = gamesettings().randomize; }, nullptr},
+      {32826, "&Computer", "&Show Atari", G, nullptr, true, [](Doc&) { flipsetting(&GameSettings::beepfor); },
+       [](const Doc&, Update& u) { u.checked = gamesettings().beepfor; }, nullptr},
+      {33010, "&Computer", "Show Search Status", G, nullptr, true,
+       [](Doc&) { flipsetting(&GameSettings::showsearchstats); },
+       [](const Doc&, Update& u) { u.checked = gamesettings().showsearchstats; }, nullptr},
+      {32817, "&Computer", "Show Loo&kahead", G | P, nullptr, true,
+       [](Doc&) { flipsetting(&GameSettings::showlookahead); },
+       [](const Doc& d, Update& u) {
+         u.enabled = notranked(d);
+         u.checked = gamesettings().showlookahead;
+       },
+       nullptr},
+      {33011, "&Computer", "Configure &Monte Carlo Engine ...", G, nullptr, false,
+       [](Doc& d) { d.onmontecarlo(); }, nullptr, nullptr},
+      {33009, "&Computer", "Computer Can Resig&n", G, nullptr, true,
+       [](Doc&) { flipsetting(&GameSettings::allowresign); },
+       [](const Doc&, Update& u) { u.checked = gamesettings().allowresign; }, nullptr},
+      {32862, "&Computer", "&Computer Solves Problem", G | P, nullptr, false, nullptr, gamekind, analysiswait},
+      {32863, "&Computer", "Show Computer Problem &Moves", G | P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || (d.kind() == 5 && !d.istmatch()); },
+       analysiswait},
+      {32926, "&Computer", "&Analyze Last Move Played", G, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || (d.kind() == 5 && !d.istmatch()); },
+       analysiswait},
+      {33007, "&Computer", "Chat ...", G, nullptr, false, nullptr, nullptr, gamewait},
+
+      // Problems
+      {32866, "&Problems", "Ne&xt Problem\tF8", P, "F8", false, nullptr, problemkind, problemwait},
+      {32867, "&Problems", "&Previous Problem", P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 2 && d.problemnumber() > 1 && !d.levelproblems();
+       },
+       problemwait},
+      {32868, "&Problems", "&Go to Problem ...", P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, problemwait},
+      {32983, "&Problems", "Show &Correct Answer\tF10", P, "F10", false, nullptr, nullptr, problemwait},
+      {32944, "&Problems", "&Random Orientation/Color", P, nullptr, true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 2 && !d.levelproblems();
+         u.checked = platform::gosettings()[platform::IntName("Random Problem Orientation/Color")] != 0 ||
+                     d.levelproblems();
+       },
+       problemwait},
+      {32971, "&Problems", "C&hange Difficulty ...", P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.levelproblems(); }, problemwait},
+      {32946, "&Problems", "&Save Problem File Changes", P, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.editing(); }, problemwait},
+      {32947, "&Problems", "Add &New Problem to File\tCtrl+F8", P, "Ctrl+F8", false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, problemwait},
+      {32948, "&Problems", "&Delete This Problem From File", P, nullptr, false, nullptr, editingrule, problemwait},
+      {32919, "&Problems", "&Mark Correct Answer\tCtrl+M", P, "Ctrl+M", true, nullptr,
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 2 && d.editing() && hasrecord(d) && !atroot(d);
+         u.checked = hasrecord(d) && d.record()->iscorrect();
+       },
+       problemwait},
+      {32869, "&Problems", "&Add to Problem File...", P, nullptr, false, nullptr, nullptr, problemwait},
+      {32992, "&Problems", "Mo&ve to Problem File...", P, nullptr, false, nullptr, editingrule, problemwait},
+
+      // Internet
+      {32961, "&Internet", "&Talk to Opponent ...", menuall, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() == 0; }, serverwait},
+      {32959, "&Internet", "Give Opponent &1 Minute More", menuall, nullptr, false, nullptr, ownmatchrule,
+       serverwait},
+      {32956, "&Internet", "&Undo Opponent's Last Move", menuall, nullptr, false, nullptr, ownmatchrule,
+       serverwait},
+      {32951, "&Internet", "Request &Adjournment", menuall, nullptr, false, nullptr, ownmatchrule, serverwait},
+      {32952, "&Internet", "&Resign", menuall, nullptr, false, nullptr, ownmatchrule, serverwait},
+      {32953, "&Internet", "Done With &Scoring", menuall, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.serverscoring(); }, serverwait},
+      {32969, "&Internet", "&Kibitz", menuall, nullptr, false, nullptr,
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() != 0 && !d.gameover(); },
+       serverwait},
+  };
+  return table;
+}
+
+const GameCommand* gamecommand(int id) {
+  for (const GameCommand& c : gamecommands()) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+const std::vector<int>& toolbarcommands() {
+  static const std::vector<int> order{32771, 32772, 32773, 32909, 32775, 32774, 32776, 32777, 0, 32827, 0,
+                                      32804, 0,     32768, 0,     32806, 0,     32892, 32893, 32894, 32895,
+                                      0,     32866};
+  return order;
+}
+
+bool isframekey(int id) { return id == 32829 || id == 32814 || id == 32813 || id == 32816 || id == 32807; }
+
+namespace {
+
+// Where one menu set differs from the table.
+struct MenuVariant {
+  int id;
+  unsigned sets;
+  const char* popup;  // null: the table's
+  const char* text;   // null: the table's
+};
+
+const MenuVariant variants[] = {
+    {32924, menusgf, nullptr, "&Insert a Move"},
+    {32861, menusgf, nullptr, "&Setup Position\tCtrl+F2"},
+    {32873, menuproblem | menufuseki, nullptr, "Next &Comment\tShift+Down"},
+    {32817, menuproblem, "&View", "Show &Lookahead"},
+    {32804, menuproblem, nullptr, "&Pass"},
+};
+
+// The popup order of each menu set.
+std::vector<const char*> popupsof(MenuSet set) {
+  switch (set) {
+    case menuproblem:
+      return {"&File", "&Edit", "&Marks", "&View", "Go &To", "&Game", "&Computer", "&Problems", "&Internet"};
+    case menufuseki:
+    case menujoseki:
+      return {"&File", "&View", "Go &To", "&Internet"};
+    default:
+      return {"&File", "&Edit", "&Marks", "&View", "Go &To", "&Game", "&Computer", "&Internet"};
+  }
+}
+
+std::vector<QPointer<QAction>>& keyactions() {
+  static std::vector<QPointer<QAction>> actions;
+  return actions;
+}
+
+}  // namespace
+
+void markpending(platform::CommandRouter& router) {
+  for (const GameCommand& c : gamecommands()) {
+    if (!c.run && c.pending) router.setpending(c.id, QString::fromLatin1(c.pending));
+  }
+}
+
+void buildmenus(QMenuBar& bar, platform::CommandRouter& router, MenuSet set) {
+  markpending(router);
+  std::map<std::string, QMenu*> menus;
+  for (const char* title : popupsof(set)) {
+    QMenu* menu = bar.addMenu(QString::fromLatin1(title));
+    router.watchmenu(menu);
+    menus[title] = menu;
+  }
+  auto menufor = [&](const std::string& path) -> QMenu* {
+    if (const auto found = menus.find(path); found != menus.end()) return found->second;
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return nullptr;
+    QMenu* parent = menus.count(path.substr(0, slash)) ? menus[path.substr(0, slash)] : nullptr;
+    if (!parent) return nullptr;
+    QMenu* sub = parent->addMenu(QString::fromStdString(path.substr(slash + 1)));
+    router.watchmenu(sub);
+    menus[path] = sub;
+    return sub;
+  };
+  for (const GameCommand& c : gamecommands()) {
+    std::string popup = c.popup;
+    const char* text = c.text;
+    unsigned sets = c.menus;
+    for (const MenuVariant& v : variants) {
+      if (v.id != c.id || !(v.sets & set)) continue;
+      if (v.popup) {
+        popup = v.popup;
+        sets |= set;
+      }
+      if (v.text) text = v.text;
+    }
+    if (!(sets & set)) continue;
+    QMenu* menu = menufor(popup);
+    if (!menu) continue;
+    const QKeySequence key = c.key ? QKeySequence(QString::fromLatin1(c.key)) : QKeySequence();
+    QAction* action = router.addaction(c.id, QString::fromLatin1(text), key, c.checkable);
+    if (c.key && !isframekey(c.id)) {
+      // In force only where the board view has focus.
+      action->setShortcutContext(Qt::WidgetShortcut);
+      bool known = false;
+      for (const QPointer<QAction>& k : keyactions()) known = known || k == action;
+      if (!known) keyactions().push_back(action);
+    }
+    menu->addAction(action);
+  }
+  // Board views made before these actions take their keys now.
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* view = qobject_cast<BoardView*>(widget)) addkeys(*view);
+  }
+}
+
+void addkeys(QWidget& view) {
+  for (const QPointer<QAction>& action : keyactions()) {
+    if (action && !view.actions().contains(action.data())) view.addAction(action.data());
+  }
+}
+
+void bindgamecommands(platform::CommandTarget& target, GameDocument& document) {
+  for (const GameCommand& c : gamecommands()) {
+    if (!c.run) continue;
+    auto run = c.run;
+    auto rule = c.rule;
+    platform::CommandTarget::Updater update;
+    if (rule) update = [&document, rule](Update& u) { rule(document, u); };
+    target.oncommand(c.id, [&document, run] { run(document); }, std::move(update));
+  }
+}
+
+}  // namespace gamewindow
