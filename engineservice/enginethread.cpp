@@ -2,6 +2,9 @@
 // command kind; the results it sends to the result document.
 #include "engine/board/enginesetup.h"
 #include "engine/board/messages.h"
+#include "engine/board/tables.h"
+#include "engine/knowledge/learn.h"
+#include "records/packedmove.h"
 #include "engineservice/servicestate.h"
 #include "platform/process.h"
 
@@ -91,10 +94,62 @@ bool service::state::dispatch(gocommand& command) {
     case 13:
       board::installpatterns();
       break;
+    case engineservice::isfuseki:
+      link.fusekianswer = knowledge::isfusekimove(records::movepoint(records::packedmove{command.move}, link.boardsize),
+                                                  command.colour);
+      replysem.release();
+      break;
+    case engineservice::fuslearn:
+      if (command.game) {
+        knowledge::learnfromgame(*command.game, 1);
+      }
+      command.game.reset();
+      knowledge::savelearn();
+      break;
+    case engineservice::learngame:
+      link.resultdoc = command.document;
+      if (command.game) {
+        bool replayed = false;
+        knowledge::addgame(*command.game, &replayed);
+        if (replayed) {
+          // The learned game is now the engine's game.
+          link.boardsize = board::boardsize;
+          game.line.clear();
+        }
+      }
+      command.game.reset();
+      {
+        resultmessage message;
+        message.kind = resultkind::gameadded;
+        posttoview(std::move(message));
+      }
+      break;
+    case engineservice::savegamedb:
+      text.add(knowledge::savelearn() ? "Add games complete\r\n" : "Can't save game database.\r\n");
+      break;
+    case engineservice::seenmoves: {
+      knowledge::seenmove entries[knowledge::MAXSEEN];
+      int strength = -30, stored = 0;
+      int results[3] = {0, 0, 0};
+      int count = knowledge::movesseen(command.colour, entries, &strength, results, &stored);
+      if (command.seen) {
+        command.seen->moves.clear();
+        for (int i = 0; i < count; ++i) {
+          command.seen->moves.push_back({entries[i].point, entries[i].count});
+        }
+        command.seen->strength = strength;
+        command.seen->results = {results[0], results[1], results[2]};
+        command.seen->game = stored;
+      }
+      link.seenanswer = count;
+      replysem.release();
+      break;
+    }
     case engineservice::quitengine:
       link.resultdoc = nodocument;
       labels.take();
       board::closemessages();
+      knowledge::freelearn();
       return false;
     default:
       text.add("Bad command received by go engine");
@@ -104,6 +159,7 @@ bool service::state::dispatch(gocommand& command) {
         link.josekianswer = 0;
         link.fusekianswer = 0;
         link.onejosekianswer = 0;
+        link.seenanswer = 0;
         replysem.release();
       }
       break;

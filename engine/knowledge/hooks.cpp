@@ -26,7 +26,4 @@ void resetcorners() {}
 void savecorners(int, int) {}
 void restorecorners() {}
 
-bool loadlearn(const std::string&) { return false; }
-long long learnstats() { return 0; }
-
 }  // namespace knowledge

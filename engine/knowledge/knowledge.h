@@ -9,6 +9,9 @@
 // Which file holds what:
 //   positionhash.cpp   hashnewstone and the symmetry transforms of a stone
 //   hooks.cpp          pattern, joseki and learning hooks; the match free list
+//   learn.h            the learning databases (learnfiles.cpp: files, stored
+//                      games, log; learnpositions.cpp: learning and queries)
+//   learnrecord.h      the record in which a game travels to the databases
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -43,11 +46,7 @@ void resetcorners();
 void savecorners(int p, int colour);
 void restorecorners();
 
-// ---- learning databases ----
-// Loads the databases from the data folder; false when they could not be
-// loaded (the engine works without them).
-bool loadlearn(const std::string& folder);
-// Memory the loaded databases use, in bytes.
-long long learnstats();
-
 }  // namespace knowledge
+
+// ---- learning databases (loadlearn, learnstats, savelearn, ...) ----
+#include "engine/knowledge/learn.h"
