@@ -238,3 +238,16 @@ TEST_F(Learning, ExchangedColourRegionsCountTheirResultsInTheirFrame) {
   }
   EXPECT_EQ(found, 1);
 }
+
+TEST_F(Learning, ReferenceMoveNumberStaysWithinItsField) {
+  board::initgame(19, 0, 1, 1000);
+  ASSERT_EQ(board::placestone(board::pointat(3, 3), 0, 0), board::PLACED);
+  for (int i = 1; i <= 521; ++i) ASSERT_EQ(board::placestone(board::PASS, i % 2, 0), board::PLACED);
+  const auto& db = knowledge::learndata::databases[0];
+  const std::size_t before = db.positions.size();
+  EXPECT_EQ(knowledge::storeposition(0, 7, 520, 0, 15, 15, 0, 0), 0);  // a pass: a tenuki
+  ASSERT_EQ(db.positions.size(), before + 1);
+  const uint32_t reference = db.positions.back().reference;
+  EXPECT_EQ((reference >> 3) & 511, 360u);
+  EXPECT_EQ(reference >> 12, 7u);
+}
