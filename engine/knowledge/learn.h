@@ -42,6 +42,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -68,7 +69,8 @@ inline constexpr uint16_t RESULTCAP = 65500;              // result and tenuki c
 inline constexpr uint32_t MOVECOUNTCAP = (1u << 22) - 1;  // a move's count stops here
 inline constexpr int MAXLEARNPATH = 1024;
 
-// One position record as stored (32 bytes on file).
+// One position record, laid out as on file (32 bytes, little-endian), so a
+// little-endian machine reads and writes the arrays whole.
 struct positionrecord {
   uint32_t link = 0;        // bits 0-23 next record of the bucket, 24-31 check byte
   uint32_t word1 = 0;       // the position's second hash word
@@ -77,7 +79,9 @@ struct positionrecord {
   uint16_t tenuki[2] = {};  // per colour of the record's frame
   uint16_t results[3] = {}; // black won, white won, draw (in the record's frame)
   int8_t strength = 0;      // strongest player who made the last move into it
+  uint8_t unused27 = 0;
   uint8_t regionclass = 0;  // 0 whole board, 1 corner, 2 half board
+  uint8_t unused29[3] = {};
   uint32_t next() const { return link & 0xFFFFFF; }
   uint8_t check() const { return static_cast<uint8_t>(link >> 24); }
 };
@@ -90,6 +94,10 @@ struct moverecord {
   int colour() const { return static_cast<int>((word >> 22) & 1); }
   int point() const { return static_cast<int>(word >> 23); }
 };
+
+static_assert(sizeof(positionrecord) == POSITIONBYTES && offsetof(positionrecord, strength) == 26 &&
+              offsetof(positionrecord, regionclass) == 28);
+static_assert(sizeof(moverecord) == MOVEBYTES);
 
 using storedgame = std::array<uint8_t, STOREDGAMEBYTES>;
 

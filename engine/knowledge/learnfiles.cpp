@@ -1,6 +1,7 @@
 // The learning databases' files: loading and checking them whole, saving
 // them through the safe-save helper, the stored game records and the log.
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -50,6 +51,16 @@ void appendword(std::string& out, uint32_t v) {
   out.append(reinterpret_cast<const char*>(b), 4);
 }
 
+constexpr bool littleendian = std::endian::native == std::endian::little;
+
+void appendwords(std::string& out, const uint32_t* words, std::size_t count) {
+  if constexpr (littleendian) {
+    out.append(reinterpret_cast<const char*>(words), count * 4);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) appendword(out, words[i]);
+  }
+}
+
 void decodeposition(const uint8_t* p, positionrecord& r) {
   r.link = getword(p);
   r.word1 = getword(p + 4);
@@ -61,7 +72,9 @@ void decodeposition(const uint8_t* p, positionrecord& r) {
   r.results[1] = gethalf(p + 22);
   r.results[2] = gethalf(p + 24);
   r.strength = static_cast<int8_t>(p[26]);
+  r.unused27 = p[27];
   r.regionclass = p[28];
+  std::memcpy(r.unused29, p + 29, 3);
 }
 
 void encodeposition(const positionrecord& r, uint8_t* p) {
@@ -76,24 +89,13 @@ void encodeposition(const positionrecord& r, uint8_t* p) {
   puthalf(p + 22, r.results[1]);
   puthalf(p + 24, r.results[2]);
   p[26] = static_cast<uint8_t>(r.strength);
+  p[27] = r.unused27;
   p[28] = r.regionclass;
+  std::memcpy(p + 29, r.unused29, 3);
 }
 
 void refuse(const std::filesystem::path& file, const std::string& reason) {
   board::addenginetext("Learning database " + file.string() + " refused: " + reason + "\n");
-}
-
-// The first bytes of a file and its length; false when it does not open.
-bool readhead(const std::filesystem::path& path, std::size_t count, std::string& bytes, std::uintmax_t& length) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  length = std::filesystem::file_size(path, ec);
-  if (ec) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(static_cast<std::size_t>(std::min<std::uintmax_t>(count, length)), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<std::size_t>(in.gcount()) == bytes.size();
 }
 
 // An empty database: no games, record 0 of each array only.
@@ -107,14 +109,38 @@ void makeempty(database& db) {
   db.pending.clear();
 }
 
+// Reads `count` records of `size` bytes from the file straight into an
+// array (whole on a little-endian machine); false on a short read.
+template <typename T, typename Decode>
+bool readrecords(std::ifstream& in, std::vector<T>& out, std::size_t count, std::size_t size, Decode decode) {
+  out.resize(count);
+  if constexpr (littleendian) {
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count * size));
+    return static_cast<std::size_t>(in.gcount()) == count * size;
+  } else {
+    std::string bytes(count * size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::size_t>(in.gcount()) != bytes.size()) return false;
+    for (std::size_t i = 0; i < count; ++i) decode(reinterpret_cast<const uint8_t*>(bytes.data()) + i * size, out[i]);
+    return true;
+  }
+}
+
 // Reads and checks a pattern file into db; the reason when it is refused.
-bool readpatternfile(const std::string& bytes, database& db, std::string& reason) {
-  const std::size_t length = bytes.size();
-  if (length < PATTERNHEAD) {
+bool readpatternfile(const std::filesystem::path& path, database& db, std::string& reason) {
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) {
+    reason = "it cannot be read";
+    return false;
+  }
+  uint8_t p[PATTERNHEAD];
+  in.read(reinterpret_cast<char*>(p), PATTERNHEAD);
+  if (length < PATTERNHEAD || in.gcount() != PATTERNHEAD) {
     reason = "shorter than its header";
     return false;
   }
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   const uint32_t hashsize = getword(p + 4);
   if (hashsize != LEARNHASHSIZE) {
     reason = "hash size " + std::to_string(hashsize) + ", not 262144";
@@ -133,30 +159,38 @@ bool readpatternfile(const std::string& bytes, database& db, std::string& reason
   }
   db.carried = getword(p);
   db.games = db.savedgames = games;
-  db.buckets.resize(LEARNHASHSIZE);
-  const uint8_t* q = p + PATTERNHEAD;
-  for (int i = 0; i < LEARNHASHSIZE; ++i, q += 4) {
-    db.buckets[i] = getword(q);
+  // Room to learn without growing at once.
+  db.positions.clear();
+  db.moves.clear();
+  db.positions.reserve(positions + 2000);
+  db.moves.reserve(moves + 2000);
+  const bool whole =
+      readrecords(in, db.buckets, LEARNHASHSIZE, 4, [](const uint8_t* q, uint32_t& v) { v = getword(q); }) &&
+      readrecords(in, db.positions, positions, POSITIONBYTES, decodeposition) &&
+      readrecords(in, db.moves, moves, MOVEBYTES, [](const uint8_t* q, moverecord& m) {
+        m.next = getword(q);
+        m.word = getword(q + 4);
+      });
+  if (!whole) {
+    reason = "a short read";
+    return false;
+  }
+  for (int i = 0; i < LEARNHASHSIZE; ++i) {
     if (db.buckets[i] >= positions) {
       reason = "bucket " + std::to_string(i) + " links past the position count";
       return false;
     }
   }
-  db.positions.resize(positions);
-  for (uint32_t i = 0; i < positions; ++i, q += POSITIONBYTES) {
-    positionrecord& r = db.positions[i];
-    decodeposition(q, r);
+  for (uint32_t i = 0; i < positions; ++i) {
+    const positionrecord& r = db.positions[i];
     if (r.next() >= positions || r.firstmove >= moves || (r.reference >> 12) >= std::max<uint32_t>(games, 1) ||
         r.regionclass > 2) {
       reason = "position record " + std::to_string(i) + " links past its counts";
       return false;
     }
   }
-  db.moves.resize(moves);
-  for (uint32_t i = 0; i < moves; ++i, q += MOVEBYTES) {
-    moverecord& m = db.moves[i];
-    m.next = getword(q);
-    m.word = getword(q + 4);
+  for (uint32_t i = 0; i < moves; ++i) {
+    const moverecord& m = db.moves[i];
     if (m.next >= moves || (i > 0 && m.point() >= board::NOSQUARE)) {
       reason = "move record " + std::to_string(i) + " links past its count";
       return false;
@@ -192,27 +226,22 @@ bool loadone(int i, const std::filesystem::path& folder, database& db, bool& cre
   makeempty(db);
   db.gamefile = folder / gamefilenames[i];
   db.patternfile = folder / patternfilenames[i];
-  std::string head;
+  std::error_code ec;
   std::uintmax_t gamelength = 0;
-  const bool havegame = readhead(db.gamefile, GAMEFILEHEAD, head, gamelength);
+  const bool havegame = std::filesystem::is_regular_file(db.gamefile, ec);
   if (havegame) {
-    if (gamelength < static_cast<std::uintmax_t>(GAMEFILEHEAD)) {
+    gamelength = std::filesystem::file_size(db.gamefile, ec);
+    std::ifstream in(db.gamefile, std::ios::binary);
+    if (ec || !in || gamelength < static_cast<std::uintmax_t>(GAMEFILEHEAD) ||
+        !readrecords(in, db.duplicates, LEARNHASHSIZE, 4, [](const uint8_t* q, uint32_t& v) { v = getword(q); })) {
       refuse(db.gamefile, "shorter than its duplicates table");
       return false;
     }
-    const auto* p = reinterpret_cast<const uint8_t*>(head.data());
-    for (int k = 0; k < LEARNHASHSIZE; ++k) db.duplicates[k] = getword(p + 4 * k);
   }
   creategame = !havegame;
-  std::error_code ec;
   if (std::filesystem::exists(db.patternfile, ec)) {
-    std::string bytes, error;
-    if (!platform::readwholefile(db.patternfile, bytes, &error)) {
-      refuse(db.patternfile, error);
-      return false;
-    }
     std::string reason;
-    if (!readpatternfile(bytes, db, reason)) {
+    if (!readpatternfile(db.patternfile, db, reason)) {
       refuse(db.patternfile, reason);
       return false;
     }
@@ -222,16 +251,13 @@ bool loadone(int i, const std::filesystem::path& folder, database& db, bool& cre
     refuse(db.gamefile, "shorter than its " + std::to_string(db.games) + " games");
     return false;
   }
-  // Room to learn without growing at once.
-  db.positions.reserve(db.positions.size() + 2000);
-  db.moves.reserve(db.moves.size() + 2000);
   return true;
 }
 
 std::string duplicatebytes(const database& db) {
   std::string out;
   out.reserve(GAMEFILEHEAD);
-  for (uint32_t v : db.duplicates) appendword(out, v);
+  appendwords(out, db.duplicates.data(), db.duplicates.size());
   return out;
 }
 
@@ -275,15 +301,20 @@ bool saveone(database& db) {
   appendword(bytes, db.games);
   appendword(bytes, static_cast<uint32_t>(db.positions.size()));
   appendword(bytes, static_cast<uint32_t>(db.moves.size()));
-  for (uint32_t v : db.buckets) appendword(bytes, v);
-  uint8_t record[POSITIONBYTES];
-  for (const positionrecord& r : db.positions) {
-    encodeposition(r, record);
-    bytes.append(reinterpret_cast<const char*>(record), POSITIONBYTES);
-  }
-  for (const moverecord& m : db.moves) {
-    appendword(bytes, m.next);
-    appendword(bytes, m.word);
+  appendwords(bytes, db.buckets.data(), db.buckets.size());
+  if constexpr (littleendian) {
+    bytes.append(reinterpret_cast<const char*>(db.positions.data()), db.positions.size() * POSITIONBYTES);
+    bytes.append(reinterpret_cast<const char*>(db.moves.data()), db.moves.size() * MOVEBYTES);
+  } else {
+    uint8_t record[POSITIONBYTES];
+    for (const positionrecord& r : db.positions) {
+      encodeposition(r, record);
+      bytes.append(reinterpret_cast<const char*>(record), POSITIONBYTES);
+    }
+    for (const moverecord& m : db.moves) {
+      appendword(bytes, m.next);
+      appendword(bytes, m.word);
+    }
   }
   if (!platform::writefilesafely(db.patternfile, bytes)) {
     board::addenginetext("Can't open game pattern database file " + db.patternfile.string() + "\n");
