@@ -21,6 +21,7 @@ void service::start() {
     return;
   }
   state_->started = true;
+  knowledge::learnstop = false;
   // The shipped learning databases go to the user's data folder before
   // the engine loads them (and before anyone looks for them there).
   std::string error;
@@ -51,6 +52,8 @@ bool service::quit(std::chrono::milliseconds limit) {
     }
   }
   s.link.enginebusy = 0;
+  // An engine still loading its learning databases stops reading them.
+  knowledge::learnstop = true;
   auto command = std::make_unique<gocommand>();
   command->kind = quitengine;
   s.queue.queuecommand(std::move(command));
@@ -81,6 +84,7 @@ bool service::quit(std::chrono::milliseconds limit) {
     return false;
   }
   s.thread.join();
+  knowledge::learnstop = false;
   std::map<documentid, std::array<std::shared_ptr<gtpengine>, 2>> left;
   {
     std::lock_guard programs(s.programslock);

@@ -42,6 +42,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -112,6 +113,10 @@ struct learnstatistics {
 };
 
 // ---- files (learnfiles.cpp) ----
+// Set from any thread to make a running loadlearn give up at its next step
+// (answering false): an engine that is asked to end while it starts need
+// not read its databases first. Cleared by whoever starts the engine.
+extern std::atomic<bool> learnstop;
 // Loads the databases from the data folder; false when one was refused or
 // memory ran out (the engine then works without them; the engine text
 // names the file and the reason). Frees what was loaded before.

@@ -1,6 +1,7 @@
 // The learning databases' files: loading and checking them whole, saving
 // them through the safe-save helper, the stored game records and the log.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "platform/safefile.h"
 
 namespace knowledge {
+
+std::atomic<bool> learnstop{false};
 
 namespace learndata {
 database databases[LEARNDATABASES];
@@ -115,8 +118,16 @@ template <typename T, typename Decode>
 bool readrecords(std::ifstream& in, std::vector<T>& out, std::size_t count, std::size_t size, Decode decode) {
   out.resize(count);
   if constexpr (littleendian) {
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count * size));
-    return static_cast<std::size_t>(in.gcount()) == count * size;
+    // In pieces, so an engine that is asked to end need not read on.
+    constexpr std::size_t piece = 1 << 20;
+    char* to = reinterpret_cast<char*>(out.data());
+    for (std::size_t done = 0, total = count * size; done < total; done += piece) {
+      if (learnstop) return false;
+      const std::size_t n = std::min(piece, total - done);
+      in.read(to + done, static_cast<std::streamsize>(n));
+      if (static_cast<std::size_t>(in.gcount()) != n) return false;
+    }
+    return true;
   } else {
     std::string bytes(count * size, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -172,7 +183,7 @@ bool readpatternfile(const std::filesystem::path& path, database& db, std::strin
         m.word = getword(q + 4);
       });
   if (!whole) {
-    reason = "a short read";
+    reason = learnstop ? "the engine is ending" : "a short read";
     return false;
   }
   for (int i = 0; i < LEARNHASHSIZE; ++i) {
@@ -384,7 +395,7 @@ bool loadlearn(const std::string& folder) {
   bool create[LEARNDATABASES] = {};
   try {
     for (int i = 0; i < LEARNDATABASES; ++i) {
-      if (!loadone(i, base, databases[i], create[i])) {
+      if (learnstop || !loadone(i, base, databases[i], create[i])) {
         releaseall();
         return false;
       }
@@ -397,7 +408,7 @@ bool loadlearn(const std::string& folder) {
   // Only when all three are good are the missing game files created, so a
   // refused database leaves the folder as it was.
   for (int i = 0; i < LEARNDATABASES; ++i) {
-    if (!create[i]) continue;
+    if (!create[i] || learnstop) continue;
     std::string error;
     if (!platform::writefilesafely(databases[i].gamefile, duplicatebytes(databases[i]), &error))
       board::addenginetext("Can't create " + databases[i].gamefile.string() + ": " + error + "\n");

@@ -259,3 +259,15 @@ TEST(LearnFiles, PinnedKeys) {
   EXPECT_EQ(board::movehash[1][5], PINNEDSLOT5);
   EXPECT_EQ(board::movehash[1][33], PINNEDSLOT33);
 }
+
+TEST(LearnFiles, AnEngineThatIsEndingStopsLoading) {
+  scratchfolder folder("learn");
+  makedatabase(folder);
+  knowledge::learnstop = true;
+  EXPECT_FALSE(knowledge::loadlearn(withslash(folder)));
+  EXPECT_FALSE(knowledge::learnloaded());
+  knowledge::learnstop = false;
+  EXPECT_TRUE(knowledge::loadlearn(withslash(folder)));
+  EXPECT_EQ(knowledge::learngamecount(0), 1);
+  knowledge::freelearn();
+}
