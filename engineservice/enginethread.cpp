@@ -34,12 +34,11 @@ void service::state::run() {
   link.enginestate.compare_exchange_strong(expected, 0);
   // The engine's start-up. Its result 2 means the learning databases did
   // not load and the engine works without them: that is a good start.
-  settingssnapshot settings = host.settings();
-  int started = board::inittuvo(withseparator(host.datafolder()), settings.maxmemory) & 0xFFFF;
+  int started = board::inittuvo(withseparator(startdata), startsettings.maxmemory) & 0xFFFF;
   if (started != board::ENGINEREADY && started != board::ENGINEREADYNOLEARNING) {
     link.enginestate = 1;
   }
-  board::openmessages(withseparator(host.programfolder()));
+  board::openmessages(withseparator(startprogram));
   while (true) {
     std::unique_ptr<gocommand> command = queue.nextcommand();
     if (!command) {

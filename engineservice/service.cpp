@@ -24,8 +24,11 @@ void service::start() {
   knowledge::learnstop = false;
   // The shipped learning databases go to the user's data folder before
   // the engine loads them (and before anyone looks for them there).
+  state_->startprogram = state_->host.programfolder();
+  state_->startdata = state_->host.datafolder();
+  state_->startsettings = state_->host.settings();
   std::string error;
-  knowledge::installshippedlearn(state_->host.programfolder(), state_->host.datafolder(), &error);
+  knowledge::installshippedlearn(state_->startprogram, state_->startdata, &error);
   if (!error.empty()) {
     state_->text.add("Can't copy the shipped learning databases: " + error);
   }
