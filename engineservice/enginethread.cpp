@@ -35,14 +35,13 @@ void service::state::run() {
   link.enginestate.compare_exchange_strong(expected, 0);
   // The engine's start-up. Its result 2 means the learning databases did
   // not load and the engine works without them: that is a good start.
-  settingssnapshot settings = host.settings();
   // The engine loads its compiled knowledge from the program folder.
-  knowledge::setprogramfolder(withseparator(host.programfolder()));
-  int started = board::inittuvo(withseparator(host.datafolder()), settings.maxmemory) & 0xFFFF;
+  knowledge::setprogramfolder(withseparator(startprogram));
+  int started = board::inittuvo(withseparator(startdata), startsettings.maxmemory) & 0xFFFF;
   if (started != board::ENGINEREADY && started != board::ENGINEREADYNOLEARNING) {
     link.enginestate = 1;
   }
-  board::openmessages(withseparator(host.programfolder()));
+  board::openmessages(withseparator(startprogram));
   while (true) {
     std::unique_ptr<gocommand> command = queue.nextcommand();
     if (!command) {
@@ -119,10 +118,62 @@ bool service::state::dispatch(gocommand& command) {
           knowledge::josekicontinuations(command.corner, command.colour, link.josekilabels.data()));
       replysem.release();
       break;
+    case engineservice::isfuseki:
+      link.fusekianswer = knowledge::isfusekimove(records::movepoint(records::packedmove{command.move}, link.boardsize),
+                                                  command.colour);
+      replysem.release();
+      break;
+    case engineservice::fuslearn:
+      if (command.game) {
+        knowledge::learnfromgame(*command.game, 1);
+      }
+      command.game.reset();
+      knowledge::savelearn();
+      break;
+    case engineservice::learngame:
+      link.resultdoc = command.document;
+      if (command.game) {
+        bool replayed = false;
+        knowledge::addgame(*command.game, &replayed);
+        if (replayed) {
+          // The learned game is now the engine's game.
+          link.boardsize = board::boardsize;
+          game.line.clear();
+        }
+      }
+      command.game.reset();
+      {
+        resultmessage message;
+        message.kind = resultkind::gameadded;
+        posttoview(std::move(message));
+      }
+      break;
+    case engineservice::savegamedb:
+      text.add(knowledge::savelearn() ? "Add games complete\r\n" : "Can't save game database.\r\n");
+      break;
+    case engineservice::seenmoves: {
+      knowledge::seenmove entries[knowledge::MAXSEEN];
+      int strength = -30, stored = 0;
+      int results[3] = {0, 0, 0};
+      int count = knowledge::movesseen(command.colour, entries, &strength, results, &stored);
+      if (command.seen) {
+        command.seen->moves.clear();
+        for (int i = 0; i < count; ++i) {
+          command.seen->moves.push_back({entries[i].point, entries[i].count});
+        }
+        command.seen->strength = strength;
+        command.seen->results = {results[0], results[1], results[2]};
+        command.seen->game = stored;
+      }
+      link.seenanswer = count;
+      replysem.release();
+      break;
+    }
     case engineservice::quitengine:
       link.resultdoc = nodocument;
       labels.take();
       board::closemessages();
+      knowledge::freelearn();
       return false;
     default:
       text.add("Bad command received by go engine");
@@ -133,6 +184,7 @@ bool service::state::dispatch(gocommand& command) {
         link.fusekianswer = 0;
         link.onejosekianswer = 0;
         link.josekilistanswer = 0;
+        link.seenanswer = 0;
         replysem.release();
       }
       break;

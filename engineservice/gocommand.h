@@ -12,7 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/knowledge/learnrecord.h"
 #include "engineservice/enginehost.h"
 
 namespace engineservice {
@@ -32,6 +35,25 @@ enum commandkind : int {
   quitengine = 20,   // application exit
   getonejoseki = 25, // corner, colour; synchronous
   getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
+  isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
+  quitengine = 20,   // application exit
+  fuslearn = 23,     // game: learn the finished game, then save the databases
+  learngame = 27,    // game: replay it and learn it (the game database import)
+  savegamedb = 28,   // save the learning databases
+  seenmoves = 30,    // colour, seen; synchronous: the moves seen in the position
+};
+
+// The answer of a seenmoves command, filled by the engine thread while
+// the requester waits; shared so neither side can outlive it.
+struct seenmovesanswer {
+  struct entry {
+    int point = 0;   // engine point
+    int count = 0;   // times seen
+  };
+  std::vector<entry> moves;
+  int strength = -30;                // -30 the position is not known
+  std::array<int, 3> results{};      // black won, white won, draws
+  int game = 0;                      // a stored game that reached it
 };
 
 // The player of one colour, copied from the document at set-up.
@@ -73,6 +95,10 @@ struct gocommand {
   // Set-up only: the players of both colours and the computer's colour.
   std::array<playerinfo, 2> players;
   int computer = computerneither;
+  // Kinds 23 and 27: the game to learn (freed with the command).
+  std::shared_ptr<const knowledge::learnrecord> game;
+  // Kind 30: where the answer goes.
+  std::shared_ptr<seenmovesanswer> seen;
 };
 
 }  // namespace engineservice

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/knowledge/learn.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 
@@ -22,6 +23,17 @@ void service::start() {
     return;
   }
   state_->started = true;
+  knowledge::learnstop = false;
+  // The shipped learning databases go to the user's data folder before
+  // the engine loads them (and before anyone looks for them there).
+  state_->startprogram = state_->host.programfolder();
+  state_->startdata = state_->host.datafolder();
+  state_->startsettings = state_->host.settings();
+  std::string error;
+  knowledge::installshippedlearn(state_->startprogram, state_->startdata, &error);
+  if (!error.empty()) {
+    state_->text.add("Can't copy the shipped learning databases: " + error);
+  }
   // The thread keeps the state alive: should it outlive the service
   // (a quit that timed out), it still has everything it uses.
   std::shared_ptr<state> shared = state_;
@@ -45,6 +57,8 @@ bool service::quit(std::chrono::milliseconds limit) {
     }
   }
   s.link.enginebusy = 0;
+  // An engine still loading its learning databases stops reading them.
+  knowledge::learnstop = true;
   auto command = std::make_unique<gocommand>();
   command->kind = quitengine;
   s.queue.queuecommand(std::move(command));
@@ -75,6 +89,7 @@ bool service::quit(std::chrono::milliseconds limit) {
     return false;
   }
   s.thread.join();
+  knowledge::learnstop = false;
   std::map<documentid, std::array<std::shared_ptr<gtpengine>, 2>> left;
   {
     std::lock_guard programs(s.programslock);
@@ -372,7 +387,45 @@ void service::Loadpatterns() {
   queuecommand(command(13, nodocument));
 }
 
-void service::Savegamedb() { queuecommand(command(28, nodocument)); }
+void service::Savegamedb() { queuecommand(command(savegamedb, nodocument)); }
+
+void service::Fuslearn(documentid document, std::unique_ptr<knowledge::learnrecord> game) {
+  if (!owns(document, "Fuslearn") || !game) {
+    return;
+  }
+  auto record = command(fuslearn, document);
+  record->game = std::move(game);
+  queuecommand(std::move(record));
+}
+
+void service::Learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) {
+  state_->link.engineowner = document;
+  auto record = command(learngame, document);
+  record->game = std::move(game);
+  queuecommand(std::move(record));
+}
+
+std::int32_t service::Getseenmoves(documentid document, int colour, seenmovesanswer* answer) {
+  if (answer) {
+    *answer = seenmovesanswer{};
+  }
+  // A refusal reads as the fuseki question's.
+  if (!owns(document, "Isfuseki")) {
+    return 0;
+  }
+  auto record = command(seenmoves, document);
+  record->colour = colour;
+  auto shared = std::make_shared<seenmovesanswer>();
+  record->seen = shared;
+  state_->link.seenanswer = 0;
+  queuecommand(std::move(record));
+  waitanswer();
+  std::int32_t count = state_->link.seenanswer;
+  if (answer && count > 0) {
+    *answer = *shared;
+  }
+  return count;
+}
 
 std::int32_t service::Isjoseki(documentid document, std::uint16_t move, int colour) {
   if (!owns(document, "Isjoseki")) {
@@ -390,7 +443,7 @@ std::int32_t service::Isfuseki(documentid document, std::uint16_t move, int colo
   if (!owns(document, "Isfuseki")) {
     return 0;
   }
-  auto record = command(19, document);
+  auto record = command(isfuseki, document);
   record->move = move;
   record->colour = colour;
   queuecommand(std::move(record));

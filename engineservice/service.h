@@ -63,6 +63,7 @@ struct enginelink {
   // releases the waiting requester (who alone reads them then).
   std::atomic<std::int16_t> josekilistanswer{0};
   std::array<std::uint8_t, 363> josekilabels{};
+  std::atomic<std::int32_t> seenanswer{0};
 };
 
 // The players of a new game, as the document sets them up.
@@ -120,7 +121,14 @@ class service {
   void Analyze(documentid document, int rules, int handicap);
   void Geteval(documentid document, int montecarlo, std::uint8_t redraw, int side, int handicap, int rules, int komi);
   void Loadpatterns();
+  // Kind 28: saves the learning databases; no document, no owner test.
   void Savegamedb();
+  // Kind 23: learns the finished game of the owner and saves.
+  void Fuslearn(documentid document, std::unique_ptr<knowledge::learnrecord> game);
+  // Kind 27: the document becomes the owner and the result document; the
+  // engine replays the game, learns it and answers with gameadded, also
+  // when it refused the game.
+  void Learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game);
   // Synchronous: the answer, 0 when refused.
   std::int32_t Isjoseki(documentid document, std::uint16_t move, int colour);
   std::int32_t Isfuseki(documentid document, std::uint16_t move, int colour);
@@ -128,6 +136,10 @@ class service {
   // All book continuations of the corner as labels, one byte per point
   // (y * size + x) in the 363-byte buffer; the answer is their count.
   std::int16_t Getjoseki(documentid document, int corner, int colour, std::uint8_t* buffer);
+  // Kind 30: the number of moves the learning database has seen in the
+  // engine's position for the colour; the moves, strength, results and a
+  // game go to `answer` (left empty when refused or answered 0).
+  std::int32_t Getseenmoves(documentid document, int colour, seenmovesanswer* answer);
 
   // Stops the owner's GTP programs and makes the owner none.
   void releaseengine();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,6 +43,13 @@ struct service::state {
   // talks to them; the user-interface thread may end them.
   std::mutex programslock;
   std::map<documentid, std::array<std::shared_ptr<gtpengine>, 2>> programs;
+
+  // What the engine's start-up reads of the host, taken by start() on the
+  // caller's thread: a thread that is abandoned while it still starts up
+  // must not reach a host that is gone.
+  std::filesystem::path startprogram;
+  std::filesystem::path startdata;
+  settingssnapshot startsettings;
 
   // ---- engine thread only ----
   labelset labels;

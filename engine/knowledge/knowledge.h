@@ -1,20 +1,21 @@
 // Patterns, joseki and learned positions: the public face of
 // engine/knowledge.
 //
-// What is here so far: the position hashes of every move (hashnewstone, kept
-// in board::movehash by the game-move code) and the hooks of a game move into
-// the pattern matcher, the joseki corners and the learning databases, with
-// empty bodies until those are built.
+// The position hashes of every move (hashnewstone, kept in board::movehash
+// by the game-move code), the pattern matcher, the joseki corners and the
+// learning databases, with the hooks a game move and a new game call.
 //
 // Which file holds what:
 //   positionhash.cpp   hashnewstone and the symmetry transforms of a stone
-//   hooks.cpp          learning hooks
 //   patterntables.*    the compiled pattern file: layouts, reading and checking
 //   patternmatch.*     the installed patterns, cell planes and match records;
 //                      the program folder the engine loads its files from
 //   patternreasons.*   move reasons, suggestions and obvious answers
 //   linkpatterns.*     the one-point-jump patterns of the link judge
 //   joseki.h, joseki*.cpp  the joseki library, its corners and book reasons
+//   learn.h            the learning databases (learnfiles.cpp: files, stored
+//                      games, log; learnpositions.cpp: learning and queries)
+//   learnrecord.h      the record in which a game travels to the databases
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -62,13 +63,8 @@ void resetcorners();
 void savecorners(int p, int colour);
 void restorecorners();
 
-// ---- learning databases ----
-// Loads the databases from the data folder; false when they could not be
-// loaded (the engine works without them).
-bool loadlearn(const std::string& folder);
-// Memory the loaded databases use, in bytes.
-long long learnstats();
-
 }  // namespace knowledge
 
 #include "engine/knowledge/joseki.h"
+// ---- learning databases (loadlearn, learnstats, savelearn, ...) ----
+#include "engine/knowledge/learn.h"

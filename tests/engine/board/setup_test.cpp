@@ -70,9 +70,10 @@ TEST(EngineSetup, MemoryBudgetForTheMonteCarloTree) {
   EXPECT_EQ(mcbudget(5, 0), 2);
   EXPECT_EQ(mcbudget(4, 0), 0);
   EXPECT_EQ(inittuvo("", 4), ENGINENOMEMORY);
-  // Without learning databases the engine starts and says so.
-  EXPECT_EQ(inittuvo("", 100), ENGINEREADYNOLEARNING);
-  EXPECT_EQ(montecarlo::mcmemory, 97);
+  // Without a data folder the learning databases start empty in memory;
+  // their tables (about 4 MB) come out of the Monte Carlo budget.
+  EXPECT_EQ(inittuvo("", 100), ENGINEREADY);
+  EXPECT_EQ(montecarlo::mcmemory, 93);
   EXPECT_EQ(boardsize, 19);
   EXPECT_EQ(komi, 325);
   EXPECT_EQ(playlevel, 2);
