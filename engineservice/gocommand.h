@@ -32,12 +32,11 @@ enum commandkind : int {
   computermove = 3,  // noise, colour, handicap, rules, time, divisor, level, display, resign
   setkomi = 12,      // komi
   isjoseki = 18,     // move, colour; synchronous
-  quitengine = 20,   // application exit
-  getonejoseki = 25, // corner, colour; synchronous
-  getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
   quitengine = 20,   // application exit
   fuslearn = 23,     // game: learn the finished game, then save the databases
+  getonejoseki = 25, // corner, colour; synchronous
+  getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
   learngame = 27,    // game: replay it and learn it (the game database import)
   savegamedb = 28,   // save the learning databases
   seenmoves = 30,    // colour, seen; synchronous: the moves seen in the position
