@@ -103,13 +103,13 @@ xxeeeee
 xxeeeeE
 ES51G1,
 53B5:53W4:63W3.
-eeeee Stone on line 3 with an enemy above it: hane or extend
+eeeee Stone on line 3 under an enemy stone: extend along, or block
 eeWBe
 eeeee
 eeeeE
 ES32G1,
 33W4:31W3:33B4:31B3.
-eeeeee Stone on line 4 with an enemy above it: hane or extend
+eeeeee Stone on line 4 under an enemy stone: extend along, or block
 eeeWBe
 eeeeee
 eeeeeE
