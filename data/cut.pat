@@ -319,11 +319,6 @@ WeW
 eWE
 AC12G1,32G2,
 22B5:22W6.
-eWe Hanging connection on lines 2-3 peeped from the edge
-BeW
-eWE
-EC21G1,23G2,
-22B5:22W6.
 eeWe Hanging connection on lines 3-4 peeped from the edge
 eBeW
 eeWE

@@ -36,6 +36,23 @@ eex
 eWX
 EE
 22B3:24W3.
+eBx Line-2 stones facing 5 apart: extend to the boundary
+eex
+eex
+eex
+eex
+eWX
+EE
+22B3:25W3.
+eBx Line-2 stones facing 6 apart: extend to the boundary
+eex
+eex
+eex
+eex
+eex
+eWX
+EE
+22B3:26W3.
 eeBx Line-3 stones facing 2 apart: extend to the boundary
 eeex
 eeWX
@@ -54,6 +71,23 @@ eeex
 eeWX
 EE
 32B4:34W4.
+eeBx Line-3 stones facing 5 apart: extend to the boundary
+eeex
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:35W4.
+eeBx Line-3 stones facing 6 apart: extend to the boundary
+eeex
+eeex
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:36W4.
 eeeBx Line-4 stones facing 2 apart: extend to the boundary
 eeeex
 eeeWX
@@ -72,30 +106,125 @@ eeeex
 eeeWX
 EE
 42B4:44W4.
+eeeBx Line-4 stones facing 5 apart: extend to the boundary
+eeeex
+eeeex
+eeeex
+eeeex
+eeeWX
+EE
+42B4:45W4.
+eeeBx Line-4 stones facing 6 apart: extend to the boundary
+eeeex
+eeeex
+eeeex
+eeeex
+eeeex
+eeeWX
+EE
+42B4:46W4.
 BB First-line hane from a descent: it is strong
 eW
 eE
 EE
 12B4:12W3.
-eB Monkey jump along the first line from a second-line stone
-ee
-ee
-ee
-eW
+eeBx Contact on line 3: hane underneath, or descend
+eeWx
+xxxX
 EE
-14B5:13W4.
-eBe Monkey jump along the first line from a second-line stone
-eee
-eee
-eee
-eeW
+22B4:22W3.
+eeeBx Contact on line 4: hane underneath, or descend
+eeeWx
+xxxxX
 EE
-14B5:13W4.
-eBe Monkey jump along the first line from a second-line stone
-eee
-eee
-eee
-eee
-eeW
+32B4:32W3.
+BBx Contact on line 2 after a descent: the hane is strong
+eWx
+xxX
 EE
-14B5:13W4.
+12B5:12W4.
+eBBx Contact on line 3 after a descent: the hane is strong
+eeWx
+xxxX
+EE
+22B5:22W4.
+eeBBx Contact on line 4 after a descent: the hane is strong
+eeeWx
+xxxxX
+EE
+32B5:32W4.
+eBx Contact on line 2, the other side descended: block
+WWx
+xxX
+EE
+11B4:11W4.
+eeBx Contact on line 3, the other side descended: block
+eWWx
+xxxX
+EE
+21B4:21W4.
+eeeBx Contact on line 4, the other side descended: block
+eeWWx
+xxxxX
+EE
+31B4:31W4.
+eBBx Walls on lines 2-3 facing 2 apart: extend at the top
+eeex
+eWWX
+EE
+32B4:32W4.
+eBBx Walls on lines 2-3 facing 3 apart: extend at the top
+eeex
+eeex
+eWWX
+EE
+32B4:33W4.
+eeBBx Walls on lines 3-4 facing 2 apart: extend at the top
+eeeex
+eeWWX
+EE
+42B4:42W4.
+eeBBx Walls on lines 3-4 facing 5 apart: extend at the top
+eeeex
+eeeex
+eeeex
+eeeex
+eeWWX
+EE
+42B4:45W4.
+eBBx Wall on lines 2-3 facing a stone 2 apart: extend
+eeex
+eeWX
+EE
+32B4:32W4.
+eBBx Wall on lines 2-3 facing a stone 3 apart: extend
+eeex
+eeex
+eeWX
+EE
+32B4:33W4.
+eBBx Wall on lines 2-3 facing a stone 4 apart: extend
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:34W4.
+eeBBx Wall on lines 3-4 facing a stone 2 apart: extend
+eeeex
+eeeWX
+EE
+42B4:42W4.
+eeBBx Wall on lines 3-4 facing a stone 3 apart: extend
+eeeex
+eeeex
+eeeWX
+EE
+42B4:43W4.
+eeBBx Wall on lines 3-4 facing a stone 4 apart: extend
+eeeex
+eeeex
+eeeex
+eeeWX
+EE
+42B4:44W4.

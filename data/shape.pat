@@ -119,12 +119,6 @@ eBee
 eeeE
 AN
 22B4.
-eeeee Diagonal with its other point taken: connect in shape
-eBWee
-eeBee
-eeeeE
-AN
-23B5.
 eeeee Two stones over a lone one: hane at the open end
 eeWWe
 eeBee
@@ -389,3 +383,173 @@ eWeee
 eeWeE
 AN
 43B5.
+eeeee Attached on top beside an enemy, friend below: hane open side
+eeWeW
+eeBee
+xeeeB
+AN
+22B5.
+eeeex Diagonal contact between two stones: block the way
+eeWee
+eBeWe
+eeeeE
+AN
+22B5.
+eeeex Stone touched above and beside: hane on the other side
+eeWee
+eeBWe
+xeBeE
+AN
+22B5.
+xeeee Crosscut with a hane below: extend
+eeWBe
+eeBWe
+eBWeE
+AN
+23B6.
+xxeee Stone left in atari by the cut: connect out above
+eeeeB
+eBWBW
+eeeWe
+xxeeE
+AN
+42B6.
+xeeee Crosscut: extend the stone towards its friends
+eeWBe
+eeBWe
+BBWeE
+AN
+23B6.
+xxeee Peep between two stones: connect
+xeeBe
+eeWee
+eWeBe
+eeeeE
+AN
+43B5.
+eeeee Cut the diagonal that the hane left behind
+eeWWe
+eWBee
+eeBeX
+AN
+22B5.
+xeeee Contact between two stones: block under it
+eeWBe
+eBeee
+eeeWE
+AN
+33B5.
+eeeee Attached on top beside an enemy pair: hane on the open side
+eeWeW
+eeBeW
+xeeeE
+AN
+22B5.
+xeeee Crosscut with the lower stone pressed: extend it sideways
+eeWBe
+eeBWe
+eeWeE
+AN
+23B6.
+eeeex Push between stones: block the head from above
+eWeee
+eeWBe
+eWBBe
+eeeeE
+AN
+32B6.
+xeeex Stone hemmed on three sides: join the friend beside
+eeWee
+eeBWe
+eBWWE
+AN
+23B5.
+eeex Diagonal contact on a diagonal pair: block beside
+eWee
+eeBe
+eeeB
+AN
+23B5.
+xeeee Crosscut against a pair: extend the single stone
+eeWBB
+eeBWW
+eeWeE
+AN
+23B6.
+eeeex Beside an enemy pair: extend at its head
+eeWee
+eBWeW
+eeBWE
+AN
+22B5.
+xeeex Stone hemmed on three sides near a fight: extend out
+eeWee
+eeBWe
+eeWBW
+AN
+23B6.
+xeeex Attached beside: hane on top
+xeeee
+xeWBe
+eeeee
+BeWeX
+AN
+32B5.
+xeeex Wedge between two stones: atari from above
+eeeee
+eBWBe
+eeeWW
+xxeeE
+AN
+32B6.
+xeeex Stone hemmed on three sides: connect downwards
+eeWee
+eWBWe
+eeeBB
+AN
+34B6.
+xeeex Peep into a hanging connection: connect
+eeWee
+eBeBe
+eeBWE
+AN
+33B5.
+eeeex Diagonal under an enemy corner: connect
+eWWee
+eWBBe
+eBeeE
+AN
+34B6.
+xeeee Stone hemmed on three sides by a crosscut: extend down
+eeWBe
+eWBWe
+eeeeE
+AN
+34B6.
+eeeee Two-stone line touched above and beside: hane on top
+eeWeW
+eeBWe
+xeBeE
+AN
+22B6.
+xeeee Push between two stones: block ahead
+eeeBB
+eBWeW
+eeWee
+xeeeX
+AN
+32B6.
+xeeex Push up between two lines: block the way through
+eeeee
+eBWBB
+eBWWW
+eeeeE
+AN
+32B6.
+xxeee Wedge between two stones: atari away from the enemy's stone
+eeeWe
+eBWBe
+eeeee
+xeWeX
+AN
+34B6.

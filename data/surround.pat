@@ -56,20 +56,6 @@ xxeeeeee
 xxeeeeeE
 ES53G1,
 73B4:73W4.
-eeeeee Stone on line 4 undercut from below: jump out, or cap
-eeeeee
-eeBWee
-eeeeee
-eeeeeE
-ES43G1,
-63W4:63B3.
-eeeeeee Stone on line 5 undercut from below: jump out, or cap
-eeeeeee
-eeeBWee
-eeeeeee
-eeeeeeE
-ES53G1,
-73W4:73B3.
 eWBe Three stones crawling on line 2: block their head
 eWBe
 eWBe
@@ -241,13 +227,6 @@ eeeee
 eeeeE
 AS33G1,
 32W6:34W6:32B5:34B5.
-eeeee Stone pressed from below and beside: diagonal step out
-eeeee
-eeWBe
-eeBee
-eeeeE
-AS33G1,
-22W5:22B4.
 eeeee Two stones flanked by a wall: jump out at the open end
 eBWee
 eBWee
@@ -321,13 +300,6 @@ eeeee
 eeeeE
 ES32G1,
 33B5:33W4.
-eeeeee Stone on line 4 under a two-stone wall: crawl, or block
-eeeWBe
-eeeeBe
-eeeeee
-eeeeeE
-ES42G1,
-43B5:43W4.
 eeeBee Stone on line 3 with enemies on both upper diagonals
 eeWeee
 eeeBee

@@ -40,62 +40,62 @@ xex Double atari between two stones in open space
 WeW
 xeX
 AN12=L2,32=L2,
-22B9.
+22B9:22W8.
 xex Double atari between two stones, backed from below
 WeW
 xBX
 AN12=L2,32=L2,
-22B9.
+22B9:22W8.
 xWx Double atari at the inner corner of two stones
 Wee
 xeX
 AN21=L2,12=L2,
-22B9.
+22B9:22W8.
 xWx Double atari at the inner corner, backed beside
 WeB
 xeX
 AN21=L2,12=L2,
-22B9.
+22B9:22W8.
 Wx Edge: first-line double atari between two stones
 ee
 WX
 EN11=L2,13=L2,
-12B9.
+12B9:12W8.
 Wx Edge: first-line double atari, backed from above
 eB
 WX
 EN11=L2,13=L2,
-12B9.
+12B9:12W8.
 Wx Edge: first-line double atari at an inner corner
 eW
 eX
 EN11=L2,22=L2,
-12B9.
+12B9:12W8.
 Wx Edge: first-line double atari, inner corner, backed
 eW
 BX
 EN11=L2,22=L2,
-12B9.
+12B9:12W8.
 xWx Edge: second-line double atari between two stones
 eee
 xWX
 EN21=L2,23=L2,
-22B9.
+22B9:22W8.
 xWx Edge: second-line double atari, backed from above
 eeB
 xWX
 EN21=L2,23=L2,
-22B9.
+22B9:22W8.
 xWx Edge: second-line double atari, first-line stone
 Wee
 xeX
 EN12=L2,21=L2,
-22B9.
+22B9:22W8.
 xWx Edge: second-line double atari, third-line stone
 eeW
 xeX
 EN21=L2,32=L2,
-22B9.
+22B9:22W8.
 BWE Own stone in atari: capture the neighbour that is in atari
 AN11=L1,21=L1,
 31Bd.
