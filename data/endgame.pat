@@ -228,3 +228,53 @@ eeeex
 eeeWX
 EE
 42B4:44W4.
+eeex Hane under our line-3 stone: block beside it
+eWBx
+eeWx
+xxxX
+EE
+21B5.
+eeeex Hane under our line-4 stone: block beside it
+eeWBx
+eeeWx
+xxxxX
+EE
+31B5.
+eBx Our hane on line 1 blocked: connect behind it
+BWx
+Wex
+xxX
+EE
+11B5:11W4.
+eeBx Our hane on line 2 blocked: connect behind it
+eBWx
+eWex
+xxxX
+EE
+21B5:21W4.
+eeeBx Our hane on line 3 blocked: connect behind it
+eeBWx
+eeWex
+xxxxX
+EE
+31B5:31W4.
+WWx Descent from line 2 towards our stone: block it
+eex
+eBX
+EE
+12B5:12W4.
+eWWx Descent from line 3 towards our stone: block it
+eeex
+eeBX
+EE
+22B5:22W4.
+eeBx Slide under our line-3 stone: block below it
+eWex
+xxxX
+EE
+21B5.
+eeeBx Slide under our line-4 stone: block below it
+eeWex
+xxxxX
+EE
+31B5.

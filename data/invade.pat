@@ -156,3 +156,37 @@ xxeeeeee
 xxeeeeeE
 EI53G1,
 73B3:73W2.
+eeeeeee Corner: 3-3 invasion beside our approach stone
+eeeeeee
+eeeeeBe
+eeeWeee
+eeeeeee
+eeeeeeE
+CI44G1,
+33B4,34W3:43W3.
+eeeee Third-line stone: shoulder hit to reduce
+eeWee
+eeeee
+eeeeE
+EI32G1,
+43B3.
+eeeeee Fourth-line stone: shoulder hit to reduce
+eeeWee
+eeeeee
+eeeeeE
+EI42G1,
+53B3.
+eeeeee Pair on line 3: reduce from above with the cap
+eeWeee
+eeWeee
+eeeeee
+eeeeeE
+EI32G1,
+52B3:53B3.
+eeeeeee Pair on line 4: reduce from above with the cap
+eeeWeee
+eeeWeee
+eeeeeee
+eeeeeeE
+EI42G1,
+62B3:63B3.

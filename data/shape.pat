@@ -553,3 +553,49 @@ eeeee
 xeWeX
 AN
 34B6.
+xeee Stone on top of an enemy pair: extend up
+eeee
+eWBe
+eWWB
+eeeB
+AN
+32B6.
+eeeex Diagonal pair under an enemy: connect the diagonal
+eWBee
+eWWBe
+eeBee
+xeWeE
+AN
+44B5.
+xeeex Stone hemmed on three sides under a wall: extend out
+eeWee
+eeBWW
+eeWBE
+AN
+23B6.
+xeeex Pair hemmed on the right: extend out to the left
+eeWee
+eeBWe
+eWBWE
+AN
+23B6.
+xxeee Stone in atari after the enemy closes: extend to the open point
+xeeee
+eeWBW
+eBeWB
+eeeeW
+AN
+42B6.
+xxeee Stone in atari between two enemies: extend upwards
+eeeee
+eBWBW
+eeeWB
+xxeeE
+AN
+42B6.
+xeeee Crosscut with stones below: extend to the open side
+eeWBe
+eeBWe
+eWBWE
+AN
+23B6.

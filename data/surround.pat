@@ -319,3 +319,29 @@ eBeee
 eeeeE
 AS22G1,
 34W4:34B3.
+eeeee Two stones on line 2 capped: jump out, or widen the cap
+eWeBe
+eWeee
+eeeee
+eeeeE
+ES22G1,
+43W4:43B3.
+eeeeeeee Two stacked stones from line 4: cap, or jump out
+eeeeeeee
+eeeWWeee
+eeeeeeee
+eeeeeeeE
+ES43G1,
+73B4:73W4.
+eeee Stone on line 2 under an enemy stone: extend along, or block
+eWBe
+eeee
+eeeE
+ES22G1,
+23W4:21W3:23B4:21B3.
+eeBee Stone on line 2 with enemies on both upper diagonals
+eWeee
+eeBee
+eeeeE
+ES22G1,
+32W5:32B5.

@@ -124,3 +124,13 @@ BWWB
 xxxX
 AN22=L1,
 21Bc:31Bc.
+xBx Double atari between two stones, joining two of ours
+WeW
+xBX
+AN12=L2,32=L2,
+22B9:22W8.
+xWx Double atari at an inner corner, joining two of ours
+WeB
+xBX
+AN21=L2,12=L2,
+22B9:22W8.
