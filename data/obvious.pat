@@ -637,8 +637,6 @@ xxeeee
 xxeeBe
 xxeWBe
 xxeeee
-xxxxxx
-xxxxxx
 EN
 43B6.
 xXxxxx Contact under a fourth-line stone: hane on the third line
@@ -647,7 +645,6 @@ xxeeee
 xxeWBe
 xxeeee
 xxeeex
-xxxxxx
 EN
 43B5:45B5.
 xxXxxx Contact under a third-line stone: hane on the second line
@@ -656,7 +653,6 @@ xxeeee
 xxeWBe
 xxeeee
 xxeeex
-xxxxxx
 EN
 43B5:45B5.
 xxXxxx Second-line stone attached beside: hane on top
@@ -664,8 +660,6 @@ xxeeee
 xxeBee
 xxeWee
 xxeeee
-xxxxxx
-xxxxxx
 EN
 54B6:53B4.
 xXxxxx Third-line stone attached beside: hane on top
@@ -673,8 +667,6 @@ xxeeee
 xxeBee
 xxeWee
 xxeeee
-xxxxxx
-xxxxxx
 EN
 54B5:53B4.
 xxXxxx Crawl on the second line under a wall: block ahead
@@ -683,7 +675,6 @@ xxeWBe
 xxeWBe
 xxeeee
 xxeeex
-xxxxxx
 EN
 45B6.
 xxxXxx Crawl on the first line under a wall: block ahead
@@ -692,7 +683,6 @@ xxxWBe
 xxxWBe
 xxxeee
 xxxeex
-xxxxxx
 EN
 45B6.
 xxxXxx First-line peep at a second-line jump: connect
@@ -701,7 +691,6 @@ xxxeBe
 xxxWee
 xxxeBe
 xxxeee
-xxxxxx
 EN
 54B8.
 xxXxxx Second-line peep at a third-line jump: connect
@@ -710,7 +699,6 @@ xxeeBe
 xxeWee
 xxeeBe
 xxxeee
-xxxxxx
 EN
 54B8.
 xXxxx Third-line peep at a second-line jump: connect
@@ -719,7 +707,6 @@ xeBee
 xeeWe
 xeBee
 xeeex
-xxxxx
 EN
 34B8.
 xxxXxx First-line contact under a second-line stone: hane
@@ -728,7 +715,6 @@ xxxeee
 xxxWBe
 xxxeee
 xxxeex
-xxxxxx
 EN
 43B5:45B5.
 xxXxxx Second-line push against a corner of stones: block
@@ -737,7 +723,6 @@ xxeBBe
 xxeWee
 xxeeex
 xxeeex
-xxxxxx
 EN
 45B5.
 xXxxxx Third-line push against a pair: block ahead
@@ -746,7 +731,6 @@ xxeBBe
 xxeWee
 xxeeee
 xxeeex
-xxxxxx
 EN
 45B5:54B4.
 Xxxxx Fourth-line contact over a third-line stone: hane
@@ -755,7 +739,6 @@ xeeee
 xeBWe
 xeeee
 xxeee
-xxxxx
 EN
 43B5:45B5.
 xXxxx Third-line contact over a second-line stone: hane
@@ -764,7 +747,6 @@ xeeee
 xeBWe
 xeeee
 xxeee
-xxxxx
 EN
 43B5:45B5.
 Xxxxxx Fourth-line stone attached beside: hane on top
@@ -772,8 +754,6 @@ xxeeex
 xeeBee
 xeeWee
 xeeeee
-xxxxxx
-xxxxxx
 EN
 54B5:34B4.
 Xxxxx Fourth-line peep at a third-line jump: connect
@@ -782,7 +762,6 @@ xeBee
 xeeWe
 xeBee
 xeeex
-xxxxx
 EN
 34B8.
 xXxxxx Crawl on the third line under a wall: block ahead
@@ -791,7 +770,6 @@ xxeWBe
 xxeWBe
 xxeeee
 xxeeex
-xxxxxx
 EN
 45B6.
 xxXxxx Second-line contact under a third-line pair: block beside
@@ -799,7 +777,5 @@ xxeeee
 xxeeBe
 xxeWBe
 xxeeee
-xxxxxx
-xxxxxx
 EN
 43B6.

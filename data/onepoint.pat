@@ -33,18 +33,18 @@ xxBee
 xxeWe
 ER43H1,45H2,
 44B5.
-xXxxxx Jump along line 3 peeped from the centre: read
-xxxxxx
-xxeWex
-xxeeBx
-xxeWex
+xXxxx Jump along line 3 peeped from the centre: read
+xxxxx
+xxeWe
+xxeeB
+xxeWe
 ER43H1,45H2,
 44B5.
-xXxxxx Jump along line 3 with enemies on both sides
-xxxxxx
-xxeWex
-xxBeBx
-xxeWex
+xXxxx Jump along line 3 with enemies on both sides
+xxxxx
+xxeWe
+xxBeB
+xxeWe
 ES43H1,45H2,
 44B5:44W5.
 xXxxx Clean jump along line 3: the wedge cuts only if it lives
@@ -54,11 +54,11 @@ xxeee
 xxeWe
 ER43H1,45H2,
 44B5.
-xXxxxx Jump along line 3 with a friend beside the gap
-xxxxxx
-xxeWex
-xxeeWx
-xxeWex
+xXxxx Jump along line 3 with a friend beside the gap
+xxxxx
+xxeWe
+xxeeW
+xxeWe
 EE43H1,45H2,
 44W5.
 Xxxxx Jump along line 4 peeped from the edge side: read
@@ -68,18 +68,18 @@ xxBee
 xxeWe
 ER43H1,45H2,
 44B5.
-Xxxxxx Jump along line 4 peeped from the centre: read
-xxxxxx
-xxeWex
-xxeeBx
-xxeWex
+Xxxxx Jump along line 4 peeped from the centre: read
+xxxxx
+xxeWe
+xxeeB
+xxeWe
 ER43H1,45H2,
 44B5.
-Xxxxxx Jump along line 4 with enemies on both sides
-xxxxxx
-xxeWex
-xxBeBx
-xxeWex
+Xxxxx Jump along line 4 with enemies on both sides
+xxxxx
+xxeWe
+xxBeB
+xxeWe
 ES43H1,45H2,
 44B5:44W5.
 Xxxxx Clean jump along line 4: the wedge cuts only if it lives
@@ -89,116 +89,116 @@ xxeee
 xxeWe
 ER43H1,45H2,
 44B5.
-Xxxxxx Jump along line 4 with a friend beside the gap
-xxxxxx
-xxeWex
-xxeeWx
-xxeWex
+Xxxxx Jump along line 4 with a friend beside the gap
+xxxxx
+xxeWe
+xxeeW
+xxeWe
 EE43H1,45H2,
 44W5.
-xxXxxx Jump along line 2 peeped from the centre: read
-xxxxxx
-xxeWex
-xxeeBx
-xxeWex
+xxXxx Jump along line 2 peeped from the centre: read
+xxxxx
+xxeWe
+xxeeB
+xxeWe
 ER43H1,45H2,
 44B5.
-xxXxxx Jump along line 2 with enemies on both sides
-xxxxxx
-xxeWex
-xxBeBx
-xxeWex
+xxXxx Jump along line 2 with enemies on both sides
+xxxxx
+xxeWe
+xxBeB
+xxeWe
 ES43H1,45H2,
 44B5:44W5.
-xxXxxx Jump along line 2 with a friend beside the gap
-xxxxxx
-xxeWex
-xxeeWx
-xxeWex
+xxXxx Jump along line 2 with a friend beside the gap
+xxxxx
+xxeWe
+xxeeW
+xxeWe
 EE43H1,45H2,
 44W5.
-xxXxxx Jump from line 1 to 3 peeped from the side: read
-xxxxxx
-xxeBex
-xxWeWx
-xxeeex
+xxXxx Jump from line 1 to 3 peeped from the side: read
+xxxxx
+xxeBe
+xxWeW
+xxeee
 ER34H1,54H2,
 44B5.
-xxXxxx Jump from line 1 to 3 with enemies on both sides
-xxxxxx
-xxeBex
-xxWeWx
-xxeBex
+xxXxx Jump from line 1 to 3 with enemies on both sides
+xxxxx
+xxeBe
+xxWeW
+xxeBe
 ES34H1,54H2,
 44B5:44W5.
-xxXxxx Clean jump from line 1 to 3: cut only if the wedge lives
-xxxxxx
-xxeeex
-xxWeWx
-xxeeex
+xxXxx Clean jump from line 1 to 3: cut only if the wedge lives
+xxxxx
+xxeee
+xxWeW
+xxeee
 ER34H1,54H2,
 44B5.
-xxXxxx Jump from line 1 to 3 with a friend beside
-xxxxxx
-xxeWex
-xxWeWx
-xxeeex
+xxXxx Jump from line 1 to 3 with a friend beside
+xxxxx
+xxeWe
+xxWeW
+xxeee
 EE34H1,54H2,
 44W5.
-xXxxxx Jump from line 2 to 4 peeped from the side: read
-xxxxxx
-xxeBex
-xxWeWx
-xxeeex
+xXxxx Jump from line 2 to 4 peeped from the side: read
+xxxxx
+xxeBe
+xxWeW
+xxeee
 ER34H1,54H2,
 44B5.
-xXxxxx Jump from line 2 to 4 with enemies on both sides
-xxxxxx
-xxeBex
-xxWeWx
-xxeBex
+xXxxx Jump from line 2 to 4 with enemies on both sides
+xxxxx
+xxeBe
+xxWeW
+xxeBe
 ES34H1,54H2,
 44B5:44W5.
-xXxxxx Clean jump from line 2 to 4: cut only if the wedge lives
-xxxxxx
-xxeeex
-xxWeWx
-xxeeex
+xXxxx Clean jump from line 2 to 4: cut only if the wedge lives
+xxxxx
+xxeee
+xxWeW
+xxeee
 ER34H1,54H2,
 44B5.
-xXxxxx Jump from line 2 to 4 with a friend beside
-xxxxxx
-xxeWex
-xxWeWx
-xxeeex
+xXxxx Jump from line 2 to 4 with a friend beside
+xxxxx
+xxeWe
+xxWeW
+xxeee
 EE34H1,54H2,
 44W5.
-Xxxxxx Jump from line 3 to 5 peeped from the side: read
-xxxxxx
-xxeBex
-xxWeWx
-xxeeex
+Xxxxx Jump from line 3 to 5 peeped from the side: read
+xxxxx
+xxeBe
+xxWeW
+xxeee
 ER34H1,54H2,
 44B5.
-Xxxxxx Jump from line 3 to 5 with enemies on both sides
-xxxxxx
-xxeBex
-xxWeWx
-xxeBex
+Xxxxx Jump from line 3 to 5 with enemies on both sides
+xxxxx
+xxeBe
+xxWeW
+xxeBe
 ES34H1,54H2,
 44B5:44W5.
-Xxxxxx Clean jump from line 3 to 5: cut only if the wedge lives
-xxxxxx
-xxeeex
-xxWeWx
-xxeeex
+Xxxxx Clean jump from line 3 to 5: cut only if the wedge lives
+xxxxx
+xxeee
+xxWeW
+xxeee
 ER34H1,54H2,
 44B5.
-Xxxxxx Jump from line 3 to 5 with a friend beside
-xxxxxx
-xxeWex
-xxWeWx
-xxeeex
+Xxxxx Jump from line 3 to 5 with a friend beside
+xxxxx
+xxeWe
+xxWeW
+xxeee
 EE34H1,54H2,
 44W5.
 xxxxx Peep backed by a second stone: reading decides
