@@ -278,3 +278,13 @@ eeWex
 xxxxX
 EE
 31B5.
+eeWWx Descent from line 4 towards our stone: block it
+eeeex
+eeeBX
+EE
+32B5:32W4.
+eBx First-line slide under our second-line stone: block it
+Wex
+xxX
+EE
+11B5.

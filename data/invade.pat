@@ -190,3 +190,12 @@ eeeeeee
 eeeeeeE
 EI42G1,
 62B3:63B3.
+eeeeeee Corner: 3-3 invasion under a 4-4 stone with two wings
+eeeeeee
+eeeeeee
+eeeWeWe
+eeeeeee
+eeeWeee
+eeeeeeE
+CI44G1,
+33B3,34W3:43W3.

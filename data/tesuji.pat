@@ -134,3 +134,23 @@ WeB
 xBX
 AN21=L2,12=L2,
 22B9:22W8.
+xex Edge: second-line double atari between line 1 and 3
+WeW
+xxX
+EN12=L2,32=L2,
+22B9:22W8.
+xex Edge: second-line double atari between lines, backed
+WeW
+xBX
+EN12=L2,32=L2,
+22B9:22W8.
+xx Edge: own stone saved by taking the first-line stone under it
+WB
+eX
+EN22=L1,12=L1,
+13Bd.
+ex Edge: capture the first-line stone cutting two of ours
+WB
+BX
+EN12=L1,
+11Bc.
