@@ -53,6 +53,16 @@ eex
 eWX
 EE
 22B3:26W3.
+eBx Line-2 stones facing 7 apart: extend to the boundary
+eex
+eex
+eex
+eex
+eex
+eex
+eWX
+EE
+22B3:27W3.
 eeBx Line-3 stones facing 2 apart: extend to the boundary
 eeex
 eeWX
@@ -88,6 +98,16 @@ eeex
 eeWX
 EE
 32B4:36W4.
+eeBx Line-3 stones facing 7 apart: extend to the boundary
+eeex
+eeex
+eeex
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:37W4.
 eeeBx Line-4 stones facing 2 apart: extend to the boundary
 eeeex
 eeeWX
@@ -123,6 +143,16 @@ eeeex
 eeeWX
 EE
 42B4:46W4.
+eeeBx Line-4 stones facing 7 apart: extend to the boundary
+eeeex
+eeeex
+eeeex
+eeeex
+eeeex
+eeeex
+eeeWX
+EE
+42B4:47W4.
 BB First-line hane from a descent: it is strong
 eW
 eE

@@ -199,3 +199,36 @@ eeeWeee
 eeeeeeE
 CI44G1,
 33B3,34W3:43W3.
+eeeeeee Corner: 3-3 invasion under a 4-4 stone with two wide wings
+eeeeeee
+eeeeeee
+eeeWeeW
+eeeeeee
+eeeeeee
+eeeWeeE
+CI44G1,
+33B3,34W3:43W3.
+eeeeee Corner: 3-3 invasion under a 4-4 stone with low stones on both sides
+eeeeee
+eeeeeW
+eeeWee
+eeeeee
+eeWeeE
+CI44G1,
+33B3,34W3:43W3.
+eeeeeeee Corner: 3-3 invasion under a 4-4 stone with a wide wing
+eeeeeeee
+eeeeeeee
+eeeWeeeW
+eeeeeeee
+eeeeeeeE
+CI44G1,
+33B3,34W3:43W3.
+eeeeeee Corner: 3-3 invasion under a 4-4 stone with our pincer beside it
+eeeeeee
+eeeeeee
+eeeWeeB
+eeeeeee
+eeeeeeE
+CI44G1,
+33B3,34W3:43W3.

@@ -154,3 +154,13 @@ WB
 BX
 EN12=L1,
 11Bc.
+xWx Edge: second-line double atari joining two of ours
+BeB
+xWX
+EN21=L2,23=L2,
+22B9:22W8.
+xx Edge: own first-line stone saved by taking the stone above
+BW
+xE
+EN12=L1,22=L1,
+23Bd.
