@@ -164,3 +164,23 @@ BW
 xE
 EN12=L1,22=L1,
 23Bd.
+BBWWE Own pair in atari: capture the neighbouring pair in atari
+AN11=L1,31=L1,
+51Bd.
+BBBWE Own three in atari: capture the neighbour in atari
+AN11=L1,41=L1,
+51Bd.
+BWx Own stone in atari: capture the bent pair beside it
+xWE
+AN11=L1,21=L1,
+32Bd.
+xBx Capture a cutting stone at a bend of ours
+BWe
+xeX
+AN22=L1,
+32Bc:23Bc.
+xBBx Capture two cutting stones at a bend of ours
+BWWe
+xeeX
+AN22=L1,
+42Bc:23Bc:33Bc.
