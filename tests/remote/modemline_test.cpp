@@ -208,7 +208,8 @@ TEST_F(ModemLineTest, TwoLinksPlayAGameAcrossLinkedTerminals) {
   ScriptedPlayer white(other, 1, {{6, 6}, {4, 4}, {6, 4}, {-1, -1}});
   settings.settext(platform::TextName("Modem Device"), a.string());
   othersettings.settext(platform::TextName("Modem Device"), b.string());
-  ASSERT_TRUE(remote::openmodemport(link, &black, remote::connectedmode, "", false, false, false, settings));
+  settings.sendqueries = 1;
+  ASSERT_TRUE(remote::openmodemport(link, &black, remote::connectedmode, "", false, false, true, settings));
   ASSERT_TRUE(remote::openmodemport(other, &white, remote::connectedmode, "", false, false, true, othersettings));
   link.seed(11);
   other.seed(12);
@@ -232,12 +233,13 @@ TEST_F(ModemLineTest, TwoLinksPlayAGameAcrossLinkedTerminals) {
     return (black.has(message(29, 44)) || white.has(message(29, 44))) && !link.outstanding() &&
            !other.outstanding() && !link.retryarmed() && !other.retryarmed();
   }));
-  // Only the white side sends queries: when it took the NEWGAME, its
-  // acknowledgements walked 7, 8, 9 and 12 and black answered each.
-  if (white.has(message(29, 44))) {
-    ASSERT_TRUE(both([&] { return white.has(message(29, 47)) && !other.outstanding(); }));
-    EXPECT_EQ(std::count(black.lines.begin(), black.lines.end(), "Responding to query"), 4);
-  }
+  // Both sides send queries: the side that took the NEWGAME walked 7, 8,
+  // 9 and 12 with its acknowledgements and the other answered each.
+  ScriptedPlayer& taker = black.has(message(29, 44)) ? black : white;
+  ScriptedPlayer& giver = &taker == &black ? white : black;
+  ASSERT_TRUE(both([&] { return taker.has(message(29, 47)) && !link.outstanding() && !other.outstanding(); }));
+  EXPECT_EQ(std::count(giver.lines.begin(), giver.lines.end(), "Responding to query"), 4);
+  EXPECT_FALSE(giver.has(message(29, 44)));
 
   // Then the game: black starts, each side answers the other's move.
   ASSERT_TRUE(both([&] { return !link.outstanding() && !other.outstanding(); }));
