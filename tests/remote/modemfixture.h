@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -100,6 +102,16 @@ class RecordingDocument : public remote::ModemDocument {
 };
 
 inline std::string message(int page, int line) { return board::getstring(page, line); }
+
+// One application object for every test of the process (the dialogs need
+// widgets, Qt Serial Port's notifiers an application).
+inline void ensureapplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "tests_remote";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+}
 
 class ModemLinkTest : public ::testing::Test {
  protected:

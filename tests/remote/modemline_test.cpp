@@ -52,13 +52,7 @@ std::string readline(platform::childprocess& child, std::chrono::milliseconds li
 class ModemLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Qt Serial Port's notifiers want an application object on this thread.
-    if (QCoreApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "tests_remote";
-      static char* argv[] = {name, nullptr};
-      static QCoreApplication application(argc, argv);
-    }
+    ensureapplication();
     board::openmessages(std::string(BROVAN_DATA_DIR) + "/");
     settings[platform::IntName("Board size")] = 9;
     settings.sendqueries = 0;
