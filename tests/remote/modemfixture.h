@@ -110,7 +110,9 @@ inline void ensureapplication() {
   static int argc = 1;
   static char name[] = "tests_remote";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never destroyed: it must outlive every widget and port of every test.
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
 }
 
 class ModemLinkTest : public ::testing::Test {
