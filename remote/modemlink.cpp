@@ -186,6 +186,12 @@ void ModemLink::close() {
   if (document) document->modemclosed();
 }
 
+void ModemLink::release(ModemDocument* document) {
+  if (document == nullptr || document_ != document) return;
+  document_ = nullptr;
+  close();
+}
+
 // ---- Sending -----------------------------------------------------------------------------
 
 void ModemLink::sendpacket(int command, int value) {

@@ -156,6 +156,9 @@ class ModemLink {
   // Ends the link: closes the port and forgets the document (which is
   // told through modemclosed). Nothing is outstanding afterwards.
   void close();
+  // The document is going away: when the link is its, the link closes
+  // without calling back into it.
+  void release(ModemDocument* document);
 
   // ---- Entry points of the document ---------------------------------------------
   // A move played in the modem game (the user's or the computer's). Goes

@@ -36,7 +36,14 @@ SerialModemPort::~SerialModemPort() { close(); }
 bool SerialModemPort::open(const std::string& device, int baud, bool rts, bool dtr, std::string& problem) {
   port_->setPortName(QString::fromStdString(device));
   if (!port_->open(QIODevice::ReadWrite)) {
-    problem = "Can't connect to com port.  Is it in use by another application?\r\n";
+    const auto error = port_->error();
+    // Opening also reads the line's settings; a device that opens but
+    // will not tell them is not a serial port.
+    if (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::PermissionError ||
+        error == QSerialPort::OpenError || error == QSerialPort::ResourceError)
+      problem = "Can't connect to com port.  Is it in use by another application?\r\n";
+    else
+      problem = "Ca't get comm port state";
     return false;
   }
   const bool set = port_->setBaudRate(baud) && port_->setDataBits(QSerialPort::Data8) &&

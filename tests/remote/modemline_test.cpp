@@ -136,6 +136,13 @@ TEST_F(ModemLineTest, MissingDeviceCannotConnect) {
   EXPECT_FALSE(link.portopen());
 }
 
+TEST_F(ModemLineTest, DeviceThatIsNoSerialPortIsRefused) {
+  settings.settext(platform::TextName("Modem Device"), "/dev/null");
+  EXPECT_FALSE(remote::openmodemport(link, &document, remote::connectedmode, "", false, false, false, settings));
+  EXPECT_EQ(document.all, "Ca't get comm port state");
+  EXPECT_FALSE(link.portopen());
+}
+
 TEST(ModemDevicePath, SettingOrTheFirstTwoPorts) {
   platform::Settings settings;
   EXPECT_EQ(remote::modemdevicepath(settings), "/dev/ttyS0");

@@ -503,4 +503,15 @@ TEST_F(ModemLinkTest, ClosedPortGivesTheConnectMessage) {
   EXPECT_TRUE(document.has("Can't connect to com port.  Is it in use by another application?\r\n"));
 }
 
+TEST_F(ModemLinkTest, DocumentGoingAwayClosesItsLinkQuietly) {
+  open();
+  RecordingDocument other;
+  link.release(&other);  // not the link's document
+  EXPECT_TRUE(link.portopen());
+  link.release(&document);
+  EXPECT_FALSE(link.portopen());
+  EXPECT_EQ(link.document(), nullptr);
+  EXPECT_EQ(document.closed, 0);
+}
+
 }  // namespace
