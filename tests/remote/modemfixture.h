@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -15,6 +13,7 @@
 
 #include "engine/board/messages.h"
 #include "platform/qt/gosettings.h"
+#include "platform/qt/qtesting.h"
 #include "remote/modemlink.h"
 
 namespace modemtest {
@@ -103,17 +102,10 @@ class RecordingDocument : public remote::ModemDocument {
 
 inline std::string message(int page, int line) { return board::getstring(page, line); }
 
-// One application object for every test of the process (the dialogs need
-// widgets, Qt Serial Port's notifiers an application).
-inline void ensureapplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "tests_remote";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: it must outlive every widget and port of every test.
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
-}
+// The test program's one application object (the dialogs need widgets,
+// Qt Serial Port's notifiers an application), shared with the other
+// desktop tests.
+inline void ensureapplication() { qtesting::application(); }
 
 class ModemLinkTest : public ::testing::Test {
  protected:
