@@ -28,6 +28,13 @@
 // pending queue and goes out as soon as the link is free: the document
 // never waits in a loop.
 //
+// How a game window plays a modem game: it implements ModemDocument; its
+// new-game set-up calls runmodemsetup (windows/modemdialog.h), which opens
+// the program's link (modemlink(), modemserial.h) for it; every move played
+// in the game, the user's and the computer's, goes to sendmodemmove; the
+// far end's moves arrive through playmodemmove; its destructor calls
+// release(this).
+//
 // User-interface thread only.
 #pragma once
 
