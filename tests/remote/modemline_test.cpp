@@ -90,6 +90,11 @@ struct DialCase {
   bool hangsup;      // "ATH\r" went to the modem
 };
 
+void PrintTo(const DialCase& c, std::ostream* out) {
+  *out << (c.mode == remote::dialmode ? "dial" : "answer");
+  for (const std::string& a : c.arguments) *out << ' ' << a;
+}
+
 class ModemFakeModem : public ModemLineTest, public ::testing::WithParamInterface<DialCase> {};
 
 TEST_P(ModemFakeModem, DialsAndReadsTheModemsReplies) {

@@ -351,6 +351,10 @@ struct Taken {
   const char* text;  // a status text expected, or null
 };
 
+void PrintTo(const Taken& c, std::ostream* out) {
+  *out << "answers " << c.answer7 << ' ' << c.answer8 << ' ' << c.answer9;
+}
+
 class ModemAnswers : public ModemLinkTest, public ::testing::WithParamInterface<Taken> {};
 
 TEST_P(ModemAnswers, AreCheckedBeforeTheyEnterTheSettings) {
