@@ -121,10 +121,13 @@ inline constexpr auto textsettings = std::to_array<textsettinginfo>({
     {"GTP command 0", "Set the commmand to run this go program"},
     {"GTP command 1", "Set the commmand to run this go program"},
     {"GTP command 2", "Set the commmand to run this go program"},
+    // The serial device of the modem link (a path such as /dev/ttyUSB0);
+    // while empty, "Modem Port/IRQ" 0 and 1 stand for /dev/ttyS0 and /dev/ttyS1.
+    {"Modem Device", ""},
 });
 
 
-static_assert(intsettings.size() == 84 && textsettings.size() == 27);
+static_assert(intsettings.size() == 84 && textsettings.size() == 28);
 
 consteval int intindex(std::string_view name) {
   for (std::size_t i = 0; i < intsettings.size(); ++i) {
