@@ -8,6 +8,7 @@
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
+#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
@@ -343,7 +344,16 @@ TableSnapshot takesnapshot() {
     armies.insert(armies.end(), {grouparmy[g], deadowner[g]});
     s.addlist(lists, grouplibs[g]);
     s.addlist(lists, enemygroups[g]);
-    s.addset(lists, grouplinks[g]);
+    // A group's links by the groups at their other ends: link numbers
+    // depend on history.
+    std::vector<int64_t> partners;
+    for (uint16_t n = grouplinks[g]; n != ENDLIST; n = listnext[n]) {
+      const int l = listvalue[n];
+      partners.push_back(l < evaluate::LINKS ? (evaluate::linkfirst[l] == g ? evaluate::linksecond[l] : evaluate::linkfirst[l]) : -2);
+    }
+    std::sort(partners.begin(), partners.end());
+    lists.insert(lists.end(), partners.begin(), partners.end());
+    lists.push_back(-1);
   }
   s.add("grouprows", std::move(fields));
   s.add("grouparmies", std::move(armies));
