@@ -186,3 +186,37 @@ TEST_F(Links, TestCutPointAnswersWithoutReadingOnOpenPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+class LinkArmies : public EvalTest {};
+
+TEST_F(LinkArmies, ATwoPointJumpJoinsTwoArmiesACutSplitsThemAndATakeBackJoinsThemAgain) {
+  Rows rows = emptyrows(9);
+  rows[4] = ". . X . . X . . .";
+  setup(rows);
+  const int left = groupat(2, 4), right = groupat(5, 4);
+  const int l = linkbetween(2, 4, 5, 4);
+  ASSERT_LT(l, evaluate::LINKS);
+  EXPECT_EQ(evaluate::linktype[l], 3);
+  EXPECT_EQ(evaluate::linkstate[l], 6);
+  EXPECT_EQ(grouparmy[left], grouparmy[right]);
+  const int joined = grouparmy[left];
+
+  play(3, 4, WHITE);
+  EXPECT_EQ(linkbetween(2, 4, 5, 4), evaluate::LINKS) << "the cut leaves no link";
+  EXPECT_NE(grouparmy[left], grouparmy[right]);
+  EXPECT_NE(grouparmy[left], joined);
+  EXPECT_NE(grouparmy[right], joined);
+  EXPECT_EQ(checkarmies(), "");
+
+  ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  const int again = linkbetween(2, 4, 5, 4);
+  ASSERT_LT(again, evaluate::LINKS);
+  EXPECT_EQ(evaluate::linkstate[again], 6);
+  EXPECT_EQ(grouparmy[left], grouparmy[right]);
+  EXPECT_EQ(checkarmies(), "");
+}
+
+}  // namespace
