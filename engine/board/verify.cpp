@@ -301,6 +301,9 @@ TableSnapshot takesnapshot() {
                      : edgemark[p] == MARKDISPUTED  ? -2
                                                     : 1000 + groupcolor[edgeowner[p]]);
   s.add("edgeowner", std::move(owners));
+  std::vector<int64_t> codes;
+  for (int p = 0; p < points; ++p) codes.insert(codes.end(), {edgeshape[p], edgecount[p], edgecolour[p]});
+  s.add("edgecodes", std::move(codes));
   s.add("emptynbrs", range(emptynbrs, points));
   s.add("colornbrs", range(colornbrs, points * 2));
   std::vector<int64_t> lists;

@@ -1,6 +1,8 @@
 // Link records and link strength on small diagrams: the point sets the
 // upkeep keeps for each shape, the type and strength the judges give, and
 // the upkeep through captures, merges and take backs.
+#include <set>
+
 #include "engine/board/edgemarks.h"
 #include "engine/board/listpool.h"
 #include "engine/board/verify.h"
@@ -217,6 +219,115 @@ TEST_F(LinkArmies, ATwoPointJumpJoinsTwoArmiesACutSplitsThemAndATakeBackJoinsThe
   EXPECT_EQ(evaluate::linkstate[again], 6);
   EXPECT_EQ(grouparmy[left], grouparmy[right]);
   EXPECT_EQ(checkarmies(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class LinkUpkeep : public EvalTest {};
+
+std::vector<int> pointset(int l, int kind) { return values(evaluate::linkpoints[l][kind]); }
+
+TEST_F(LinkUpkeep, AStoneOnAJumpsMiddleRemovesBothKindAPointsAndTheLink) {
+  setup(withstones(19, {{8, 9, 0}, {11, 9, 0}}));
+  ASSERT_LT(linkbetween(8, 9, 11, 9), evaluate::LINKS);
+  play(9, 9, WHITE);
+  EXPECT_EQ(linkbetween(8, 9, 11, 9), evaluate::LINKS);
+  EXPECT_EQ(evaluate::apointlinks[at(10, 9)], ENDLIST);
+  EXPECT_EQ(checklinks(), "");
+  ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+  const int l = linkbetween(8, 9, 11, 9);
+  ASSERT_LT(l, evaluate::LINKS) << "the take back brings the link back";
+  EXPECT_EQ(pointset(l, evaluate::KINDA), (std::vector<int>{at(9, 9), at(10, 9)}));
+  EXPECT_EQ(checklinks(), "");
+}
+
+TEST_F(LinkUpkeep, AMergeRemovesTheLinkBetweenTheGroupsAndUnitesTheirLinksToAThird) {
+  // Two black stones a one-point jump apart, each a knight's move from a
+  // third stone below.
+  setup(withstones(19, {{8, 8, 0}, {10, 8, 0}, {9, 10, 0}}));
+  const int left = linkbetween(8, 8, 9, 10), right = linkbetween(10, 8, 9, 10);
+  ASSERT_LT(left, evaluate::LINKS);
+  ASSERT_LT(right, evaluate::LINKS);
+  std::set<int> united[5];
+  for (int k = 0; k < 5; ++k)
+    for (int l : {left, right})
+      for (int p : pointset(l, k)) united[k].insert(p);
+  play(9, 8, BLACK);
+  EXPECT_EQ(groupat(8, 8), groupat(10, 8));
+  EXPECT_EQ(listlength(grouplinks[groupat(9, 10)]), 1) << "one link to the third group";
+  const int l = linkbetween(9, 8, 9, 10);
+  ASSERT_LT(l, evaluate::LINKS);
+  // The new stone adds its own points on top of the union.
+  for (int k = 0; k < 5; ++k)
+    for (int p : united[k])
+      if (pointgroup[p] == NOGROUP) EXPECT_TRUE(insorted(p, evaluate::linkpoints[l][k])) << "set " << k << " point " << p;
+  EXPECT_EQ(checklinks(), "");
+}
+
+TEST_F(LinkUpkeep, ACapturedGroupLosesItsLinksAndTheCapturersSeeThroughTheEmptiedPoint) {
+  setup({". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . X . . . .",
+         ". . . X O X . . .",
+         ". . . . . . O . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . ."});
+  const int whites = evaluate::findlink(groupat(4, 3), groupat(6, 4));
+  ASSERT_LT(whites, evaluate::LINKS) << "the two white stones are linked";
+  play(4, 4, BLACK);
+  ASSERT_EQ(pointgroup[at(4, 3)], NOGROUP) << "captured";
+  EXPECT_EQ(listlength(grouplinks[groupat(6, 4)]), 0);
+  const int jump = linkbetween(3, 3, 5, 3);
+  ASSERT_LT(jump, evaluate::LINKS);
+  EXPECT_TRUE(insorted(at(4, 3), evaluate::linkpoints[jump][evaluate::KINDLIB]));
+  EXPECT_EQ(checklinks(), "");
+}
+
+TEST_F(LinkUpkeep, FillingTheLastCommonLibertyWhileOtherPointsRemainMarksNothing) {
+  setup(withstones(19, {{8, 9, 0}, {10, 9, 0}}));
+  const int l = linkbetween(8, 9, 10, 9);
+  ASSERT_EQ(counts(l), (std::vector<int>{1, 0, 0, 0, 2}));
+  freelist(evaluate::linkchanged);
+  ASSERT_EQ(placestone(at(9, 9), WHITE, 1), PLACED);
+  EXPECT_EQ(counts(l), (std::vector<int>{0, 0, 0, 0, 2}));
+  EXPECT_FALSE(insorted(l, evaluate::linkchanged));
+  EXPECT_EQ(checklinks(), "");
+  undomove();
+  EXPECT_EQ(checklinks(), "");
+}
+
+TEST_F(LinkUpkeep, WithNoFreeLinkNumberNothingIsRecorded) {
+  setup(withstones(19, {{3, 3, 0}, {15, 15, 0}}));
+  const int a = groupat(3, 3), b = groupat(15, 15);
+  const uint16_t saved = evaluate::linkfree;
+  evaluate::linkfree = ENDLIST;
+  evaluate::addlinkpoint(evaluate::KINDLIB, a, b, at(9, 9));
+  EXPECT_EQ(evaluate::findlink(a, b), evaluate::LINKS);
+  EXPECT_EQ(evaluate::liblinks[at(9, 9)], ENDLIST);
+  EXPECT_EQ(grouplinks[a], ENDLIST);
+  evaluate::linkfree = saved;
+  EXPECT_EQ(checklinks(), "");
+}
+
+TEST_F(LinkUpkeep, EveryPairOfStonesNearACornerIsKeptAndJudgedOnTheBoard) {
+  // Shapes against the edges and the corner: every computed point that
+  // leaves the board must read as off the board (the sanitizers watch).
+  std::vector<Placed> spots;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) spots.push_back({x, y, 0});
+  int linked = 0;
+  for (size_t i = 0; i < spots.size(); ++i)
+    for (size_t j = i + 1; j < spots.size(); ++j) {
+      setup(withstones(9, {spots[i], spots[j], {2, 5, 1}}));
+      ASSERT_EQ(checklinks(), "") << i << " " << j;
+      linked += linkbetween(spots[i].x, spots[i].y, spots[j].x, spots[j].y) < evaluate::LINKS;
+      for (int l = 0; l < evaluate::LINKS; ++l) ASSERT_LE(evaluate::linkstate[l], 7);
+    }
+  EXPECT_GT(linked, 50);
 }
 
 }  // namespace
