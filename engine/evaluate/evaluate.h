@@ -22,6 +22,8 @@
 //   linkkinda.cpp    kind A links and the cut trials
 //   linkkindbd.cpp   kind B, C and D links
 //   linkstage.cpp    the link stage: judging, army joins, queued splits
+//   eyes.h, eyecode.cpp  inside the folder: the one-point eye code and the
+//                    shared eye tests (enclosure, diagonalheld, ...)
 //   eyestage.cpp, armystage.cpp, influence.cpp
 //                    the later stages, waiting for their own code
 //   stampset.h       the stamped point sets the stages use as scratch
