@@ -22,9 +22,11 @@
 //   random.h / random.cpp      the per-thread random generator 0..32767
 //   reader.h, reader*.cpp      the tactical reader (which file holds what is
 //                              listed in reader.h)
-//   edgestage.h / .cpp         the edge stage of the evaluation pass
+//   edgestage.h / .cpp         the edge stage of the evaluation pass, pointowner
+//                              and walkline
 //   verify.h / verify.cpp      invariant checker, plain-board comparison and
 //                              table snapshots for tests, tools and guards
+//   verifylinks.cpp            the link and ray records against their definition
 //
 // All tables live in namespace board. Engine thread only, or a Monte Carlo
 // worker holding the classic-engine lock.

@@ -1,9 +1,461 @@
-// The edge stage, waiting for the edge classification: it does nothing yet
-// and leaves the edge tables as the new game reset them.
+// The edge stage: who holds the owned empty points near the edges, and how
+// safely. Every walk goes by (x, y) steps; a point off the board holds no
+// stone, no group and no mark.
 #include "engine/board/edgestage.h"
+
+#include "engine/board/edgemarks.h"
+#include "engine/board/geometry.h"
+#include "engine/board/listpool.h"
+#include "engine/board/tables.h"
+#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
-void remarkedges() {}
+namespace {
+
+uint8_t edgeshapecopy[POINTTABLE];
+
+constexpr int DEAD = 25;
+
+int go(int p, EdgeStep s, int n = 1) { return steppoint(p, s.x * n, s.y * n); }
+EdgeStep neg(EdgeStep s) { return {-s.x, -s.y}; }
+
+bool onb(int p) { return p >= 0 && p < boardpoints; }
+bool stone(int p) { return onb(p) && pointgroup[p] != NOGROUP; }
+bool empty(int p) { return onb(p) && pointgroup[p] == NOGROUP; }
+int groupat(int p) { return onb(p) ? pointgroup[p] : NOGROUP; }
+bool touches(int p, int c) { return onb(p) && colornbrs[p * 2 + c] != 0; }
+int empties(int p) { return onb(p) ? emptynbrs[p] : 0; }
+int lineof(int p) { return onb(p) ? pointline[p] : 20; }
+int farof(int p) { return onb(p) ? pointfar[p] : 20; }
+int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
+bool dead(int g) { return g < NOGROUP && groupstatus[g] == DEAD; }
+bool owned(int p) { return markof(p) >= 2 && markof(p) <= 8; }
+// A live group of colour c on p.
+bool livegroupof(int p, int c) {
+  const int g = groupat(p);
+  return g < NOGROUP && groupcolor[g] == c && !dead(g);
+}
+bool groupof(int p, int c) {
+  const int g = groupat(p);
+  return g < NOGROUP && groupcolor[g] == c;
+}
+
+// The colour an owned point counts for: its owner's, the other when the
+// owner is captured.
+int ownercolour(int p) {
+  const int g = edgeowner[p];
+  if (g >= NOGROUP) return NOCOLOUR;
+  return dead(g) ? 1 - groupcolor[g] : groupcolor[g];
+}
+
+void pushactive(int p) { pushvalue(p, evaluate::eyeactive); }
+
+void edgenotify(int p) {
+  using evaluate::eyepoints;
+  using evaluate::eyetype;
+  using evaluate::pointeye;
+  uint16_t records = ENDLIST;
+  if (edgeshape[p] != edgeshapecopy[p]) {
+    if (edgemark[p] != MARKFREE) pushactive(p);
+    forneighbours(p, [&](int e) {
+      if (pointgroup[e] != NOGROUP) return;
+      if (pointeye[e] != 0) {
+        insertsorted(pointeye[e], records);
+        return;
+      }
+      for (uint16_t n = readpoints[e]; n != ENDLIST; n = listnext[n]) {
+        const int r = listvalue[n] - 4000;
+        if (r > 0 && r < evaluate::EYERECORDS && eyepoints[r] != ENDLIST) insertsorted(r, records);
+      }
+    });
+  }
+  const int eye = pointeye[p];
+  const bool chain = eye != 0 && eye < evaluate::EYERECORDS && eyetype[eye] == 11;
+  if (edgeshape[p] != 0 && chain) insertsorted(eye, records);
+  if (edgeshape[p] == 0 && edgecount[p] != 0 && !chain) {
+    pushactive(p);
+    forneighbours(p, [&](int e) {
+      if (pointgroup[e] != NOGROUP) return;
+      if (pointeye[e] != 0) insertsorted(pointeye[e], records);
+      for (int c = 0; c < 2; ++c)
+        for (uint16_t n = libgroups[e * 2 + c]; n != ENDLIST; n = listnext[n])
+          if (dead(listvalue[n])) pushactive(anchorpoint(listvalue[n]));
+    });
+  }
+  for (uint16_t n = records; n != ENDLIST; n = listnext[n]) {
+    const int r = listvalue[n];
+    if (r > 0 && r < evaluate::EYERECORDS && eyepoints[r] != ENDLIST) pushactive(listvalue[eyepoints[r]]);
+  }
+  freelist(records);
+}
+
+// (stone, empty points passed) along step from p, or NOSQUARE.
+int findstone(int p, EdgeStep step, int& k) {
+  k = 0;
+  int t = p;
+  for (int passed = 0; passed < 4; ++passed) {
+    const int n = go(t, step);
+    if (n == NOSQUARE) return NOSQUARE;
+    if (stone(n)) {
+      k = passed;
+      return n;
+    }
+    if (pointline[n] == 0 || (pointline[n] == 1 && pointline[t] > 1)) return NOSQUARE;
+    t = n;
+  }
+  return NOSQUARE;
+}
+
+// w beside s on t's side with one empty neighbour and one stone of colour
+// c next to it.
+bool narrow(int w, int c) { return onb(w) && emptynbrs[w] == 1 && colornbrs[w * 2 + c] == 1; }
+
+int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
+  const int S = groupat(s);
+  if (S >= NOGROUP || dead(S)) return 0;
+  const int sc = groupcolor[S];
+  const int w = go(s, neg(along)), u = go(s, neg(along), 2), v = go(s, neg(along), 3);
+  const bool wn = narrow(w, sc);
+  if (k < 1) return 1;
+  if (groupsize[S] == 1 && libcount[S] == 2 && wn) return 0;
+  if (k < 2) return 1;
+  if (tactstatus[S] != 0) return 0;
+  const int mark = markof(go(t, along));
+  if (mark >= 4 && mark != MARKFREE) return 0;
+  if (mark == 3) {
+    const int h = groupat(go(go(t, along, 2), step));
+    if (h < NOGROUP && groupcolor[h] != sc && libcount[h] >= 4) return 0;
+  }
+  if (!touches(u, sc)) {
+    bool markedempty = false;
+    if (onb(u))
+      forneighbours(u, [&](int e) { markedempty = markedempty || (pointgroup[e] == NOGROUP && edgemark[e] >= 4 && edgemark[e] <= 8); });
+    if (wn && (empties(u) == 2 || markedempty)) return 0;
+    if (empties(u) == 2) return 0;
+  }
+  if (k < 3) return 1;
+  if (touches(v, sc)) return 1;
+  if (wn && empties(v) == 2) return 0;
+  if (empties(v) == 2) return 0;
+  if (!touches(v, 1 - sc)) return 1;
+  if (touches(u, sc)) return 1;
+  return 0;
+}
+
+int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
+  using namespace evaluate;
+  const int a = go(p, along), q = go(p, inward);
+  if (!touches(p, 1 - c)) {
+    auto splitlink = [](int l) {
+      return l < LINKS && linkfirst[l] < NOGROUP && linksecond[l] < NOGROUP &&
+             grouparmy[linkfirst[l]] != grouparmy[linksecond[l]];
+    };
+    for (uint16_t n = liblinks[p]; n != ENDLIST; n = listnext[n])
+      if (linkstate[listvalue[n]] <= 3 && splitlink(listvalue[n])) return 1;
+    if (liblinks[p] == ENDLIST)
+      for (uint16_t n = apointlinks[p]; n != ENDLIST; n = listnext[n]) {
+        const int l = listvalue[n];
+        if (l < LINKS && linkpointcount[l][LINKLIBERTIES] == 0 && linktype[l] == 3 && linkstate[l] <= 3 && splitlink(l)) return 1;
+      }
+  }
+  if (stone(a)) {
+    const int A = pointgroup[a];
+    if (dead(A) && groupcolor[A] == 1 - c) return 0;
+    if (libcount[A] == 1) return 1;
+    if (groupsize[A] == 1 && libcount[A] == 2 && pointline[a] > 1)
+      for (uint16_t n = grouplibs[A]; n != ENDLIST; n = listnext[n])
+        if (listvalue[n] != p && emptynbrs[listvalue[n]] > 1) return 1;
+    if (libcount[A] <= 3 && emptynbrs[p] == 3 && empty(q) && livegroupof(go(q, along), 1 - c)) return 1;
+    if (pointline[p] <= 1) return 0;
+    const int behind = groupat(go(go(p, neg(inward)), along));
+    if (behind >= NOGROUP || groupcolor[behind] != 1 - c || dead(behind)) return 0;
+    if (lineof(go(p, neg(inward))) <= 2) return 1;
+    return libcount[behind] <= 2 ? 0 : 1;
+  }
+  if (!empty(a)) return 0;
+  const int qa = go(q, along);
+  if (stone(qa)) {
+    const int H = pointgroup[qa];
+    if (dead(H) || groupcolor[H] != 1 - c) return 0;
+    if (touches(a, c)) return 0;
+    return emptynbrs[p] > 1 ? 1 : 0;
+  }
+  if (!empty(qa)) return 0;
+  const int r = go(qa, along);
+  if (pointline[p] == 1) {
+    if (lineof(qa) > 1 && livegroupof(r, 1 - c)) return 1;
+    if (lineof(qa) > 1 && empty(q) && livegroupof(go(qa, inward), 1 - c)) return 1;
+  }
+  if (!(lineof(qa) > 2 && empty(q) && empty(go(p, along, 2)) && empty(go(go(p, neg(inward)), along)))) return 0;
+  if (touches(q, 1 - c) && !touches(q, c)) return 1;
+  if (!groupof(r, c) && livegroupof(go(qa, inward), 1 - c)) return 1;
+  if (livegroupof(r, 1 - c)) return 1;
+  if (!(lineof(r) > 1 && empty(go(p, along, 3)) && empty(r) && !touches(a, c))) return 0;
+  return livegroupof(go(r, along), 1 - c) ? 1 : 0;
+}
+
+int innerthreat(int p, EdgeStep inward, int c, int G) {
+  const int q = go(p, inward);
+  if (!touches(p, 1 - c) && empty(q) && touches(q, 1 - c) && edgemark[q] != MARKDISPUTED) {
+    const int owner = edgeowner[q];
+    if (owner < NOGROUP && groupcolor[owner] == 1 - c && !dead(owner) && !dead(G)) return 1;
+  }
+  return G < NOGROUP && tactstatus[G] == 2 ? 1 : 0;
+}
+
+void edgescan(int from, int to, EdgeStep inward, EdgeStep along, int dirplus, int dirminus) {
+  for (int e = from; e != NOSQUARE; e = e == to ? NOSQUARE : go(e, along)) {
+    int prevdepth = 0;  // depth of the last marked point of this column; 0: none
+    int run = 0;
+    int pending[4];
+    int pendingcount = 0;
+    for (int d = 1; d <= 4; ++d) {
+      const int p = go(e, inward, d - 1);
+      if (p == NOSQUARE || pointgroup[p] != NOGROUP) break;
+      if (edgemark[p] != MARKFREE) {
+        const int colour = ownercolour(p);
+        int r = pointowner(p, inward, along, dirplus, dirminus, d);
+        if (edgecount[p] == 0) {
+          ++run;
+          for (int i = 0; i < pendingcount; ++i) edgecount[pending[i]] = 9;
+        }
+        for (int j = prevdepth + 1; j < d; ++j) {
+          const int t = go(e, inward, j - 1);
+          if (edgemark[t] != MARKFREE) continue;
+          edgeshape[t] = static_cast<uint8_t>(edgeshape[t] | (r & 0x1F));
+          edgecolour[t] = static_cast<uint8_t>((edgeshape[t] & 0x0E) == 0 ? colour : NOCOLOUR);
+          edgenotify(t);
+        }
+        if (edgemark[p] != MARKDISPUTED && (r & 0x1F) != 1 && (r & EDGEFLAG)) {
+          r |= 3;
+          edgecolour[p] = static_cast<uint8_t>(colour);
+        }
+        r &= 0x1F;
+        if (edgemark[p] == MARKDISPUTED && !dead(edgeowner[p])) r |= 2;
+        if (edgecount[p] == 0) {
+          edgeshape[p] = static_cast<uint8_t>(r);
+          if (r == 3) edgecolour[p] = static_cast<uint8_t>(colour);
+        } else {
+          const int old = edgeshape[p];
+          if ((old == 1 && r == 0) || (old == 0 && r == 1)) {
+            edgeshape[p] = 0;
+          } else {
+            edgeshape[p] = static_cast<uint8_t>(old | r);
+            edgecolour[p] = NOCOLOUR;
+          }
+        }
+        edgecount[p] = static_cast<uint8_t>(edgecount[p] + run);
+        if (edgeshape[p] == 0) edgecolour[p] = static_cast<uint8_t>(colour);
+        edgenotify(p);
+        run = 0;
+        pendingcount = 0;
+        prevdepth = d;
+      }
+      if (edgecount[p] == 0 && pointfar[p] > d) {
+        ++run;
+        pending[pendingcount++] = p;
+      }
+    }
+  }
+}
+
+void cornerfill(int k, EdgeStep dx, EdgeStep dy) {
+  const int s = go(go(k, dx, 2), dy, 2);
+  if (s == NOSQUARE) return;
+  if (edgecount[s] > 3 && owned(s)) {
+    const int col = groupcolor[edgeowner[s]];
+    if (edgeshape[s] == 4 && edgeshape[go(s, neg(dx))] == 4 && edgeshape[go(s, neg(dy))] == 4) edgeshape[s] = 8;
+    const int kxy = go(go(k, dx), dy), ky = go(k, dy), kx = go(k, dx);
+    const int towards[4][3] = {{kxy, go(kxy, dy), go(kxy, dx)},
+                               {ky, go(k, dy, 2), kxy},
+                               {kx, go(k, dx, 2), kxy},
+                               {k, ky, kx}};
+    int filled = 0;
+    for (const auto& t : towards) {
+      const int p = t[0];
+      if (!empty(p) || edgecount[p] != 0) continue;
+      edgecount[p] = 9;
+      edgeshape[p] = static_cast<uint8_t>(edgeshape[t[1]] | edgeshape[t[2]] | edgeshape[s]);
+      if (edgeshape[p] == 0) edgecolour[p] = static_cast<uint8_t>(col);
+      ++filled;
+    }
+    edgecount[s] = static_cast<uint8_t>(edgecount[s] + filled);
+    return;
+  }
+  const int kx = go(k, dx), ky = go(k, dy);
+  if (!empty(k) || edgecount[k] != 0 || edgecount[kx] == 0 || edgecount[ky] == 0) return;
+  for (const int o : {go(go(k, dx), dy, 2), go(go(k, dx, 2), dy)}) {
+    if (!owned(o)) continue;
+    edgecount[k] = 9;
+    edgeshape[k] = static_cast<uint8_t>(edgeshape[ky] | edgeshape[kx]);
+    if (edgeshape[k] == 0) edgecolour[k] = static_cast<uint8_t>(groupcolor[edgeowner[o]]);
+    edgecount[o] = static_cast<uint8_t>(edgecount[o] + 1);
+    return;
+  }
+}
+
+void runstage() {
+  const int s = boardsize;
+  for (int p = 0; p < boardpoints; ++p) edgeshapecopy[p] = edgeshape[p];
+  int left = changedleft - 3, right = changedright + 3, top = changedtop - 3, bottom = changedbottom + 3;
+  if (left < 0) left = 0;
+  if (top < 0) top = 0;
+  if (right > s - 1) right = s - 1;
+  if (bottom > s - 1) bottom = s - 1;
+  if (top < 5) top = 0;
+  if (left < 5) left = 0;
+  if (bottom > s - 6) bottom = s - 1;
+  if (right > s - 6) right = s - 1;
+  if (right < 4) right = 4;
+  if (left > s - 5) left = s - 5;
+  if (bottom < 4) bottom = 4;
+  if (top > s - 5) top = s - 5;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const int p = y * s + x;
+      if (pointline[p] > 4) continue;
+      edgecount[p] = 0;
+      edgeshape[p] = 0;
+      edgecolour[p] = NOCOLOUR;
+    }
+  const EdgeStep east{1, 0}, south{0, 1}, west{-1, 0}, north{0, -1};
+  if (top == 0) edgescan(pointat(left, 0), pointat(right, 0), south, east, 2, 1);
+  if (bottom == s - 1) edgescan(pointat(left, s - 1), pointat(right, s - 1), north, east, 2, 1);
+  if (left == 0) edgescan(pointat(0, top), pointat(0, bottom), east, south, 3, 0);
+  if (right == s - 1) edgescan(pointat(s - 1, top), pointat(s - 1, bottom), west, south, 3, 0);
+  if (top == 0 && left == 0) cornerfill(pointat(0, 0), east, south);
+  if (top == 0 && right == s - 1) cornerfill(pointat(s - 1, 0), west, south);
+  if (bottom == s - 1 && left == 0) cornerfill(pointat(0, s - 1), east, north);
+  if (bottom == s - 1 && right == s - 1) cornerfill(pointat(s - 1, s - 1), west, north);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x)
+      if (edgeshape[y * s + x] != edgeshapecopy[y * s + x]) edgenotify(y * s + x);
+  clearchangedrect();
+}
+
+}  // namespace
+
+void remarkedges() {
+  // An empty rectangle: nothing changed near an edge since the last pass.
+  if (changedrectempty()) return;
+  runstage();
+}
+
+void remarkalledges() {
+  changedleft = changedtop = 0;
+  changedright = changedbottom = static_cast<int16_t>(boardsize - 1);
+  runstage();
+}
+
+int pointowner(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d) {
+  if (!onb(p)) return 0;
+  int G = NOGROUP, c = 0;
+  if (libgroups[p * 2] != ENDLIST) {
+    G = listvalue[libgroups[p * 2]];
+  } else if (libgroups[p * 2 + 1] != ENDLIST) {
+    G = listvalue[libgroups[p * 2 + 1]];
+  }
+  if (G >= NOGROUP) return 0;
+  c = groupcolor[G];
+  bool isdead = false;
+  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
+    const int g = listvalue[n];
+    if (dead(g)) {
+      c = 1 - c;
+      G = g;
+      isdead = true;
+      break;
+    }
+    if (tactstatus[g] == 2) G = g;
+  }
+  if (!isdead)
+    for (uint16_t n = libgroups[p * 2 + 1 - c]; n != ENDLIST; n = listnext[n])
+      if (dead(listvalue[n])) {
+        G = listvalue[n];
+        isdead = true;
+        break;
+      }
+  const int q = go(p, inward);
+  const bool inner = stone(q) || (empty(q) && !touches(p, 1 - c) && colornbrs[p * 2 + c] >= 2 && touches(q, c));
+  bool closed = false;
+  const int a = go(p, neg(along)), b = go(p, along);
+  if (pointline[p] != 0) {
+    if (d > 1 && pointline[p] == 1) closed = true;
+    if (pointline[p] == 1) {
+      for (const int x : {a, b})
+        if (empty(x) && touches(x, c) && !touches(x, 1 - c)) closed = true;
+    } else if (stone(a) && stone(b)) {
+      closed = true;
+    } else if (stone(a) || stone(b)) {
+      const int x = stone(a) ? b : a;
+      if (onb(x)) {
+        const int xi = go(x, inward);
+        const int y = go(p, {2 * (pointx[x] - pointx[p]), 2 * (pointy[x] - pointy[p])});
+        const int yg = groupat(y);
+        if (touches(x, c) && !touches(x, 1 - c) &&
+            (stone(xi) || !touches(xi, 1 - c) ||
+             (pointfar[x] > 1 && yg < NOGROUP && groupcolor[yg] == c && libcount[yg] >= 4)))
+          closed = true;
+        if (pointfar[p] <= 4 && (pointfar[x] < pointfar[p] || pointline[x] < pointline[p])) closed = true;
+        if (pointline[x] > 1 && !touches(x, 1 - c) && !touches(xi, 1 - c) &&
+            (touches(xi, c) || (touches(y, c) && !touches(y, 1 - c))))
+          closed = true;
+      }
+    }
+  }
+  int r;
+  if (touches(p, 1 - c)) {
+    r = 2;
+    if (isdead) {
+      r = 0;
+    } else if (emptynbrs[p] == 1 && colornbrs[p * 2 + c] >= 2) {
+      const uint16_t own = libgroups[p * 2 + c];
+      const bool onearmy = own != ENDLIST && (listnext[own] == ENDLIST || grouparmy[listvalue[own]] == grouparmy[listvalue[listnext[own]]]);
+      const int e = listvalue[emptynbrlist[p]];
+      const int across = go(p, {pointx[p] - pointx[e], pointy[p] - pointy[e]});
+      if (onearmy && pointline[e] < pointline[p] && groupof(across, 1 - c)) r = 0;
+    }
+  } else {
+    r = -1;
+    if (pointline[p] > 1 || (pointline[p] == 1 && d == 1 && inner))
+      if (edgeopening(p, inward, along, c) || edgeopening(p, inward, neg(along), c)) r = 3;
+    if (r < 0) r = !inner && !closed ? 1 : 0;
+    r += walkline(p, neg(inward), along, c, dirplus, dirminus);
+  }
+  if (innerthreat(p, inward, c, G)) r |= EDGEFLAG;
+  return r;
+}
+
+int walkline(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int dirminus) {
+  if (!onb(p)) return 0;
+  if (touches(p, c) && !touches(p, 1 - c)) {
+    const int owner = edgeowner[p];
+    if (owner < NOGROUP && tactstatus[owner] == 2) return 0;
+  }
+  int plus = 0, minus = 0, friendly = 0;
+  for (int t = p; onb(t);) {
+    if (stone(t)) break;
+    if (touches(t, c) && !touches(t, 1 - c)) ++friendly;
+    for (int side = 0; side < 2; ++side) {
+      const EdgeStep dir = side == 0 ? along : neg(along);
+      const int raydir = side == 0 ? dirplus : dirminus;
+      int k = 0;
+      const int s = findstone(t, dir, k);
+      const int g = groupat(s);
+      if (g >= NOGROUP) continue;
+      int& threats = side == 0 ? plus : minus;
+      if (!dead(g) && tactstatus[g] != 2 && groupcolor[g] == 1 - c &&
+          edgethreat(evaluate::raystone[t][raydir], step, dir, t, k))
+        ++threats;
+      if ((dead(g) || tactstatus[g] == 2) && groupcolor[g] == c && k < 1) ++threats;
+    }
+    if (plus == 0 && minus == 0 && friendly >= 2) break;
+    if (pointline[t] == 0) break;
+    if (pointline[t] == 1 && lineof(go(t, neg(step))) == 2) break;
+    t = go(t, step);
+  }
+  return (minus > 0 ? 4 : 0) + (plus > 0 ? 4 : 0);
+}
 
 }  // namespace board

@@ -8,6 +8,7 @@
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
+#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
@@ -300,6 +301,9 @@ TableSnapshot takesnapshot() {
                      : edgemark[p] == MARKDISPUTED  ? -2
                                                     : 1000 + groupcolor[edgeowner[p]]);
   s.add("edgeowner", std::move(owners));
+  std::vector<int64_t> codes;
+  for (int p = 0; p < points; ++p) codes.insert(codes.end(), {edgeshape[p], edgecount[p], edgecolour[p]});
+  s.add("edgecodes", std::move(codes));
   s.add("emptynbrs", range(emptynbrs, points));
   s.add("colornbrs", range(colornbrs, points * 2));
   std::vector<int64_t> lists;
@@ -308,11 +312,36 @@ TableSnapshot takesnapshot() {
   lists = {};
   for (int i = 0; i < points * 2; ++i) s.addset(lists, libgroups[i]);
   s.add("libgroups", std::move(lists));
+  // Reading items of links stand for the pair of groups the link joins:
+  // link numbers depend on history.
+  auto itemkey = [](int item) -> int64_t {
+    if (item < 2000 || item >= 2000 + evaluate::LINKS) return item;
+    const int a = evaluate::linkfirst[item - 2000], b = evaluate::linksecond[item - 2000];
+    return 10000000LL + (a < b ? int64_t(a) * GROUPSLOTS + b : int64_t(b) * GROUPSLOTS + a);
+  };
   lists = {};
-  for (int p = 0; p < points; ++p) s.addlist(lists, readpoints[p]);
+  for (int p = 0; p < points; ++p) {
+    std::vector<int64_t> items;
+    for (uint16_t n = readpoints[p]; n != ENDLIST; n = listnext[n]) items.push_back(itemkey(listvalue[n]));
+    std::sort(items.begin(), items.end());
+    lists.insert(lists.end(), items.begin(), items.end());
+    lists.push_back(-1);
+  }
   s.add("readpoints", std::move(lists));
   lists = {};
-  for (int i = 0; i < READITEMS; ++i) s.addlist(lists, readdeps[i]);
+  std::vector<std::vector<int64_t>> linkdeps;
+  for (int i = 0; i < READITEMS; ++i) {
+    if (i >= 2000 && i < 2000 + evaluate::LINKS) {
+      if (readdeps[i] == ENDLIST) continue;
+      std::vector<int64_t> record{itemkey(i)};
+      s.addlist(record, readdeps[i]);
+      linkdeps.push_back(std::move(record));
+      continue;
+    }
+    s.addlist(lists, readdeps[i]);
+  }
+  std::sort(linkdeps.begin(), linkdeps.end());
+  for (const auto& record : linkdeps) lists.insert(lists.end(), record.begin(), record.end());
   s.add("readdeps", std::move(lists));
 
   s.add("movesquare", range(movesquare, moves));
@@ -343,7 +372,16 @@ TableSnapshot takesnapshot() {
     armies.insert(armies.end(), {grouparmy[g], deadowner[g]});
     s.addlist(lists, grouplibs[g]);
     s.addlist(lists, enemygroups[g]);
-    s.addset(lists, grouplinks[g]);
+    // A group's links by the groups at their other ends: link numbers
+    // depend on history.
+    std::vector<int64_t> partners;
+    for (uint16_t n = grouplinks[g]; n != ENDLIST; n = listnext[n]) {
+      const int l = listvalue[n];
+      partners.push_back(l < evaluate::LINKS ? (evaluate::linkfirst[l] == g ? evaluate::linksecond[l] : evaluate::linkfirst[l]) : -2);
+    }
+    std::sort(partners.begin(), partners.end());
+    lists.insert(lists.end(), partners.begin(), partners.end());
+    lists.push_back(-1);
   }
   s.add("grouprows", std::move(fields));
   s.add("grouparmies", std::move(armies));

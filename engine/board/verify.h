@@ -27,6 +27,11 @@ std::string checkinvariants();
 // setupdiagram do not.
 std::string checkedgemarks();
 
+// The link records (every link's five point sets, the per-point link lists,
+// grouplinks, the free link numbers) and the ray records against their
+// definition, rebuilt from the stones; links are compared by group pair.
+std::string checklinks();
+
 // Compares the engine board with a plain board: colours[p] is 0 black,
 // 1 white or -1 empty for every point 0..boardpoints-1. Strings, their
 // stones and liberties are rebuilt by flood fill and compared with the

@@ -3,8 +3,7 @@
 // The tables that a game move and a new game update (armies, links, eye
 // records, influence and territory), the move hooks of the evaluation that
 // the board calls in a fixed order, and (stages.h) the evaluation pass with
-// its stages. The link hooks keep empty bodies in hooks.cpp until the link
-// records are built.
+// its stages, and the link judges.
 //
 // Which file holds what:
 //   stages.h         the pass, army records, status codes, tactical stage and
@@ -16,9 +15,17 @@
 //   statuscodes.cpp  status codes, their values, setarmystatus
 //   tactics.cpp      the tactical status stage and its consequences
 //   distance.cpp     the distance field
-//   linkstage.cpp, eyestage.cpp, armystage.cpp, influence.cpp
-//                    the later stages, waiting for their own code
+//   links.h          inside the folder: link primitives, walks, helpers
+//   linkupkeep.cpp   link point-set primitives and the link snapshot
 //   hooks.cpp        the link hooks of a game move
+//   linkliberties.cpp  classifylink, common liberties, testcutpoint
+//   linkkinda.cpp    kind A links and the cut trials
+//   linkkindbd.cpp   kind B, C and D links
+//   linkstage.cpp    the link stage: judging, army joins, queued splits
+//   eyes.h, eyecode.cpp  inside the folder: the one-point eye code and the
+//                    shared eye tests (enclosure, diagonalheld, ...)
+//   eyestage.cpp, armystage.cpp, influence.cpp
+//                    the later stages, waiting for their own code
 //   stampset.h       the stamped point sets the stages use as scratch
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
@@ -90,10 +97,64 @@ extern uint16_t raystone[POINTTABLE][4];
 extern uint8_t raystep[POINTTABLE][4];
 extern uint16_t linkfirst[LINKS], linksecond[LINKS], linkgroup[LINKS];
 inline constexpr int LINKLIBERTIES = 0;     // the first point set: common liberties
+// Point sets per link: 0 common liberties, 1..3 kinds A..C, 4 kind D.
 extern uint16_t linkpointcount[LINKS][5];
 extern uint16_t linkpoints[LINKS][5];
 extern uint8_t linkstate[LINKS];
 extern uint8_t linktype[LINKS];
+
+// ---- link judges (the link stage, the eye and army code and the move
+// choice call them; a judge leaves the board as it found it). item is the
+// reading item that records what the judge looked at: 2000 + link for the
+// link stage, NOGROUP for callers that record nothing. ----
+// Strengths (linkstate): 0 cut, 1 weak long or diagonal, 2 cuttable, 3 the
+// groups' tactical states differ, 4 depends on linkgroup, 5 ko, 6 holds,
+// 7 holds two ways. Above 5 the groups are one army.
+inline constexpr int LINKHOLDS = 6;
+
+// linkstage.cpp
+void evaluatelink(int link);
+void linkstatechange(int link, int oldstate);
+void inheritlinkstate(int link);
+
+// linkliberties.cpp: the shape order of a link and the judges of common
+// liberties.
+void classifylink(int link);
+int judgelink(int g1, int g2, int colour, int link, int item, int& type);
+int diagonallibs(int link, int p1, int p2, int colour);
+// Can the opponent of colour cut at the empty point p?
+inline constexpr int CUTWORKS = 0;     // the cutting stone lives
+inline constexpr int CUTFAILS = 1;     // it dies, or cannot be played
+inline constexpr int CUTKO = 2;        // it becomes a ko
+int testcutpoint(int p, int colour, int item);
+int othercutlink(int link, int g, int enemy, int colour);
+// A second connecting point beside the single common liberty p of a link of
+// g1 and g2, or NOSQUARE.
+int findconnectpoint(int g1, int g2, int p);
+
+// linkkinda.cpp: kind A points and the cut trials. m and cut are NOSQUARE
+// when there is none.
+int testlinka(int link, int a, int& m, int& cut, int item);
+int twoapoints(int g1, int g2, int colour, int link, int a1, int a2, int item, int& type);
+int threeapoints(int link, int colour, int g1, int g2, int item);
+int twopointcut(int g1, int g2, int a1, int a2, int link, int item);
+int twopointenemies(int a1, int a2, int link, int colour);
+int cutworks(int a, int b, int c, int link, int colour);
+int cutsurvives(int p, int q, int r, int link, int colour);
+int doublecut(int p, int q, int r, int link, int colour);
+int answerholds(int p, int q, int r, int s, int link, int colour);
+
+// linkkindbd.cpp: kinds B, C and D (static tests, no readings).
+int testlinkb(int link, int& outa, int& outb, int item);
+int twobpoints(int g1, int g2, int colour, int link, int item, int& type);
+int knightbpoints(int g1, int g2, int colour, int link, int b1, int b2, int stepx, int stepy, int item);
+int testtwopointlink(int ga, int gb, int colour, int ignored, int p1, int p2, int& mid, int item);
+int threebpoints(int colour, int link, int item);
+// points (when not null) receives the points that made the link strong
+// (result 2) or weak (result 1).
+int testlinkd(int g1, int g2, int colour, int link, int item, uint16_t* points);
+int cpoints(int g1, int g2, int colour, int link, int item, int& type);
+int knightcpoints(int g1, int g2, int colour, int link, int c1, int c2, int stepx, int stepy, int item);
 
 // ---- eye records (record 0 is the sentinel and never handed out) ----
 inline constexpr int EYERECORDS = 500;
@@ -121,8 +182,7 @@ void neweyerecords();
 void newgametables();
 
 // ---- hooks of a game move (evaluateposition, cleardependencies,
-// markgroupchanged and initdistancefield are in stages.h; the link hooks
-// stay empty until the link records are built) ----
+// markgroupchanged and initdistancefield are in stages.h) ----
 void addstonelinks(int p);
 void neighbourlinks(int p, int g);
 void filledpointlinks(int p);

@@ -75,6 +75,9 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
     // records wider or narrower than a fresh reading would make them.
     skip.push_back("pool");
     skip.push_back("readpoints");
+    // The edge codes read the armies (is a link between two armies, are two
+    // groups one army), so they follow the partition.
+    skip.push_back("edgecodes");
   }
   std::string out = board::comparesnapshots(before.tables, after.tables, skip);
   if (withpartition && before.armies != after.armies) out += "the armies hold other groups\n";

@@ -1,19 +1,24 @@
 // enginereplay: replays the main line of game records through the engine's
 // game moves and checks the engine board against each record's own board.
 //
-//   enginereplay [--patterns PATTERNS.DAT] FILE-OR-FOLDER...
+//   enginereplay [--patterns PATTERNS.DAT] [--links] FILE-OR-FOLDER...
 //
 // For every record (SGF files; folders are searched for *.sgf; records of
 // sizes the engine does not play are skipped with a line) the engine
 // starts a game of the record's size and komi and follows the record's main
 // line as the engine service would (setup entries placed, moves played with
-// gamemove under the record's rules, the ko already judged by the record).
+// gamemove under the record's rules, the ko already judged by the record;
+// gamemove runs the evaluation pass of the position before each move).
 // After each move the engine's stones are compared with the record's board.
-// Then every play is taken back and every engine table compared with its
-// state after the new game. One line per record where the boards disagree
+// Then every play is taken back, one evaluation pass runs, and every engine
+// table (links, rays and edge codes included) is compared with its state
+// after the new game. One line per record where the boards disagree
 // or a take back is not exact; the last line sums up. Exit status 0 when
 // nothing was refused and every take back was exact, 1 otherwise, 2 for
-// bad arguments.
+// bad arguments. With --links the link and ray records are also checked
+// against their definition after every move and every take back
+// (board::checklinks); the first fault of a record gets a line and the
+// records with faults are counted.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +27,7 @@
 
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
+#include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/knowledge/patternmatch.h"
 #include "platform/safefile.h"
@@ -30,6 +36,15 @@
 #include "records/sgf.h"
 
 namespace {
+
+bool checkinglinks = false;
+std::string linkfault;  // the first link fault of the current record
+
+void checklinksnow(const char* when) {
+  if (!checkinglinks || !linkfault.empty()) return;
+  const std::string faults = board::checklinks();
+  if (!faults.empty()) linkfault = std::string(when) + " " + std::to_string(board::movecount) + ": " + faults;
+}
 
 // Keeps the engine board in step with a record's board.
 class EngineFollower : public records::enginesink {
@@ -49,6 +64,7 @@ class EngineFollower : public records::enginesink {
     if (lastresult == board::MOVEPLAYED) {
       ++accepted;
       plays.push_back(GAMEMOVE);
+      checklinksnow("after move");
     } else {
       ++refused;
       plays.push_back(NOTHING);
@@ -75,6 +91,7 @@ class EngineFollower : public records::enginesink {
     if (plays.back() == GAMEMOVE) board::takebacklast(rules);
     else if (plays.back() == SETUP) board::undomove();
     plays.pop_back();
+    checklinksnow("after the take back to move");
   }
 };
 
@@ -92,7 +109,7 @@ std::string compareboards(const records::goboard& record) {
 }
 
 struct Totals {
-  long long records = 0, moves = 0, accepted = 0, refused = 0, inexact = 0;
+  long long records = 0, moves = 0, accepted = 0, refused = 0, inexact = 0, linkfaults = 0;
 };
 
 void replay(const std::filesystem::path& path, Totals& totals) {
@@ -113,6 +130,7 @@ void replay(const std::filesystem::path& path, Totals& totals) {
     return;
   }
   ++totals.records;
+  linkfault.clear();
   board::initgame(tree.boardsize(), tree.komi, 1, 1000);
   const board::TableSnapshot start = board::takesnapshot();
   EngineFollower follower;
@@ -136,6 +154,13 @@ void replay(const std::filesystem::path& path, Totals& totals) {
     std::printf("%s: after node %lld of the main line the boards disagree: %s\n", path.string().c_str(), steps, disagreement.c_str());
   tree.setenginesink(nullptr);
   while (!follower.plays.empty()) follower.queuetakeback(tree.rules);
+  // The edge codes and link judgements are the evaluation's: one pass
+  // brings them back to those of the empty board.
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  if (!linkfault.empty()) {
+    ++totals.linkfaults;
+    std::printf("%s: links differ from their definition %s", path.string().c_str(), linkfault.c_str());
+  }
   const std::string differences = board::comparesnapshots(start, board::takesnapshot());
   if (!differences.empty()) {
     ++totals.inexact;
@@ -146,18 +171,20 @@ void replay(const std::filesystem::path& path, Totals& totals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: enginereplay FILE-OR-FOLDER...\n");
-    return 2;
-  }
   std::vector<std::filesystem::path> files;
   std::string patternfile;
+  int given = 0;
   for (int i = 1; i < argc; ++i) {
     // --patterns FILE: match a compiled pattern database through every move.
     if (std::string(argv[i]) == "--patterns" && i + 1 < argc) {
       patternfile = argv[++i];
       continue;
     }
+    if (std::string(argv[i]) == "--links") {
+      checkinglinks = true;
+      continue;
+    }
+    ++given;
     const std::filesystem::path path(argv[i]);
     std::error_code code;
     if (std::filesystem::is_directory(path, code)) {
@@ -169,6 +196,10 @@ int main(int argc, char** argv) {
     } else {
       files.push_back(path);
     }
+  }
+  if (given == 0) {
+    std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] FILE-OR-FOLDER...\n");
+    return 2;
   }
   std::sort(files.begin(), files.end());
   // The program's own data folder, so the joseki corners follow the
@@ -184,7 +215,8 @@ int main(int argc, char** argv) {
   }
   Totals totals;
   for (const auto& file : files) replay(file, totals);
+  if (checkinglinks) std::printf("%lld records with link faults\n", totals.linkfaults);
   std::printf("%lld records: %lld moves, %lld accepted, %lld refused where the record's board accepts, %lld take-backs not exact\n",
               totals.records, totals.moves, totals.accepted, totals.refused, totals.inexact);
-  return totals.refused == 0 && totals.inexact == 0 ? 0 : 1;
+  return totals.refused == 0 && totals.inexact == 0 && totals.linkfaults == 0 ? 0 : 1;
 }

@@ -8,6 +8,12 @@
 // its record up to the move, reads the string at the vertex with the
 // attacker (attack) or its owner (defend) to move, and prints one line per
 // disagreement or unusable question; the last line is "agree N of M".
+// A table of connect and disconnect questions (connection.tsv) is asked
+// through the link records: the position's stones are played as game
+// moves, a full evaluation pass runs, and two strings in one group or one
+// army are connected, else the link between their groups decides (0 when
+// there is none): connect succeeds at strength 2 or more, disconnect at 5
+// or less (5 is a ko).
 // With --show each disagreement is followed by the position (the string
 // asked about in lower case). The exit status is 0 when the table could be
 // read.
@@ -67,6 +73,22 @@ int main(int argc, char** argv) {
     if (!readingcheck::loadposition(records, q, p, error)) {
       std::printf("%s: not asked: %s\n", where.c_str(), error.c_str());
       ++asked;
+      continue;
+    }
+    if (readingcheck::isconnection(q)) {
+      readingcheck::connection c;
+      ++asked;
+      if (!readingcheck::setupgameposition(p) || !readingcheck::askconnection(q, p, c)) {
+        std::printf("%s %s: not asked: no stones there\n", where.c_str(), q.vertex2.c_str());
+        continue;
+      }
+      if (c.success == readingcheck::expectedsuccess(q)) {
+        ++agree;
+        continue;
+      }
+      std::printf("%s %s: expected %s, link strength %d type %d%s%s\n", where.c_str(), q.vertex2.c_str(), q.expected.c_str(),
+                  c.strength, c.type, q.note.empty() ? "" : " ", q.note.c_str());
+      if (show) showposition(p);
       continue;
     }
     readingcheck::answer a;

@@ -1,9 +1,11 @@
 #include "tools/readingcheck/readingquestions.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/evaluate.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
 #include "records/gametree.h"
@@ -62,17 +64,25 @@ bool loadquestions(const std::filesystem::path& table, std::vector<question>& ou
     }
     const std::vector<std::string> f = splittabs(line);
     if (f.size() < 6) continue;
-    if (f[3] != "attack" && f[3] != "defend") continue;
+    if (f[3] != "attack" && f[3] != "defend" && f[3] != "connect" && f[3] != "disconnect") continue;
     question q;
     q.id = f[0];
     q.sgf = f[1];
     q.move = f[2].empty() ? 0 : std::atoi(f[2].c_str());
     q.command = f[3];
     q.vertex = f[4];
+    if (const size_t space = f[4].find(' '); space != std::string::npos) {
+      q.vertex = f[4].substr(0, space);
+      q.vertex2 = f[4].substr(space + 1);
+    }
     q.expected = f[5];
     q.note = f.size() > 6 ? f[6] : "";
     out.push_back(q);
   }
+  // The table's own kind of question decides: tactical rows when there are
+  // any, else the connection rows.
+  const bool tactical = std::any_of(out.begin(), out.end(), [](const question& q) { return !isconnection(q); });
+  out.erase(std::remove_if(out.begin(), out.end(), [&](const question& q) { return isconnection(q) == tactical; }), out.end());
   return true;
 }
 
@@ -119,6 +129,10 @@ bool loadposition(const std::filesystem::path& recordfolder, const question& q, 
     error = "bad vertex " + q.vertex;
     return false;
   }
+  if (isconnection(q) && !parsevertex(q.vertex2, out.size, out.x2, out.y2)) {
+    error = "bad vertex " + q.vertex2;
+    return false;
+  }
   return true;
 }
 
@@ -160,6 +174,47 @@ bool askquestion(const question& q, const position& p, answer& out) {
   out.nodes = board::readnodecount;
   out.moves = board::readnodes - played;
   out.success = attack ? out.result == 1 : out.result == 0;
+  return true;
+}
+
+bool isconnection(const question& q) { return q.command == "connect" || q.command == "disconnect"; }
+
+bool setupgameposition(const position& p) {
+  board::initgame(p.size, 0, 1, 1000);
+  board::playlevel = STRONGEST;
+  for (int y = 0; y < p.size; ++y)
+    for (int x = 0; x < p.size; ++x) {
+      const int c = p.colours[y * p.size + x];
+      if (c < 0) continue;
+      const int placed = board::placestone(board::pointat(x, y), c, 1);
+      if (placed != board::PLACED) {
+        if (placed >= 0) board::undomove();
+        return false;
+      }
+    }
+  board::kopoint = static_cast<uint16_t>(p.kox >= 0 ? board::pointat(p.kox, p.koy) : board::NOSQUARE);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  return true;
+}
+
+bool askconnection(const question& q, const position& p, connection& out) {
+  const int g1 = board::pointgroup[board::pointat(p.x, p.y)];
+  const int g2 = board::pointgroup[board::pointat(p.x2, p.y2)];
+  if (g1 == board::NOGROUP || g2 == board::NOGROUP) return false;
+  out.strength = 0;
+  out.type = 0;
+  if (g1 == g2 || board::grouparmy[g1] == board::grouparmy[g2]) {
+    out.strength = 7;
+  } else {
+    for (uint16_t n = board::grouplinks[g1]; n != board::ENDLIST; n = board::listnext[n]) {
+      const int l = board::listvalue[n];
+      if (l < evaluate::LINKS && (evaluate::linkfirst[l] == g2 || evaluate::linksecond[l] == g2)) {
+        out.strength = evaluate::linkstate[l];
+        out.type = evaluate::linktype[l];
+      }
+    }
+  }
+  out.success = q.command == "connect" ? out.strength >= 2 : out.strength <= 5;
   return true;
 }
 

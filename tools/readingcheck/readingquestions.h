@@ -1,6 +1,6 @@
-// The tactical questions of a regression table (reading.tsv) and the
-// positions they are asked in, for the readingcheck tool and the reader's
-// benchmark.
+// The tactical and connection questions of a regression table (reading.tsv,
+// connection.tsv) and the positions they are asked in, for the readingcheck
+// tool and the reader's benchmark.
 //
 // A question names a record, the move number to load it up to (not
 // including that move; 0 for the whole main line), a command (attack or
@@ -8,7 +8,10 @@
 // the bottom). loadposition replays the record's main line with the
 // records layer; setupposition puts the position on the engine board as
 // stones; askquestion reads the string at the vertex with the reading that
-// the tactics stage makes at the strongest level. Engine thread only.
+// the tactics stage makes at the strongest level. A connection question
+// (connect or disconnect, two vertices) is asked by setupgameposition,
+// which plays the stones as game moves and runs a full evaluation pass, and
+// askconnection, which answers from the link records. Engine thread only.
 #pragma once
 
 #include <filesystem>
@@ -21,15 +24,18 @@ struct question {
   std::string id;
   std::string sgf;       // relative to the record folder
   int move = 0;          // 0: the whole main line
-  std::string command;   // attack or defend
+  std::string command;   // attack, defend, connect or disconnect
   std::string vertex;
+  std::string vertex2;   // the second string of a connection question
   std::string expected;  // "0", "1 V", "2 V", "3 V"
   std::string note;
 };
 
 // The rows of a tab-separated table with the header line
 // id sgf move command args expected note. Rows of other commands are left
-// out. False with a message when the file cannot be read.
+// out: the table's tactical questions (attack, defend), or when it holds
+// none, its connection questions (connect, disconnect). False with a message
+// when the file cannot be read.
 bool loadquestions(const std::filesystem::path& table, std::vector<question>& out, std::string& error);
 
 struct position {
@@ -37,7 +43,10 @@ struct position {
   std::vector<int> colours;  // y * size + x: 0 black, 1 white, -1 empty
   int kox = -1, koy = -1;    // the ko point, if any
   int x = -1, y = -1;        // the vertex asked about
+  int x2 = -1, y2 = -1;      // the second vertex of a connection question
 };
+
+bool isconnection(const question& q);
 
 // Replays the record up to the question's move. False with a message when
 // the record or the vertex cannot be used.
@@ -58,6 +67,22 @@ struct answer {
 // Asks the question on the position already set up on the engine board.
 // False when there is no stone at the vertex.
 bool askquestion(const question& q, const position& p, answer& out);
+
+// Starts a game of the position's size and plays its stones as game moves,
+// then runs a full evaluation pass at the strongest level. False when a
+// stone is refused.
+bool setupgameposition(const position& p);
+
+struct connection {
+  bool success = false;  // the connection or the cut works
+  int strength = 0;      // 7 for one group or one army, else the link's strength (0: no link)
+  int type = 0;          // the link's type
+};
+
+// Answers a connection question from the link records of the last pass:
+// connect succeeds at strength 2 or more, disconnect at 5 or less. False
+// when a vertex holds no stone.
+bool askconnection(const question& q, const position& p, connection& out);
 
 // True when the table expects the attack or the defence to work (with or
 // without ko).

@@ -9,54 +9,14 @@
 
 #include "engine/board/verify.h"
 #include "evalfixture.h"
-#include "records/sgfparse.h"
+#include "recordmoves.h"
 
 using namespace evaltest;
 using namespace board;
+using evaltest::Record;
+using evaltest::readrecord;
 
 namespace {
-
-struct Record {
-  int size = 19;
-  std::vector<std::pair<int, int>> moves;  // point (or PASS), colour; setup stones first
-};
-
-int sgfpoint(std::string_view v, int size) {
-  if (v.size() < 2) return PASS;
-  const int x = v[0] - 'a', y = v[1] - 'a';
-  if (x < 0 || y < 0 || x >= size || y >= size) return PASS;
-  return y * size + x;
-}
-
-// The main line of a record: the first child at every node.
-Record readrecord(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf" / name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string data = text.str();
-  records::sgfgame game;
-  Record r;
-  if (records::scansgfgame(data, 1, game) != records::sgfscanresult::found) return r;
-  for (int node = 0; node >= 0;) {
-    const records::sgfnode& n = game.nodes[node];
-    for (uint32_t i = 0; i < n.propertycount; ++i) {
-      const records::sgfproperty& p = game.properties[n.firstproperty + i];
-      if (p.id == "SZ") r.size = std::atoi(std::string(game.value(p, 0)).c_str());
-      const int colour = p.id == "B" || p.id == "AB" ? BLACK : p.id == "W" || p.id == "AW" ? WHITE : -1;
-      if (colour < 0) continue;
-      for (uint32_t v = 0; v < p.valuecount; ++v) r.moves.push_back({sgfpoint(game.value(p, v), r.size), colour});
-    }
-    int child = -1;
-    for (int k = node + 1; k < static_cast<int>(game.nodes.size()); ++k)
-      if (game.nodes[k].parent == node) {
-        child = k;
-        break;
-      }
-    node = child;
-  }
-  return r;
-}
 
 struct Tactics {
   std::vector<int> rows;   // per group in use: number, tactstatus, attack point, captured

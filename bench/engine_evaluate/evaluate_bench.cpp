@@ -1,0 +1,74 @@
+// The whole evaluation after one game move: 19x19 positions at move 100 of
+// real records, each settled by the passes of its first 100 moves; the
+// timed work is the incremental evaluateposition that follows move 101.
+// Playing the move and taking it back are not timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/recordmoves.h"
+
+namespace {
+
+constexpr size_t PLAYED = 100;
+
+// The first 19x19 records (by name) with more than 100 moves.
+const std::vector<evaltest::Record>& records() {
+  static const std::vector<evaltest::Record> all = [] {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".sgf") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<evaltest::Record> out;
+    for (const std::string& name : names) {
+      evaltest::Record r = evaltest::readrecord(name);
+      if (r.size == 19 && r.moves.size() > PLAYED + 1) out.push_back(std::move(r));
+      if (out.size() == 12) break;
+    }
+    return out;
+  }();
+  return all;
+}
+
+// Plays the record's first 100 moves with a pass after each; false when
+// the engine refuses one.
+bool reachmove100(const evaltest::Record& r) {
+  board::initgame(19, 0, 1, 1000);
+  board::playlevel = 4;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  for (size_t i = 0; i < PLAYED; ++i) {
+    if (board::gamemove(r.moves[i].first, r.moves[i].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED) return false;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  }
+  return true;
+}
+
+void BM_EvaluateAfterOneMove(benchmark::State& state) {
+  const std::vector<evaltest::Record>& all = records();
+  if (all.empty()) {
+    state.SkipWithError("no 19x19 records");
+    return;
+  }
+  size_t which = 0;
+  long long evaluations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const evaltest::Record& r = all[which++ % all.size()];
+    const bool ready = reachmove100(r) && board::gamemove(r.moves[PLAYED].first, r.moves[PLAYED].second,
+                                                         board::RULESJAPANESE, nullptr, 1) == board::MOVEPLAYED;
+    state.ResumeTiming();
+    if (!ready) continue;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    ++evaluations;
+  }
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(BM_EvaluateAfterOneMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

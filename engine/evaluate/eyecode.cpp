@@ -1,0 +1,356 @@
+// The one-point eye code: whether a point, seen by itself, is a real eye of
+// a colour, a false eye, or an eye that hangs on a ko or a fight, from its
+// diagonal points; and the tests the eye evaluators share with it
+// (diagonalheld, loneatari, enclosure, ataridefect). Every trial move is
+// taken back; movecount is as before.
+#include "engine/board/levels.h"
+#include "engine/board/reader.h"
+#include "engine/board/reading.h"
+#include "engine/evaluate/eyes.h"
+#include "engine/evaluate/links.h"
+
+namespace evaluate {
+
+using namespace board;
+
+const uint8_t eyereaddepth[7] = {1, 1, 2, 3, 5, 4, 4};
+const uint8_t eyereadbudget[7] = {2, 4, 7, 15, 30, 20, 20};
+const uint8_t eyereadwidth[7] = {1, 1, 1, 2, 2, 2, 2};
+const uint8_t eyeescapelibs[7] = {1, 1, 1, 1, 3, 3, 3};
+
+namespace {
+
+int level() { return playlevel < 0 ? 0 : playlevel > 6 ? 6 : playlevel; }
+
+bool validitem(int item) { return item != NOGROUP && item >= 0 && item < READITEMS; }
+
+void dependon(int p, int item) {
+  if (!isboardpoint(p) || !validitem(item)) return;
+  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
+}
+
+void addvital(int record, int value) {
+  if (record > 0 && record < EYERECORDS) insertsorted(value, eyevital[record]);
+}
+
+// Dead for the eye code: captured, or capturable with the capture already
+// on the reading board.
+bool deadhere(int g) {
+  if (g >= NOGROUP) return false;
+  if (groupstatus[g] == 25) return true;
+  const int a = attackpoint[g];
+  return tactstatus[g] != 0 && a != NOSQUARE && (groupstatus[g] & STATUSMASK) != 1 && stoneof(a, 1 - groupcolor[g]);
+}
+
+// A point with four empty neighbours, or three and an open surrounding.
+bool wideopen(int q) {
+  return emptycount(q) == 4 || (emptycount(q) == 3 && enclosure(q) <= 4 && lineof(q) > 2);
+}
+
+int wideneighbours(int d) {
+  int count = 0;
+  forneighbours(d, [&](int q) { count += pointgroup[q] == NOGROUP && wideopen(q); });
+  return count;
+}
+
+constexpr int SCRATCH = 48;
+constexpr int VITAL14 = 0x4000, VITAL15 = 0x8000;
+
+struct Scratch {
+  int points[SCRATCH];
+  int count = 0;
+  void push(int value) {
+    if (count < SCRATCH) points[count++] = value;
+  }
+};
+
+}  // namespace
+
+int enclosure(int p) {
+  if (!isboardpoint(p) || pointgroup[p] != NOGROUP) return 99;
+  const int black = colornbrs[p * 2], white = colornbrs[p * 2 + 1];
+  if (black == 0 && white == 0) return 99;
+  if (black != 0 && white != 0) return 1;
+  const int s = black != 0 ? 0 : 1;
+  int score = 2 * colornbrs[p * 2 + s];
+  if (pointline[p] == 1) score += 2;
+  if (pointline[p] == 0) score += 4;
+  forneighbours(p, [&](int q) {
+    if (pointgroup[q] == NOGROUP && colornbrs[q * 2 + s] != 0 && colornbrs[q * 2 + 1 - s] == 0) ++score;
+  });
+  return score;
+}
+
+int ataridefect(int p, int c) {
+  if (!isboardpoint(p)) return 0;
+  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
+    const int g = listvalue[n];
+    if (libcount[g] == 1 && (groupsize[g] == 1 || emptynbrs[p] >= 1)) return 1;
+  }
+  return 0;
+}
+
+int loneatari(int p) {
+  if (!isboardpoint(p)) return 0;
+  int count = 0;
+  forneighbours(p, [&](int q) { count += pointgroup[q] != NOGROUP && libcount[pointgroup[q]] == 1; });
+  return count == 1 ? 1 : 0;
+}
+
+int diagonalheld(int d, int c, int item, int esc) {
+  if (!isboardpoint(d) || pointgroup[d] != NOGROUP) return 1;
+  const int owner = edgeowner[d];
+  if (owner < NOGROUP && groupstatus[owner] == 25 && groupcolor[owner] == 1 - c) return 1;
+  if (emptynbrs[d] == 4) return 0;
+  if (emptynbrs[d] == 3 && wideneighbours(d) > 1) return 0;
+  if (d == kopoint) return 2;
+  const int enc = enclosure(d);
+  if (enc >= 4 && enc <= 8 && edgecount[d] > 0 && edgeshape[d] == 0) return 1;
+  const int n = movecount;
+  if (n >= READMOVELIMIT) return 1;
+  movesquare[n] = static_cast<int16_t>(d);
+  movecolor[n] = static_cast<uint8_t>(1 - c);
+  if (validitem(item)) addreadpoint(d, item);
+  if (!quickplay(n)) {
+    quickundo(n);
+    return 1;
+  }
+  movecount = n + 1;
+  int result;
+  const int g = pointgroup[d];
+  if (groupfirst[g] >= 0 && nextstone[groupfirst[g]] >= 0) dependon(movesquare[nextstone[groupfirst[g]]], item);
+  if (libcount[g] == 1) {
+    result = listvalue[grouplibs[g]] == kopoint ? 2 : cancaptureback(g) ? 0 : 1;
+  } else if (libcount[g] > esc) {
+    result = 0;
+  } else {
+    int open = 0;
+    for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) open += emptynbrs[listvalue[l]] > 2;
+    if (esc < 3 && open > 1) {
+      result = 0;
+    } else {
+      const int lvl = level();
+      uint16_t first = NOSQUARE;
+      result = readtactics(g, eyereaddepth[lvl], eyereadbudget[lvl], esc, eyereadwidth[lvl], c,
+                           validitem(item) ? item : NOGROUP, first, 1 - c) == 1 ? 1 : 0;
+    }
+  }
+  movecount = n;
+  quickundo(n);
+  return result;
+}
+
+int eyecode(int p, int c, int record, int flag, int item, int esc) {
+  if (!isboardpoint(p) || c < 0 || c > 1) return 0;
+  const int o = 1 - c;
+  int held = 0, lost = 0;
+  if (pointline[p] == 0) {
+    held = 2;
+    lost = 1;
+  } else if (pointline[p] == 1) {
+    held = 1;
+    lost = 1;
+  }
+  int unsettled = 0, kos = 0, kind = 1;
+  bool outlet = false;
+  Scratch scratch;
+  uint16_t pending = ENDLIST, capture = ENDLIST;
+
+  if (pointgroup[p] == NOGROUP)
+    for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
+      const int g = listvalue[n];
+      dependon(anchorpoint(g), item);
+      if (libcount[g] != 2) continue;
+      bool enemyatari = false;
+      for (uint16_t e = enemygroups[g]; e != ENDLIST; e = listnext[e]) enemyatari = enemyatari || libcount[listvalue[e]] == 1;
+      if (enemyatari) continue;
+      for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l])
+        if (listvalue[l] != p) insertsorted(listvalue[l], capture);
+    }
+
+  fordiagonals(p, [&](int d) {
+    const int g = pointgroup[d];
+    if (g != NOGROUP) {
+      dependon(d, item);
+      if (groupcolor[g] == c) {
+        if (deadhere(g)) ++lost;
+        else ++held;
+        return;
+      }
+      if (deadhere(g)) {
+        ++held;
+        return;
+      }
+      if (tactstatus[g] == 0 && libcount[g] != 1) {
+        ++lost;
+        return;
+      }
+      if (tactstatus[g] == 0 && libcount[g] == 1 && cancaptureback(g)) {
+        ++lost;
+        return;
+      }
+      const int L = grouplibs[g] != ENDLIST ? listvalue[grouplibs[g]] : NOSQUARE;
+      if (L != NOSQUARE && L == kopoint) {
+        ++kos;
+        kind = 1;
+        scratch.push(L);
+      } else if (L != NOSQUARE && libcount[g] == 1 && groupsize[g] == 1 && emptynbrs[L] == 0 && colornbrs[L * 2 + c] == 0 &&
+                 loneatari(L)) {
+        ++kos;
+        kind = 2;
+        scratch.push(L);
+      } else {
+        ++unsettled;
+        ++lost;
+        const int A = attackpoint[g], D = defendpoint[g];
+        if (tactstatus[g] != 0 && isempty(A)) {
+          if (isempty(D) && D != A) {
+            scratch.push(A | VITAL15);
+            scratch.push(D | VITAL14);
+          } else {
+            scratch.push(A);
+          }
+        } else {
+          for (uint16_t l = grouplibs[g]; l != ENDLIST && scratch.count <= 18; l = listnext[l]) scratch.push(listvalue[l]);
+        }
+      }
+      return;
+    }
+    if (d == kopoint) {
+      ++kos;
+      kind = 4;
+      scratch.push(d);
+      return;
+    }
+    if (emptynbrs[d] > 2) {
+      if (wideneighbours(d) > 1) scratch.push(d);
+      else insertsorted(d, pending);
+      return;
+    }
+    if (emptynbrs[d] == 2 || colornbrs[d * 2 + o] != 0 || colornbrs[d * 2 + c] == 0) {
+      dependon(d, item);
+      pushvalue(d, pending);
+      return;
+    }
+    // At most one empty neighbour, only owner stones next to d.
+    dependon(d, item);
+    if (emptynbrs[d] == 1) {
+      const int q = listvalue[emptynbrlist[d]];
+      if (colornbrs[q * 2 + o] != 0 || emptynbrs[q] == 4) {
+        outlet = true;
+        if (flag) addvital(record, q | VITAL14);
+      }
+    }
+    bool settled = false, ended = false;
+    forneighbours(d, [&](int n) {
+      if (settled || ended) return;
+      const int h = pointgroup[n];
+      if (h == NOGROUP) {
+        if (emptynbrs[n] != 1 || colornbrs[n * 2 + c] != 0) return;
+        bool shortopponent = false;
+        for (uint16_t k = libgroups[n * 2 + o]; k != ENDLIST; k = listnext[k]) shortopponent = shortopponent || libcount[listvalue[k]] == 1;
+        if (shortopponent) return;
+        ++kos;
+        kind = 4;
+        scratch.push(d);
+        settled = true;
+        return;
+      }
+      if (libcount[h] == 1) {
+        if (groupsize[h] == 1 && emptynbrs[d] == 0 && loneatari(d)) {
+          ++kos;
+          kind = 3;
+          scratch.push(d);
+          for (uint16_t e = enemygroups[h]; e != ENDLIST; e = listnext[e])
+            if (libcount[listvalue[e]] == 1) scratch.push(listvalue[grouplibs[listvalue[e]]]);
+          settled = true;
+        }
+        ended = true;
+        return;
+      }
+      if (libcount[h] == 2 && groupsize[h] == 1) {
+        int L = NOSQUARE;
+        for (uint16_t l = grouplibs[h]; l != ENDLIST; l = listnext[l])
+          if (listvalue[l] != d) L = listvalue[l];
+        if (L != NOSQUARE && (colornbrs[L * 2 + o] != 0 || emptynbrs[L] >= 2 || ataridefect(L, c))) {
+          scratch.push(d);
+          if (flag) addvital(record, L | VITAL14);
+        }
+      }
+    });
+    if (!settled) pushvalue(d, pending);
+  });
+
+  if (lost < unsettled + 2 && held < 3)
+    for (uint16_t n = pending; n != ENDLIST && held < 3; n = listnext[n]) {
+      const int d = listvalue[n];
+      if (diagonalheld(d, c, item, esc) == 1) ++held;
+      else scratch.push(d);
+    }
+  freelist(pending);
+  if (unsettled > 1) --lost;
+
+  int code;
+  if (held >= 4) code = 11;
+  else if (held == 3) code = outlet && lost > 0 ? 10 : 11;
+  else if (held == 2 && lost == 2) code = unsettled == 0 ? 0 : kos == 1 ? 5 + kind : 3;
+  else if (held == 2 && lost == 1 && unsettled == 0) code = kos == 1 ? 5 + kind : 3;
+  else if (held == 2 && lost <= 1) code = kos > 1 || (kos == 1 && (kind == 1 || kind == 2)) ? 9 : 10;
+  else if (held == 2) code = 0;
+  else if (held <= 1 && lost >= 2) code = 0;
+  else if (held == 1 && lost == 1) code = 2;
+  else if (held == 0 && lost == 1) code = 1;
+  else if (held == 0) code = 4;
+  else code = kos == 2 ? 10 : kos == 1 ? 5 + kind : 5;
+
+  if (flag && code <= 10 && (code >= 2 || unsettled > 0))
+    for (int i = 0; i < scratch.count; ++i) {
+      const int s = scratch.points[i];
+      addvital(record, s);
+      const int x = s & ~(VITAL14 | VITAL15);
+      if (!isboardpoint(x)) continue;
+      if (pointgroup[x] == NOGROUP && emptynbrs[x] == 0 && colornbrs[x * 2 + o] == 1 && libgroups[x * 2 + o] != ENDLIST &&
+          libcount[listvalue[libgroups[x * 2 + o]]] == 3) {
+        for (uint16_t l = grouplibs[listvalue[libgroups[x * 2 + o]]]; l != ENDLIST; l = listnext[l]) addvital(record, listvalue[l]);
+      }
+      if ((colornbrs[x * 2] == 0 || colornbrs[x * 2 + 1] == 0) && emptynbrs[x] == 2)
+        for (uint16_t e = emptynbrlist[x]; e != ENDLIST; e = listnext[e]) {
+          const int y = listvalue[e];
+          if ((colornbrs[y * 2] != 0 && colornbrs[y * 2 + 1] != 0) || emptynbrs[y] > 2) addvital(record, y);
+        }
+    }
+
+  if (held < 3 && code > 5)
+    for (uint16_t n = capture; n != ENDLIST; n = listnext[n]) {
+      const int L = listvalue[n];
+      if (insorted(L, emptynbrlist[p]) || !isempty(L) || movecount >= READMOVELIMIT) continue;
+      const int m = movecount;
+      movesquare[m] = static_cast<int16_t>(L);
+      movecolor[m] = static_cast<uint8_t>(o);
+      if (validitem(item)) addreadpoint(L, item);
+      if (quickplay(m)) {
+        const int g = pointgroup[L];
+        forstones(g, [&](int t) { dependon(t, item); });
+        bool hit = false;
+        if (libcount[g] > 1)
+          for (uint16_t e = enemygroups[g]; e != ENDLIST; e = listnext[e]) {
+            const int h = listvalue[e];
+            hit = hit || (libcount[h] == 1 && listvalue[grouplibs[h]] == p);
+          }
+        if (hit) {
+          if (flag) addvital(record, L | VITAL14);
+          code = 5;
+          if (flag && libcount[g] == 2)
+            for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) {
+              const int M = listvalue[l];
+              if (emptynbrs[M] > 1 || colornbrs[M * 2 + c] != 0) addvital(record, M | VITAL15);
+            }
+        }
+      }
+      quickundo(m);
+    }
+  freelist(capture);
+  return code;
+}
+
+}  // namespace evaluate

@@ -1,0 +1,66 @@
+// The one-point eye code on small diagrams: sure eyes, false eyes, edge and
+// corner points, open points, and that the judgement leaves the board as it
+// found it.
+#include "engine/board/verify.h"
+#include "engine/evaluate/eyes.h"
+#include "evalfixture.h"
+
+using namespace evaltest;
+using namespace board;
+
+namespace {
+
+class EyeCode : public EvalTest {};
+
+struct Case {
+  const char* name;
+  Rows rows;
+  int x, y, colour, code;
+};
+
+TEST_F(EyeCode, CodesOfOnePointShapes) {
+  const std::vector<Case> cases = {
+      {"one-point eye",
+       {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . X X X . . .", ". . . X . X . . .",
+        ". . . X X X . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       4, 4, BLACK, 11},
+      {"false eye: two diagonals lost to safe white stones",
+       {". . . . . . . . .", ". . . . . . . . .", ". . . . . O . . .", ". . . X X O O . .", ". . . X . X . . .",
+        ". . O O X X . . .", ". . . O . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       4, 4, BLACK, 0},
+      {"corner eye",
+       {". X . . . . . . .", "X X . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       0, 0, BLACK, 11},
+      {"edge eye",
+       {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+        ". . . . . . . . .", ". . . . . . . . .", ". . . X X X . . .", ". . . X . X . . ."},
+       4, 8, BLACK, 11},
+      {"open point of an empty board", emptyrows(9), 4, 4, BLACK, 4},
+      {"white sees no eye in black's eye",
+       {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . X X X . . .", ". . . X . X . . .",
+        ". . . X X X . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       4, 4, WHITE, 0},
+  };
+  for (const Case& c : cases) {
+    setup(c.rows);
+    RestoreCheck check;
+    const int moves = movecount;
+    EXPECT_EQ(evaluate::eyecode(at(c.x, c.y), c.colour, 0, 0, NOGROUP, 3), c.code) << c.name;
+    EXPECT_EQ(movecount, moves) << c.name;
+    EXPECT_EQ(check.differences(), "") << c.name;
+  }
+}
+
+TEST_F(EyeCode, EnclosureScoresAClosedPointEightEverywhere) {
+  setup({"X . X . . . . . .", ". X . . . . . . .", ". . . . . . . . .", ". . . . X . . . .", ". . . X . X . . .",
+         ". . . . X . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  EXPECT_EQ(evaluate::enclosure(at(4, 4)), 8) << "inside";
+  EXPECT_EQ(evaluate::enclosure(at(1, 0)), 8) << "on the edge line";
+  EXPECT_EQ(evaluate::enclosure(at(0, 1)), 6) << "two stones and the edge";
+  EXPECT_EQ(evaluate::enclosure(at(4, 3)), 99) << "a stone";
+  EXPECT_EQ(evaluate::enclosure(at(8, 8)), 99) << "no stone next to it";
+  EXPECT_EQ(evaluate::loneatari(at(4, 4)), 0);
+}
+
+}  // namespace
