@@ -318,3 +318,81 @@ Wex
 xxX
 EE
 11B5.
+eBBx Wall on lines 2-3 facing a stone 5 apart: extend
+eeex
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:35W4.
+eBBx Wall on lines 2-3 facing a stone 6 apart: extend
+eeex
+eeex
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:36W4.
+eeBBx Wall on lines 3-4 facing a stone 5 apart: extend
+eeeex
+eeeex
+eeeex
+eeeex
+eeeWX
+EE
+42B4:45W4.
+eeBBx Walls on lines 3-4 facing 6 apart: extend at the top
+eeeex
+eeeex
+eeeex
+eeeex
+eeeex
+eeWWX
+EE
+42B4:46W4.
+eBx Second-line stone, open first line below a line-3 stone: monkey jump
+eex
+eeW
+eeX
+EE
+14B4.
+eBBx Wall on lines 2-3 facing a stone 7 apart: extend
+eeex
+eeex
+eeex
+eeex
+eeex
+eeex
+eeWX
+EE
+32B4:37W4.
+eBBx Wall on lines 2-3 facing a line-2 stone 3 apart: extend
+eeex
+eeex
+eWeX
+EE
+32B4:33W4.
+eBBx Wall on lines 2-3 facing a line-2 stone 4 apart: extend
+eeex
+eeex
+eeex
+eWeX
+EE
+32B4:34W4.
+eBx Second-line stone, open first line below a far line-3 stone: monkey jump
+eex
+eex
+eeW
+eeX
+EE
+14B4.
+eBBx Wall on lines 2-3 facing a line-2 stone 5 apart: extend
+eeex
+eeex
+eeex
+eeex
+eWeX
+EE
+32B4:35W4.

@@ -232,3 +232,98 @@ eeeeeee
 eeeeeeE
 CI44G1,
 33B3,34W3:43W3.
+eeWee Extension on lines 3 and 4, 6 apart: invade between
+eeeee
+eeeee
+eeeee
+eeeee
+eeeee
+eeeWE
+EI31G1,
+34B4:34W3.
+eeWe Extension on lines 3 and 3, 7 apart: invade at the middle
+eeee
+eeee
+eeee
+eeee
+eeee
+eeee
+eeWE
+EI31G1,
+34B4:35B4:34W3:35W3.
+eeWee Extension on lines 3 and 4, 7 apart: invade between
+eeeee
+eeeee
+eeeee
+eeeee
+eeeee
+eeeee
+eeeWE
+EI31G1,
+34B4:35B4:34W3:35W3.
+eeeeee Corner: 3-3 invasion under a 5-5 stone
+eeeeee
+eeeeee
+eeeeee
+eeeeWe
+eeeeeE
+CI55G1,
+33B4,34W3:43W3.
+eeeeeee Corner: 3-3 invasion beside our high approach stone
+eeeeeee
+eeeeeee
+eeeWeBe
+eeeeeee
+eeeeeeE
+CI44G1,
+33B4,34W3:43W3.
+eeeeeeee Corner: 3-3 invasion under a 4-4 stone with a low wide wing
+eeeeeeee
+eeeeeeeW
+eeeWeeee
+eeeeeeee
+eeeeeeeE
+CI44G1,
+33B3,34W3:43W3.
+eeWW Line-3 stones 5 apart, one end backed on line 4: invade at the far side
+eeee
+eeee
+eeee
+eeee
+eeWE
+EI31G1,
+34B4:34W3.
+eeWW Line-3 stones 6 apart, one end backed on line 4: invade at the far side
+eeee
+eeee
+eeee
+eeee
+eeee
+eeWE
+EI31G1,
+35B4:34B4:35W3.
+eeWW Line-3 stones 7 apart, one end backed on line 4: invade at the far side
+eeee
+eeee
+eeee
+eeee
+eeee
+eeee
+eeWE
+EI31G1,
+35B4:36B4:35W3.
+eeeeeee Corner: 3-3 invasion under a 4-4 stone with our low pincer beside it
+eeeeeee
+eeeeeeB
+eeeWeee
+eeeeeee
+eeeeeeE
+CI44G1,
+33B3,34W3:43W3.
+eeWW Line-3 stones 4 apart, one end backed on line 4: invade between
+eeee
+eeee
+eeee
+eeWE
+EI31G1,
+33B3:33W3.

@@ -14,6 +14,8 @@
 // army are connected, else the link between their groups decides (0 when
 // there is none): connect succeeds at strength 2 or more, disconnect at 5
 // or less (5 is a ko).
+// The shipped "patterns.dat" of the source tree is installed first, so the
+// link judge asks the same one-point-jump patterns the program plays with.
 // With --show each disagreement is followed by the position (the string
 // asked about in lower case). The exit status is 0 when the table could be
 // read.
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/knowledge/patternmatch.h"
 #include "tools/readingcheck/readingquestions.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +63,13 @@ int main(int argc, char** argv) {
   const fs::path table = args.size() > 0 ? fs::path(args[0]) : shared / "regression" / "reading.tsv";
   const fs::path records = args.size() > 1 ? fs::path(args[1]) : shared / "sgf";
 
-  std::vector<readingcheck::question> questions;
   std::string error;
+  const std::string patterns = std::string(BROVAN_DATA_DIR) + "/patterns.dat";
+  if (!knowledge::loadpatternfile(patterns, error)) {
+    std::fprintf(stderr, "readingcheck: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<readingcheck::question> questions;
   if (!readingcheck::loadquestions(table, questions, error)) {
     std::fprintf(stderr, "readingcheck: %s\n", error.c_str());
     return 2;
