@@ -29,6 +29,7 @@ enum commandkind : int {
   computermove = 3,  // noise, colour, handicap, rules, time, divisor, level, display, resign
   setkomi = 12,      // komi
   quitengine = 20,   // application exit
+  evaluation = 24,   // montecarlo flag, side, handicap, rules, redraw (tag)
 };
 
 // The player of one colour, copied from the document at set-up.

@@ -44,7 +44,6 @@ struct service::state {
   std::map<documentid, std::array<std::shared_ptr<gtpengine>, 2>> programs;
 
   // ---- engine thread only ----
-  labelset labels;
   struct game {
     int komi = 325;
     int enginemode = 0;
