@@ -47,8 +47,8 @@ bool makerootboard(playoutboard& b, int handicap, int colour, int komi50) {
   return true;
 }
 
-// The move of the search: a proven win first, else the searched move with
-// the most wins, a proven non-win only when nothing else is left.
+}  // namespace
+
 int choosemove(const treenode& root) {
   int best = -1;
   float bestmean = 0;
@@ -75,6 +75,8 @@ int choosemove(const treenode& root) {
     }
   return best;
 }
+
+namespace {
 
 float winrateof(const childstats& c) {
   if (isproven(c)) return std::clamp(c.mean, 0.0f, 1.0f);

@@ -185,6 +185,10 @@ int secondchild(const treenode& n, int best, uint32_t bestvisits);
 float nodeexplore(uint32_t visits);
 uint32_t expansionthreshold(int t, int size);
 
+// The move of a search: a proven win first, else the searched child with
+// the most wins, a proven non-win only when nothing else is left.
+int choosemove(const treenode& root);
+
 // ---- workers (workers.cpp) ----
 struct workerargs {
   int rules = MCCHINESE;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -37,6 +38,13 @@ uint64_t physicalmemory() {
   return static_cast<uint64_t>(pages) * static_cast<uint64_t>(page);
 }
 
+// A pool of zero bytes (pages the kernel maps on first use); the records
+// are plain words and lock-free atomics, for which zero bytes are zero.
+template <typename T>
+T* zeroed(uint64_t count) {
+  return static_cast<T*>(std::calloc(static_cast<std::size_t>(count), sizeof(T)));
+}
+
 int bucketof(uint64_t hash) { return static_cast<int>(static_cast<uint32_t>(hash) % TABLEBUCKETS); }
 
 }  // namespace
@@ -63,13 +71,13 @@ bool poolsexist() { return pools; }
 
 void freepools() {
   for (auto& b : nodeblocks) {
-    delete[] b.nodes;
-    delete[] b.table;
+    std::free(b.nodes);
+    std::free(b.table);
     b = nodeblock{};
   }
-  delete[] deltapool;
+  std::free(deltapool);
   deltapool = nullptr;
-  delete[] sharedpool;
+  std::free(sharedpool);
   sharedpool = nullptr;
   pools = false;
   poolslots = 0;
@@ -88,7 +96,7 @@ bool allocnodes() {
   if (slots > 1) {
     deltarecords = n / 10;
     if (deltarecords * sizeof(nodedelta) > MAXALLOCATION) deltarecords = MAXALLOCATION / sizeof(nodedelta);
-    deltapool = new (std::nothrow) nodedelta[deltarecords];
+    deltapool = zeroed<nodedelta>(deltarecords);
     if (deltapool == nullptr) {
       freepools();
       return false;
@@ -97,7 +105,7 @@ bool allocnodes() {
   }
   sharedrecords = std::max<uint64_t>(n / 4, 1);
   if (sharedrecords * sizeof(sharedposition) > MAXALLOCATION) sharedrecords = MAXALLOCATION / sizeof(sharedposition);
-  sharedpool = new (std::nothrow) sharedposition[sharedrecords];
+  sharedpool = zeroed<sharedposition>(sharedrecords);
   if (sharedpool == nullptr) {
     freepools();
     return false;
@@ -111,8 +119,8 @@ bool allocnodes() {
   }
   poolnodes = n;
   for (int t = 0; t < slots; ++t) {
-    nodeblocks[t].nodes = new (std::nothrow) treenode[n];
-    nodeblocks[t].table = new (std::nothrow) treenode*[TABLEBUCKETS];
+    nodeblocks[t].nodes = zeroed<treenode>(n);
+    nodeblocks[t].table = zeroed<treenode*>(TABLEBUCKETS);
     if (nodeblocks[t].nodes == nullptr || nodeblocks[t].table == nullptr) {
       freepools();
       return false;
