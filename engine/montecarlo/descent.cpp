@@ -247,7 +247,12 @@ void descend(playoutboard& b, int handicap, int rules, int t, uint32_t threshold
       break;
     }
     const bool fresh = c.visits == 0;
-    if (!playoutplay(b, point, node->tomove)) break;
+    if (!playoutplay(b, point, node->tomove)) {
+      // The history is full: the move was not played, so it is no step of
+      // the path; the playout scores the board as it is.
+      --d;
+      break;
+    }
     if (fresh && point != 0 && issuperko(b)) {
       setproven(c, 0, PROVENILLEGAL);
       r = 0;

@@ -320,3 +320,21 @@ TEST(SearchReport, ReportTextsAndLabels) {
   EXPECT_FALSE(board::takepointlabels()[static_cast<std::size_t>(r.point)].empty());
   mcshutdown();
 }
+
+TEST(SearchThreads, EightWorkersOnBothSizes) {
+  // Eight workers sharing on a small and a large board: every worker runs
+  // its playouts and the move is a point of the board.
+  for (int size : {9, 19}) {
+    SCOPED_TRACE(size);
+    const int c = size / 2;
+    newsearch(size, 8, {c * size + c, (c + 2) * size + c - 2});
+    mcprocessors = std::max(mcprocessors, 8);
+    mcthreads = 8;
+    const mcresult r = mcgenmove(request(6, 0, size == 9 ? 1000 : 500));
+    EXPECT_TRUE(r.searched);
+    EXPECT_EQ(r.playouts, 8 * (size == 9 ? 1000 : 500));
+    EXPECT_NE(r.point, 362);
+    for (int t = 0; t < 8; ++t) EXPECT_GT(workers[t].playouts.load(), 0);
+    mcshutdown();
+  }
+}
