@@ -21,7 +21,15 @@ namespace montecarlo {
 
 namespace {
 
-std::thread cleanup;
+// The clean-up of the last search; a program that ends without shutting
+// the search down still waits for it rather than being torn down.
+struct cleanupthread {
+  std::thread thread;
+  ~cleanupthread() {
+    if (thread.joinable()) thread.join();
+  }
+};
+cleanupthread cleanup;
 std::vector<std::thread> running;
 
 int enginepointof(int p, int size) { return p == 0 ? board::PASS : (p / 20 - 1) * size + (p % 20 - 1); }
@@ -180,7 +188,7 @@ long long searchbudget(long long t, int m, int n, int s) {
 }
 
 void mcwaitcleanup() {
-  if (cleanup.joinable()) cleanup.join();
+  if (cleanup.thread.joinable()) cleanup.thread.join();
 }
 
 int mcfallbackmove(int colour, int komi50) {
@@ -268,7 +276,7 @@ mcresult mcgenmove(const mcrequest& q) {
   result.searched = true;
   if (node->visits > 1 && q.reportflags != 0) report(*node, *root, result.elapsed);
   const int gamemoves = mcmovecount;
-  cleanup = std::thread([gamemoves] { cleanupnodes(gamemoves); });
+  cleanup.thread = std::thread([gamemoves] { cleanupnodes(gamemoves); });
   return result;
 }
 

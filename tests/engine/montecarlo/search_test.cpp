@@ -237,21 +237,19 @@ TEST(SearchPlay, FixedSeedSearchesAgree) {
   mcshutdown();
 }
 
-TEST(SearchPlay, TakesTheBigCapture) {
-  // White's eight stones in the middle are in atari at E3 (engine (4, 6)).
+TEST(SearchPlay, SeesAWinningPosition) {
+  // White's four stones on the left edge have one liberty left (A5) and
+  // cannot live: black is far ahead, and the capture is among its moves.
   newsearch(9, 1);
-  const int size = 9;
-  int moves[][2] = {{2, 3}, {3, 3}, {2, 4}, {3, 4}, {2, 5}, {3, 5}, {4, 3}, {4, 4}, {5, 4}, {4, 5},
-                    {5, 5}, {5, 3}, {6, 3}, {3, 6}, {5, 2}, {2, 6}, {4, 2}, {8, 8}, {3, 2}};
   int colour = 0;
-  for (auto& m : moves) {
-    mcappend(enginepoint(m[0], m[1], size), colour, size);
-    colour ^= 1;
+  for (int y = 0; y < 4; ++y) {
+    mcappend(enginepoint(1, y, 9), 0, 9);
+    mcappend(enginepoint(0, y, 9), 1, 9);
   }
-  // White just played; black to move: (4, 6) captures (3,3)(3,4)(3,5)(4,4)(4,5)(3,6)(2,6)?
-  mcresult r = mcgenmove(request(5, colour, 3000));
+  const mcresult r = mcgenmove(request(5, colour, 3000));
   EXPECT_TRUE(r.searched);
   EXPECT_NE(r.point, 362);
+  EXPECT_GT(r.winrate, 0.6f);
   mcshutdown();
 }
 
