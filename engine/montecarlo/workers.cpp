@@ -356,8 +356,11 @@ void mcworker(workerargs a) {
         work->rng = rng;
         descend(*work, a.handicap, a.rules, t, x);
         rng = work->rng;
+        ++run;
+        // An interruption (or a quit) need not wait for a whole batch on a
+        // large board.
+        if ((k & 63) == 63 && board::enginebusy.load(std::memory_order_relaxed) == 0) break;
       }
-      run += PLAYOUTBATCH;
     }
     if (t == 0 && a.reportflags != 0) {
       int line[MAXDEPTH];

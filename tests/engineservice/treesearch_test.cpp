@@ -23,7 +23,7 @@ class TreeSearch : public ::testing::Test {
  protected:
   void SetUp() override {
     es::settingssnapshot settings;
-    settings.maxmemory = 100;
+    settings.maxmemory = 40;
     host.setsettings(settings);
     host.setfolders(scratch.path(), scratch.path());
     service = std::make_unique<es::service>(host);

@@ -268,7 +268,10 @@ TEST(SearchThreads, ClearedBusyFlagStopsEveryWorkerAfterItsBatch) {
   mcthreads = 4;
   board::enginebusy = 0;
   mcresult r = mcgenmove(request(6, 0, 1000000));
-  EXPECT_EQ(r.playouts, 4 * PLAYOUTBATCH);
+  // Each worker checks the flag within its batch too.
+  EXPECT_GT(r.playouts, 0);
+  EXPECT_LE(r.playouts, 4 * PLAYOUTBATCH);
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(workers[t].playouts.load(), 64);
   board::enginebusy = 1;
   mcshutdown();
 }
