@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace app {
@@ -64,8 +65,9 @@ std::filesystem::path qtenginehost::datafolder() { return platform::folders().da
 void qtenginehost::refreshsettings() {
   const platform::Settings& s = platform::gosettings();
   engineservice::settingssnapshot copy;
-  copy.maxmemory = s[platform::IntName("Max Memory")];
-  copy.threads = s[platform::IntName("Threads")];
+  // The settings' own ranges, whatever the stored file says.
+  copy.maxmemory = std::clamp(static_cast<int>(s[platform::IntName("Max Memory")]), 90, 64000);
+  copy.threads = std::clamp(static_cast<int>(s[platform::IntName("Threads")]), 1, 64);
   copy.gtpblack = s[platform::IntName("GTP black")];
   copy.gtpwhite = s[platform::IntName("GTP white")];
   const platform::TextName commands[] = {"GTP command 0", "GTP command 1", "GTP command 2"};

@@ -1,10 +1,13 @@
 // The engine thread: its start, its loop and what it does for each
 // command kind; the results it sends to the result document.
+#include <algorithm>
+
 #include "engine/board/enginesetup.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/messages.h"
 #include "engine/board/tables.h"
 #include "engine/knowledge/knowledge.h"
+#include "engine/montecarlo/montecarlo.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 #include "platform/process.h"
@@ -26,9 +29,53 @@ std::string withseparator(const std::filesystem::path& folder) {
 // The kinds whose requester waits for a one-word answer.
 bool synchronouskind(int kind) { return kind == 18 || kind == 19 || kind == 25 || kind == 26 || kind == 30; }
 
+// What an engine operation posts while it runs, as result messages.
+bool reportpost(service::state& s, const board::enginepost& post) {
+  resultmessage message;
+  const int size = s.link.boardsize;
+  auto packed = [size](int point, int colour) {
+    return point == records::PASSPOINT ? records::packedmove::pass(colour).value
+                                       : records::movefrompoint(point, size, colour).value;
+  };
+  switch (post.kind) {
+    case board::postkind::highlight:
+      message.kind = resultkind::point;
+      message.number = post.number;
+      break;
+    case board::postkind::sequence:
+      message.kind = resultkind::sequence;
+      for (int p : post.points) message.points.push_back(static_cast<std::uint16_t>(p));
+      break;
+    case board::postkind::comment:
+      message.kind = resultkind::comment;
+      message.text = post.text;
+      break;
+    case board::postkind::variationmove:
+      message.kind = resultkind::addmove;
+      message.number = packed(post.number, post.colour);
+      break;
+    case board::postkind::backcomment:
+      message.kind = resultkind::backcomment;
+      message.number = packed(post.number, records::NOCOLOUR);
+      break;
+    case board::postkind::cleartext:
+      message.kind = resultkind::cleartext;
+      break;
+    case board::postkind::progress:
+      if (!post.text.empty()) s.text.add(post.text);
+      s.flushtext(0);
+      return true;
+    case board::postkind::flushtext:
+      s.flushtext(0);
+      return true;
+  }
+  return s.posttoview(std::move(message));
+}
+
 }  // namespace
 
 void service::state::run() {
+  board::setreporthook([this](const board::enginepost& post) { return reportpost(*this, post); });
   // The engine thinks at a low priority so the windows stay responsive.
   platform::lowerthreadpriority(5);
   int expected = 3;
@@ -49,8 +96,8 @@ void service::state::run() {
       continue;
     }
     // Labels set while there was no result document are dropped here.
-    if (labels.changed()) {
-      labels.take();
+    if (board::pointlabelschanged()) {
+      board::takepointlabels();
     }
     if (!dispatch(*command)) {
       break;
@@ -58,12 +105,14 @@ void service::state::run() {
     flushtext(command->kind == 9 ? command->commentflag : 0);
     postlabels();
   }
+  board::setreporthook({});
 }
 
 bool service::state::dispatch(gocommand& command) {
   switch (command.kind) {
     case engineservice::setupengine:
       link.resultdoc = command.document;
+      board::resultowner = command.document != nodocument ? 1 : 0;
       initplayers(command);
       break;
     case engineservice::playmove:
@@ -90,6 +139,29 @@ bool service::state::dispatch(gocommand& command) {
       posttoview(std::move(message));
       break;
     }
+    case engineservice::evaluation:
+      if (command.montecarlo != 0 && link.enginestate == 0) {
+        // The win rate of a short search, as white's lead.
+        link.enginebusy = 1;
+        montecarlo::mcrequest request;
+        request.level = 6;
+        request.colour = command.side & 1;
+        request.handicap = command.handicap;
+        request.rules = command.rules;
+        request.komi = game.komi;
+        request.timems = 500;
+        request.movesleft = 1;
+        const montecarlo::mcresult result = montecarlo::mcgenmove(request);
+        const float white = request.colour == 1 ? result.winrate : 1.0f - result.winrate;
+        resultmessage message;
+        message.kind = resultkind::eval;
+        message.number = montecarlo::mcevalvalue(white);
+        message.flag = command.tag;
+        posttoview(std::move(message));
+      } else {
+        text.add("Bad command received by go engine");
+      }
+      break;
     case engineservice::setkomi:
       state::setkomi(command.komi);
       break;
@@ -171,7 +243,9 @@ bool service::state::dispatch(gocommand& command) {
     }
     case engineservice::quitengine:
       link.resultdoc = nodocument;
-      labels.take();
+      board::resultowner = 0;
+      board::takepointlabels();
+      montecarlo::mcshutdown();
       board::closemessages();
       knowledge::freelearn();
       return false;
@@ -215,12 +289,12 @@ void service::state::flushtext(int commentflag) {
 }
 
 void service::state::postlabels() {
-  if (link.resultdoc == nodocument || !labels.changed()) {
+  if (link.resultdoc == nodocument || !board::pointlabelschanged()) {
     return;
   }
   resultmessage message;
   message.kind = resultkind::labels;
-  message.labels = labels.take();
+  message.labels = board::takepointlabels();
   posttoview(std::move(message));
 }
 

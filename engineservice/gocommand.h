@@ -35,6 +35,7 @@ enum commandkind : int {
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
   quitengine = 20,   // application exit
   fuslearn = 23,     // game: learn the finished game, then save the databases
+  evaluation = 24,   // montecarlo flag, side, handicap, rules, redraw (tag)
   getonejoseki = 25, // corner, colour; synchronous
   getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
   learngame = 27,    // game: replay it and learn it (the game database import)

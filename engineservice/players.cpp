@@ -10,6 +10,7 @@
 #include "engine/board/enginetext.h"
 #include "engine/board/gamemove.h"
 #include "engine/board/levels.h"
+#include "engine/movechoice/selectmove.h"
 #include "engine/board/takeback.h"
 #include "engine/board/tables.h"
 #include "engine/movechoice/pointnames.h"
@@ -58,8 +59,8 @@ int service::state::initplayers(const gocommand& command) {
     text.add("initialization error\r\n");
     return 0;
   }
-  game.threads = command.threads;
-  board::initgame(link.boardsize, command.komi, command.threads, playouts);
+  game.threads = std::clamp(command.threads, 1, 64);
+  board::initgame(link.boardsize, command.komi, game.threads, playouts);
   game.enginemode = command.testmode;
   board::enginemode = command.testmode;
   game.players = command.players;
@@ -157,6 +158,18 @@ std::uint16_t service::state::computermove(const gocommand& command) {
   int colour = command.colour & 1;
   if (program(document, colour)) {
     return gtpgenmove(document, colour, link.boardsize, command.timems);
+  }
+  if (command.level == 5 || command.level == 6) {
+    // The two strongest levels: the tree search chooses.
+    movechoice::movechoice choice;
+    const int code = movechoice::selectmove(command.noise, colour, command.handicap, command.rules, game.komi, choice,
+                                            command.timems, command.divisor, command.level, command.display,
+                                            command.resign);
+    if (code != movechoice::MOVECHOSEN) {
+      return emptymove;  // a resignation, or no move
+    }
+    return choice.point == records::PASSPOINT ? records::packedmove::pass(colour).value
+                                              : records::movefrompoint(choice.point, link.boardsize, colour).value;
   }
   text.add("No move: this colour has no GTP program and the built-in engine does not choose moves yet.\n");
   return emptymove;

@@ -111,7 +111,7 @@ bool service::posttoview(resultmessage message) { return state_->posttoview(std:
 
 void service::flushtext(int commentflag) { state_->flushtext(commentflag); }
 
-void service::setpointlabel(int point, std::string_view text) { state_->labels.set(point, text); }
+void service::setpointlabel(int point, std::string_view text) { board::setpointlabel(point, text); }
 
 void service::postenginemove(int point, int colour) {
   int size = state_->link.boardsize;
@@ -491,7 +491,9 @@ void service::releaseengine() {
 
 void service::documentclosed(documentid document) {
   documentid expected = document;
-  state_->link.resultdoc.compare_exchange_strong(expected, nodocument);
+  if (state_->link.resultdoc.compare_exchange_strong(expected, nodocument)) {
+    board::resultowner = 0;
+  }
   expected = document;
   state_->link.engineowner.compare_exchange_strong(expected, nodocument);
   state_->stopgtp(document);

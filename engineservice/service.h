@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/board/enginelink.h"
 #include "engineservice/commandqueue.h"
 #include "engineservice/enginehost.h"
 #include "engineservice/gocommand.h"
@@ -50,8 +51,9 @@ struct enginelink {
   std::atomic<documentid> resultdoc{nodocument};    // receives the results
   std::atomic<documentid> engineowner{nodocument};  // may make requests
   std::atomic<int> boardsize{19};                   // of the engine's current game
-  // 1 while a long operation may go on; cleared to interrupt it.
-  std::atomic<int> enginebusy{0};
+  // 1 while a long operation may go on; cleared to interrupt it. The
+  // engine's own flag (one copy): the engine's searches poll it.
+  std::atomic<int>& enginebusy = board::enginebusy;
   // The move a GTP program generated last (packed), until it has come
   // back as a played move.
   std::atomic<std::uint16_t> lastgtpmove{emptymove};

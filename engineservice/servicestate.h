@@ -52,7 +52,6 @@ struct service::state {
   settingssnapshot startsettings;
 
   // ---- engine thread only ----
-  labelset labels;
   struct game {
     int komi = 325;
     int enginemode = 0;

@@ -4,6 +4,7 @@
 #include "engine/board/verify.h"
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/montecarlo/playout.h"
+#include "engine/montecarlo/tree.h"
 
 namespace montecarlo {
 
@@ -66,15 +67,18 @@ bool mcrootboard(playoutboard& b, int komi, uint64_t seed) {
 void mcinit() {
   const unsigned cores = std::thread::hardware_concurrency();
   mcprocessors = std::clamp(static_cast<int>(cores == 0 ? 1 : cores), 1, 32);
+  buildwidening();
 }
 
 void mcnewgame(int size, int threads, long long playouts) {
   board::addsnapshotpart(&snapshothistory);
+  mcwaitcleanup();
   mcthreads = std::clamp(std::min(threads, mcprocessors), 1, 32);
   mcplayoutlimit = playouts / mcthreads;
   mcboardsize = size;
   initedgetable(size);
   mcmovecount = 0;
+  resetpools();
 }
 
 std::timed_mutex& classicengine() {

@@ -62,4 +62,45 @@ void mcnewgame(int size, int threads, long long playouts);
 
 std::timed_mutex& classicengine();
 
+// ---- the search (tree.h has the inside) ----
+// Komi in fiftieths to whole points, rounding down.
+int mckomipoints(int komi50);
+// The milliseconds one search may take: time t, moves left m (0: from the
+// game phase), n game moves so far, board size s. Signed 64-bit; a time of
+// 0 or less gives 0.
+long long searchbudget(long long t, int m, int n, int s);
+struct mcrequest {
+  int level = 6;             // 6: mcthreads workers; 5: one worker, 3,000 playouts
+  int colour = 0;            // side to move
+  int handicap = 0;
+  int rules = MCCHINESE;
+  int komi = 325;            // fiftieths of a point
+  long long timems = 1000;   // time available
+  int movesleft = 0;
+  int reportflags = 0;       // 1 progress text, 2 the line; any: the final report
+  long long playoutlimit = 0;  // per worker; 0: the level's own
+};
+struct mcresult {
+  int point = 362;           // engine point, 362 a pass
+  float winrate = 0.5f;      // for the side to move, in [0, 1]
+  bool searched = false;
+  bool fallback = false;     // no search: the best candidate of the position
+  long long playouts = 0;
+  long long rootvisits = 0;
+  long long budget = 0;
+  long long elapsed = 0;
+};
+// Searches the game's position (mcmoves) for the side to move. Never
+// passes or resigns for want of a search: without one the move is the
+// best candidate of the position, and the engine text says so.
+mcresult mcgenmove(const mcrequest& request);
+// The best candidate of the position by the search's own priors.
+int mcfallbackmove(int colour, int komi50);
+// Waits for the clean-up of the last search.
+void mcwaitcleanup();
+// Ends everything the search holds (application exit, engine command 20).
+void mcshutdown();
+// A white win rate as the evaluation value: 0.5 is 0, 1 is 2500.
+int mcevalvalue(float whiterate);
+
 }  // namespace montecarlo

@@ -161,3 +161,19 @@ TEST_F(EngineMatch, HandicapStonesAreSetUpAndWhiteMovesFirst) {
 }
 
 }  // namespace
+
+TEST_F(EngineMatch, StrongestLevelsPlayAndTimesAreShown) {
+  run played = runmatch(folder,
+                        {"--black", "6", "--white", "5", "--size", "9", "--komi", "7", "--rules", "chinese", "--time",
+                         "0.3", "--threads", "2", "--max-moves", "4"},
+                        120s);
+  ASSERT_GE(played.lines.size(), 3u);
+  EXPECT_EQ(played.last(), "result: unfinished: move limit 4 reached (4 moves)");
+  const std::string& black = played.lines[played.lines.size() - 3];
+  const std::string& white = played.lines[played.lines.size() - 2];
+  EXPECT_EQ(black.rfind("black: ", 0), 0u) << black;
+  EXPECT_NE(black.find(" ms per move (2 moves)"), std::string::npos) << black;
+  EXPECT_EQ(white.rfind("white: ", 0), 0u) << white;
+  EXPECT_NE(white.find(" ms per move (2 moves)"), std::string::npos) << white;
+  EXPECT_EQ(runmatch(folder, {"--black", "6", "--white", "5", "--threads", "0"}).status, 2);
+}

@@ -4,12 +4,15 @@
 //
 //   enginematch --black CMD|LEVEL --white CMD|LEVEL [--size N] [--komi K]
 //               [--handicap H] [--rules NAME] [--time SECONDS]
-//               [--max-moves N] [--sgf FILE]
+//               [--max-moves N] [--sgf FILE] [--threads N]
 //
 // A player is a GTP command line (split at blanks, no shell) or a level
-// 0..6 of the built-in engine. Two passes end the game; it is then
-// counted by a GTP player's final_score on the finished position. The
-// last line is "result: B+R (N moves)", "result: W+12.5 (N moves)",
+// 0..6 of the built-in engine; levels 5 and 6 play by tree search (level 6
+// with --threads workers, default 1), 0..4 cannot choose moves yet. The
+// time is the time of one move. Two passes end the game; it is then
+// counted by a GTP player's final_score on the finished position (GNU Go
+// when both players are built in). Before the last line, each side's
+// average milliseconds per move. The last line is "result: B+R (N moves)", "result: W+12.5 (N moves)",
 // "result: Draw (N moves)" or "result: unfinished: REASON (N moves)".
 // Exit status 0 for a finished game, 1 for an unfinished one, 2 for bad
 // arguments.
@@ -46,6 +49,7 @@ struct matchoptions {
   int rules = records::RULESJAPANESE;
   int timems = 5000;
   int maxmoves = 600;
+  int threads = 1;
   std::string sgf;
 };
 
@@ -53,7 +57,7 @@ int usage(const std::string& problem) {
   std::cerr << "enginematch: " << problem << "\n"
             << "usage: enginematch --black CMD|LEVEL --white CMD|LEVEL [--size 7..19] [--komi K]\n"
             << "                   [--handicap 0..9] [--rules japanese|american|chinese|goe|cgos]\n"
-            << "                   [--time SECONDS] [--max-moves N] [--sgf FILE]\n";
+            << "                   [--time SECONDS] [--max-moves N] [--sgf FILE] [--threads 1..64]\n";
   return 2;
 }
 
@@ -104,6 +108,11 @@ std::vector<packedmove> handicapstones(int size, int count) {
   return stones;
 }
 
+const std::string countingprogram = "/usr/games/gnugo --mode gtp";
+
+// The built-in level of a player, or 7 for a GTP program.
+int levelof(const std::string& player) { return isinteger(player) ? std::atoi(player.c_str()) : 7; }
+
 std::string komitext(int komi) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f", komi / 50.0);
@@ -113,7 +122,9 @@ std::string komitext(int komi) {
 // Counts the finished game with a GTP player's final_score: a fresh copy
 // of the program is given the position move by move.
 std::string finalscore(const matchoptions& options, const std::vector<packedmove>& plays, std::string& error) {
-  const std::string& command = !isinteger(options.players[1]) ? options.players[1] : options.players[0];
+  const std::string& command = !isinteger(options.players[1])   ? options.players[1]
+                               : !isinteger(options.players[0]) ? options.players[0]
+                                                                : countingprogram;
   es::gtpengine scorer;
   if (!scorer.start({command, std::filesystem::current_path().string()}, error)) {
     return {};
@@ -189,6 +200,8 @@ int main(int argc, char** argv) {
     } else if (flag == "--max-moves" && n && *n >= 1 && *n <= records::MAXPLAYDEPTH - 10 &&
                *n == static_cast<int>(*n)) {
       options.maxmoves = static_cast<int>(*n);
+    } else if (flag == "--threads" && n && *n >= 1 && *n <= 64 && *n == static_cast<int>(*n)) {
+      options.threads = static_cast<int>(*n);
     } else if (flag == "--sgf") {
       options.sgf = value;
     } else {
@@ -214,6 +227,10 @@ int main(int argc, char** argv) {
   };
   const char* names[2] = {"black", "white"};
   for (int colour = 0; colour < 2; ++colour) {
+    if (isinteger(options.players[colour]) && levelof(options.players[colour]) >= 5 &&
+        levelof(options.players[colour]) <= 6) {
+      continue;
+    }
     if (isinteger(options.players[colour])) {
       finish("unfinished: built-in level " + options.players[colour] + " cannot choose moves yet");
     } else {
@@ -235,6 +252,8 @@ int main(int argc, char** argv) {
 
   es::queuedhost host;
   es::settingssnapshot settings;
+  settings.maxmemory = 300;  // the program's default tree memory
+  settings.threads = options.threads;
   std::string folder = std::filesystem::current_path().string();
   settings.gtp[0] = {options.players[0], folder};
   settings.gtp[1] = {options.players[1], folder};
@@ -250,9 +269,9 @@ int main(int argc, char** argv) {
   if (result.empty()) {
     engine.start();
     es::setupplayers players;
-    players.levels = {7, 7};
+    players.levels = {levelof(options.players[0]), levelof(options.players[1])};
     players.computer = es::computerboth;
-    engine.Setupengine(game, options.size, options.komi, options.rules, options.handicap, 1, players);
+    engine.Setupengine(game, options.size, options.komi, options.rules, options.handicap, options.threads, players);
     if (options.handicap >= 2) {
       std::vector<packedmove> stones = handicapstones(options.size, options.handicap);
       tree.addblacksetup(stones);
@@ -266,6 +285,8 @@ int main(int argc, char** argv) {
 
   int colour = options.handicap >= 2 ? records::WHITE : records::BLACK;
   int passes = 0;
+  long long spent[2] = {0, 0};
+  int played[2] = {0, 0};
   while (result.empty()) {
     if (moves >= options.maxmoves) {
       finish("unfinished: move limit " + std::to_string(options.maxmoves) + " reached");
@@ -273,9 +294,16 @@ int main(int argc, char** argv) {
     }
     std::size_t from = host.results().size();
     std::size_t shown = host.messages().size();
-    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, 3, 7, 0);
+    const int level = levelof(options.players[colour]);
+    // A built-in level gets the whole time for this one move.
+    const auto asked = std::chrono::steady_clock::now();
+    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, level == 7 ? 3 : 1,
+                       level, 0);
     auto ismove = [&](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; };
     int index = host.waitresult(from, ismove, std::chrono::milliseconds(options.timems) + std::chrono::seconds(150));
+    spent[colour] +=
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+    ++played[colour];
     std::vector<std::string> messages = host.messages();
     if (messages.size() > shown) {
       finish(std::string("unfinished: ") + names[colour] + ": " + messages[shown]);
@@ -339,6 +367,10 @@ int main(int argc, char** argv) {
     if (!platform::writefilesafely(options.sgf, text, &error)) {
       std::cerr << "enginematch: cannot write " << options.sgf << ": " << error << "\n";
     }
+  }
+  for (int side = 0; side < 2; ++side) {
+    std::cout << names[side] << ": " << (played[side] > 0 ? spent[side] / played[side] : 0) << " ms per move ("
+              << played[side] << " moves)\n";
   }
   std::cout << "result: " << result << " (" << moves << " moves)" << std::endl;
   return finished ? 0 : 1;
