@@ -2,6 +2,7 @@
 #include "engine/board/takeback.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/eyes.h"
 #include "engine/evaluate/links.h"
 
 namespace evaluate {
@@ -106,6 +107,7 @@ void neweyerecords() {
 void newgametables() {
   board::addsnapshotpart(&snapshotarmies);
   board::addsnapshotpart(&snapshotlinks);
+  board::addsnapshotpart(&snapshoteyes);
   numberlist(linkfree, 0, LINKS - 1);
   numberlist(armyfree, 0, ARMIES - 2);
   for (int a = 0; a < ARMIES; ++a) {

@@ -24,6 +24,8 @@
 //   linkstage.cpp    the link stage: judging, army joins, queued splits
 //   eyes.h, eyecode.cpp  inside the folder: the one-point eye code and the
 //                    shared eye tests (enclosure, diagonalheld, ...)
+//   eyerecords.cpp   eye records handed out, back and registered; their
+//                    snapshot
 //   eyestage.cpp, armystage.cpp, influence.cpp
 //                    the later stages, waiting for their own code
 //   stampset.h       the stamped point sets the stages use as scratch

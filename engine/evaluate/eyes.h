@@ -11,14 +11,63 @@
 //
 // Which file holds what:
 //   eyecode.cpp   eyecode, diagonalheld, loneatari, enclosure, ataridefect
-//   eyestage.cpp  the eye stage (waiting for the eye evaluators)
+//   eyerecords.cpp  handing records out and back, registering a filled
+//                 record, the eye-record part of every table snapshot
+//   eyestage.cpp  onepointeye; the eye stage (waiting for the membership test)
 #pragma once
 
 #include <cstdint>
 
+#include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
 
 namespace evaluate {
+
+// The reading item of eye record r is EYEITEM + r.
+inline constexpr int EYEITEM = 4000;
+
+// ---- eye records (eyerecords.cpp) ----
+// A record is free (on eyefree, kind 0), filled but not registered, or
+// registered (its points carry its number in pointeye, its vital points are
+// indexed in vitaleyes, its reading dependencies are recorded).
+
+// The first free record number, taken off eyefree; 0 when none is free.
+int takeeyerecord();
+
+// Gives back a record that was never registered: its dependencies, points
+// and vital points go, all five values become 0, the number goes to the
+// front of eyefree.
+void dropeyerecord(int r);
+
+// Deletes a registered record: as dropeyerecord, and its points lose their
+// record and its vital points their index entries.
+void freeeyerecord(int r);
+
+// Registers a filled record: claims its points (an older record that loses
+// all of its points is deleted, one that loses some keeps the rest), keeps
+// each empty vital point once (plain when it came with both flags or with
+// and without one), and indexes the vital points in vitaleyes and as
+// reading dependencies of the record.
+void registereyerecord(int r);
+
+// ---- the one-point eye (eyestage.cpp) ----
+extern const uint8_t eyesavedepth[7];
+extern const uint8_t eyesavebudget[7];
+
+// Fills record r (kind 1) for the empty point p with no empty neighbour as
+// an eye of colour c: the values from p's eye code, lowered when a
+// surrounding group is in atari or (with flag) in a tactical fight, whose
+// capturing and saving points become vital; a half eye more when an owner
+// move on a diagonal passage can make a second one.
+void onepointeye(int p, int c, int r, int item, int flag, int escapelibs);
+
+// The small corner records (kind 9): the 1-1 point and its two neighbours,
+// with the diagonal point when it is empty and fenced by one colour, where
+// no other record holds them. Rebuilt in every pass; no dependencies.
+void cornereyes();
+
+// The eye-record part of every table snapshot (registered by the new game).
+void snapshoteyes(board::TableSnapshot& s);
 
 // Reading settings of the eye judgements by playlevel 0..6.
 extern const uint8_t eyereaddepth[7];

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/board/levels.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reader.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
@@ -102,5 +104,41 @@ int fightcandidate(int, int, int) { return 0; }
 int fightvalue(int, int) { return 0; }
 int fightstatusvalue(int, int) { return 0; }
 uint16_t makeeyepoints(int, int) { return board::ENDLIST; }
+
+}  // namespace movechoice
+
+namespace movechoice {
+
+uint16_t capturemoves(int g) {
+  using namespace board;
+  uint16_t out = ENDLIST;
+  if (g < 0 || g >= NOGROUP || groupfirst[g] < 0) return out;
+  const int owner = groupcolor[g];
+  const int opponent = 1 - owner;
+  const int target = anchorpoint(g);
+  const int attack = attackpoint[g];
+  auto captures = [&](int p) {
+    return tryread(p, opponent, target, owner, opponent, 80, readbudget[playlevel], readwidth[playlevel], NOGROUP) == 1;
+  };
+  uint16_t line = readlineattack(g);
+  for (uint16_t n = line; n != ENDLIST; n = listnext[n]) {
+    const int p = listvalue[n];
+    if (p == attack || p >= boardpoints) continue;
+    if (captures(p)) {
+      insertsorted(p, out);
+      continue;
+    }
+    int other = NOSQUARE, count = 0;
+    for (uint16_t m = emptynbrlist[p]; m != ENDLIST; m = listnext[m])
+      if (listvalue[m] != attack) {
+        other = listvalue[m];
+        ++count;
+      }
+    if (count == 1 && captures(other)) insertsorted(other, out);
+  }
+  freelist(line);
+  if (attack != NOSQUARE && attack != PASS && attack < boardpoints) insertsorted(attack, out);
+  return out;
+}
 
 }  // namespace movechoice

@@ -71,3 +71,15 @@ int fightstatusvalue(int a, int b);
 uint16_t makeeyepoints(int army, int record);
 
 }  // namespace movechoice
+
+namespace movechoice {
+
+// The points where the opponent of group g captures it tactically, as a new
+// sorted pool list without repeats (the caller frees it): the group's
+// attack point, and each point of its attacker's candidate line (or, when
+// that one fails and has a single empty neighbour other than the attack
+// point, that neighbour) whose trial move reads as a capture. The board is
+// left as found.
+uint16_t capturemoves(int g);
+
+}  // namespace movechoice
