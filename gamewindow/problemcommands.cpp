@@ -15,6 +15,8 @@
 #include "gamewindow/messages.h"
 #include "platform/qt/folders.h"
 #include "platform/qt/gosettings.h"
+#include "records/gametree.h"
+#include "records/sgf.h"
 
 namespace gamewindow {
 
@@ -112,6 +114,25 @@ void installproblemhost() {
     h.shippedfolder = (platform::folders().program + QStringLiteral("Problems")).toStdString();
   }
   setproblemhost(std::move(h));
+}
+
+bool saveasproblemto(GameDocument& document, const std::string& path) {
+  records::gametree* record = document.record();
+  if (!record) return false;
+  const std::string text = records::writesgfproblem(*record);
+  std::string error;
+  if (!appendtoproblemfile(path, text, &error)) {
+    showmessage(error);
+    return false;
+  }
+  return true;
+}
+
+void saveasproblem(GameDocument& document) {
+  installproblemhost();
+  if (!problemhost().askfile) return;
+  const std::string path = problemhost().askfile();
+  if (!path.empty()) saveasproblemto(document, path);
 }
 
 bool GameWindowDocument::openproblems(const QString& path) {

@@ -36,6 +36,11 @@ class ProblemDifficultyDialog : public QDialog {
 ProblemSet* problemsetof(GameDocument& document);
 const ProblemSet* problemsetof(const GameDocument& document);
 
+// Appends the board position, as a one-node problem, to a problem file the
+// user picks (refused for a file in Ishi form).
+void saveasproblem(GameDocument& document);
+bool saveasproblemto(GameDocument& document, const std::string& path);
+
 // Installs the host that reads the current user's profile, runs the
 // dialogs and names the folders (the per-user and the shipped "Problems").
 void installproblemhost();

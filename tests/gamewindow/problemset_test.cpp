@@ -165,6 +165,25 @@ TEST_F(ProblemFixture, EditingTheFile) {
   EXPECT_EQ(problemsinfile(five), 4);
 }
 
+TEST_F(ProblemFixture, SaveAsProblemAppendsThePosition) {
+  ASSERT_TRUE(set.loadproblem(file("a.prb", {capture}), 1));
+  click("cb");
+  const std::string target = (folder.path() / "saved.prb").string();
+  ASSERT_TRUE(saveasproblemto(document, target));
+  ASSERT_TRUE(saveasproblemto(document, target));
+  EXPECT_EQ(problemsinfile(target), 2);
+  const std::string ishi = file("ishi.prb", {"EVENT"});
+  EXPECT_FALSE(saveasproblemto(document, ishi));
+  EXPECT_EQ(problemsinfile(ishi), 0);
+}
+
+TEST(ProblemNames, OnlyTheBareNameServesRandomProblems) {
+  EXPECT_TRUE(israndomproblemsname("RANDOMPROBLEMS.prb"));
+  EXPECT_TRUE(israndomproblemsname("randomproblems.prb"));
+  EXPECT_FALSE(israndomproblemsname("/home/u/randomproblems.prb"));
+  EXPECT_FALSE(israndomproblemsname("lvl40.prb"));
+}
+
 TEST(ProblemDialog, ResetLevelsKeepsTheOpeningDifficulty) {
   ProblemProfile p;
   p.difficulty = 2;

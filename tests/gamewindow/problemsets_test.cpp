@@ -216,3 +216,41 @@ TEST(ProblemFiles, InstallNeverWritesOverAFile) {
 
 }  // namespace
 }  // namespace gamewindow
+
+namespace gamewindow {
+namespace {
+
+// The shipped level files: fifty files of ten problems, every problem read
+// by the record reader with its task in the root and a marked answer.
+TEST(ShippedProblems, FiftyLevelFilesOfTenProblems) {
+  const fs::path folder = fs::path(BROVAN_DATA_DIR) / "Problems";
+  LevelFiles files;
+  ASSERT_TRUE(scanlevelfiles(folder, files));
+  int levelsfound = 0;
+  for (int level = 0; level < problemlevels; ++level) {
+    if (files.counts[level] == 0) continue;
+    ++levelsfound;
+    EXPECT_EQ(level % 10, 0) << level;
+    EXPECT_EQ(files.counts[level], 10) << level;
+  }
+  EXPECT_EQ(levelsfound, 50);
+  EXPECT_GT(files.counts[40], 0);
+  // A sample of the files, read problem by problem.
+  for (int level : {0, 40, 250, 490}) {
+    std::string text;
+    ASSERT_TRUE(platform::readwholefile(files.paths[level], text));
+    const auto games = problemgames(text);
+    ASSERT_EQ(games.size(), 10u);
+    for (int n = 1; n <= 10; ++n) {
+      records::gametree tree(19, 0, true, 0);
+      ASSERT_TRUE(records::readrecordtext(tree, text, files.paths[level], n, records::PROBLEMSGF)) << level << " " << n;
+      tree.toroot();
+      EXPECT_NE(tree.getcomment().find("Capture"), std::string::npos);
+      tree.tofirstchild();
+      EXPECT_TRUE(tree.anycorrect()) << level << " " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gamewindow
