@@ -300,6 +300,11 @@ void CParloApp::bindcommands() {
   } else if (!kinds_.joseki) {
     router_.setpending(cmd::studyjoseki, gamewindowspending);
   }
+  if (gamewindows) {
+    // Problem files open and are solved and edited; a new empty set comes later.
+    router_.setpending(cmd::newproblemfile,
+                       QStringLiteral("Not available yet: new problem sets come in a later version."));
+  }
   if (gamewindows && kinds_.pendingcommands) kinds_.pendingcommands(router_);
   for (int id : pendingservercommands) router_.setpending(id, serverpending);
   for (int id : updatecommands) router_.setpending(id, updatespending);

@@ -13,6 +13,7 @@ windowkinds gamewindowkinds() {
   windowkinds kinds;
   kinds.game = games.game;
   kinds.sgf = games.game;
+  kinds.problem = games.game;
   kinds.view = games.view;
   kinds.menus = games.menus;
   kinds.menusfor = games.menusfor;

@@ -1,4 +1,5 @@
 #include "gamewindow/commandtable.h"
+#include "gamewindow/problemcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +83,12 @@ void backrule(const Doc& d, Update& u) { u.enabled = hasrecord(d) && !atroot(d) 
 void forwardrule(const Doc& d, Update& u) { u.enabled = d.canforward(); }
 void gamekind(const Doc& d, Update& u) { u.enabled = d.kind() == 0; }
 void problemkind(const Doc& d, Update& u) { u.enabled = d.kind() == 2; }
+
+// Runs a problem-set command on the window's problem set, when it has one.
+template <typename R>
+void onset(Doc& d, R (ProblemSet::*command)()) {
+  if (ProblemSet* set = problemsetof(d)) (set->*command)();
+}
 void editingrule(const Doc& d, Update& u) { u.enabled = d.editing(); }
 void ownmatchrule(const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() == 0 && !d.gameover(); }
 
@@ -93,7 +100,8 @@ const std::vector<GameCommand>& gamecommands() {
       {57600, "&File", "&New Game...\tCtrl+N", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {57601, "&File", "&Open...\tCtrl+O", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {57603, "&File", "&Save\tCtrl+S", menuall, nullptr, false, nullptr, nullptr, nullptr},
-      {32996, "&File", "Save As Problem...", G | J, nullptr, false, nullptr, nullptr, problemwait},
+      {32996, "&File", "Save As Problem...", G | J, nullptr, false, [](Doc& d) { saveasproblem(d); }, nullptr,
+       nullptr},
       {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, nullptr, nullptr, importwait},
 
       // Edit
@@ -316,15 +324,16 @@ const std::vector<GameCommand>& gamecommands() {
       {33007, "&Computer", "Chat ...", G, nullptr, false, nullptr, nullptr, gamewait},
 
       // Problems
-      {32866, "&Problems", "Ne&xt Problem\tF8", P, "F8", false, nullptr, problemkind, problemwait},
-      {32867, "&Problems", "&Previous Problem", P, nullptr, false, nullptr,
+      {32866, "&Problems", "Ne&xt Problem\tF8", P, "F8", false, [](Doc& d) { onset(d, &ProblemSet::nextproblem); }, problemkind, nullptr},
+      {32867, "&Problems", "&Previous Problem", P, nullptr, false, [](Doc& d) { onset(d, &ProblemSet::previousproblem); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 2 && d.problemnumber() > 1 && !d.levelproblems();
        },
-       problemwait},
-      {32868, "&Problems", "&Go to Problem ...", P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, problemwait},
-      {32983, "&Problems", "Show &Correct Answer\tF10", P, "F10", false, nullptr, nullptr, problemwait},
+       nullptr},
+      {32868, "&Problems", "&Go to Problem ...", P, nullptr, false, [](Doc& d) { onset(d, &ProblemSet::gotoproblem); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, nullptr},
+      {32983, "&Problems", "Show &Correct Answer\tF10", P, "F10", false,
+       [](Doc& d) { onset(d, &ProblemSet::showcorrectanswer); }, problemkind, nullptr},
       {32944, "&Problems", "&Random Orientation/Color", P, nullptr, true, nullptr,
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 2 && !d.levelproblems();
@@ -332,20 +341,22 @@ const std::vector<GameCommand>& gamecommands() {
                      d.levelproblems();
        },
        problemwait},
-      {32971, "&Problems", "C&hange Difficulty ...", P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.levelproblems(); }, problemwait},
-      {32946, "&Problems", "&Save Problem File Changes", P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.editing(); }, problemwait},
-      {32947, "&Problems", "Add &New Problem to File\tCtrl+F8", P, "Ctrl+F8", false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, problemwait},
-      {32948, "&Problems", "&Delete This Problem From File", P, nullptr, false, nullptr, editingrule, problemwait},
-      {32919, "&Problems", "&Mark Correct Answer\tCtrl+M", P, "Ctrl+M", true, nullptr,
+      {32971, "&Problems", "C&hange Difficulty ...", P, nullptr, false, [](Doc& d) { onset(d, &ProblemSet::changedifficulty); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.levelproblems(); }, nullptr},
+      {32946, "&Problems", "&Save Problem File Changes", P, nullptr, false, [](Doc& d) { onset(d, &ProblemSet::saveproblemchanges); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.editing(); }, nullptr},
+      {32947, "&Problems", "Add &New Problem to File\tCtrl+F8", P, "Ctrl+F8", false, [](Doc& d) { onset(d, &ProblemSet::addnewproblem); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, nullptr},
+      {32948, "&Problems", "&Delete This Problem From File", P, nullptr, false,
+       [](Doc& d) { onset(d, &ProblemSet::deleteproblem); }, editingrule, nullptr},
+      {32919, "&Problems", "&Mark Correct Answer\tCtrl+M", P, "Ctrl+M", true, [](Doc& d) { onset(d, &ProblemSet::markcorrect); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 2 && d.editing() && hasrecord(d) && !atroot(d);
          u.checked = hasrecord(d) && d.record()->iscorrect();
        },
-       problemwait},
-      {32869, "&Problems", "&Add to Problem File...", P, nullptr, false, nullptr, nullptr, problemwait},
+       nullptr},
+      {32869, "&Problems", "&Add to Problem File...", P, nullptr, false,
+       [](Doc& d) { onset(d, &ProblemSet::onaddtoproblemfile); }, problemkind, nullptr},
       {32992, "&Problems", "Mo&ve to Problem File...", P, nullptr, false, nullptr, editingrule, problemwait},
 
       // Internet

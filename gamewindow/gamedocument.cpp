@@ -417,14 +417,17 @@ void GameDocument::boardclick(int x, int y) {
   if (record_->firstchildis(m) ||
       (record_->haschild(m) && (record_->showchildren() || kind_ != 0))) {
     const bool tell = ensureengine();
+    const bool first = record_->atroot();
+    bool played = false;
     if (record_->board.islegal(m, record_->rules, record_->kopoint)) {
-      record_->addmove(m, true, tell, true);
+      played = record_->addmove(m, true, tell, true);
       stonesound(m);
       capturesound(m);
     } else {
       showmessage("Illegal move is in move tree!");
     }
     scoringmode_ = groupstatusshown_ = false;
+    if (played && kind_ == 2 && judge_) judge_->followed(first);
     closingsteps(!(kind_ == 0 && ranked_));
     return;
   }
@@ -443,6 +446,10 @@ void GameDocument::boardclick(int x, int y) {
   const bool allowed = editing_ || (record_->atend() && kind_ == 0);
   if (!allowed) {
     if (gamesettings().badguesssound) playsound(6);
+    if (kind_ == 2 && judge_) {
+      judge_->refused(record_->atroot());
+      closingsteps(false);
+    }
     return;
   }
   if (kind_ == 0 && ranked_ && !record_->atend()) {

@@ -64,6 +64,16 @@ class DocumentWindow {
 // 3 white captures, 4 pass, 5 illegal move, 6 bad guess, 8 atari.
 using SoundPlayer = std::function<void(int)>;
 
+// The judge of a problem set's answers (kind 2): told of every move the
+// user clicks that the problem's tree holds, and of every click it refuses.
+class ProblemJudge {
+ public:
+  virtual ~ProblemJudge() = default;
+  // `first`: the move was the problem's first.
+  virtual void followed(bool first) = 0;
+  virtual void refused(bool atroot) = 0;
+};
+
 // What the New Game dialog hands back.
 struct NewGameChoices {
   int boardsize = 9;
@@ -107,6 +117,14 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void setengine(EngineLink* engine) { engine_ = engine; }
   // Pauses of the computer's moves (tests and problem runs use 0).
   void setpausescale(double scale) { pausescale_ = scale; }
+  void setproblemjudge(ProblemJudge* judge) { judge_ = judge; }
+  ProblemJudge* problemjudge() const { return judge_; }
+  DocumentWindow* window() const { return window_; }
+  // Redraws the views and the panel after a change made from outside.
+  void refreshviews() { closingsteps(false); }
+  // The status pane, for the problem set's judgements.
+  void addstatus(const std::string& text) { appendstatus(text); }
+  void emptystatus() { clearstatus(); }
 
   // ---- Making a game -------------------------------------------------------
   // Stores the dialog's choices in the settings and the document and makes
@@ -281,6 +299,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void setclientslot(int slot) { clientslot_ = slot; }
   void setlevelproblems(bool on) { levelproblems_ = on; }
   void setanswered(bool on) { answered_ = on; }
+  void setproblemnumber(int n) { problemnumber_ = n; }
   void setscoregraphopen(bool on) { scoregraphopen_ = on; }
   void setistmatch(bool on) { istmatch_ = on; }
   void setmarkmode(int mode) { markmode_ = mode; }
@@ -314,6 +333,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
 
   documentid id_;
   EngineLink* engine_ = nullptr;
+  ProblemJudge* judge_ = nullptr;
   DocumentWindow* window_ = nullptr;
   SoundPlayer sounds_;
   std::unique_ptr<records::gametree> record_;

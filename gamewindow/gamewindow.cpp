@@ -18,6 +18,7 @@
 #include "gamewindow/gamesetup.h"
 #include "gamewindow/messages.h"
 #include "gamewindow/newgamedialog.h"
+#include "gamewindow/problemset.h"
 #include "platform/qt/appfonts.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/gosettings.h"
@@ -222,6 +223,7 @@ bool GameWindowDocument::newdocument() {
 
 bool GameWindowDocument::opendocument(const QString& path) {
   loadprogramsettings();
+  if (path.endsWith(QLatin1String(".prb"), Qt::CaseInsensitive)) return openproblems(path);
   auto record = std::make_unique<records::gametree>(19, 0, true, 0);
   record->setmessagehandler([](const std::string& text) { showmessage(text); });
   if (!records::openrecord(*record, path.toStdString(), 1, records::PROBLEMNONE)) return false;

@@ -22,6 +22,8 @@
 
 namespace gamewindow {
 
+class ProblemSet;
+
 // The desktop document of a game window.
 class GameWindowDocument : public platform::Document {
   Q_OBJECT
@@ -38,11 +40,15 @@ class GameWindowDocument : public platform::Document {
   // Takes the file name for games only (a problem set or a tutor keeps its
   // title).
   void setpathname(const QString& path);
+  // The problem set of a ".prb" window (problemcommands.cpp).
+  ProblemSet* problems() const { return problems_.get(); }
+  bool openproblems(const QString& path);
 
  private:
   void bindcommands();
   EngineLink* engine_;
   std::unique_ptr<GameDocument> game_;
+  std::unique_ptr<ProblemSet> problems_;
 };
 
 // Where Save As asks for a file name; tests install an answer.
