@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -152,9 +153,19 @@ void addgamestodatabase(gamewindow::GameDocument& document) {
   dialog.setNameFilters({QStringLiteral("Smart Go Files (*.sgf)"), QStringLiteral("Ishi Go files (*.go)"),
                          QStringLiteral("All files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("sgf"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Files (a folder: its path and \".dir\")"));
+  // The platform's dialog picks files only; this button takes the folder
+  // shown, walked with all its subfolders.
+  bool wholefolder = false;
+  auto* folderbutton = new QPushButton(QStringLiteral("Add the Whole Folder"), &dialog);
+  QObject::connect(folderbutton, &QPushButton::clicked, &dialog, [&dialog, &wholefolder] {
+    wholefolder = true;
+    dialog.QDialog::done(QDialog::Accepted);
+  });
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(folderbutton, grid->rowCount(), 0, 1, grid->columnCount());
+  }
   if (gamewindow::rundialog(dialog) != QDialog::Accepted) return;
-  startimport(document, dialog.selectedFiles());
+  startimport(document, wholefolder ? QStringList{dialog.directory().absolutePath()} : dialog.selectedFiles());
 }
 
 }  // namespace editors
