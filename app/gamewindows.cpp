@@ -1,6 +1,8 @@
 #include "app/gamewindows.h"
 
+#include "editors/windows/importwindow.h"
 #include "gamewindow/commandtable.h"
+#include "gamewindow/importcommand.h"
 #include "gamewindow/gamewindow.h"
 
 namespace app {
@@ -10,6 +12,8 @@ windowkinds gamewindowkinds() {
     CParloApp* application = theapp();
     return application ? application->engine() : nullptr;
   });
+  // "Add Game(s) to Database ..." of every game window opens the import.
+  gamewindow::setimporthandler(&editors::addgamestodatabase);
   windowkinds kinds;
   kinds.game = games.game;
   kinds.sgf = games.game;

@@ -1,6 +1,8 @@
 #include "app/mainframe.h"
 
+#include "app/application.h"
 #include "app/servercommands.h"
+#include "editors/windows/patterneditor.h"
 #include "gamewindow/commandtable.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/folders.h"
@@ -129,6 +131,9 @@ QString tooltip(int id) {
 
 }  // namespace
 
+// The pattern editor has no document template; this command opens it.
+constexpr int patterneditorcommand = 33030;
+
 const std::vector<menupopup>& framemenu() {
   static const std::vector<menupopup> menu{
       {"&File",
@@ -141,6 +146,7 @@ const std::vector<menupopup>& framemenu() {
         {cmd::newproblemfile, "Create New Problem &File ..."},
         {cmd::studyjoseki, "Study &Joseki"},
         {cmd::studyfuseki, "Study F&useki"},
+        {patterneditorcommand, "Pattern Database Editor..."},
         {0, nullptr},
         {cmd::printsetup, "P&rint Setup..."},
         {0, nullptr},
@@ -272,6 +278,16 @@ void CMainFrame::bindcommands() {
       cmd::toolbar, [this] { toolbar_->setVisible(!toolbar_->isVisible()); },
       [this](platform::CommandUpdate& u) { u.checked = toolbar_ && toolbar_->isVisible(); });
   commands_.oncommand(cmd::exit, [this] { close(); });
+  commands_.oncommand(patterneditorcommand, [this] {
+    if (editors::PatternEditor* editor = editors::openpatterneditor(this)) {
+      // A saved database goes to the engine at once.
+      editor->reload = [] {
+        if (CParloApp* application = theapp()) {
+          if (engineservice::service* engine = application->engine()) engine->Loadpatterns();
+        }
+      };
+    }
+  });
   commands_.oncommand(cmd::exitwithoutsaving, [this] {
     platform::setexitwithoutsaving(true);
     close();

@@ -47,6 +47,7 @@ const char* outcomename(importoutcome outcome) {
     case importoutcome::shortgame: return "short";
     case importoutcome::moveinroot: return "move in root";
     case importoutcome::passfirst: return "pass first";
+    case importoutcome::setupstones: return "too many setup stones";
   }
   return "";
 }
@@ -123,6 +124,11 @@ importresult makelearnrecord(records::gametree& tree, const std::string& path) {
     return result;
   }
 
+  if (tree.rootblacksetup().size() + tree.whitesetup().size() > 255) {
+    result.outcome = importoutcome::setupstones;
+    result.status += "Too many setup stones, game ignored: " + path + "\r\n";
+    return result;
+  }
   std::unique_ptr<knowledge::learnrecord> r(new (std::nothrow) knowledge::learnrecord);
   if (!r) {
     result.outcome = importoutcome::badfile;
@@ -143,7 +149,9 @@ importresult makelearnrecord(records::gametree& tree, const std::string& path) {
   knowledge::setlearntext(r->blackname, tree.getproperty("black"));
   knowledge::setlearntext(r->whitename, tree.getproperty("white"));
   knowledge::setlearntext(r->eventname, tree.getproperty("event"));
-  knowledge::setlearntext(r->gamefile, path);
+  std::string name = std::filesystem::path(path).filename().string();
+  if (name.size() > knowledge::LEARNTEXT - 1) name = name.substr(name.size() - (knowledge::LEARNTEXT - 1));
+  knowledge::setlearntext(r->gamefile, name);
   r->winner = static_cast<uint8_t>(resultwinner(tree.getproperty("result")));
   r->blackrank = static_cast<int8_t>(std::clamp(black, -128, 127));
   r->whiterank = static_cast<int8_t>(std::clamp(white, -128, 127));

@@ -30,8 +30,9 @@ enum class importoutcome {
   shortgame,     // "Short game ignored: "
   moveinroot,    // "Game with move in root node ignored: "
   passfirst,     // "Empty or Pass first move ignored: "
+  setupstones,   // "Too many setup stones, game ignored: "
 };
-inline constexpr int IMPORTOUTCOMES = 6;
+inline constexpr int IMPORTOUTCOMES = 7;
 const char* outcomename(importoutcome outcome);
 
 struct importresult {
@@ -42,7 +43,10 @@ struct importresult {
 
 // Steps on a record already read from `path`: ranks, length, first move,
 // then the learning record (setup stones and moves together at most 2000
-// entries).
+// entries). A game with more setup stones than the record holds (255, the
+// width of its count) is passed over with a status line rather than cut.
+// The record's `gamefile` keeps the file's name (its last 35 characters),
+// which names the game in the learning log.
 importresult makelearnrecord(records::gametree& tree, const std::string& path);
 
 // Reads the file (as the window's record of `boardsize` would) and

@@ -12,6 +12,7 @@
 
 #include "gamewindow/boardview.h"
 #include "gamewindow/gamedocument.h"
+#include "gamewindow/importcommand.h"
 #include "platform/qt/gosettings.h"
 
 namespace gamewindow {
@@ -28,7 +29,6 @@ const char* const analysiswait = "Not available yet: the computer's analysis com
 const char* const problemwait = "Not available yet: problem-set commands come in a later version.";
 const char* const serverwait = "Not available yet: server games come in a later version.";
 const char* const gamewait = "Not available yet: this game command comes in a later version.";
-const char* const importwait = "Not available yet: the game database import comes with the knowledge editors.";
 
 bool hasrecord(const Doc& d) { return d.record() != nullptr; }
 bool atroot(const Doc& d) { return d.record() && d.record()->atroot(); }
@@ -102,7 +102,7 @@ const std::vector<GameCommand>& gamecommands() {
       {57603, "&File", "&Save\tCtrl+S", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {32996, "&File", "Save As Problem...", G | J, nullptr, false, [](Doc& d) { saveasproblem(d); }, nullptr,
        nullptr},
-      {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, nullptr, nullptr, importwait},
+      {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, runimport, nullptr, nullptr},
 
       // Edit
       {32806, "&Edit", "Allow &Editing\tF2", G | P, "F2", true, nullptr,

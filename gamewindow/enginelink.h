@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/knowledge/learnrecord.h"
 #include "engineservice/enginehost.h"
 #include "records/enginesink.h"
 
@@ -64,6 +66,11 @@ class EngineLink {
   virtual void getsuggestions(documentid document, int flags, int colour) = 0;
   // Both colours' points and territory, White's first.
   virtual void territory(documentid document, int handicap, int boardsize, int rules) = 0;
+  // The game database import: one game to learn (the document becomes
+  // the owner; gameadded answers it) and the save at the end. A link
+  // without learning databases drops both and answers false.
+  virtual bool learngame(documentid, std::unique_ptr<knowledge::learnrecord>) { return false; }
+  virtual void savegamedb() {}
 };
 
 }  // namespace gamewindow

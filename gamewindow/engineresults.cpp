@@ -78,6 +78,9 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
     case resultkind::move:
       enginemove(static_cast<std::uint16_t>(message.number));
       return;
+    case resultkind::gameadded:
+      if (gameadded_) gameadded_();
+      return;
     case resultkind::labels:
       if (record_) {
         for (std::size_t k = 0; k < message.labels.size(); ++k) {

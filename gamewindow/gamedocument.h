@@ -115,6 +115,10 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void setwindow(DocumentWindow* window) { window_ = window; }
   void setsoundplayer(SoundPlayer player) { sounds_ = std::move(player); }
   void setengine(EngineLink* engine) { engine_ = engine; }
+  EngineLink* engine() const { return engine_; }
+  // Who takes the engine's "game added" answers (the game import); none
+  // by default.
+  void setgameaddedhandler(std::function<void()> handler) { gameadded_ = std::move(handler); }
   // Pauses of the computer's moves (tests and problem runs use 0).
   void setpausescale(double scale) { pausescale_ = scale; }
   void setproblemjudge(ProblemJudge* judge) { judge_ = judge; }
@@ -305,14 +309,16 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void setmarkmode(int mode) { markmode_ = mode; }
   void setterritorymode(bool on) { territorymode_ = on; }
 
+  // The window's status pane (the game import writes its lines there).
+  void appendstatus(const std::string& text);
+  void clearstatus();
+
  signals:
   // The record changed (a move, a new record); the window refreshes.
   void changed();
 
  private:
   records::packedmove recordpoint(int u, int v) const;
-  void appendstatus(const std::string& text);
-  void clearstatus();
   void savecomment();
   void showtomove();
   void updateviews(int hint = hintlater);
@@ -334,6 +340,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   documentid id_;
   EngineLink* engine_ = nullptr;
   ProblemJudge* judge_ = nullptr;
+  std::function<void()> gameadded_;
   DocumentWindow* window_ = nullptr;
   SoundPlayer sounds_;
   std::unique_ptr<records::gametree> record_;

@@ -91,6 +91,17 @@ void ServiceEngineLink::stopsearch() {
   if (engineservice::service* service = provider_()) service->link().enginebusy = 0;
 }
 
+bool ServiceEngineLink::learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) {
+  engineservice::service* service = provider_();
+  if (!service || !game) return false;
+  service->Learngame(document, std::move(game));
+  return true;
+}
+
+void ServiceEngineLink::savegamedb() {
+  if (engineservice::service* service = provider_()) service->Savegamedb();
+}
+
 void ServiceEngineLink::forget(documentid document) {
   if (engineservice::service* service = provider_()) service->documentclosed(document);
 }

@@ -74,6 +74,8 @@ class ServiceEngineLink : public EngineLink, public records::enginesink {
   void setkomi(documentid document, int komi) override;
   void getsuggestions(documentid document, int flags, int colour) override;
   void territory(documentid document, int handicap, int boardsize, int rules) override;
+  bool learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) override;
+  void savegamedb() override;
 
   void queuemove(records::packedmove move, int rules) override;
   // A setup stone goes to the engine as a stone of its colour.

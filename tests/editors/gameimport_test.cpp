@@ -310,3 +310,28 @@ TEST(GameImport, RealGamesAnswerWhatPlainBoardsCount) {
   std::cout << positions << " positions asked, " << differ << " differ\n";
   knowledge::freelearn();
 }
+
+TEST(GameImport, TooManySetupStonesSkipTheGameAndTheRecordNamesTheFile) {
+  scratchfolder folder("import");
+  // 300 setup stones do not fit the record's setup count: the game is
+  // passed over with a line, never cut or written past.
+  std::string many = "(;GM[1]FF[4]SZ[19]BR[5d]WR[5d]AB";
+  for (int i = 0; i < 300; ++i)
+    many += std::string("[") + static_cast<char>('a' + i % 19) + static_cast<char>('a' + (i / 19) % 19) + "]";
+  for (int i = 0; i < 80; ++i) many += i % 2 ? ";W[]" : (i == 0 ? ";B[ss]" : ";B[]");
+  many += ")";
+  const fs::path crowded = folder.path() / "crowded.sgf";
+  writefile(crowded, many);
+  editors::importresult r = editors::learngamefile(crowded.string(), 19);
+  EXPECT_EQ(r.outcome, editors::importoutcome::setupstones);
+  EXPECT_FALSE(r.record);
+  EXPECT_EQ(r.status, "Too many setup stones, game ignored: " + crowded.string() + "\r\n");
+
+  // A deep path: the record keeps the file's name, not the path's head.
+  const fs::path deep = folder.path() / "a-folder-with-a-rather-long-name" / "another-long-folder-name" /
+                        "honinbo-final-game-seven.sgf";
+  writefile(deep, sgfgame(80));
+  editors::importresult named = editors::learngamefile(deep.string(), 19);
+  ASSERT_TRUE(named.record);
+  EXPECT_EQ(knowledge::learntext(named.record->gamefile), "honinbo-final-game-seven.sgf");
+}

@@ -16,6 +16,7 @@
 
 #include "documentfixture.h"
 #include "gamewindow/commandtable.h"
+#include "gamewindow/importcommand.h"
 #include "gamewindow/gamewindow.h"
 #include "platform/qt/gosettings.h"
 #include "platform/qt/settingsstore.h"
@@ -265,12 +266,26 @@ TEST_F(CommandTable, TheToolbarsCommandsStandInTheGameMenusWithTheirKeys) {
 TEST_F(CommandTable, CommandsOfLaterVersionsWaitDisabledAndSaySo) {
   open("(;SZ[9];B[aa])");
   game().setediting(true);
-  for (int id : {32806, 32827, 32807, 33004, 32959, 32778}) {
+  for (int id : {32806, 32827, 32807, 33004, 32959}) {
     EXPECT_FALSE(router.state(id).enabled) << id;
     ASSERT_NE(router.action(id), nullptr) << id;
     EXPECT_TRUE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
     EXPECT_FALSE(router.run(id)) << id;
   }
+}
+
+TEST_F(CommandTable, AddGamesIsAlwaysEnabledAndRunsTheInstalledImport) {
+  static int runs = 0;
+  runs = 0;
+  const ImportHandler old = setimporthandler([](GameDocument&) { ++runs; });
+  open("(;SZ[9];B[aa])");
+  EXPECT_TRUE(router.state(32778).enabled);
+  EXPECT_TRUE(router.run(32778));
+  game().setbusy(true);
+  EXPECT_TRUE(router.state(32778).enabled);
+  EXPECT_TRUE(router.run(32778));
+  EXPECT_EQ(runs, 2);
+  setimporthandler(old);
 }
 
 TEST_F(CommandTable, KeysStepOnlyWhileTheBoardViewHasFocus) {

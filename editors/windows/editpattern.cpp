@@ -1,0 +1,363 @@
+#include "editors/windows/editpattern.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editors/patterndb/patterndb.h"
+#include "editors/windows/patterneditor.h"
+#include "platform/qt/uiservice.h"
+
+namespace editors {
+
+using knowledge::MOVELEAF;
+using knowledge::MOVESIBLING;
+using knowledge::MOVESIDE;
+using knowledge::pmove;
+
+class PatternBoard : public QWidget {
+ public:
+  explicit PatternBoard(EditPatternDialog& dialog) : QWidget(&dialog), dialog_(dialog) {
+    setFixedSize(217, 217);
+    QFont f = font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    setFont(f);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const int cell = EditPatternDialog::CELL, o = EditPatternDialog::ORIGIN;
+    drawpattern(painter, dialog_.record(), -1, cell, QPoint(o, o));
+    auto cellrect = [&](int c, int r) { return QRect(o + c * cell, o + r * cell, cell, cell); };
+    int n = 0;
+    for (const auto& p : dialog_.playedmoves()) {
+      ++n;
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(p.colour ? Qt::white : Qt::black);
+      painter.drawEllipse(cellrect(p.c, p.r).adjusted(1, 1, -1, -1));
+      painter.setPen(p.colour ? Qt::black : Qt::white);
+      painter.drawText(cellrect(p.c, p.r), Qt::AlignCenter, QString::number(n));
+    }
+    painter.setPen(dialog_.tomove() ? Qt::white : Qt::black);
+    for (int i : dialog_.nextmoves()) {
+      const pmove m = dialog_.moves()[i];
+      QString label = QString::number(knowledge::patternmovevalue[m.category()]);
+      if (m.category() >= 10) label += QLatin1Char('!');
+      painter.drawText(cellrect(m.cell >> 4, m.cell & 15), Qt::AlignCenter, label);
+    }
+    painter.setPen(Qt::darkGray);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(3, 3), QPoint(191, 191)));
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    const int c = (p.x() - EditPatternDialog::ORIGIN) / EditPatternDialog::CELL;
+    const int r = (p.y() - EditPatternDialog::ORIGIN) / EditPatternDialog::CELL;
+    if (p.x() < EditPatternDialog::ORIGIN || p.y() < EditPatternDialog::ORIGIN || c > 7 || r > 7) return;
+    if (event->button() == Qt::LeftButton) dialog_.leftclick(c, r);
+    if (event->button() == Qt::RightButton) dialog_.rightclick(c, r);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+ private:
+  EditPatternDialog& dialog_;
+};
+
+namespace {
+
+const char* const kindnames[9] = {"Normal/No conn", "Cut/Can conn", "Surround/Shared conn", "Kill/Ko conn",
+                                  "Invade/Aji conn", "Endgame/Solid conn", "Read cut", "Read shr", "Read Aji"};
+const char* const valuenames[16] = {"0",  "1",  "2",  "3",   "4",  "5",   "6",   "8",
+                                    "10", "15", "5!", "8!", "10!", "12!", "15!", "20!"};
+
+// The constraint a left click gives a cell.
+int nextcell(int bits) {
+  switch (bits) {
+    case 0: return 6;  // x -> e
+    case 6: return 5;  // e -> B
+    case 5: return 3;  // B -> W
+    case 3: return 4;  // W -> b
+    case 4: return 2;  // b -> w
+    case 1: return 7;  // s -> O
+    default: return 0; // w, O -> x
+  }
+}
+
+}  // namespace
+
+EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int file)
+    : QDialog(&editor), editor_(editor), pattern_(pattern), file_(file) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowTitle(QStringLiteral("File %1, Pattern %2").arg(QString::fromLatin1(knowledge::patternfilenames[file])).arg(pattern));
+  const patterndb::database& db = editor.db();
+  record_ = db.data.patterns[pattern];
+  if (record_.firstmove != knowledge::NOENTRY) {
+    const int n = knowledge::movetreelength(db.data.moves, record_.firstmove);
+    for (int i = 0; i < n; ++i) moves_.push_back(db.data.moves[record_.firstmove + i]);
+  }
+
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  board_ = new PatternBoard(*this);
+  left->addWidget(board_);
+  left->addWidget(new QLabel(QStringLiteral("Left click to change pattern/make move\nRight click to add move"), this));
+  header_ = new QLineEdit(this);
+  header_->setReadOnly(true);
+  QString header = QString::fromStdString(patterndb::patternheader(db, pattern));
+  header.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  header_->setText(header.trimmed());
+  left->addWidget(header_);
+  comment_ = new QPlainTextEdit(this);
+  if (static_cast<size_t>(pattern) < db.comments.size()) {
+    QString comment = QString::fromStdString(db.comments[pattern]);
+    while (comment.endsWith(QLatin1Char('\n')) || comment.endsWith(QLatin1Char('\r'))) comment.chop(1);
+    comment_->setPlainText(comment);
+  }
+  comment_->setMaximumHeight(60);
+  left->addWidget(comment_);
+  layout->addLayout(left);
+
+  auto* right = new QVBoxLayout;
+  places_ = new QButtonGroup(this);
+  auto* placerow = new QHBoxLayout;
+  const std::pair<const char*, int> placenames[3] = {
+      {"Corner", knowledge::CLASSCORNER}, {"Edge", knowledge::CLASSEDGE}, {"Anywhere", knowledge::CLASSANYWHERE}};
+  for (const auto& [name, place] : placenames) {
+    auto* b = new QRadioButton(QString::fromLatin1(name), this);
+    b->setChecked(record_.place() == place);
+    places_->addButton(b, place);
+    placerow->addWidget(b);
+  }
+  connect(places_, &QButtonGroup::idClicked, this, [this](int place) { setplace(place); });
+  right->addWidget(new QLabel(QStringLiteral("Location"), this));
+  right->addLayout(placerow);
+  kinds_ = new QButtonGroup(this);
+  auto* kindgrid = new QGridLayout;
+  for (int k = 0; k < 9; ++k) {
+    auto* b = new QRadioButton(QString::fromLatin1(kindnames[k]), this);
+    b->setChecked(record_.kind() == k);  // a lettered kind checks none
+    kinds_->addButton(b, k);
+    kindgrid->addWidget(b, k / 3, k % 3);
+  }
+  connect(kinds_, &QButtonGroup::idClicked, this, [this](int kind) { setkind(kind); });
+  right->addWidget(new QLabel(QStringLiteral("Type"), this));
+  right->addLayout(kindgrid);
+  auto* values = new QGridLayout;
+  for (int v = 0; v < 16; ++v) {
+    auto* b = new QPushButton(QString::fromLatin1(valuenames[v]), this);
+    b->setMaximumWidth(44);
+    connect(b, &QPushButton::clicked, this, [this, v] { setvalue(v); });
+    values->addWidget(b, v / 8, v % 8);
+  }
+  right->addWidget(new QLabel(QStringLiteral("Set current\nmove value"), this));
+  right->addLayout(values);
+  auto* moverow = new QHBoxLayout;
+  const std::pair<const char*, void (EditPatternDialog::*)()> movebuttons[4] = {
+      {"Back Up", &EditPatternDialog::backup},
+      {"Del Move", &EditPatternDialog::deletemove},
+      {"Del All Moves", &EditPatternDialog::deleteallmoves},
+      {"v", &EditPatternDialog::shiftdown}};
+  for (const auto& [name, handler] : movebuttons) {
+    auto* b = new QPushButton(QString::fromLatin1(name), this);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    moverow->addWidget(b);
+  }
+  right->addLayout(moverow);
+  auto* okrow = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  connect(ok, &QPushButton::clicked, this, &EditPatternDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &EditPatternDialog::reject);
+  okrow->addStretch();
+  okrow->addWidget(ok);
+  okrow->addWidget(cancel);
+  right->addStretch();
+  right->addLayout(okrow);
+  layout->addLayout(right);
+}
+
+EditPatternDialog::~EditPatternDialog() {
+  if (!closed_) editor_.dialogclosed();
+}
+
+QWidget* EditPatternDialog::board() const { return board_; }
+
+void EditPatternDialog::say(const char* text) { platform::ui().message(QString::fromLatin1(text)); }
+
+void EditPatternDialog::redraw() { board_->update(); }
+
+std::vector<int> EditPatternDialog::nextmoves() const {
+  std::vector<int> out;
+  if (moves_.empty()) return out;
+  int j = 0;
+  if (current_ >= 0) {
+    if (moves_[current_].flags & MOVELEAF) return out;
+    j = current_ + 1;
+  }
+  for (; j >= 0 && j < static_cast<int>(moves_.size()); j = knowledge::nextsibling(moves_, j))
+    if (moves_[j].side() == colour_) out.push_back(j);
+  return out;
+}
+
+void EditPatternDialog::leftclick(int c, int r) {
+  for (int i : nextmoves()) {
+    if (moves_[i].cell == ((c << 4) | r)) {
+      if (static_cast<int>(played_.size()) >= MAXPLAYED) return say("Too many moves played");
+      played_.push_back({c, r, colour_, current_});
+      current_ = i;
+      colour_ ^= 1;
+      redraw();
+      return;
+    }
+  }
+  setpatterncell(record_, c, r, nextcell(patterncell(record_, c, r)));
+  redraw();
+}
+
+void EditPatternDialog::rightclick(int c, int r) {
+  if (patterncell(record_, c, r) != 6) return say("Nonempty point - illegal move");
+  if (static_cast<int>(moves_.size()) >= MAXMOVES) return say("Too many moves in this pattern");
+  if (static_cast<int>(played_.size()) >= MAXPLAYED) return say("Too many moves played");
+  for (const played& p : played_)
+    if (p.c == c && p.r == r) say("Warning: previous move on this poiint");
+  pmove m{static_cast<uint8_t>((c << 4) | r), static_cast<uint8_t>(1 | MOVELEAF | (colour_ ? MOVESIDE : 0))};
+  int at;
+  if (moves_.empty()) {
+    at = 0;
+  } else if (current_ < 0) {
+    m.flags |= MOVESIBLING;
+    at = 0;
+  } else if (moves_[current_].flags & MOVELEAF) {
+    moves_[current_].flags &= static_cast<uint8_t>(~MOVELEAF);
+    at = current_ + 1;
+  } else {
+    int j = current_ + 1;
+    for (int k = knowledge::nextsibling(moves_, j); k >= 0; k = knowledge::nextsibling(moves_, k)) j = k;
+    const int length = knowledge::movetreelength(moves_, j);
+    if (length <= 0) return say("cant find last sibling");
+    moves_[j].flags |= MOVESIBLING;
+    at = j + length;
+  }
+  moves_.insert(moves_.begin() + at, m);
+  played_.push_back({c, r, colour_, current_});
+  current_ = at;
+  colour_ ^= 1;
+  redraw();
+}
+
+void EditPatternDialog::setvalue(int code) {
+  if (moves_.empty()) return say("Pattern has no moves");
+  if (current_ < 0) return say("Make the move first!");
+  moves_[current_].flags = static_cast<uint8_t>((moves_[current_].flags & ~15) | (code & 15));
+  redraw();
+}
+
+void EditPatternDialog::backup() {
+  if (played_.empty()) return say("At root - no moves");
+  current_ = played_.back().before;
+  played_.pop_back();
+  colour_ ^= 1;
+  redraw();
+}
+
+void EditPatternDialog::deletemove() {
+  if (current_ < 0) return say("No moves showing.");
+  if (!(moves_[current_].flags & MOVELEAF)) return say("Not end of sequence.");
+  const bool hadsibling = moves_[current_].flags & MOVESIBLING;
+  int previous = -1;  // the alternative whose line the removed move followed
+  for (int k = 0; k < current_; ++k)
+    if (knowledge::nextsibling(moves_, k) == current_) previous = k;
+  if (!hadsibling) {
+    if (previous >= 0) {
+      moves_[previous].flags &= static_cast<uint8_t>(~MOVESIBLING);
+    } else if (current_ > 0) {
+      moves_[current_ - 1].flags |= MOVELEAF;
+    }
+  }
+  moves_.erase(moves_.begin() + current_);
+  backup();
+}
+
+void EditPatternDialog::deleteallmoves() {
+  moves_.clear();
+  played_.clear();
+  current_ = -1;
+  colour_ = 0;
+  redraw();
+}
+
+void EditPatternDialog::shiftdown() {
+  for (int c = 0; c < 8; ++c)
+    if (patterncell(record_, c, 7) != 0) return say("Can't push valid points off edge of pattern");
+  const bool corner = record_.place() == knowledge::CLASSCORNER;
+  for (int r = 7; r > 0; --r) {
+    record_.notwhite[r] = record_.notwhite[r - 1];
+    record_.notblack[r] = record_.notblack[r - 1];
+    record_.notempty[r] = record_.notempty[r - 1];
+  }
+  const uint8_t fill = corner ? 0xFF : 0;
+  record_.notwhite[0] = record_.notblack[0] = record_.notempty[0] = fill;
+  if (corner) record_.classbyte = static_cast<uint8_t>((record_.classbyte & 0x3F) | knowledge::CLASSEDGE);
+  for (int i = 0; i < 8 && record_.attrcell[i] != 0xFF; ++i) {
+    if ((record_.attrcell[i] & 15) >= 7) {
+      say("Attribute pushed off edge");
+    } else {
+      ++record_.attrcell[i];
+    }
+  }
+  if (record_.height() < 8) record_.size = static_cast<uint8_t>(record_.size + 1);
+  for (pmove& m : moves_) {
+    if ((m.cell & 15) >= 7) {
+      say("Move will go off edge");
+    } else {
+      ++m.cell;
+    }
+  }
+  for (played& p : played_)
+    if (p.r < 7) ++p.r;
+  places_->button(record_.place())->setChecked(true);
+  redraw();
+}
+
+void EditPatternDialog::setkind(int kind) {
+  record_.classbyte = static_cast<uint8_t>((record_.classbyte & 0xC0) | (kind & 0x3F));
+}
+
+void EditPatternDialog::setplace(int place) {
+  record_.classbyte = static_cast<uint8_t>((record_.classbyte & 0x3F) | place);
+  redraw();
+}
+
+void EditPatternDialog::accept() {
+  // The comment is the rest of the pattern's first text line.
+  QString text = comment_->toPlainText();
+  text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  std::string comment = text.toStdString();
+  if (!editor_.storepattern(pattern_, record_, moves_, comment)) return;
+  closed_ = true;
+  editor_.dialogclosed();
+  QDialog::accept();
+}
+
+void EditPatternDialog::reject() {
+  if (!closed_) {
+    closed_ = true;
+    editor_.dialogclosed();
+  }
+  QDialog::reject();
+}
+
+}  // namespace editors
