@@ -32,7 +32,6 @@ enum commandkind : int {
   computermove = 3,  // noise, colour, handicap, rules, time, divisor, level, display, resign
   setkomi = 12,      // komi
   isjoseki = 18,     // move, colour; synchronous
-  quitengine = 20,   // application exit
   getonejoseki = 25, // corner, colour; synchronous
   getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
