@@ -63,6 +63,12 @@ void GameDocument::setwindow(DocumentWindow* window) {
     window_->appendstatus(pendingstatus_);
     pendingstatus_.clear();
   }
+  // A record opened before the window came shows its first comment now.
+  if (window_ && record_) {
+    std::string comment, status;
+    record_->showcomment(comment, status);
+    window_->setcommenttext(comment);
+  }
 }
 
 void GameDocument::appendstatus(const std::string& text) {
