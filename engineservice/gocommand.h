@@ -33,6 +33,7 @@ enum commandkind : int {
   setkomi = 12,      // komi
   isjoseki = 18,     // move, colour; synchronous
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
+  quitengine = 20,   // application exit
   fuslearn = 23,     // game: learn the finished game, then save the databases
   evaluation = 24,   // montecarlo flag, side, handicap, rules, redraw (tag)
   getonejoseki = 25, // corner, colour; synchronous

@@ -24,7 +24,6 @@ using Doc = GameDocument;
 
 constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki;
 
-const char* const editingwait = "Not available yet: editing the record comes in a later version.";
 const char* const analysiswait = "Not available yet: the computer's analysis comes in a later version.";
 const char* const problemwait = "Not available yet: problem-set commands come in a later version.";
 const char* const serverwait = "Not available yet: server games come in a later version.";
@@ -105,49 +104,49 @@ const std::vector<GameCommand>& gamecommands() {
       {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, runimport, nullptr, nullptr},
 
       // Edit
-      {32806, "&Edit", "Allow &Editing\tF2", G | P, "F2", true, nullptr,
+      {32806, "&Edit", "Allow &Editing\tF2", G | P, "F2", true, [](Doc& d) { d.onallowediting(); },
        [](const Doc& d, Update& u) {
          const int k = d.kind();
          u.enabled = k == 0 || (k == 2 && !d.levelproblems()) || k == 4 ||
                      (k == 5 && (d.gameover() || d.clientslot() != 0));
          u.checked = d.editing();
        },
-       editingwait},
-      {32861, "&Edit", "&Setup Position\tCtrl-F2", G | P, "Ctrl+F2", true, nullptr,
+       nullptr},
+      {32861, "&Edit", "&Setup Position\tCtrl-F2", G | P, "Ctrl+F2", true, [](Doc& d) { d.onsetupposition(); },
        [](const Doc& d, Update& u) {
          u.enabled = d.editing() && atroot(d);
          u.checked = d.setupmode();
        },
-       editingwait},
-      {32918, "&Edit", "Change Color to &Move", G | P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && d.editing(); }, editingwait},
-      {32922, "&Edit", "&Delete Current move", G | P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, editingwait},
-      {32968, "&Edit", "De&lete This Move to End", G | P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, editingwait},
-      {32924, "&Edit", "&Add a Move", G | P, nullptr, true, nullptr,
+       nullptr},
+      {32918, "&Edit", "Change Color to &Move", G | P, nullptr, false, [](Doc& d) { d.onchangecolour(); },
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && d.editing(); }, nullptr},
+      {32922, "&Edit", "&Delete Current move", G | P, nullptr, false, [](Doc& d) { d.ondeletelastmove(); },
+       [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, nullptr},
+      {32968, "&Edit", "De&lete This Move to End", G | P, nullptr, false, [](Doc& d) { d.ondeletetoend(); },
+       [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, nullptr},
+      {32924, "&Edit", "&Add a Move", G | P, nullptr, true, [](Doc& d) { d.onaddmove(); },
        [](const Doc& d, Update& u) {
          u.enabled = hasrecord(d) && !d.record()->atend() && d.editing();
          u.checked = d.addmovemode();
        },
-       editingwait},
-      {32990, "&Edit", "Promote Move to &First Child", G, nullptr, false, nullptr,
+       nullptr},
+      {32990, "&Edit", "Promote Move to &First Child", G, nullptr, false, [](Doc& d) { d.onpromote(); },
        [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && !atroot(d) && !d.record()->isfirstchild(); },
-       editingwait},
+       nullptr},
 
       // Marks
-      {32892, "&Marks", "Mark Move N&umber\tCtrl-u", G | P, "Ctrl+U", true, nullptr, markrule<1>, editingwait},
-      {32900, "&Marks", "Mark &All Move Numbers", G | P, nullptr, false, nullptr, editingrule, editingwait},
-      {32928, "&Marks", "Mark Move Numbers &From ...", G | P, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.editing() && d.kind() == 0; }, editingwait},
-      {32893, "&Marks", "Mark T&ext\tCtrl-e", G | P, "Ctrl+E", true, nullptr, markrule<3>, editingwait},
-      {32894, "&Marks", "Mark &Triangle\tCtrl-t", G | P, "Ctrl+T", true, nullptr, markrule<4>, editingwait},
-      {32895, "&Marks", "Mark S&quare\tCtrl-q", G | P, "Ctrl+Q", true, nullptr, markrule<5>, editingwait},
-      {32908, "&Marks", "Mark &X", G | P, nullptr, true, nullptr, markrule<9>, editingwait},
-      {32896, "&Marks", "Mark &Circle (.sgf only)", G | P, nullptr, true, nullptr, markrule<6>, editingwait},
-      {32898, "&Marks", "Mark &Diamond (.go only)", G | P, nullptr, true, nullptr, markrule<8>, editingwait},
-      {32899, "&Marks", "Mark Chec&k (.go only)", G | P, nullptr, true, nullptr, markrule<7>, editingwait},
-      {32921, "&Marks", "&Delete All Marks\tCtrl-d", G | P, "Ctrl+D", false, nullptr, editingrule, editingwait},
+      {32892, "&Marks", "Mark Move N&umber\tCtrl-u", G | P, "Ctrl+U", true, [](Doc& d) { d.onmarkmode(1); }, markrule<1>, nullptr},
+      {32900, "&Marks", "Mark &All Move Numbers", G | P, nullptr, false, [](Doc& d) { d.onmarkallnumbers(); }, editingrule, nullptr},
+      {32928, "&Marks", "Mark Move Numbers &From ...", G | P, nullptr, false, [](Doc& d) { d.onmarknumbersfrom(); },
+       [](const Doc& d, Update& u) { u.enabled = d.editing() && d.kind() == 0; }, nullptr},
+      {32893, "&Marks", "Mark T&ext\tCtrl-e", G | P, "Ctrl+E", true, [](Doc& d) { d.onmarkmode(3); }, markrule<3>, nullptr},
+      {32894, "&Marks", "Mark &Triangle\tCtrl-t", G | P, "Ctrl+T", true, [](Doc& d) { d.onmarkmode(4); }, markrule<4>, nullptr},
+      {32895, "&Marks", "Mark S&quare\tCtrl-q", G | P, "Ctrl+Q", true, [](Doc& d) { d.onmarkmode(5); }, markrule<5>, nullptr},
+      {32908, "&Marks", "Mark &X", G | P, nullptr, true, [](Doc& d) { d.onmarkmode(9); }, markrule<9>, nullptr},
+      {32896, "&Marks", "Mark &Circle (.sgf only)", G | P, nullptr, true, [](Doc& d) { d.onmarkmode(6); }, markrule<6>, nullptr},
+      {32898, "&Marks", "Mark &Diamond (.go only)", G | P, nullptr, true, [](Doc& d) { d.onmarkmode(8); }, markrule<8>, nullptr},
+      {32899, "&Marks", "Mark Chec&k (.go only)", G | P, nullptr, true, [](Doc& d) { d.onmarkmode(7); }, markrule<7>, nullptr},
+      {32921, "&Marks", "&Delete All Marks\tCtrl-d", G | P, "Ctrl+D", false, [](Doc& d) { d.ondeleteallmarks(); }, editingrule, nullptr},
 
       // View
       {32768, "&View", "Game &Information...\tF3", G, "F3", false, [](Doc& d) { d.ongameinformation(); },
@@ -259,13 +258,13 @@ const std::vector<GameCommand>& gamecommands() {
       // Game
       {32804, "&Game", "&Pass\tF7", G | P, "F7", false, [](Doc& d) { d.onpass(); },
        [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && d.kind() != 1; }, nullptr},
-      {32998, "&Game", "Move\tAlt-M", G | P, "Alt+M", false, nullptr, nullptr, editingwait},
-      {32827, "&Game", "&Delete Last Move", G | P, "Del", false, nullptr,
+      {32998, "&Game", "Move\tAlt-M", G | P, "Alt+M", false, [](Doc& d) { d.onmakemove(); }, nullptr, nullptr},
+      {32827, "&Game", "&Delete Last Move", G | P, "Del", false, [](Doc& d) { d.ondeletelastmove(); },
        [](const Doc& d, Update& u) {
          u.enabled = ((d.kind() == 0 && !d.ranked()) || d.editing()) && hasrecord(d) && !atroot(d) &&
                      d.record()->atend();
        },
-       editingwait},
+       nullptr},
       {32808, "&Game/&Rules", "&Japanese", G, nullptr, true, [](Doc& d) { d.onrules(0); }, rulescheck<0>,
        nullptr},
       {32811, "&Game/&Rules", "&American", G, nullptr, true, [](Doc& d) { d.onrules(1); }, rulescheck<1>,

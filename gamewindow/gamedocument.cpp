@@ -57,11 +57,30 @@ GameDocument::~GameDocument() {
 
 // ---- Texts and views --------------------------------------------------------
 
+void GameDocument::setwindow(DocumentWindow* window) {
+  window_ = window;
+  if (window_ && !pendingstatus_.empty()) {
+    window_->appendstatus(pendingstatus_);
+    pendingstatus_.clear();
+  }
+  // A record opened before the window came shows its first comment now.
+  if (window_ && record_) {
+    std::string comment, status;
+    record_->showcomment(comment, status);
+    window_->setcommenttext(comment);
+  }
+}
+
 void GameDocument::appendstatus(const std::string& text) {
-  if (window_) window_->appendstatus(text);
+  if (window_) {
+    window_->appendstatus(text);
+  } else {
+    pendingstatus_ += text;
+  }
 }
 
 void GameDocument::clearstatus() {
+  pendingstatus_.clear();
   if (window_) window_->clearstatus();
 }
 
@@ -411,6 +430,7 @@ void GameDocument::boardclick(int x, int y) {
   forgetsequence();
   savecomment();
   if (kind_ != 3) clearstatus();
+  if (editingclick(x, y)) return;
   const packedmove m = packedmove::point(x, y, record_->colourtomove());
 
   // A move the record already has is followed.

@@ -58,6 +58,8 @@ class DocumentWindow {
   virtual void rebuildboard() {}
   // The window of the first view, or a parent of it, is minimized.
   virtual bool isminimized() const { return false; }
+  // The comment pane takes typing only while editing is on.
+  virtual void setcommentwritable(bool) {}
 };
 
 // Sound effects by number: 0 black stone, 1 white stone, 2 black captures,
@@ -112,7 +114,9 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   ~GameDocument() override;
 
   documentid id() const { return id_; }
-  void setwindow(DocumentWindow* window) { window_ = window; }
+  // Status text written before the window exists (an open's summary)
+  // reaches its pane when the window comes.
+  void setwindow(DocumentWindow* window);
   void setsoundplayer(SoundPlayer player) { sounds_ = std::move(player); }
   void setengine(EngineLink* engine) { engine_ = engine; }
   EngineLink* engine() const { return engine_; }
@@ -140,6 +144,10 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // Takes a record read from a file (the document owns it from now on).
   void setrecord(std::unique_ptr<records::gametree> record);
   void deletecontents();
+  // Opens a game record file by its extension (openbykind.cpp): the
+  // record, the summary in the status pane and the clocks of its time
+  // limit. False, after saying why, when the file is refused or unread.
+  bool opengamefile(const std::string& path);
 
   // ---- Engine ownership ------------------------------------------------------
   bool attachengine();
@@ -204,7 +212,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   int showncolourtomove() const override { return colourtomove(); }
   bool wheelblocked() const override { return false; }
   void jumptopoint(int x, int y) override;
-  void movestone(int, int, int, int) override {}
+  void movestone(int x1, int y1, int x2, int y2) override;
   // The wheel: one step, or ten with the middle button held.
   void forward(int steps) override;
   void back(int steps) override;
@@ -277,6 +285,25 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void onmarkalternatemoves();
   bool colourreverse() const { return colourreverse_; }
 
+  // ---- Editing the record (editing.cpp) -------------------------------------------------
+  void onallowediting();
+  void onsetupposition();
+  // The mark commands: a click then places or removes a mark of this kind.
+  void onmarkmode(int kind);
+  void onmarkallnumbers();
+  void onmarknumbersfrom();
+  void marknumbersfrom(int first);
+  void ondeleteallmarks();
+  void onaddmove();
+  // Delete Last Move and Delete Current move.
+  void ondeletelastmove();
+  void ondeletetoend();
+  void onpromote();
+  void onchangecolour();
+  void onmakemove();
+  // The Move command's text, handed on as a click on its point.
+  void playtypedmove(const std::string& text);
+
   // ---- State the command rules read ---------------------------------------------------
   bool scoringmode() const { return scoringmode_; }
   bool territorymode() const { return territorymode_; }
@@ -332,6 +359,16 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void applysequence(const std::vector<std::uint16_t>& points);
   void forgetsequence();
   bool lastplaycaptured() const;
+  // The editing steps of a click (an inserted move, a mark, a setup
+  // stone); true when the click was one of them.
+  bool editingclick(int x, int y);
+  // Stops the engine when this document owns it, without changing the
+  // computer's colours.
+  void releaseownedengine();
+  // An empty record from the board size and rules settings.
+  std::unique_ptr<records::gametree> emptyrecord(bool showchildren) const;
+  // The clocks from the record's "timelimit" and "OT" properties.
+  void readtimes();
   // The territory refresh after a step when territory is shown.
   void refreshterritory();
 
@@ -379,6 +416,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   int scoresskipped_ = 0;
   bool modified_ = false;
   std::string path_;
+  std::string pendingstatus_;
   double pausescale_ = 1.0;
   QTimer pendingtimer_;
   std::uint16_t pendingmove_ = 0x2800;

@@ -224,14 +224,7 @@ bool GameWindowDocument::newdocument() {
 bool GameWindowDocument::opendocument(const QString& path) {
   loadprogramsettings();
   if (path.endsWith(QLatin1String(".prb"), Qt::CaseInsensitive)) return openproblems(path);
-  auto record = std::make_unique<records::gametree>(19, 0, true, 0);
-  record->setmessagehandler([](const std::string& text) { showmessage(text); });
-  if (!records::openrecord(*record, path.toStdString(), 1, records::PROBLEMNONE)) return false;
-  // The root's setup stones (a handicap, a position) are the board the
-  // record starts from.
-  record->toroot();
-  record->placesetup();
-  game_->setrecord(std::move(record));
+  if (!game_->opengamefile(path.toStdString())) return false;
   setpathname(path);
   setmodified(false);
   return true;
@@ -274,7 +267,7 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   left_ = new platform::leftsplt(main_);
   panel_ = new StatusPanel(document, left_);
   // Both text panes wrap at their width, in the application's normal font
-  // with half its height as side margins; neither can be typed into.
+  // with half its height as side margins; the comment pane takes typing while editing is on.
   comment_ = new platform::parlocom(left_);
   status_ = new platform::parlocom(left_);
   for (QPlainTextEdit* pane : {comment_, status_}) pane->setReadOnly(true);
@@ -356,6 +349,8 @@ void GameWindow::clearstatus() { status_->clear(); }
 std::string GameWindow::commenttext() const { return comment_->toPlainText().toStdString(); }
 
 void GameWindow::setcommenttext(const std::string& text) { comment_->setPlainText(paneText(text)); }
+
+void GameWindow::setcommentwritable(bool on) { comment_->setReadOnly(!on); }
 
 void GameWindow::showtomove(int colour) { panel_->showtomove(colour); }
 

@@ -78,6 +78,7 @@ class GameWindow : public QWidget, public DocumentWindow {
   void clearstatus() override;
   std::string commenttext() const override;
   void setcommenttext(const std::string& text) override;
+  void setcommentwritable(bool on) override;
   void showtomove(int colour) override;
   void refreshpanel() override;
   void updateviews(int hint) override;

@@ -149,9 +149,10 @@ bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextlette
   switch (idcode(id)) {
     case idcode("B"):
     case idcode("W"):
-      if (!node->move.isnone()) return true;  // a second move in one node
       if (v.size() == 0 || v.size() == 2) {
-        if (node->isroot()) {
+        // A second move in one node (servers write ";B[tt]W[tt]") becomes
+        // the next node, so no move of the record is lost.
+        if (node->isroot() || !node->move.isnone()) {
           tree_.addchild(packedmove(EMPTYMOVE), running_);
           tree_.setnesting(nesting);
           node = tree_.current();

@@ -69,7 +69,9 @@ TEST(SgfMoves, ValuesOfMoves) {
       {"(;SZ[19];B[D4])", "B:dp", false},
       {"(;SZ[19];B[pd];W[Q16];B[dd])", "B:pd B:dd", true},
       {"(;SZ[19];B[p\nd])", "B:pd", false},
-      {"(;SZ[19];B[pd]W[dd])", "B:pd", false},  // a second move in one node is ignored
+      {"(;SZ[19];B[pd]W[dd])", "B:pd W:dd", false},  // a second move in one node becomes the next node
+      {"(;SZ[19];B[pd];B[tt]W[tt])", "B:pd B:tt W:tt", false},  // two passes in one node, as a server writes them
+      {"(;SZ[19];B[pd]W[dd]C[after];B[qq])", "B:pd W:dd B:qq", false},
       {"(;SZ[19]B[pd];W[dd])", "B:pd W:dd", false},  // a move in the root gets a node of its own
   };
   for (const auto& c : cases) {
