@@ -36,7 +36,6 @@ enum commandkind : int {
   getonejoseki = 25, // corner, colour; synchronous
   getjoseki = 26,    // corner, colour; synchronous, labels in the engine link
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
-  quitengine = 20,   // application exit
   fuslearn = 23,     // game: learn the finished game, then save the databases
   learngame = 27,    // game: replay it and learn it (the game database import)
   savegamedb = 28,   // save the learning databases
