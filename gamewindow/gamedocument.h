@@ -103,6 +103,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
 
   documentid id() const { return id_; }
   void setwindow(DocumentWindow* window) { window_ = window; }
+  DocumentWindow* window() const { return window_; }
   void setsoundplayer(SoundPlayer player) { sounds_ = std::move(player); }
   void setengine(EngineLink* engine) { engine_ = engine; }
   // Pauses of the computer's moves (tests and problem runs use 0).
