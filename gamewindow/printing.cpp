@@ -254,7 +254,9 @@ QRect paintpage(QPainter& painter, const QRect& area, const gametree& record, co
                        QString::fromStdString(r));
     y += lh2;
   }
-  const int gridwidth = preview ? 1 : c / 40 + 1;
+  // The same pen on screen and paper: a preview is drawn at the printer's
+  // resolution, where one unit would vanish.
+  const int gridwidth = c / 40 + 1;
   painter.setPen(QPen(Qt::black, std::max(1, gridwidth / 2)));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRect(QPoint(left + static_cast<int>(0.03 * w), static_cast<int>(0.04 * (bottom - top)) + top),
@@ -285,6 +287,14 @@ QRect paintpage(QPainter& painter, const QRect& area, const gametree& record, co
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawEllipse(QRect(cell.left() + c / 80, cell.top() + c / 80, 78 * c / 80, 78 * c / 80));
         painter.setRenderHint(QPainter::Antialiasing, false);
+      }
+      if (point.stone == 2 && (point.what == marknone || point.what == markwhiteterritory ||
+                               point.what == markblackterritory)) {
+        // Plain empty points: the grid through the centre (marks draw their own pieces).
+        const int X = cell.left() + c / 2, Y = cell.top() + c / 2;
+        painter.setPen(grid);
+        painter.drawLine(QPoint(X, row == 0 ? Y : cell.top()), QPoint(X, row == n - 1 ? Y : cell.bottom() + 1));
+        painter.drawLine(QPoint(col == 0 ? X : cell.left(), Y), QPoint(col == n - 1 ? X : cell.right() + 1, Y));
       }
       painter.setFont(point.stone == 0 ? heavy : light);
       int kind = point.what;
