@@ -12,7 +12,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-serialport-dev qt6-qpa-plugins
-  gnugo libsecret-tools xvfb xauth socat
+  gnugo libsecret-tools xvfb xauth socat poppler-utils
 )
 
 install_missing() {

@@ -13,6 +13,8 @@
 #include "gamewindow/boardview.h"
 #include "gamewindow/gamedocument.h"
 #include "gamewindow/importcommand.h"
+#include "gamewindow/graphicsdialog.h"
+#include "gamewindow/printing.h"
 #include "platform/qt/gosettings.h"
 
 namespace gamewindow {
@@ -102,6 +104,14 @@ const std::vector<GameCommand>& gamecommands() {
       {32996, "&File", "Save As Problem...", G | J, nullptr, false, [](Doc& d) { saveasproblem(d); }, nullptr,
        nullptr},
       {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, runimport, nullptr, nullptr},
+      {57607, "&File", "&Print...\tCtrl+P", menuall, nullptr, false,
+       [](Doc& d) { onprint(d, windowwidget(d)); }, [](const Doc& d, Update& u) { u.enabled = hasrecord(d); },
+       nullptr},
+      {57608, "&File", "Print at once", 0, nullptr, false, [](Doc& d) { onprintdirect(d, windowwidget(d)); },
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d); }, nullptr},
+      {57609, "&File", "Print Pre&view", menuall, nullptr, false,
+       [](Doc& d) { onprintpreview(d, windowwidget(d)); },
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d); }, nullptr},
 
       // Edit
       {32806, "&Edit", "Allow &Editing\tF2", G | P, "F2", true, [](Doc& d) { d.onallowediting(); },
@@ -151,6 +161,8 @@ const std::vector<GameCommand>& gamecommands() {
       // View
       {32768, "&View", "Game &Information...\tF3", G, "F3", false, [](Doc& d) { d.ongameinformation(); },
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || d.kind() == 1 || d.kind() == 5; }, nullptr},
+      {32975, "&View", "Ad&just Graphics...", menuall, nullptr, false, [](Doc& d) { onadjustgraphics(d); },
+       [](const Doc& d, Update& u) { u.enabled = d.window() != nullptr; }, nullptr},
       {32814, "&View", "Why&?\tF4", G, "F4", false, nullptr,
        [](const Doc& d, Update& u) { u.enabled = d.computermoved() && !d.ranked(); }, analysiswait},
       {32813, "&View", "&Hint\tF5", G, "F5", false, nullptr,
