@@ -34,6 +34,7 @@
 #include "records/enginesink.h"
 #include "records/gametree.h"
 #include "records/sgf.h"
+#include "tools/common/engineplays.h"
 
 namespace {
 
@@ -49,49 +50,26 @@ void checklinksnow(const char* when) {
 // Keeps the engine board in step with a record's board.
 class EngineFollower : public records::enginesink {
  public:
-  enum Play { NOTHING, GAMEMOVE, SETUP };
-  std::vector<Play> plays;
+  tools::engineplays engine;
   long long offered = 0, accepted = 0, refused = 0;
   int lastresult = 0;
   // A setup entry that empties a point (a record edit, such as removing
-  // dead stones at the end) has no game move: the replay stops there.
-  bool stopped = false;
+  // dead stones at the end) has no game move: the replay stops there
+  // (engine.stopped).
 
   void queuemove(records::packedmove move, int rules) override {
-    const int point = move.ispass() ? board::PASS : board::pointat(move.x(), move.y());
     ++offered;
-    lastresult = board::gamemove(point, move.colour(), rules, nullptr, 1);
+    lastresult = engine.playmove(move, rules);
     if (lastresult == board::MOVEPLAYED) {
       ++accepted;
-      plays.push_back(GAMEMOVE);
       checklinksnow("after move");
     } else {
       ++refused;
-      plays.push_back(NOTHING);
     }
   }
-  void queuesetup(records::packedmove entry, int) override {
-    const int point = board::pointat(entry.x(), entry.y());
-    if (entry.colour() > 1 || point == board::NOSQUARE) {
-      stopped = true;
-      plays.push_back(NOTHING);
-      return;
-    }
-    const int placed = board::placestone(point, entry.colour(), 1);
-    if (placed == board::PLACED) {
-      plays.push_back(SETUP);
-      return;
-    }
-    if (placed >= 0) board::undomove();
-    stopped = true;
-    plays.push_back(NOTHING);
-  }
+  void queuesetup(records::packedmove entry, int) override { engine.placesetup(entry); }
   void queuetakeback(int rules) override {
-    if (plays.empty()) return;
-    if (plays.back() == GAMEMOVE) board::takebacklast(rules);
-    else if (plays.back() == SETUP) board::undomove();
-    plays.pop_back();
-    checklinksnow("after the take back to move");
+    if (engine.takeback(rules)) checklinksnow("after the take back to move");
   }
 };
 
@@ -140,10 +118,10 @@ void replay(const std::filesystem::path& path, Totals& totals) {
   tree.resendline();
   std::string disagreement = compareboards(tree.board);
   long long steps = 0;
-  while (disagreement.empty() && follower.refused == 0 && !follower.stopped && !tree.atend()) {
+  while (disagreement.empty() && follower.refused == 0 && !follower.engine.stopped && !tree.atend()) {
     if (!tree.stepforward(true, false)) break;
     ++steps;
-    if (!follower.stopped) disagreement = compareboards(tree.board);
+    if (!follower.engine.stopped) disagreement = compareboards(tree.board);
   }
   totals.moves += follower.offered;
   totals.accepted += follower.accepted;
@@ -153,7 +131,7 @@ void replay(const std::filesystem::path& path, Totals& totals) {
   else if (!disagreement.empty())
     std::printf("%s: after node %lld of the main line the boards disagree: %s\n", path.string().c_str(), steps, disagreement.c_str());
   tree.setenginesink(nullptr);
-  while (!follower.plays.empty()) follower.queuetakeback(tree.rules);
+  while (!follower.engine.plays.empty()) follower.queuetakeback(tree.rules);
   // The edge codes and link judgements are the evaluation's: one pass
   // brings them back to those of the empty board.
   evaluate::evaluateposition(evaluate::EVALINCREMENTAL);

@@ -31,6 +31,7 @@
 #include "records/enginesink.h"
 #include "records/gametree.h"
 #include "records/sgf.h"
+#include "tools/common/engineplays.h"
 
 namespace {
 
@@ -39,16 +40,13 @@ using gamewindow::documentid;
 // The engine of one game window: its board follows the record's plays.
 class EngineBoardLink : public gamewindow::EngineLink, public records::enginesink {
  public:
-  enum Play { NOTHING, GAMEMOVE, SETUP };
-  std::vector<Play> plays;
+  tools::engineplays follower;
   long long refused = 0;
-  bool stopped = false;  // a setup entry that empties a point: no game move for it
 
   documentid owner() const override { return owner_; }
   void setupengine(const gamewindow::SetupRequest& request) override {
     board::initgame(request.boardsize, request.komi, 1, 1000);
-    plays.clear();
-    stopped = false;
+    follower.clear();
     owner_ = request.document;
   }
   records::enginesink& sink() override { return *this; }
@@ -61,36 +59,10 @@ class EngineBoardLink : public gamewindow::EngineLink, public records::enginesin
   void territory(documentid, int, int, int) override {}
 
   void queuemove(records::packedmove move, int rules) override {
-    const int point = move.ispass() ? board::PASS : board::pointat(move.x(), move.y());
-    if (board::gamemove(point, move.colour(), rules, nullptr, 1) == board::MOVEPLAYED) {
-      plays.push_back(GAMEMOVE);
-    } else {
-      ++refused;
-      plays.push_back(NOTHING);
-    }
+    if (follower.playmove(move, rules) != board::MOVEPLAYED) ++refused;
   }
-  void queuesetup(records::packedmove entry, int) override {
-    const int point = board::pointat(entry.x(), entry.y());
-    if (entry.colour() > 1 || point == board::NOSQUARE) {
-      stopped = true;
-      plays.push_back(NOTHING);
-      return;
-    }
-    const int placed = board::placestone(point, entry.colour(), 1);
-    if (placed == board::PLACED) {
-      plays.push_back(SETUP);
-      return;
-    }
-    if (placed >= 0) board::undomove();
-    stopped = true;
-    plays.push_back(NOTHING);
-  }
-  void queuetakeback(int rules) override {
-    if (plays.empty()) return;
-    if (plays.back() == GAMEMOVE) board::takebacklast(rules);
-    else if (plays.back() == SETUP) board::undomove();
-    plays.pop_back();
-  }
+  void queuesetup(records::packedmove entry, int) override { follower.placesetup(entry); }
+  void queuetakeback(int rules) override { follower.takeback(rules); }
 
  private:
   documentid owner_ = engineservice::nodocument;
@@ -163,7 +135,7 @@ void walk(const std::filesystem::path& path, unsigned seed, int steps, Totals& t
       default: if (document.canforward()) document.ongotoend(); break;
     }
     ++totals.steps;
-    if (engine.stopped) break;  // a record edit the engine has no move for
+    if (engine.follower.stopped) break;  // a record edit the engine has no move for
     const std::string difference = engine.refused > 0 ? "the engine refused a recorded move"
                                                        : compareboards(tree.board);
     if (!difference.empty()) {

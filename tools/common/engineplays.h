@@ -1,0 +1,61 @@
+// The engine board following a record: each move or setup entry the record
+// sends is played on the engine board and remembered, so that a take back
+// undoes exactly what was done (a game move, a placed setup stone, or
+// nothing for a move the engine refused). A setup entry that empties a
+// point has no engine move: it stops the following.
+//
+// Engine thread of a tool only; header-only so each tool keeps its own
+// library list.
+#pragma once
+
+#include <vector>
+
+#include "engine/board/board.h"
+#include "records/packedmove.h"
+
+namespace tools {
+
+class engineplays {
+ public:
+  enum Play { NOTHING, GAMEMOVE, SETUP };
+  std::vector<Play> plays;
+  bool stopped = false;  // a setup entry that empties a point: no game move for it
+
+  void clear() {
+    plays.clear();
+    stopped = false;
+  }
+  // The game move's result code (board::MOVEPLAYED when it was played).
+  int playmove(records::packedmove move, int rules) {
+    const int point = move.ispass() ? board::PASS : board::pointat(move.x(), move.y());
+    const int result = board::gamemove(point, move.colour(), rules, nullptr, 1);
+    plays.push_back(result == board::MOVEPLAYED ? GAMEMOVE : NOTHING);
+    return result;
+  }
+  void placesetup(records::packedmove entry) {
+    const int point = board::pointat(entry.x(), entry.y());
+    if (entry.colour() > 1 || point == board::NOSQUARE) {
+      stopped = true;
+      plays.push_back(NOTHING);
+      return;
+    }
+    const int placed = board::placestone(point, entry.colour(), 1);
+    if (placed == board::PLACED) {
+      plays.push_back(SETUP);
+      return;
+    }
+    if (placed >= 0) board::undomove();
+    stopped = true;
+    plays.push_back(NOTHING);
+  }
+  // False when there was nothing to take back.
+  bool takeback(int rules) {
+    if (plays.empty()) return false;
+    if (plays.back() == GAMEMOVE) board::takebacklast(rules);
+    else if (plays.back() == SETUP) board::undomove();
+    plays.pop_back();
+    return true;
+  }
+};
+
+}  // namespace tools
