@@ -1,5 +1,5 @@
-// The main line of a record of ../shared/data/sgf as a list of moves, for
-// the replay tests of the evaluation.
+// The main line of a record as a list of moves, for the replay tests of
+// the evaluation and the pattern matcher.
 #pragma once
 
 #include <cstdlib>
@@ -27,9 +27,8 @@ inline int sgfpoint(std::string_view v, int size) {
   return y * size + x;
 }
 
-// The main line of a record: the first child at every node.
-inline Record readrecord(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf" / name;
+// The main line of a record file: the first child at every node.
+inline Record readrecordfile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -55,6 +54,11 @@ inline Record readrecord(const std::string& name) {
     node = child;
   }
   return r;
+}
+
+// The main line of a record of ../shared/data/sgf.
+inline Record readrecord(const std::string& name) {
+  return readrecordfile(std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf" / name);
 }
 
 }  // namespace evaltest

@@ -2,6 +2,8 @@
 // compiled and installed in the engine, and the records read back.
 #pragma once
 
+#include "engine/evaluate/recordmoves.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,45 +100,10 @@ inline std::vector<int> recordstate() {
 
 inline int recordcount() { return static_cast<int>(liverecords().size()); }
 
-struct Record {
-  int size = 19;
-  std::vector<std::pair<int, int>> moves;  // point (or PASS), colour
-};
-
-inline int sgfpoint(std::string_view v, int size) {
-  if (v.size() < 2) return PASS;
-  const int x = v[0] - 'a', y = v[1] - 'a';
-  if (x < 0 || y < 0 || x >= size || y >= size) return PASS;
-  return y * size + x;
-}
+using evaltest::Record;
+using evaltest::sgfpoint;
 
 // The main line of a record of the shared test games.
-inline Record readrecord(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string data = text.str();
-  records::sgfgame game;
-  Record r;
-  if (records::scansgfgame(data, 1, game) != records::sgfscanresult::found) return r;
-  for (int node = 0; node >= 0;) {
-    const records::sgfnode& n = game.nodes[node];
-    for (uint32_t i = 0; i < n.propertycount; ++i) {
-      const records::sgfproperty& p = game.properties[n.firstproperty + i];
-      if (p.id == "SZ") r.size = std::atoi(std::string(game.value(p, 0)).c_str());
-      const int colour = p.id == "B" || p.id == "AB" ? BLACK : p.id == "W" || p.id == "AW" ? WHITE : -1;
-      if (colour < 0) continue;
-      for (uint32_t v = 0; v < p.valuecount; ++v) r.moves.push_back({sgfpoint(game.value(p, v), r.size), colour});
-    }
-    int child = -1;
-    for (int k = node + 1; k < static_cast<int>(game.nodes.size()); ++k)
-      if (game.nodes[k].parent == node) {
-        child = k;
-        break;
-      }
-    node = child;
-  }
-  return r;
-}
+inline Record readrecord(const std::filesystem::path& path) { return evaltest::readrecordfile(path); }
 
 }  // namespace patterntest
