@@ -37,8 +37,9 @@ struct database {
 // patterns already there). Errors go to errors as "name:line: reason".
 void readpatterntext(database& db, int file, const std::string& name, const std::string& text,
                      std::vector<std::string>& errors);
-// Scans and reads all eleven files of folder. false when a file is missing
-// or any error was found (errors says which).
+// Scans and reads all eleven files of folder; a missing "local.pat" (the
+// locally learned patterns) reads as empty. false when another file is
+// missing or any error was found (errors says which).
 bool readpatternfiles(const std::filesystem::path& folder, database& db, std::vector<std::string>& errors);
 // Reads the eleven texts given in file order (for tests and tools).
 bool readpatterntexts(const std::vector<std::string>& texts, database& db, std::vector<std::string>& errors);

@@ -415,6 +415,10 @@ bool readpatternfiles(const std::filesystem::path& folder, database& db, std::ve
   bool missing = false;
   for (int f = 0; f < PATTERNFILES; ++f) {
     std::string error;
+    // The locally learned patterns (file 0) start as no file at all: the
+    // program ships none, and the file appears once some are saved.
+    std::error_code code;
+    if (f == 0 && !std::filesystem::exists(folder / patternfilenames[f], code)) continue;
     if (!platform::readwholefile(folder / patternfilenames[f], texts[f], &error)) {
       errors.push_back(std::string(patternfilenames[f]) + ":0: can't open: " + error);
       missing = true;

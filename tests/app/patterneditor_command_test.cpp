@@ -57,10 +57,10 @@ TEST_F(PatternEditorCommand, OpensTheEditorOverTheChosenFolderOrSaysWhy) {
   EXPECT_TRUE(ui.messages.last().startsWith(QStringLiteral("Can't read the patterns")));
   EXPECT_TRUE(app->mainframe()->findChildren<editors::PatternEditor*>().isEmpty());
 
-  // A copy of the shipped files.
+  // A copy of the shipped files (no locally learned patterns ship).
   const QString pats = folder.filePath("pats");
   QDir().mkpath(pats);
-  for (int f = 0; f < knowledge::PATTERNFILES; ++f) {
+  for (int f = 1; f < knowledge::PATTERNFILES; ++f) {
     const QString name = QString::fromLatin1(knowledge::patternfilenames[f]);
     ASSERT_TRUE(QFile::copy(QStringLiteral(BROVAN_DATA_DIR "/") + name, pats + "/" + name));
   }

@@ -222,6 +222,23 @@ TEST(Writer, WritesNothingWhileAPatternHasNoMovesAndKeepsModified) {
   EXPECT_EQ(back.npatterns(), 3);
 }
 
+TEST(Reader, OnlyTheLocallyLearnedFileMayBeMissing) {
+  scratchfolder folder("patmissing");
+  database db;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readpatterntexts(onefile(3, SHAPES), db, errors)) << (errors.empty() ? "" : errors.front());
+  for (int f = 1; f < PATTERNFILES; ++f)
+    ASSERT_TRUE(platform::writefilesafely(folder.path() / knowledge::patternfilenames[f], patternfiletext(db, f)));
+  database back;
+  ASSERT_TRUE(readpatternfiles(folder.path(), back, errors)) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(back.npatterns(), db.npatterns());
+  std::filesystem::remove(folder.path() / "cut.pat");
+  database short_;
+  EXPECT_FALSE(readpatternfiles(folder.path(), short_, errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back().rfind("cut.pat:0: can't open", 0), 0u) << errors.back();
+}
+
 TEST(Editing, MovePatternLandsAtTheTargetInBothDirections) {
   database db;
   std::vector<std::string> errors;

@@ -56,7 +56,8 @@ QImage picture(const knowledge::newpattern& q, int file = 1) {
 class PatternEditorTest : public ::testing::Test {
  protected:
   PatternEditorTest() : folder("patterneditor"), guard(ui) {
-    for (int f = 0; f < knowledge::PATTERNFILES; ++f)
+    // The shipped files: no locally learned patterns ship.
+    for (int f = 1; f < knowledge::PATTERNFILES; ++f)
       fs::copy_file(fs::path(BROVAN_DATA_DIR) / knowledge::patternfilenames[f],
                     folder.path() / knowledge::patternfilenames[f]);
     editor = new PatternEditor;
