@@ -23,23 +23,17 @@ void widenwalked(int p) {
 // kinds A to C.
 bool qualifies(int d) { return edgemark[d] != MARKSTONE && edgemark[d] != MARKFREE; }
 
-// The groups on p's neighbours (or diagonal neighbours) in class order,
-// leaving out empty points and skip; a group on two points comes twice.
-int collectneighbours(int p, int skip, int out[4]) {
+// The groups on p's neighbours (or, with diagonals, its diagonal
+// neighbours) in class order, leaving out empty points and skip; a group on
+// two points comes twice.
+int collectgroups(int p, int skip, bool diagonals, int out[4]) {
   int count = 0;
-  forneighbours(p, [&](int q) {
+  const auto take = [&](int q) {
     const int g = pointgroup[q];
     if (g != NOGROUP && g != skip) out[count++] = g;
-  });
-  return count;
-}
-
-int collectdiagonals(int p, int skip, int out[4]) {
-  int count = 0;
-  fordiagonals(p, [&](int q) {
-    const int g = pointgroup[q];
-    if (g != NOGROUP && g != skip) out[count++] = g;
-  });
+  };
+  if (diagonals) fordiagonals(p, take);
+  else forneighbours(p, take);
   return count;
 }
 
@@ -143,7 +137,7 @@ void filledpointlinks(int p) {
 void freedpointlinks(int p, int g) {
   if (!isempty(p)) return;
   int around[4];
-  const int count = collectneighbours(p, g, around);
+  const int count = collectgroups(p, g, false, around);
   linkpairs(KINDLIB, around, count, p);
   for (int dir = 0; dir < 4; ++dir) {
     const int s = raystone[p][dir];
@@ -154,11 +148,11 @@ void freedpointlinks(int p, int g) {
       if (groupcolor[around[i]] == groupcolor[gs]) addlinkpoint(k, around[i], gs, p);
   }
   int diagonal[4];
-  if (emptynbrs[p] >= 2) linkpairs(KINDD, diagonal, collectdiagonals(p, g, diagonal), p);
+  if (emptynbrs[p] >= 2) linkpairs(KINDD, diagonal, collectgroups(p, g, true, diagonal), p);
   forneighbours(p, [&](int q) {
     if (pointgroup[q] != NOGROUP || emptynbrs[q] < 2) return;
     int others[4];
-    linkpairs(KINDD, others, collectdiagonals(q, g, others), q);
+    linkpairs(KINDD, others, collectgroups(q, g, true, others), q);
   });
 }
 
