@@ -63,7 +63,7 @@ void setlevel(int level) {
 void buildlevels() {
   const float threshold = ((0.3f * 2.0f) * 225.0f) * 0.25f;
   influencethreshold = static_cast<int>(threshold);
-  const int level = playlevel < 0 ? 0 : playlevel > LEVELS - 1 ? LEVELS - 1 : playlevel;
+  const int level = tablelevel();
   const int reach = radiatereach[level];
   for (int s = 0; s < STATUSCODES; ++s) {
     radiateweights[0][s] = ownweights[0][s] = enemyweights[0][s] = 0;

@@ -19,6 +19,9 @@ extern int komi;          // fiftieths of a point
 extern int komipoints;    // komi / 50, truncated towards zero
 extern int playlevel;
 
+// playlevel clamped to 0..LEVELS-1, the index of the level tables.
+inline int tablelevel() { return playlevel < 0 ? 0 : playlevel >= LEVELS ? LEVELS - 1 : playlevel; }
+
 extern const int levelpasses[LEVELS];
 extern const int levelwidth[LEVELS];
 extern const double levelnoise[LEVELS];

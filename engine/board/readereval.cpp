@@ -16,12 +16,6 @@ const int readfloor[7] = {20, 10, 0, 0, -16, -16, -16};
 const int readdepthcut[7] = {1, 1, 1, 2, 3, 3, 3};
 const int readmargin[7] = {8, 12, 16, 64, 120, 120, 120};
 
-namespace {
-
-int level() { return std::clamp(static_cast<int>(playlevel), 0, 6); }
-
-}  // namespace
-
 int nodeeval(int anchor, int escapelibs, int side, int owner, int n, int item, int& libest,
              int& libest2, int maxdepth, int& result, int kocolour, int nodebudget) {
   const int attacker = 1 - owner;
@@ -157,7 +151,7 @@ void selectcandidates(int count, int kocolour, int n, int width, int side, int g
   if (n > 1) w = std::min(w, width + 1);
   if (n == 1) w = std::min(w, width + 2);
 
-  const int lv = level();
+  const int lv = tablelevel();
   int taken = 0, top = 0, drop = 0;
   int k = candfirst[n + 1];
   while (taken < w) {

@@ -25,8 +25,6 @@ constexpr int8_t onemin[12] = {0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 8, 8};
 constexpr int8_t onehold[12] = {0, 0, 0, 0, 0, 0, 0, 0, 8, 8, 8, 8};
 constexpr int8_t oneko[12] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 0, 0};
 
-int level() { return playlevel < 0 ? 0 : playlevel > 6 ? 6 : playlevel; }
-
 void addvital(int r, int value) { insertsorted(value, eyevital[r]); }
 
 // A surrounding group that a tactical fight decides: the opponent's
@@ -43,7 +41,7 @@ void weakowner(int g, int p, int c, int r, int item, int esc) {
   for (uint16_t n = saves; n != ENDLIST; n = listnext[n]) {
     const int u = listvalue[n];
     if (u == PASS || u == p || !isboardpoint(u)) continue;
-    if (tryread(u, c, anchorpoint(g), o, o, eyesavedepth[level()], eyesavebudget[level()], esc, item) == 0)
+    if (tryread(u, c, anchorpoint(g), o, o, eyesavedepth[tablelevel()], eyesavebudget[tablelevel()], esc, item) == 0)
       addvital(r, u | 0x8000);
   }
   freelist(captures);

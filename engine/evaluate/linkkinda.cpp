@@ -15,14 +15,13 @@ using namespace board;
 
 namespace {
 
-int level() { return playlevel < 0 ? 0 : playlevel > 6 ? 6 : playlevel; }
-int escapelibs() { return linkescapelibs[level()]; }
+int escapelibs() { return linkescapelibs[tablelevel()]; }
 
 // A reading move of colour at p, recorded under the link's item; false
 // (nothing to take back) when p is not an empty board point or the move is
 // refused.
 bool trialplay(int p, int colour, int link) {
-  recordpoint(p, LINKITEM + link);
+  addreadpoint(p, LINKITEM + link);
   if (!isempty(p) || movecount >= READMOVELIMIT) return false;
   const int n = movecount;
   movesquare[n] = static_cast<int16_t>(p);
@@ -233,7 +232,7 @@ int testlinka(int link, int a, int& m, int& cut, int item) {
     return 2;
   }
   if (!hasstone(x)) return 2;  // x off the board: the shape is an edge approach
-  notepoint(x, item);
+  notereadpoint(x, item);
   const int X = pointgroup[x];
   if (pointline[m] == 1 && edgemark[a] != MARKDISPUTED && libcount[H] > 1 && libcount[F] > 1) return 2;
   if (pointline[m] > 1 && groupon(beyond(m, x)) == F && libcount[H] > 3 && libcount[F] > 3 && !stoneof(across, 1 - c) &&
@@ -268,8 +267,8 @@ int twoapoints(int g1, int g2, int c, int link, int a1, int a2, int item, int& t
       const int C1 = groupon(q2) == g1 ? g1 : g2;
       const int C2 = C1 == g1 ? g2 : g1;
       if (weak) return 2;
-      recordpoint(m2, item);
-      recordpoint(m1, item);
+      addreadpoint(m2, item);
+      addreadpoint(m1, item);
       if (groupon(q2) != C1 || groupon(q1) != C2) {
         type = 0;
         return 0;
@@ -279,7 +278,7 @@ int twoapoints(int g1, int g2, int c, int link, int a1, int a2, int item, int& t
         const uint16_t around = libgroups[mp * 2 + c];
         if (around == ENDLIST || listnext[around] == ENDLIST) continue;
         for (uint16_t n = around; n != ENDLIST; n = listnext[n]) {
-          notepoint(anchorpoint(listvalue[n]), item);
+          notereadpoint(anchorpoint(listvalue[n]), item);
           E = E || libcount[listvalue[n]] <= 2;
         }
       }
@@ -317,7 +316,7 @@ int threeapoints(int link, int c, int g1, int g2, int item) {
   int best = 0;
   for (uint16_t n = linkpoints[link][KINDA]; n != ENDLIST && listnext[n] != ENDLIST; n = listnext[n]) {
     const int a = listvalue[n];
-    recordpoint(a, item);
+    addreadpoint(a, item);
     for (uint16_t k = listnext[n]; k != ENDLIST; k = listnext[k]) {
       const int b = listvalue[k];
       if (gapof(a, b) == 0) continue;
@@ -338,8 +337,8 @@ int twopointcut(int g1, int g2, int a1, int a2, int link, int item) {
   const int B1 = pointgroup[b1], B2 = pointgroup[b2];
   const bool row = dyof(a1, a2) == 0;
   const int px = row ? 0 : 1, py = row ? 1 : 0;
-  recordpoint(a1, item);
-  recordpoint(a2, item);
+  addreadpoint(a1, item);
+  addreadpoint(a2, item);
   const int e1 = enemies(a1, c), e2 = enemies(a2, c);
   if (e1 + e2 >= 3) return 0;
   if (e1 + e2 == 2) return twopointenemies(a1, a2, link, c);
@@ -360,7 +359,7 @@ int twopointcut(int g1, int g2, int a1, int a2, int link, int item) {
     bool weakside = false;
     forneighbours(a, [&](int r) {
       if (!stoneof(r, c)) return;
-      notepoint(r, LINKITEM + link);
+      notereadpoint(r, LINKITEM + link);
       const int h = pointgroup[r];
       weakside = weakside || tactstatus[h] != 0 || libcount[h] <= 2;
     });

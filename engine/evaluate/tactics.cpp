@@ -18,8 +18,6 @@ namespace {
 
 inline constexpr int TACTICSDEPTH = 80;
 
-int level() { return std::clamp(playlevel, 0, LEVELS - 1); }
-
 void setchanged(int g) {
   if (g >= 0 && g < NOGROUP) groupstatus[g] |= STATUSCHANGED;
 }
@@ -102,14 +100,14 @@ int quickdefence(int g, int limit) {
 }
 
 int quickcapturable(int g) {
-  const int width = readwidth[level()];
+  const int width = readwidth[tablelevel()];
   if (libcount[g] > width) return 0;
   int estimate2 = 0;
   return quickcapture(g, width, g, estimate2) <= width ? 1 : 0;
 }
 
 void capturestage(int mode) {
-  const int lvl = level();
+  const int lvl = tablelevel();
   const int width = readwidth[lvl];
   uint16_t newcaptures = ENDLIST;
   for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
@@ -155,7 +153,7 @@ void capturestage(int mode) {
 
 void tacticsstage(int mode) {
   capturestage(mode);
-  const int lvl = level();
+  const int lvl = tablelevel();
   for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
     if (!groupinuse[g]) continue;
     if (captured(g)) {

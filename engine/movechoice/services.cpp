@@ -105,10 +105,6 @@ int fightvalue(int, int) { return 0; }
 int fightstatusvalue(int, int) { return 0; }
 uint16_t makeeyepoints(int, int) { return board::ENDLIST; }
 
-}  // namespace movechoice
-
-namespace movechoice {
-
 uint16_t capturemoves(int g) {
   using namespace board;
   uint16_t out = ENDLIST;
@@ -117,8 +113,9 @@ uint16_t capturemoves(int g) {
   const int opponent = 1 - owner;
   const int target = anchorpoint(g);
   const int attack = attackpoint[g];
+  const int level = tablelevel();
   auto captures = [&](int p) {
-    return tryread(p, opponent, target, owner, opponent, 80, readbudget[playlevel], readwidth[playlevel], NOGROUP) == 1;
+    return tryread(p, opponent, target, owner, opponent, 80, readbudget[level], readwidth[level], NOGROUP) == 1;
   };
   uint16_t line = readlineattack(g);
   for (uint16_t n = line; n != ENDLIST; n = listnext[n]) {

@@ -70,10 +70,6 @@ int fightstatusvalue(int a, int b);
 // new pool list the caller frees; empty for now.
 uint16_t makeeyepoints(int army, int record);
 
-}  // namespace movechoice
-
-namespace movechoice {
-
 // The points where the opponent of group g captures it tactically, as a new
 // sorted pool list without repeats (the caller frees it): the group's
 // attack point, and each point of its attacker's candidate line (or, when
