@@ -8,6 +8,7 @@
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/reader.h"
+#include "engine/board/reading.h"
 
 namespace board::rd {
 
@@ -83,10 +84,7 @@ inline int merged(uint16_t source, uint16_t& target) {
 
 // Records that the reading of item consulted group x (its anchor point).
 inline void depend(int item, int x) {
-  if (item == NOGROUP || item < 0 || item >= READITEMS || x == NOGROUP) return;
-  const int p = anchorpoint(x);
-  if (p == NOSQUARE) return;
-  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
+  if (x != NOGROUP) notereadpoint(anchorpoint(x), item);
 }
 
 // Appends a scored candidate at count; dropped once the list is full.

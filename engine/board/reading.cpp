@@ -319,13 +319,9 @@ void quickundo(int n) {
 
 void addreadpoint(int p, int item) {
   if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
-  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
+  notereadpoint(p, item);
   forneighbours(p, [&](int q) {
-    const int g = pointgroup[q];
-    if (g == NOGROUP) return;
-    const int r = anchorpoint(g);
-    if (r < 0 || r >= boardpoints) return;
-    if (insertsorted(item, readpoints[r]) == 1) pushvalue(r, readdeps[item]);
+    if (pointgroup[q] != NOGROUP) notereadpoint(anchorpoint(pointgroup[q]), item);
   });
 }
 

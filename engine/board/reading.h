@@ -20,6 +20,7 @@
 // lock; two readings never interleave.
 #pragma once
 
+#include "engine/board/listpool.h"
 #include "engine/board/tables.h"
 
 namespace board {
@@ -30,6 +31,11 @@ void quickundo(int n);
 // Records that the reading of item consulted point p (and the anchors of
 // the groups next to it). NOGROUP and items outside 0..4499 are ignored.
 void addreadpoint(int p, int item);
+// The same for p's own entry only.
+inline void notereadpoint(int p, int item) {
+  if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
+  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
+}
 void addreadmove(int n, int item);
 
 // Pushes g on libgroups of each of its liberties.

@@ -20,14 +20,7 @@ const uint8_t eyeescapelibs[7] = {1, 1, 1, 1, 3, 3, 3};
 
 namespace {
 
-int level() { return playlevel < 0 ? 0 : playlevel > 6 ? 6 : playlevel; }
-
 bool validitem(int item) { return item != NOGROUP && item >= 0 && item < READITEMS; }
-
-void dependon(int p, int item) {
-  if (!isboardpoint(p) || !validitem(item)) return;
-  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
-}
 
 void addvital(int record, int value) {
   if (record > 0 && record < EYERECORDS) insertsorted(value, eyevital[record]);
@@ -37,7 +30,7 @@ void addvital(int record, int value) {
 // on the reading board.
 bool deadhere(int g) {
   if (g >= NOGROUP) return false;
-  if (groupstatus[g] == 25) return true;
+  if (groupstatus[g] == CODECAPTURED) return true;
   const int a = attackpoint[g];
   return tactstatus[g] != 0 && a != NOSQUARE && (groupstatus[g] & STATUSMASK) != 1 && stoneof(a, 1 - groupcolor[g]);
 }
@@ -100,7 +93,7 @@ int loneatari(int p) {
 int diagonalheld(int d, int c, int item, int esc) {
   if (!isboardpoint(d) || pointgroup[d] != NOGROUP) return 1;
   const int owner = edgeowner[d];
-  if (owner < NOGROUP && groupstatus[owner] == 25 && groupcolor[owner] == 1 - c) return 1;
+  if (owner < NOGROUP && groupstatus[owner] == CODECAPTURED && groupcolor[owner] == 1 - c) return 1;
   if (emptynbrs[d] == 4) return 0;
   if (emptynbrs[d] == 3 && wideneighbours(d) > 1) return 0;
   if (d == kopoint) return 2;
@@ -110,7 +103,7 @@ int diagonalheld(int d, int c, int item, int esc) {
   if (n >= READMOVELIMIT) return 1;
   movesquare[n] = static_cast<int16_t>(d);
   movecolor[n] = static_cast<uint8_t>(1 - c);
-  if (validitem(item)) addreadpoint(d, item);
+  addreadpoint(d, item);
   if (!quickplay(n)) {
     quickundo(n);
     return 1;
@@ -118,7 +111,7 @@ int diagonalheld(int d, int c, int item, int esc) {
   movecount = n + 1;
   int result;
   const int g = pointgroup[d];
-  if (groupfirst[g] >= 0 && nextstone[groupfirst[g]] >= 0) dependon(movesquare[nextstone[groupfirst[g]]], item);
+  if (groupfirst[g] >= 0 && nextstone[groupfirst[g]] >= 0) notereadpoint(movesquare[nextstone[groupfirst[g]]], item);
   if (libcount[g] == 1) {
     result = listvalue[grouplibs[g]] == kopoint ? 2 : cancaptureback(g) ? 0 : 1;
   } else if (libcount[g] > esc) {
@@ -129,7 +122,7 @@ int diagonalheld(int d, int c, int item, int esc) {
     if (esc < 3 && open > 1) {
       result = 0;
     } else {
-      const int lvl = level();
+      const int lvl = tablelevel();
       uint16_t first = NOSQUARE;
       result = readtactics(g, eyereaddepth[lvl], eyereadbudget[lvl], esc, eyereadwidth[lvl], c,
                            validitem(item) ? item : NOGROUP, first, 1 - c) == 1 ? 1 : 0;
@@ -159,7 +152,7 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
   if (pointgroup[p] == NOGROUP)
     for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
       const int g = listvalue[n];
-      dependon(anchorpoint(g), item);
+      notereadpoint(anchorpoint(g), item);
       if (libcount[g] != 2) continue;
       bool enemyatari = false;
       for (uint16_t e = enemygroups[g]; e != ENDLIST; e = listnext[e]) enemyatari = enemyatari || libcount[listvalue[e]] == 1;
@@ -171,7 +164,7 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
   fordiagonals(p, [&](int d) {
     const int g = pointgroup[d];
     if (g != NOGROUP) {
-      dependon(d, item);
+      notereadpoint(d, item);
       if (groupcolor[g] == c) {
         if (deadhere(g)) ++lost;
         else ++held;
@@ -228,12 +221,12 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
       return;
     }
     if (emptynbrs[d] == 2 || colornbrs[d * 2 + o] != 0 || colornbrs[d * 2 + c] == 0) {
-      dependon(d, item);
+      notereadpoint(d, item);
       pushvalue(d, pending);
       return;
     }
     // At most one empty neighbour, only owner stones next to d.
-    dependon(d, item);
+    notereadpoint(d, item);
     if (emptynbrs[d] == 1) {
       const int q = listvalue[emptynbrlist[d]];
       if (colornbrs[q * 2 + o] != 0 || emptynbrs[q] == 4) {
@@ -327,10 +320,10 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
       const int m = movecount;
       movesquare[m] = static_cast<int16_t>(L);
       movecolor[m] = static_cast<uint8_t>(o);
-      if (validitem(item)) addreadpoint(L, item);
+      addreadpoint(L, item);
       if (quickplay(m)) {
         const int g = pointgroup[L];
-        forstones(g, [&](int t) { dependon(t, item); });
+        forstones(g, [&](int t) { notereadpoint(t, item); });
         bool hit = false;
         if (libcount[g] > 1)
           for (uint16_t e = enemygroups[g]; e != ENDLIST; e = listnext[e]) {

@@ -4,6 +4,7 @@
 // diagonal points never exceeds 2.
 #include <cstdlib>
 
+#include "engine/board/reading.h"
 #include "engine/evaluate/links.h"
 
 namespace evaluate {
@@ -158,7 +159,7 @@ int knightbpoints(int g1, int g2, int c, int, int b1, int b2, int sx, int sy, in
   bool flag = la <= 4 && lb <= 4 && la != lb;
   if (flag && la > lb) flag = enemies(b2, c) == 0 && enemies(b2s, c) == 0 && enemies(q2, c) == 0;
   else if (flag) flag = enemies(b1, c) == 0 && enemies(b1s, c) == 0 && enemies(q1, c) == 0;
-  for (const int p : {b1, b2, q1, q2}) recordpoint(p, item);
+  for (const int p : {b1, b2, q1, q2}) addreadpoint(p, item);
   if ((la == 1 && lb == 2) || (la == 2 && lb == 1))
     return libcount[g1] >= 3 && libcount[g2] >= 3 && tactstatus[g1] == 0 && tactstatus[g2] == 0 ? 6 : 2;
   if (tactstatus[g1] != 0 || tactstatus[g2] != 0) return 0;
@@ -180,7 +181,7 @@ int testtwopointlink(int ga, int gb, int c, int, int p1, int p2, int& mid, int i
   mid = NOSQUARE;
   if (!isboardpoint(p1) || !isboardpoint(p2) || ga >= NOGROUP || gb >= NOGROUP) return 0;
   mid = pointat((pointx[p1] + pointx[p2]) / 2, (pointy[p1] + pointy[p2]) / 2);
-  for (const int p : {p1, p2, mid}) recordpoint(p, item);
+  for (const int p : {p1, p2, mid}) addreadpoint(p, item);
   const int em = enemies(mid, c), e1 = enemies(p1, c), e2 = enemies(p2, c);
   if (em + e1 + e2 > 1) return 0;
   const int A = islib(p1, ga) ? ga : gb;
@@ -201,7 +202,7 @@ int testtwopointlink(int ga, int gb, int c, int, int p1, int p2, int& mid, int i
       if (edgemark[p] <= 2) continue;
       for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
         const int g = listvalue[n];
-        notepoint(anchorpoint(g), item);
+        notereadpoint(anchorpoint(g), item);
         if (libcount[g] <= 2 || tactstatus[g] != 0) ok = false;
       }
     }
@@ -218,7 +219,7 @@ int threebpoints(int c, int link, int item) {
   int counted = 0;
   for (uint16_t n = linkpoints[link][KINDB]; n != ENDLIST; n = listnext[n]) {
     const int b = listvalue[n];
-    recordpoint(b, item);
+    addreadpoint(b, item);
     if (ownercaptured(b) || enemies(b, c) == 0) ++counted;
   }
   return counted >= 2 ? 2 : 0;
@@ -236,7 +237,7 @@ int testlinkd(int g1, int g2, int c, int link, int item, uint16_t* points) {
   };
   for (uint16_t n = linkpoints[link][KINDD]; n != ENDLIST; n = listnext[n]) {
     const int q = listvalue[n];
-    recordpoint(q, item);
+    addreadpoint(q, item);
     if (emptynbrs[q] == 4) {
       strong = true;
       if (points != nullptr) insertsorted(q, *points);
@@ -245,7 +246,7 @@ int testlinkd(int g1, int g2, int c, int link, int item, uint16_t* points) {
     int sum = 0;
     for (uint16_t e = emptynbrlist[q]; e != ENDLIST; e = listnext[e]) {
       const int r = listvalue[e];
-      recordpoint(r, item);
+      addreadpoint(r, item);
       const bool safe = enemies(r, c) == 0 && emptynbrs[r] <= 2;
       if (islib(r, g1)) {
         ++k1;
@@ -310,7 +311,7 @@ int cpoints(int g1, int g2, int c, int link, int item, int& type) {
       if (tactstatus[g1] != 0 || tactstatus[g2] != 0) return 0;
       bool near = false;
       for (const int p : {c1, c2, m1, m2}) {
-        recordpoint(p, item);
+        addreadpoint(p, item);
         near = near || opponentdistance(p, c) <= 3;
       }
       for (const int p : {c1, c2, m1, m2})
@@ -335,7 +336,7 @@ int knightcpoints(int g1, int g2, int c, int, int c1, int c2, int sx, int sy, in
   bool flag = la <= 4 && lb <= 4 && la != lb;
   if (flag && la > lb) flag = enemies(c2, c) == 0 && enemies(c2s, c) == 0;
   else if (flag) flag = enemies(c1, c) == 0 && enemies(c1s, c) == 0;
-  for (const int p : {c1, c2, q1, q2}) recordpoint(p, item);
+  for (const int p : {c1, c2, q1, q2}) addreadpoint(p, item);
   if (((la == 1 && lb == 2) || (la == 2 && lb == 1)) && libcount[g1] >= 3 && libcount[g2] >= 3) return 2;
   if (tactstatus[g1] != 0 || tactstatus[g2] != 0) return 0;
   const int around[6] = {q1, q2, stepby(q1, sx, sy), stepby(q2, sx, sy), stepby(q1, -sx, -sy), stepby(q2, -sx, -sy)};

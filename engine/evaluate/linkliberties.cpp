@@ -17,33 +17,22 @@ const int linkescapelibs[7] = {1, 1, 2, 2, 3, 3, 3};
 
 namespace {
 
-int level() { return playlevel < 0 ? 0 : playlevel > 6 ? 6 : playlevel; }
-
 bool validitem(int item) { return item != NOGROUP && item >= 0 && item < READITEMS; }
 
 }  // namespace
-
-void recordpoint(int p, int item) {
-  if (isboardpoint(p) && validitem(item)) addreadpoint(p, item);
-}
-
-void notepoint(int p, int item) {
-  if (!isboardpoint(p) || !validitem(item)) return;
-  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
-}
 
 int readlinkwith(int g, int side, int c, int item, int kocolour, uint16_t& first) {
   (void)c;
   first = NOSQUARE;
   if (g >= NOGROUP) return 0;
-  const int lvl = level();
+  const int lvl = tablelevel();
   return readtactics(g, linkreaddepth[lvl], linkreadbudget[lvl], linkescapelibs[lvl], readwidth3[lvl], side,
                      validitem(item) ? item : NOGROUP, first, kocolour);
 }
 
 int readlink(int g, int side, int c, int item, int escape) {
   if (g >= NOGROUP) return 0;
-  const int lvl = level();
+  const int lvl = tablelevel();
   uint16_t first = NOSQUARE;
   return readtactics(g, linkreaddepth[lvl], linkreadbudget[lvl], escape, readwidth3[lvl], side,
                      validitem(item) ? item : NOGROUP, first, 1 - c);
@@ -55,7 +44,7 @@ namespace {
 // move: 1 when it is still captured.
 int tryreadat(int p, int g, int c, int item) {
   if (g >= NOGROUP || !isempty(p)) return 0;
-  const int lvl = level();
+  const int lvl = tablelevel();
   return tryread(p, 1 - c, anchorpoint(g), c, 1 - c, linkreaddepth[lvl], linkreadbudget[lvl], linkescapelibs[lvl],
                  validitem(item) ? item : NOGROUP);
 }
@@ -217,7 +206,7 @@ int judgelink(int g1, int g2, int c, int l, int item, int& type) {
   const int behind = (tdx >= -1 && tdx <= 1 && tdy >= -1 && tdy <= 1 && tdx != 0 && tdy != 0) ? stepby(p, tdx, tdy) : NOSQUARE;
   const int w = groupon(behind);
   if (w < NOGROUP && groupcolor[w] == enemy && w != x && emptynbrs[p] == 2 && libcount[g1] > 2 && libcount[g2] > 2 &&
-      groupsize[w] == 1 && libcount[w] == 2 && playlevel >= 3 && readlink(w, c, c, item, readwidth[level()]) == 1 &&
+      groupsize[w] == 1 && libcount[w] == 2 && playlevel >= 3 && readlink(w, c, c, item, readwidth[tablelevel()]) == 1 &&
       tryreadat(p, w, c, item) == 1)
     return 6;
   if (count == 0 && colornbrs[p * 2 + c] == 2 && libcount[g1] + libcount[g2] + emptynbrs[p] - 2 <= 1) return 0;
@@ -237,9 +226,9 @@ int diagonallibs(int l, int p1, int p2, int c) {
     forneighbours(q, [&](int r) {
       if (stoneof(r, enemy)) e = r;
     });
-    notepoint(e, item);
+    notereadpoint(e, item);
     const int eg = groupon(e);
-    if (eg >= NOGROUP || tactstatus[eg] != 0 || groupstatus[eg] == 25 || libcount[eg] == 2) continue;
+    if (eg >= NOGROUP || tactstatus[eg] != 0 || groupstatus[eg] == CODECAPTURED || libcount[eg] == 2) continue;
     const int o = q == p1 ? p2 : p1;
     if (!(colornbrs[o * 2 + enemy] > 0 || (emptynbrs[o] >= 2 && edgemark[o] < 6))) continue;
     const int back = beyond(q, e);  // q - d: across q from the enemy stone
@@ -247,7 +236,7 @@ int diagonallibs(int l, int p1, int p2, int c) {
     forneighbours(q, [&](int r) {
       const int h = pointgroup[r];
       if (third || h == NOGROUP || groupcolor[h] != c || h == f || h == s) return;
-      notepoint(r, item);
+      notereadpoint(r, item);
       if (libcount[h] == 2 && tactstatus[h] == 0 && (groupsize[h] > 2 || groupsize[f] == 1 || groupsize[s] == 1)) third = true;
     });
     if (third) {
@@ -255,11 +244,11 @@ int diagonallibs(int l, int p1, int p2, int c) {
       return 4;
     }
     const int sp = beyond(back, o);
-    notepoint(sp, item);
+    notereadpoint(sp, item);
     if (!isboardpoint(sp) || edgemark[sp] >= 6 || stoneof(sp, enemy)) continue;
     const int spowner = edgeowner[sp];
     if (spowner < NOGROUP && groupcolor[spowner] == enemy) {
-      notepoint(anchorpoint(spowner), item);
+      notereadpoint(anchorpoint(spowner), item);
       if (capturedcode(spowner)) continue;
     }
     if (colornbrs[sp * 2 + enemy] == 0) {
@@ -276,10 +265,10 @@ int diagonallibs(int l, int p1, int p2, int c) {
 
 int testcutpoint(int p, int c, int item) {
   if (!isempty(p)) return CUTFAILS;
-  recordpoint(p, item);
+  addreadpoint(p, item);
   const int enemy = 1 - c;
   const int e = emptynbrs[p];
-  const int w = readwidth[level()];
+  const int w = readwidth[tablelevel()];
   if (e > w) return CUTWORKS;
   int escapes = 0, ataris = 0, atarisize = 0, enemies = 0;
   int result = -1;
@@ -301,7 +290,7 @@ int testcutpoint(int p, int c, int item) {
     if (capturedcode(o)) {
       result = CUTFAILS;
     } else if (libcount[o] + e > w + 1) {
-      notepoint(anchorpoint(o), item);
+      notereadpoint(anchorpoint(o), item);
       result = CUTWORKS;
     }
   });
@@ -325,7 +314,7 @@ int testcutpoint(int p, int c, int item) {
   const uint16_t captured = movecaptured[n];
   const bool kocapture = groupsize[g] == 1 && captured != ENDLIST && groupsize[listvalue[captured]] == 1;
   if (libcount[g] == 1 && !kocapture) {
-    notepoint(listvalue[grouplibs[g]], item);
+    notereadpoint(listvalue[grouplibs[g]], item);
     answer = CUTFAILS;
   } else if (libcount[g] > 3) {
     answer = CUTWORKS;

@@ -68,7 +68,7 @@ inline int colourcount(int p, int c) { return isboardpoint(p) ? board::colornbrs
 inline int markof(int p) { return isboardpoint(p) ? board::edgemark[p] : board::MARKFREE; }
 inline int lineof(int p) { return isboardpoint(p) ? board::pointline[p] : 20; }
 inline int liberties(int g) { return g < board::NOGROUP ? board::libcount[g] : 0; }
-inline bool capturedcode(int g) { return g < board::NOGROUP && board::groupstatus[g] == 25; }
+inline bool capturedcode(int g) { return g < board::NOGROUP && board::groupstatus[g] == CODECAPTURED; }
 inline bool islinkpoint(int kind, int link, int p) { return board::insorted(p, linkpoints[link][kind]) != 0; }
 
 // Calls visit(j, d) for the points of the straight walk from p in
@@ -105,12 +105,6 @@ void marklinkchanged(int link);
 
 // The link part of every table snapshot (registered by the new game).
 void snapshotlinks(board::TableSnapshot& s);
-
-// ---- dependencies (linkliberties.cpp) ----
-// Records p and the anchors of the groups next to it under item.
-void recordpoint(int p, int item);
-// Records only p's own entry under item.
-void notepoint(int p, int item);
 
 // ---- reading settings of the judges (linkliberties.cpp) ----
 extern const int linkreaddepth[7];

@@ -1,6 +1,7 @@
 // The link stage: judges the links on linkchanged (every link in a full
 // pass), joins the armies of a link that now holds at once and queues the
 // groups of one that no longer holds for the split stage of the same pass.
+#include "engine/board/reading.h"
 #include "engine/evaluate/links.h"
 
 namespace evaluate {
@@ -11,11 +12,6 @@ namespace {
 
 void widenlow(int p) {
   if (isboardpoint(p) && pointline[p] <= 4) widenchanged(p, 0);
-}
-
-void notepointitem(int p, int item) {
-  if (!isboardpoint(p)) return;
-  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
 }
 
 bool sharedlibertylink(int m) { return (linktype[m] == 4 || linktype[m] == 6); }
@@ -29,8 +25,8 @@ void evaluatelink(int l) {
   linktype[l] = 0;
   if (readdeps[LINKITEM + l] != ENDLIST) cleardependencies(LINKITEM + l);
   if (linkempty(l)) return;
-  if (linksecond[l] < NOGROUP) notepointitem(anchorpoint(linksecond[l]), LINKITEM + l);
-  if (linkfirst[l] < NOGROUP) notepointitem(anchorpoint(linkfirst[l]), LINKITEM + l);
+  if (linksecond[l] < NOGROUP) notereadpoint(anchorpoint(linksecond[l]), LINKITEM + l);
+  if (linkfirst[l] < NOGROUP) notereadpoint(anchorpoint(linkfirst[l]), LINKITEM + l);
   classifylink(l);
   linkstatechange(l, old);
 }
