@@ -8,14 +8,13 @@
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/eyes.h"
 
 namespace board {
 
 namespace {
 
 uint8_t edgeshapecopy[POINTTABLE];
-
-constexpr int DEAD = 25;
 
 int go(int p, EdgeStep s, int n = 1) { return steppoint(p, s.x * n, s.y * n); }
 EdgeStep neg(EdgeStep s) { return {-s.x, -s.y}; }
@@ -27,9 +26,8 @@ int groupat(int p) { return onb(p) ? pointgroup[p] : NOGROUP; }
 bool touches(int p, int c) { return onb(p) && colornbrs[p * 2 + c] != 0; }
 int empties(int p) { return onb(p) ? emptynbrs[p] : 0; }
 int lineof(int p) { return onb(p) ? pointline[p] : 20; }
-int farof(int p) { return onb(p) ? pointfar[p] : 20; }
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
-bool dead(int g) { return g < NOGROUP && groupstatus[g] == DEAD; }
+bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
 bool owned(int p) { return markof(p) >= 2 && markof(p) <= 8; }
 // A live group of colour c on p.
 bool livegroupof(int p, int c) {
@@ -65,7 +63,7 @@ void edgenotify(int p) {
         return;
       }
       for (uint16_t n = readpoints[e]; n != ENDLIST; n = listnext[n]) {
-        const int r = listvalue[n] - 4000;
+        const int r = listvalue[n] - evaluate::EYEITEM;
         if (r > 0 && r < evaluate::EYERECORDS && eyepoints[r] != ENDLIST) insertsorted(r, records);
       }
     });

@@ -156,10 +156,6 @@ void unlinkgroupsat(int kind, int d, int s, int skip, int g) {
   for (int i = 0; i < count; ++i) droplinkpoint(kind, groups[i], g, s, d);
 }
 
-}  // namespace evaluate
-
-namespace evaluate {
-
 // The links by the pairs of groups they join, the per-point link lists by
 // those pairs, and the ray records: what a take back must restore. Link
 // numbers, free slots and strengths (judged again by the next pass) are

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "engine/board/levels.h"
 #include "engine/board/tables.h"
 
 namespace evaluate {
@@ -67,7 +68,7 @@ void armyliberties(int a);
 void armyneighbours(int a);
 
 // ---- status codes and values (statuscodes.cpp) ----
-inline constexpr int STATUSCODECOUNT = 26;
+inline constexpr int STATUSCODECOUNT = board::STATUSCODES;
 inline constexpr int CODECAPTURED = 25;     // captured even if its owner moves first
 inline constexpr int CODEPENDING = 23;      // placeholder until the army stage decides
 inline constexpr uint8_t CAPTUREDCHANGED = CODECAPTURED | board::STATUSCHANGED;  // 57
