@@ -3,7 +3,6 @@
 // equal their definition rebuilt from the stones (board::checklinks), and
 // taking everything back leaves the tables of a new game.
 #include <map>
-#include <random>
 #include <set>
 
 #include "engine/board/edgemarks.h"
@@ -28,29 +27,21 @@ void replaylinks(const std::string& name, unsigned seed, Counts& counts, bool ev
   ASSERT_FALSE(r.moves.empty()) << name;
   initgame(r.size, 0, 1, 1000);
   const TableSnapshot start = takesnapshot();
-  std::mt19937 random(seed);
-  size_t next = 0;
-  while (next < r.moves.size()) {
-    if (movecount > 0 && random() % 100 < 15) {
-      const int back = 1 + static_cast<int>(random() % 3);
-      for (int k = 0; k < back && movecount > 0; ++k) {
-        ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
-        --next;
-        ++counts.takebacks;
-        ASSERT_EQ(checklinks(), "") << name << " after a take back to move " << next << "\n" << asciiboard::diagram();
-      }
-    } else {
-      const auto [point, colour] = r.moves[next];
-      const int result = gamemove(point, colour, RULESJAPANESE, nullptr, 0);
-      if (result != MOVEPLAYED) break;
-      ++next;
+  RandomReplay walk(r, seed);
+  const auto aftertakeback = [&] {
+    ++counts.takebacks;
+    ASSERT_EQ(checklinks(), "") << name << " after a take back to move " << walk.next << "\n" << asciiboard::diagram();
+  };
+  while (walk.step(aftertakeback)) {
+    if (walk.played) {
       if (movecaptured[movecount - 1] != ENDLIST) ++counts.captures;
       if (movemerged[movecount - 1] != ENDLIST) ++counts.merges;
-      ASSERT_EQ(checklinks(), "") << name << " move " << next << "\n" << asciiboard::diagram();
+      ASSERT_EQ(checklinks(), "") << name << " move " << walk.next << "\n" << asciiboard::diagram();
     }
     ++counts.checked;
     if (evaluatepasses) evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
   }
+  if (::testing::Test::HasFatalFailure()) return;
   while (movecount > 0) ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
   ASSERT_EQ(checklinks(), "") << name;
   EXPECT_EQ(listlength(evaluate::linkfree), evaluate::LINKS) << "every link number is free again";
@@ -127,35 +118,23 @@ void replaypasses(const std::string& name, unsigned seed, PassCounts& counts) {
   ASSERT_FALSE(r.moves.empty()) << name;
   initgame(r.size, 0, 1, 1000);
   evaluate::evaluateposition(evaluate::EVALFULL);
-  std::mt19937 random(seed);
-  size_t next = 0;
-  while (next < r.moves.size()) {
-    if (movecount > 0 && random() % 100 < 15) {
-      const int back = 1 + static_cast<int>(random() % 3);
-      for (int k = 0; k < back && movecount > 0; ++k) {
-        ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
-        --next;
-      }
-    } else {
-      const auto [point, colour] = r.moves[next];
-      if (gamemove(point, colour, RULESJAPANESE, nullptr, 0) != MOVEPLAYED) break;
-      ++next;
-    }
+  RandomReplay walk(r, seed);
+  while (walk.step()) {
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-    if (random() % 3 != 0) continue;
+    if (walk.random() % 3 != 0) continue;
     const std::vector<int> edges = edgetables();
     remarkalledges();
-    ASSERT_EQ(edges, edgetables()) << name << " move " << next << ": edge tables differ from a whole-board edge stage\n"
+    ASSERT_EQ(edges, edgetables()) << name << " move " << walk.next << ": edge tables differ from a whole-board edge stage\n"
                                    << asciiboard::diagram();
     const std::set<std::vector<int>> armies = partition();
     std::vector<int> inuse;
     for (int a = 0; a < NOARMY; ++a)
       if (evaluate::armygroups[a] != ENDLIST) inuse.push_back(a);
     for (int a : inuse) evaluate::splitarmy(a);
-    ASSERT_EQ(armies, partition()) << name << " move " << next << ": splitting the armies again changed them";
+    ASSERT_EQ(armies, partition()) << name << " move " << walk.next << ": splitting the armies again changed them";
     const auto incremental = judgements();
     evaluate::evaluateposition(evaluate::EVALFULL);
-    ASSERT_EQ(firstpair(incremental, judgements()), "") << name << " move " << next << "\n" << asciiboard::diagram();
+    ASSERT_EQ(firstpair(incremental, judgements()), "") << name << " move " << walk.next << "\n" << asciiboard::diagram();
     ++counts.compared;
     for (const auto& [key, value] : incremental) counts.holding += value[0] > 5;
     for (int e : edges) counts.edgecodes += e != 0 && e != NOCOLOUR;

@@ -2,19 +2,12 @@
 // incremental pass the tactical statuses and the distance field equal those
 // of a full pass, and taking every move back leaves the tables of a new
 // game.
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "engine/board/verify.h"
 #include "evalfixture.h"
 #include "recordmoves.h"
 
 using namespace evaltest;
 using namespace board;
-using evaltest::Record;
-using evaltest::readrecord;
 
 namespace {
 
@@ -72,39 +65,26 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
   initgame(r.size, 0, 1, 1000);
   evaluate::evaluateposition(evaluate::EVALFULL);
   const TableSnapshot start = takesnapshot();
-  std::mt19937 random(seed);
-  size_t next = 0;
-  while (next < r.moves.size()) {
-    if (movecount > 0 && random() % 100 < 15) {
-      const int back = 1 + static_cast<int>(random() % 3);
-      for (int k = 0; k < back && movecount > 0; ++k) {
-        ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
-        --next;
-        ++counts.takebacks;
-      }
-    } else {
-      const auto [point, colour] = r.moves[next];
-      const int result = gamemove(point, colour, RULESJAPANESE, nullptr, 0);
-      if (result != MOVEPLAYED) break;  // the record goes where this engine does not
-      ++next;
-    }
+  RandomReplay walk(r, seed);
+  while (walk.step([&] { ++counts.takebacks; })) {
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-    ASSERT_EQ(checkarmies(), "") << name << " move " << next;
+    ASSERT_EQ(checkarmies(), "") << name << " move " << walk.next;
     // A full pass also mends what the incremental one missed, so only some
     // positions are compared: misses can build up over several moves.
-    if (random() % 3 != 0) continue;
+    if (walk.random() % 3 != 0) continue;
     const Tactics incremental = current();
     evaluate::evaluateposition(evaluate::EVALFULL);
     const Tactics full = current();
-    ASSERT_EQ(firstdifference(incremental.rows, full.rows, 4), "") << name << " move " << next << "\n"
+    ASSERT_EQ(firstdifference(incremental.rows, full.rows, 4), "") << name << " move " << walk.next << "\n"
         << differinggroups(incremental.rows, full.rows) << asciiboard::diagram();
-    ASSERT_EQ(firstdifference(incremental.field, full.field, 2), "") << name << " move " << next;
+    ASSERT_EQ(firstdifference(incremental.field, full.field, 2), "") << name << " move " << walk.next;
     ++counts.compared;
     for (size_t i = 0; i < full.rows.size(); i += 4) {
       counts.ataris += full.rows[i + 1] == 2;
       counts.captured += full.rows[i + 3];
     }
   }
+  if (::testing::Test::HasFatalFailure()) return;
   while (movecount > 0) ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
   evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
   EXPECT_EQ(listlength(evaluate::armyfree), NOARMY) << "every army number is free again";
