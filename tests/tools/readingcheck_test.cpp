@@ -73,25 +73,19 @@ TEST_F(ReadingCheck, ConnectionTablesAreAnsweredFromTheLinks) {
   // from N3 (no link). White's move 2 at D9 cuts the jump.
   ASSERT_TRUE(platform::writefilesafely(dir_ / "sgf" / "links.sgf",
                                         "(;SZ[13]AB[ce][fe][ak][mk];B[aa];W[de])"));
-  ASSERT_TRUE(platform::writefilesafely(dir_ / "connection.tsv",
-                                        "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
-                                        "1\tlinks.sgf\t2\tconnect\tC9 F9\t1 D9\t\n"
-                                        "2\tlinks.sgf\t2\tdisconnect\tC9 F9\t0\t\n"
-                                        "3\tlinks.sgf\t2\tdisconnect\tA3 N3\t1 G3\t\n"
-                                        "4\tlinks.sgf\t\tconnect\tC9 F9\t1 D9\t\n"
-                                        "5\tlinks.sgf\t2\tconnect\tC9 E9\t1\t\n"
-                                        "6\tlinks.sgf\t2\tattack\tC9\t0\t\n"));
+  const std::string connections =
+      "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+      "1\tlinks.sgf\t2\tconnect\tC9 F9\t1 D9\t\n"
+      "2\tlinks.sgf\t2\tdisconnect\tC9 F9\t0\t\n"
+      "3\tlinks.sgf\t2\tdisconnect\tA3 N3\t1 G3\t\n"
+      "4\tlinks.sgf\t\tconnect\tC9 F9\t1 D9\t\n"
+      "5\tlinks.sgf\t2\tconnect\tC9 E9\t1\t\n";
+  ASSERT_TRUE(platform::writefilesafely(dir_ / "connection.tsv", connections + "6\tlinks.sgf\t2\tattack\tC9\t0\t\n"));
   const std::string out = runreadingcheck((dir_ / "connection.tsv").string() + " " + (dir_ / "sgf").string());
   // A table with tactical rows asks those; this one has one, so check the
   // connection rows through a table without it.
   EXPECT_NE(out.find("agree"), std::string::npos) << out;
-  ASSERT_TRUE(platform::writefilesafely(dir_ / "connection.tsv",
-                                        "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
-                                        "1\tlinks.sgf\t2\tconnect\tC9 F9\t1 D9\t\n"
-                                        "2\tlinks.sgf\t2\tdisconnect\tC9 F9\t0\t\n"
-                                        "3\tlinks.sgf\t2\tdisconnect\tA3 N3\t1 G3\t\n"
-                                        "4\tlinks.sgf\t\tconnect\tC9 F9\t1 D9\t\n"
-                                        "5\tlinks.sgf\t2\tconnect\tC9 E9\t1\t\n"));
+  ASSERT_TRUE(platform::writefilesafely(dir_ / "connection.tsv", connections));
   const std::string links = runreadingcheck((dir_ / "connection.tsv").string() + " " + (dir_ / "sgf").string());
   // Before the cut the jump holds (6); after it there is no link.
   EXPECT_EQ(links.find("\n1 "), std::string::npos) << links;

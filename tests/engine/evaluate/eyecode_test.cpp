@@ -12,6 +12,11 @@ namespace {
 
 class EyeCode : public EvalTest {};
 
+// Black's one-point eye at (4,4) in open space.
+const Rows blackeye = {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                       ". . . X X X . . .", ". . . X . X . . .", ". . . X X X . . .",
+                       ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
+
 struct Case {
   const char* name;
   Rows rows;
@@ -21,8 +26,7 @@ struct Case {
 TEST_F(EyeCode, CodesOfOnePointShapes) {
   const std::vector<Case> cases = {
       {"one-point eye",
-       {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . X X X . . .", ". . . X . X . . .",
-        ". . . X X X . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       blackeye,
        4, 4, BLACK, 11},
       {"false eye: two diagonals lost to safe white stones",
        {". . . . . . . . .", ". . . . . . . . .", ". . . . . O . . .", ". . . X X O O . .", ". . . X . X . . .",
@@ -38,8 +42,7 @@ TEST_F(EyeCode, CodesOfOnePointShapes) {
        4, 8, BLACK, 11},
       {"open point of an empty board", emptyrows(9), 4, 4, BLACK, 4},
       {"white sees no eye in black's eye",
-       {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . X X X . . .", ". . . X . X . . .",
-        ". . . X X X . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       blackeye,
        4, 4, WHITE, 0},
   };
   for (const Case& c : cases) {

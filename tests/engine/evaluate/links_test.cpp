@@ -262,7 +262,9 @@ TEST_F(LinkUpkeep, AMergeRemovesTheLinkBetweenTheGroupsAndUnitesTheirLinksToAThi
   // The new stone adds its own points on top of the union.
   for (int k = 0; k < 5; ++k)
     for (int p : united[k])
-      if (pointgroup[p] == NOGROUP) EXPECT_TRUE(insorted(p, evaluate::linkpoints[l][k])) << "set " << k << " point " << p;
+      if (pointgroup[p] == NOGROUP) {
+        EXPECT_TRUE(insorted(p, evaluate::linkpoints[l][k])) << "set " << k << " point " << p;
+      }
   EXPECT_EQ(checklinks(), "");
 }
 

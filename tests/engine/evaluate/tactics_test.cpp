@@ -9,6 +9,17 @@ using namespace board;
 
 namespace {
 
+// A black stone in atari in open space.
+const Rows plainatari = {". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . O . . . .",
+                         ". . . O X O . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . ."};
+
 struct AtariCase {
   const char* name;
   Rows rows;
@@ -30,7 +41,9 @@ TEST_P(TacticalStatus, OfOneString) {
   const int g = groupat(c.x, c.y);
   ASSERT_NE(g, NOGROUP);
   EXPECT_EQ(tactstatus[g], c.status) << asciiboard::diagram();
-  if (c.attackx >= 0) EXPECT_EQ(attackpoint[g], at(c.attackx, c.attacky));
+  if (c.attackx >= 0) {
+    EXPECT_EQ(attackpoint[g], at(c.attackx, c.attacky));
+  }
   EXPECT_NE(groupstatus[g] & STATUSMASK, evaluate::CODECAPTURED);
   EXPECT_EQ(checkarmies(), "");
 }
@@ -40,15 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A plain atari: captured even when its owner holds the ko rights.
         AtariCase{"PlainAtari",
-                  {". . . . . . . . .",
-                   ". . . . . . . . .",
-                   ". . . . O . . . .",
-                   ". . . O X O . . .",
-                   ". . . . . . . . .",
-                   ". . . . . . . . .",
-                   ". . . . . . . . .",
-                   ". . . . . . . . .",
-                   ". . . . . . . . ."},
+                  plainatari,
                   {}, 4, 3, 2, 4, 4},
         // Black has just taken a ko: the capturing stone's last liberty is the
         // ko point, so white captures it only with the ko rights.
@@ -157,15 +162,7 @@ TEST_F(EvalTest, AGroupWithMoreLibertiesThanTheReadingWidthIsNeverRead) {
 }
 
 TEST_F(EvalTest, ModeOneRereadsEveryGroupEvenWithNothingChanged) {
-  setup({". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . O . . . .",
-         ". . . O X O . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . ."});
+  setup(plainatari);
   const int g = groupat(4, 3);
   ASSERT_EQ(tactstatus[g], 2);
   tactstatus[g] = 0;
