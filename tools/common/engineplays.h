@@ -8,9 +8,11 @@
 // library list.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/board/board.h"
+#include "records/goboard.h"
 #include "records/packedmove.h"
 
 namespace tools {
@@ -57,5 +59,19 @@ class engineplays {
     return true;
   }
 };
+
+// The first difference between the engine's stones and the record's board;
+// empty when they agree.
+inline std::string compareboards(const records::goboard& record) {
+  for (int y = 0; y < record.size; ++y)
+    for (int x = 0; x < record.size; ++x) {
+      const int g = board::pointgroup[board::pointat(x, y)];
+      const int engine = g == board::NOGROUP ? records::NOCOLOUR : board::groupcolor[g];
+      if (engine != record.stoneat(x, y))
+        return "point (" + std::to_string(x) + "," + std::to_string(y) + ") engine " + std::to_string(engine) +
+               ", record " + std::to_string(record.stoneat(x, y));
+    }
+  return "";
+}
 
 }  // namespace tools

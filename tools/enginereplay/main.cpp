@@ -73,19 +73,6 @@ class EngineFollower : public records::enginesink {
   }
 };
 
-// The first difference between the engine's stones and the record's board.
-std::string compareboards(const records::goboard& record) {
-  for (int y = 0; y < record.size; ++y)
-    for (int x = 0; x < record.size; ++x) {
-      const int g = board::pointgroup[board::pointat(x, y)];
-      const int engine = g == board::NOGROUP ? records::NOCOLOUR : board::groupcolor[g];
-      if (engine != record.stoneat(x, y))
-        return "point (" + std::to_string(x) + "," + std::to_string(y) + ") engine " + std::to_string(engine) +
-               ", record " + std::to_string(record.stoneat(x, y));
-    }
-  return "";
-}
-
 struct Totals {
   long long records = 0, moves = 0, accepted = 0, refused = 0, inexact = 0, linkfaults = 0;
 };
@@ -116,12 +103,12 @@ void replay(const std::filesystem::path& path, Totals& totals) {
   tree.placesetup();
   tree.setenginesink(&follower);
   tree.resendline();
-  std::string disagreement = compareboards(tree.board);
+  std::string disagreement = tools::compareboards(tree.board);
   long long steps = 0;
   while (disagreement.empty() && follower.refused == 0 && !follower.engine.stopped && !tree.atend()) {
     if (!tree.stepforward(true, false)) break;
     ++steps;
-    if (!follower.engine.stopped) disagreement = compareboards(tree.board);
+    if (!follower.engine.stopped) disagreement = tools::compareboards(tree.board);
   }
   totals.moves += follower.offered;
   totals.accepted += follower.accepted;

@@ -68,18 +68,6 @@ class EngineBoardLink : public gamewindow::EngineLink, public records::enginesin
   documentid owner_ = engineservice::nodocument;
 };
 
-std::string compareboards(const records::goboard& record) {
-  for (int y = 0; y < record.size; ++y)
-    for (int x = 0; x < record.size; ++x) {
-      const int g = board::pointgroup[board::pointat(x, y)];
-      const int engine = g == board::NOGROUP ? records::NOCOLOUR : board::groupcolor[g];
-      if (engine != record.stoneat(x, y))
-        return "point (" + std::to_string(x) + "," + std::to_string(y) + ") engine " + std::to_string(engine) +
-               ", record " + std::to_string(record.stoneat(x, y));
-    }
-  return "";
-}
-
 const char* const commandnames[] = {"Forward 1", "Forward 10", "Back 1",     "Back 10", "Variation",
                                     "Next Variation", "Move Number", "Start", "End"};
 
@@ -137,7 +125,7 @@ void walk(const std::filesystem::path& path, unsigned seed, int steps, Totals& t
     ++totals.steps;
     if (engine.follower.stopped) break;  // a record edit the engine has no move for
     const std::string difference = engine.refused > 0 ? "the engine refused a recorded move"
-                                                       : compareboards(tree.board);
+                                                       : tools::compareboards(tree.board);
     if (!difference.empty()) {
       std::printf("%s: after %s (step %d, node %d) the boards disagree: %s\n", path.string().c_str(),
                   commandnames[command], step + 1, tree.nodenumber(), difference.c_str());
