@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
-#include "records/sgfparse.h"
+#include "engine/knowledge/patternmatch.h"
+#include "records/gametree.h"
+#include "records/sgf.h"
 
 namespace patterndb {
 
@@ -51,63 +52,26 @@ struct plainboard {
   }
 };
 
-// Board coordinates of oriented (o, r) in orientation t.
-void toboard(int o, int r, int t, int S, int& x, int& y) {
-  switch (t) {
-    case 0: x = o; y = r; break;
-    case 1: x = S - 1 - o; y = r; break;
-    case 2: x = r; y = o; break;
-    case 3: x = r; y = S - 1 - o; break;
-    case 4: x = o; y = S - 1 - r; break;
-    case 5: x = S - 1 - o; y = S - 1 - r; break;
-    case 6: x = S - 1 - r; y = o; break;
-    default: x = S - 1 - r; y = S - 1 - o; break;
-  }
-}
-
-void tooriented(int x, int y, int t, int S, int& o, int& r) {
-  switch (t) {
-    case 0: o = x; r = y; break;
-    case 1: o = S - 1 - x; r = y; break;
-    case 2: o = y; r = x; break;
-    case 3: o = S - 1 - y; r = x; break;
-    case 4: o = x; r = S - 1 - y; break;
-    case 5: o = S - 1 - x; r = S - 1 - y; break;
-    case 6: o = y; r = S - 1 - x; break;
-    default: o = S - 1 - y; r = S - 1 - x; break;
-  }
-}
-
-int sgfcoordinate(std::string_view v, int size) {
-  if (v.size() < 2) return -1;
-  const int x = v[0] - 'a', y = v[1] - 'a';
-  if (x < 0 || y < 0 || x >= size || y >= size) return -1;
-  return y * size + x;
-}
-
 }  // namespace
 
 minedgame readminedgame(const std::string& sgf) {
-  records::sgfgame game;
   minedgame out;
-  if (records::scansgfgame(sgf, 1, game) != records::sgfscanresult::found || game.nodes.empty()) return out;
-  for (int node = 0; node >= 0;) {
-    const records::sgfnode& n = game.nodes[node];
-    for (uint32_t i = 0; i < n.propertycount; ++i) {
-      const records::sgfproperty& p = game.properties[n.firstproperty + i];
-      if (p.id == "SZ") out.size = std::atoi(std::string(game.value(p, 0)).c_str());
-      const int colour = p.id == "B" || p.id == "AB" ? 0 : p.id == "W" || p.id == "AW" ? 1 : -1;
-      if (colour < 0) continue;
-      for (uint32_t v = 0; v < p.valuecount; ++v)
-        out.moves.push_back({sgfcoordinate(game.value(p, v), out.size), p.id.size() == 2 ? colour + 2 : colour});
-    }
-    int child = -1;
-    for (int k = node + 1; k < static_cast<int>(game.nodes.size()); ++k)
-      if (game.nodes[k].parent == node) {
-        child = k;
-        break;
-      }
-    node = child;
+  records::gametree tree(19, records::RULESJAPANESE, true, 0);
+  tree.setmessagehandler([](const std::string&) {});
+  if (!records::readsgf(tree, sgf, 1, "")) {
+    out.size = 0;  // not a game: the miner and the scorer skip it
+    return out;
+  }
+  out.size = tree.boardsize();
+  const auto add = [&](records::packedmove m, int kind) {
+    if (m.isnone()) return;
+    out.moves.push_back({m.ispass() ? -1 : m.y() * out.size + m.x(), kind});
+  };
+  for (const records::movenode* n = tree.root();; n = n->firstchild) {
+    for (records::packedmove m : n->blacksetup) add(m, 2);
+    for (records::packedmove m : n->whitesetup) add(m, 3);
+    add(n->move, n->move.colour());
+    if (!n->haschildren()) break;
   }
   return out;
 }
@@ -133,7 +97,7 @@ void shapeminer::addgame(const minedgame& game) {
     int bestreply = -1;
     for (int t = 0; t < 8; ++t) {
       int o, r;
-      tooriented(x, y, t, S, o, r);
+      knowledge::orientedxy(x, y, t, S, o, r);
       int o0, r0;
       if (place == 'A') {
         o0 = o - 2;
@@ -150,13 +114,13 @@ void shapeminer::addgame(const minedgame& game) {
       int rx, ry, ro, rr;
       rx = reply % S;
       ry = reply / S;
-      tooriented(rx, ry, t, S, ro, rr);
+      knowledge::orientedxy(rx, ry, t, S, ro, rr);
       if (ro < o0 || ro >= o0 + BLOCK || rr < r0 || rr >= r0 + BLOCK) continue;
       std::string key(BLOCK * BLOCK, '.');
       for (int j = 0; j < BLOCK; ++j)
         for (int i = 0; i < BLOCK; ++i) {
           int bx, by;
-          toboard(o0 + i, r0 + j, t, S, bx, by);
+          knowledge::boardxy(o0 + i, r0 + j, t, S, bx, by);
           const int c = board.colour[by * S + bx];
           key[j * BLOCK + i] = c < 0 ? '.' : c == 1 - colour ? 'B' : 'W';
         }
@@ -217,7 +181,7 @@ std::string shapeminer::text(const minesettings& settings) {
     for (size_t k = 0; k < replies.size(); ++k) {
       const int share = static_cast<int>(replies[k].first * 100 / c.count->total);
       const int category = share >= 50 ? 7 : share >= 30 ? 6 : 5;
-      char move[8];
+      char move[16];
       std::snprintf(move, sizeof move, "%d%dB%d%c", (replies[k].second >> 4) + 1, (replies[k].second & 15) + 1, category,
                     k + 1 < replies.size() ? ':' : '.');
       out += move;

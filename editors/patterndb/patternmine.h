@@ -14,10 +14,14 @@ namespace patterndb {
 
 struct minedgame {
   int size = 19;
-  std::vector<std::pair<int, int>> moves;  // (y * size + x or -1 for a pass, colour 0 black 1 white)
+  // (y * size + x or -1 for a pass, kind): kind 0 and 1 are black and white
+  // moves, 2 and 3 black and white setup stones.
+  std::vector<std::pair<int, int>> moves;
 };
 
-// The main line of an SGF text (its first game): setup stones first.
+// The main line of an SGF text (its first game), read by the records
+// library: each node's setup stones before its move. Size 0 when the text
+// could not be read.
 minedgame readminedgame(const std::string& sgf);
 
 struct minesettings {

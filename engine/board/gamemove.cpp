@@ -43,9 +43,6 @@ bool repeated(int rules) {
   return false;
 }
 
-// Puts the pattern matches back as they were before a refused move.
-void rematchafterrefusal() { knowledge::refusedmatches(); }
-
 }  // namespace
 
 bool listatleast(uint16_t list, int count) {
@@ -83,7 +80,7 @@ int gamemove(int point, int colour, int rules, int* atari, int noko) {
   if (placed != PLACED) {
     if (placed >= 0) undomove();
     passscore -= passchange;
-    rematchafterrefusal();
+    knowledge::refusedmatches();
     return MOVEFAILED;
   }
   if (point != PASS) {
@@ -95,7 +92,7 @@ int gamemove(int point, int colour, int rules, int* atari, int noko) {
     }
     if (rules != RULESJAPANESE && repeated(rules)) {
       undomove();
-      rematchafterrefusal();
+      knowledge::refusedmatches();
       return MOVEREPEATED;
     }
   } else if (rules == RULESAMERICAN) {
@@ -355,7 +352,7 @@ int playtrial(int p, int c, int rules) {
   }
   if (placed >= 0) undomove();
   passscore -= passchange;
-  rematchafterrefusal();
+  knowledge::refusedmatches();
   return MOVEFAILED;
 }
 

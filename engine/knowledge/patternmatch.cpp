@@ -55,6 +55,9 @@ int journaltop = 0;
 int journalmark[MOVELIST];
 uint8_t journalkept[MOVELIST];   // the mark of this move number holds
 bool journalbroken = false;      // the current move's changes did not all fit
+// Only a game move's own changes can be undone; a whole-board match (a new
+// game, new tables, a refused move with no journal) writes nothing.
+bool journalopen = false;
 
 void forgetjournal() {
   journaltop = 0;
@@ -62,7 +65,7 @@ void forgetjournal() {
 }
 
 void record(const journalentry& e) {
-  if (journalbroken) return;
+  if (!journalopen || journalbroken) return;
   if (journaltop >= JOURNALSIZE) {
     forgetjournal();
     journalbroken = true;
@@ -344,8 +347,7 @@ void maskremovestone(int p, int colour) {
   if (colour != 1) setpoint(2, p, false);
 }
 
-void orientedxy(int x, int y, int t, int& o, int& r) {
-  const int S = boardsize;
+void orientedxy(int x, int y, int t, int S, int& o, int& r) {
   switch (t) {
     case 0: o = x; r = y; break;
     case 1: o = S - 1 - x; r = y; break;
@@ -358,8 +360,7 @@ void orientedxy(int x, int y, int t, int& o, int& r) {
   }
 }
 
-void boardxy(int o, int r, int t, int& x, int& y) {
-  const int S = boardsize;
+void boardxy(int o, int r, int t, int S, int& x, int& y) {
   switch (t) {
     case 0: x = o; y = r; break;
     case 1: x = S - 1 - o; y = r; break;
@@ -536,32 +537,51 @@ void rematchpatterns(int first, int last, int changed, int placed) {
   }
 }
 
+namespace {
+
+// True when record r, at anchor a and still on its first level, expects
+// move m of colour c and its attributes no longer hold.
+bool stalebefore(int r, int a, int m, int c) {
+  const newpattern& q = patterns.patterns[matchpattern[r]];
+  if (matchcursor[r] != q.firstmove) return false;
+  const int side = c ^ matchreversed[r];
+  for (int i = q.firstmove; i >= 0; i = nextat(i)) {
+    const pmove& mv = patterns.moves[i];
+    if (mv.side() != side || isleaf(mv) || patternpoint(a, matchorient[r], mv.cell) != m) continue;
+    int a1, a2, p1, p2, p3;
+    return !patternattributes(matchpattern[r], matchorient[r], a, a1, a2, p1, p2, p3, NOGROUP);
+  }
+  return false;
+}
+
+}  // namespace
+
 void dropstalematches(int m, int c) {
   if (movecount >= 0 && movecount < MOVELIST) {
     journalmark[movecount] = journaltop;
     journalkept[movecount] = 1;
     journalbroken = false;
+    journalopen = true;
   }
   if (m == PASS || installedcount == 0 || m < 0 || m >= boardpoints) return;
-  for (int p = 0; p < boardpoints; ++p) {
-    for (uint16_t n = matchlists[p]; n != ENDLIST;) {
-      const int r = listvalue[n];
-      n = listnext[n];
-      const newpattern& q = patterns.patterns[matchpattern[r]];
-      if (matchcursor[r] != q.firstmove) continue;
-      const int side = c ^ matchreversed[r];
-      for (int i = q.firstmove; i >= 0; i = nextat(i)) {
-        const pmove& mv = patterns.moves[i];
-        if (mv.side() != side || isleaf(mv) || patternpoint(p, matchorient[r], mv.cell) != m) continue;
-        int a1, a2, p1, p2, p3;
-        if (!patternattributes(matchpattern[r], matchorient[r], p, a1, a2, p1, p2, p3, NOGROUP)) removerecord(r, p);
-        break;
+  // Pattern cells lie at most 7 columns and rows from their anchor, so only
+  // anchors that near the move can expect it.
+  const int S = boardsize, mx = pointx[m], my = pointy[m];
+  const int xa = std::max(0, mx - 7), xb = std::min(S - 1, mx + 7);
+  const int ya = std::max(0, my - 7), yb = std::min(S - 1, my + 7);
+  for (int y = ya; y <= yb; ++y)
+    for (int x = xa; x <= xb; ++x) {
+      const int a = y * S + x;
+      for (uint16_t n = matchlists[a]; n != ENDLIST;) {
+        const int r = listvalue[n];
+        n = listnext[n];
+        if (stalebefore(r, a, m, c)) removerecord(r, a);
       }
     }
-  }
 }
 
 void refusedmatches() {
+  journalopen = false;
   const int n = movecount;
   if (n >= 0 && n < MOVELIST && journalkept[n] && !journalbroken && journalmark[n] <= journaltop) {
     undoto(journalmark[n]);
@@ -573,18 +593,10 @@ void refusedmatches() {
   rematchpatterns(0, boardpoints - 1, NOSQUARE, 1);
 }
 
-void patternsaftermove(int n, int placed) {
-  if (n < 0 || n >= MOVELIST) return;
-  if (!placed) {
-    if (journalkept[n] && journalmark[n] <= journaltop) {
-      undoto(journalmark[n]);
-      journalkept[n] = 0;
-      return;
-    }
-    journalkept[n] = 0;
-  } else if (journalbroken) {
-    journalkept[n] = 0;
-  }
+namespace {
+
+// Matches again the rectangle move n changed: its point and its captures.
+void rematchmove(int n, int placed) {
   const int m = movesquare[n];
   if (m == PASS || m < 0 || m >= boardpoints) return;
   int x1 = pointx[m], x2 = x1, y1 = pointy[m], y2 = y1;
@@ -596,7 +608,25 @@ void patternsaftermove(int n, int placed) {
       y2 = std::max<int>(y2, pointy[s]);
     });
   rematchpatterns(y1 * boardsize + x1, y2 * boardsize + x2, m, placed);
-  if (placed && journalbroken) journalkept[n] = 0;
+}
+
+}  // namespace
+
+void patternsaftermove(int n, int placed) {
+  if (n < 0 || n >= MOVELIST) return;
+  if (placed) {
+    rematchmove(n, 1);
+    journalopen = false;
+    if (journalbroken) journalkept[n] = 0;
+    return;
+  }
+  if (journalkept[n] && journalmark[n] <= journaltop) {
+    undoto(journalmark[n]);
+    journalkept[n] = 0;
+    return;
+  }
+  journalkept[n] = 0;
+  rematchmove(n, 0);
 }
 
 void usebuiltinpatterns() {}

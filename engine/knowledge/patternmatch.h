@@ -58,9 +58,13 @@ extern uint64_t cellmasks[3];
 // orientation t (o and r may be down to -3); returns its chain index.
 int neighbourmasks(int o, int r, int t);
 
-// Oriented coordinates of board coordinates (x, y), and back.
-void orientedxy(int x, int y, int t, int& o, int& r);
-void boardxy(int o, int r, int t, int& x, int& y);
+// Oriented coordinates of board coordinates (x, y) on a board of size S,
+// and back. Pure arithmetic: the pattern miner uses them on its own board.
+void orientedxy(int x, int y, int t, int S, int& o, int& r);
+void boardxy(int o, int r, int t, int S, int& x, int& y);
+// The same on the engine's board.
+inline void orientedxy(int x, int y, int t, int& o, int& r) { orientedxy(x, y, t, board::boardsize, o, r); }
+inline void boardxy(int o, int r, int t, int& x, int& y) { boardxy(o, r, t, board::boardsize, x, y); }
 // The board point of pattern cell (column << 4 | row) with its anchor at
 // board coordinates (ax, ay), which may lie off the board; NOSQUARE when
 // the cell is off the board.
@@ -77,8 +81,5 @@ int patternattributes(int p, int t, int anchor, int& army1, int& army2, int& poi
                       int item);
 int attributesat(int p, int t, int ax, int ay, int& army1, int& army2, int& point1, int& point2, int& point3,
                  int item);
-
-// A refused game move: puts back what dropstalematches took before it.
-void refusedmatches();
 
 }  // namespace knowledge

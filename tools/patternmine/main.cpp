@@ -60,10 +60,6 @@ int mine(const std::filesystem::path& folder, const std::filesystem::path& outpu
   return 0;
 }
 
-bool patternreason(int kind) {
-  return kind == 168 || (kind >= 177 && kind <= 186) || kind == 196 || kind == 197 || kind == 204;
-}
-
 int score(const std::filesystem::path& folder, const std::string& dat, int every) {
   using namespace board;
   inittuvo("", 1000);
@@ -110,7 +106,8 @@ int score(const std::filesystem::path& folder, const std::string& dat, int every
         knowledge::patternmoves(colour, 0);
         bool hasreason = false;
         for (uint16_t n = movechoice::pointreasons[move]; n != ENDLIST; n = listnext[n])
-          if (patternreason(movechoice::reasonrecords[listvalue[n]].kind)) hasreason = true;
+          // The pattern code's reason kinds are the ones that keep a per-point best.
+          if (movechoice::bestonlykind(movechoice::reasonrecords[listvalue[n]].kind)) hasreason = true;
         // Per file: the moves the live matches propose to the side to move.
         for (int p = 0; p < boardpoints; ++p)
           for (uint16_t n = knowledge::matchlists[p]; n != ENDLIST; n = listnext[n]) {

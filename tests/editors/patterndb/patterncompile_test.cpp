@@ -21,6 +21,14 @@ std::vector<std::string> texts(int file, const std::string& text) {
   return t;
 }
 
+// Reads the texts into db and compiles them into bytes.
+void compile(const std::vector<std::string>& t, database& db, std::string& bytes) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readpatterntexts(t, db, errors)) << (errors.empty() ? "" : errors.front());
+  std::string error;
+  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
+}
+
 int chainlength(const knowledge::patterndata& d, const uint16_t* table, int k) {
   int n = 0;
   for (uint16_t e = table[k]; e != knowledge::NOENTRY; e = d.hash[e].next) ++n;
@@ -34,10 +42,8 @@ TEST(Chains, AnythingKeyCellsGoIntoAllChainsAndStoneCellsIntoChainZero) {
   t[9] = "xxx obvious\nxxx\nxxX\nAN\n11B5.\n";
   t[10] = "xxx one point\nxxx\nxxX\nAN\n11B5.\n";
   database db;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(readpatterntexts(t, db, errors)) << errors.front();
-  std::string bytes, error;
-  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
+  std::string bytes;
+  ASSERT_NO_FATAL_FAILURE(compile(t, db, bytes));
   EXPECT_EQ(db.data.hash.size(), 257u);
   for (int k = 0; k < 256; ++k) {
     EXPECT_EQ(chainlength(db.data, db.data.hstarta, k), 1);
@@ -50,11 +56,9 @@ TEST(Chains, AnythingKeyCellsGoIntoAllChainsAndStoneCellsIntoChainZero) {
 
 TEST(Chains, MustBeEmptyAndStoneCellsFixTheirKeyBits) {
   database db;
-  std::vector<std::string> errors;
+  std::string bytes;
   // Key bit 7 is cell (0,1): "e" there fixes it at 1, "B" at (1,0) (bit 1) at 0.
-  ASSERT_TRUE(readpatterntexts(texts(3, "xBx\nexX\nAN\n11W5.\n"), db, errors)) << errors.front();
-  std::string bytes, error;
-  ASSERT_TRUE(compilepatterns(db, bytes, error));
+  ASSERT_NO_FATAL_FAILURE(compile(texts(3, "xBx\nexX\nAN\n11W5.\n"), db, bytes));
   EXPECT_EQ(db.data.hash.size(), 64u);
   for (int k = 0; k < 256; ++k)
     EXPECT_EQ(chainlength(db.data, db.data.hstarta, k), (k & 0x80) && !(k & 0x02) ? 1 : 0) << k;
@@ -68,10 +72,8 @@ TEST(Compiled, SizeFollowsTheCountsAndTheRoundTripIsByteIdentical) {
   t[9] = "xxxx\nxxxx\nxxxx\nxxxB\nAN\n33W4.\n";
   t[10] = "xxxx\nxxxx\nxxxx\nxxxE\nAN\n44B1.\n";
   database db;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(readpatterntexts(t, db, errors)) << errors.front();
   std::string bytes, error;
-  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
+  ASSERT_NO_FATAL_FAILURE(compile(t, db, bytes));
   EXPECT_EQ(static_cast<long long>(bytes.size()),
             knowledge::patternfilesize(db.npatterns(), db.nmoves(), static_cast<long long>(db.data.hash.size())));
   EXPECT_EQ(static_cast<long long>(bytes.size()),
@@ -81,9 +83,8 @@ TEST(Compiled, SizeFollowsTheCountsAndTheRoundTripIsByteIdentical) {
   std::vector<std::string> written(PATTERNFILES);
   for (int f = 0; f < PATTERNFILES; ++f) written[f] = patternfiletext(back, f);
   database again;
-  ASSERT_TRUE(readpatterntexts(written, again, errors)) << errors.front();
   std::string twice;
-  ASSERT_TRUE(compilepatterns(again, twice, error));
+  ASSERT_NO_FATAL_FAILURE(compile(written, again, twice));
   EXPECT_EQ(twice, bytes);
   // Two compiles in a row give the same bytes.
   std::string third;

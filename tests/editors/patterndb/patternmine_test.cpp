@@ -2,6 +2,7 @@
 // pattern with the reply that was played, and the text compiles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,26 @@ std::string record(int turn) {
   };
   return "(;GM[1]SZ[19];B[" + point(7, 7) + "];W[" + point(7, 8) + "];B[" + point(8, 8) + "];W[" + point(15, 15) +
          "])";
+}
+
+TEST(Mining, TheMainLineIsReadWithSetupRectanglesAndPasses) {
+  // A compressed setup rectangle is four stones; the variation is not read.
+  const minedgame game = readminedgame("(;SZ[19]AB[aa:bb]AW[dd];B[cc];W[](;B[ee])(;B[ff]))");
+  EXPECT_EQ(game.size, 19);
+  const std::vector<std::pair<int, int>> expected = {{0, 2}, {1, 2}, {19, 2}, {20, 2}, {3 * 19 + 3, 3},
+                                                     {2 * 19 + 2, 0}, {-1, 1}, {4 * 19 + 4, 0}};
+  std::vector<std::pair<int, int>> moves = game.moves;
+  std::sort(moves.begin(), moves.begin() + 4);
+  EXPECT_EQ(moves, expected);
+}
+
+TEST(Mining, AnUnreadableTextIsNoGame) {
+  shapeminer miner;
+  const minedgame game = readminedgame("this is no record");
+  EXPECT_NE(game.size, 19);
+  EXPECT_TRUE(game.moves.empty());
+  miner.addgame(game);
+  EXPECT_EQ(miner.games, 0);
 }
 
 TEST(Mining, ARepeatedShapeComesBackWithItsReply) {

@@ -50,6 +50,13 @@ class Matcher : public ::testing::Test {
   void TearDown() override { knowledge::setpatterns(knowledge::patterndata{}); }
 };
 
+// Sets up the board and matches it from scratch: set-up stones are placed
+// without the matcher's upkeep.
+void setupmatched(const std::vector<std::string>& rows) {
+  asciiboard::setupgame(rows);
+  knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+}
+
 TEST_F(Matcher, WindowMasksAfterABlackStone) {
   initgame(19, 325, 1, 1000);
   ASSERT_EQ(gamemove(60, BLACK, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
@@ -115,10 +122,9 @@ TEST_F(Matcher, PlaysAndTakeBacksAtAnAnchorChangeNoRecord) {
 
 TEST_F(Matcher, AnExpectedMoveAdvancesTheRecordAndATakeBackReturnsIt) {
   install(TESTSHAPES);
-  asciiboard::setupgame({". . . . . . . . .", ". . . . . . . . .", ". . X . . . . . .", ". . . . . . . . .",
-                         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                         ". . . . . . . . ."});
-  knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+  setupmatched({". . . . . . . . .", ". . . . . . . . .", ". . X . . . . . .", ". . . . . . . . .",
+                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                ". . . . . . . . ."});
   const std::vector<int> before = recordstate();
   // Black at (3,3) is the first move of "diagonal extension" anchored at (3,3)
   // in orientation 0 drawn as it stands: the record goes to white's replies.
@@ -138,10 +144,9 @@ TEST_F(Matcher, AnExpectedMoveAdvancesTheRecordAndATakeBackReturnsIt) {
 
 TEST_F(Matcher, ARefusedMoveLeavesTheRecordsExactlyAsTheyWere) {
   install(TESTSHAPES);
-  asciiboard::setupgame({". X . . . . . . .", "X . . . . . . . .", ". . X . . . . . .", ". . . . . . . . .",
-                         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                         ". . . . . . . . ."});
-  knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+  setupmatched({". X . . . . . . .", "X . . . . . . . .", ". . X . . . . . .", ". . . . . . . . .",
+                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                ". . . . . . . . ."});
   ASSERT_EQ(gamemove(asciiboard::at(3, 3), BLACK, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
   const std::vector<Match> live = liverecords();
   ASSERT_GT(std::count_if(live.begin(), live.end(),
