@@ -26,9 +26,6 @@ std::string withseparator(const std::filesystem::path& folder) {
   return text;
 }
 
-// The kinds whose requester waits for a one-word answer.
-bool synchronouskind(int kind) { return kind == 18 || kind == 19 || kind == 25 || kind == 26 || kind == 30; }
-
 // What an engine operation posts while it runs, as result messages.
 bool reportpost(service::state& s, const board::enginepost& post) {
   resultmessage message;
@@ -250,17 +247,8 @@ bool service::state::dispatch(gocommand& command) {
       knowledge::freelearn();
       return false;
     default:
+      // Every kind whose requester waits has its own case above.
       text.add("Bad command received by go engine");
-      if (synchronouskind(command.kind)) {
-        // The requester waits for an answer: it gets none (0) rather than
-        // waiting for ever.
-        link.josekianswer = 0;
-        link.fusekianswer = 0;
-        link.onejosekianswer = 0;
-        link.josekilistanswer = 0;
-        link.seenanswer = 0;
-        replysem.release();
-      }
       break;
   }
   return true;

@@ -168,6 +168,16 @@ std::unique_ptr<gocommand> service::command(int kind, documentid document) {
 
 void service::queuecommand(std::unique_ptr<gocommand> record) { state_->queue.queuecommand(std::move(record)); }
 
+template <class T>
+T service::ask(std::unique_ptr<gocommand> record, std::atomic<T>& answer) {
+  // Cleared first: a request the engine thread never answers (it ended
+  // meanwhile) reads 0, not the answer of an earlier request.
+  answer = 0;
+  queuecommand(std::move(record));
+  waitanswer();
+  return answer;
+}
+
 void service::waitanswer() {
   // Answered in queue order; should the engine thread end meanwhile,
   // the answer is 0.
@@ -417,10 +427,7 @@ std::int32_t service::Getseenmoves(documentid document, int colour, seenmovesans
   record->colour = colour;
   auto shared = std::make_shared<seenmovesanswer>();
   record->seen = shared;
-  state_->link.seenanswer = 0;
-  queuecommand(std::move(record));
-  waitanswer();
-  std::int32_t count = state_->link.seenanswer;
+  const std::int32_t count = ask(std::move(record), state_->link.seenanswer);
   if (answer && count > 0) {
     *answer = *shared;
   }
@@ -431,12 +438,10 @@ std::int32_t service::Isjoseki(documentid document, std::uint16_t move, int colo
   if (!owns(document, "Isjoseki")) {
     return 0;
   }
-  auto record = command(18, document);
+  auto record = command(isjoseki, document);
   record->move = move;
   record->colour = colour;
-  queuecommand(std::move(record));
-  waitanswer();
-  return state_->link.josekianswer;
+  return ask(std::move(record), state_->link.josekianswer);
 }
 
 std::int32_t service::Isfuseki(documentid document, std::uint16_t move, int colour) {
@@ -446,22 +451,18 @@ std::int32_t service::Isfuseki(documentid document, std::uint16_t move, int colo
   auto record = command(isfuseki, document);
   record->move = move;
   record->colour = colour;
-  queuecommand(std::move(record));
-  waitanswer();
-  return state_->link.fusekianswer;
+  return ask(std::move(record), state_->link.fusekianswer);
 }
 
 std::int16_t service::Getonejoseki(documentid document, int corner, int colour) {
   if (!owns(document, "Getonejoseki")) {
     return 0;
   }
-  auto record = command(25, document);
+  auto record = command(getonejoseki, document);
   record->corner = corner;
   record->colour = colour;
   record->onemove = 1;
-  queuecommand(std::move(record));
-  waitanswer();
-  return state_->link.onejosekianswer;
+  return ask(std::move(record), state_->link.onejosekianswer);
 }
 
 std::int16_t service::Getjoseki(documentid document, int corner, int colour, std::uint8_t* buffer) {
@@ -471,15 +472,14 @@ std::int16_t service::Getjoseki(documentid document, int corner, int colour, std
   if (!owns(document, "Getjoseki")) {
     return 0;
   }
-  auto record = command(26, document);
+  auto record = command(getjoseki, document);
   record->corner = corner;
   record->colour = colour;
-  queuecommand(std::move(record));
-  waitanswer();
-  if (buffer != nullptr) {
+  const std::int16_t count = ask(std::move(record), state_->link.josekilistanswer);
+  if (buffer != nullptr && count > 0) {
     std::copy(state_->link.josekilabels.begin(), state_->link.josekilabels.end(), buffer);
   }
-  return state_->link.josekilistanswer;
+  return count;
 }
 
 void service::releaseengine() {

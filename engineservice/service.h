@@ -177,6 +177,10 @@ class service {
   std::unique_ptr<gocommand> command(int kind, documentid document);
   void queuecommand(std::unique_ptr<gocommand> command);
   void waitanswer();
+  // A synchronous request: queues it, waits for the engine thread and
+  // reads its answer.
+  template <class T>
+  T ask(std::unique_ptr<gocommand> record, std::atomic<T>& answer);
 
   std::shared_ptr<state> state_;
 };

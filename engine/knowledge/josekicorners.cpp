@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/board/geometry.h"
 #include "engine/board/messages.h"
 #include "engine/board/tables.h"
 #include "engine/board/verify.h"
@@ -43,10 +44,7 @@ int stonecolour(int point) {
 // The board point of 0-based corner coordinates; NOSQUARE off the board.
 int cornerpoint(int column, int row, int corner) {
   const int s = size();
-  if (column < 0 || row < 0 || column >= s || row >= s) return NOSQUARE;
-  const int x = (corner & 1) ? s - 1 - column : column;
-  const int y = (corner & 2) ? s - 1 - row : row;
-  return y * s + x;
+  return board::pointat((corner & 1) ? s - 1 - column : column, (corner & 2) ? s - 1 - row : row);
 }
 
 // Whether a child (offset) counts for a mover against the parent colour f,

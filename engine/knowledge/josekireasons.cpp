@@ -56,15 +56,14 @@ void josekicandidates(int corner, int urgency, int colour) {
   if (corner < 0 || corner > 3) return;
   const cornerstate& k = corners[corner];
   if (k.offbook > 3 || k.node == 0) return;
-  const int parent = josekinodecolour(corner) == 2 ? 1 - colour : josekinodecolour(corner);
+  const int nodecolour = josekinodecolour(corner);
+  const int parent = nodecolour == 2 ? 1 - colour : nodecolour;
   const int lim = board::boardsize / 2 + 2;
-  const int s = board::boardsize;
+  // u, v: 0-based corner coordinates.
   auto reading = [&](int tried, int u, int v) {
     if (u >= k.nearcolumn - 1 || v >= k.nearrow - 1) return;
-    const int x = (corner & 1) ? s - 1 - u : u;
-    const int y = (corner & 2) ? s - 1 - v : v;
-    if (x < 0 || y < 0 || x >= s || y >= s) return;
-    josekireason(tried, y * s + x, k.offbook, urgency, corner, colour);
+    const int point = treepoint(u + 1, v + 1, corner, false);
+    if (point != board::NOSQUARE) josekireason(tried, point, k.offbook, urgency, corner, colour);
   };
   for (int child = josekifirstchild(k.node); child != 0; child = josekinextsibling(child)) {
     const bool marked = josekimarked(child);
@@ -169,9 +168,9 @@ int pointinjosekicorner(int point) {
     const int index = board::listvalue[at];
     if (index < 0 || index >= movechoice::REASONRECORDS) continue;
     switch (movechoice::reasonrecords[index].kind) {
-      case 6: case 87: case 88: case 91: case 93:
+      case JOSEKIREASON: case URGENTJOSEKI: case COMPLEXJOSEKI: case SPECIALJOSEKI: case TRICKJOSEKI:
         return 0;
-      case 92:
+      case FOLLOWUPJOSEKI:
         if (!strong) return 0;
         break;
       case 10: case 23: case 25: case 27: case 143: case 194:

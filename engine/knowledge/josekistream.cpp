@@ -63,14 +63,11 @@ void usebuiltinjoseki() {
 int josekilength() { return streamlength(); }
 const uint8_t* josekibytes() { return stream.data(); }
 
-int josekicodebyte(int offset) {
-  if (offset > 0 && offset < streamlength() && stream[static_cast<size_t>(offset)] == records::JOSEKIMARKER) return offset + 1;
-  return offset;
-}
-
 bool josekimarked(int offset) {
   return offset > 0 && offset < streamlength() && stream[static_cast<size_t>(offset)] == records::JOSEKIMARKER;
 }
+
+int josekicodebyte(int offset) { return josekimarked(offset) ? offset + 1 : offset; }
 
 namespace {
 

@@ -67,6 +67,13 @@ canonical canonicalslot(const uint64_t* slots, int region) {
   return best;
 }
 
+// The bucket of a canonical position, and whether a record of the bucket
+// is that position in the region class.
+uint32_t bucketof(const canonical& c) { return c.w0 & 0x3FFFF; }
+bool samekey(const positionrecord& rec, const canonical& c, int regionclass) {
+  return rec.check() == static_cast<uint8_t>(c.w0 >> 24) && rec.word1 == c.w1 && rec.regionclass == regionclass;
+}
+
 bool samepair(const uint64_t* slots, int s, const canonical& c) {
   return word0(slots[s]) == c.w0 && word1(slots[s]) == c.w1;
 }
@@ -75,14 +82,11 @@ bool samepair(const uint64_t* slots, int s, const canonical& c) {
 // region's inner part.
 int slotpoint(int point, int s, int size) {
   if (point < 0 || point >= size * size) return board::PASS;
-  int x = point % size, y = point / size;
-  const int t = s & 15;
-  if (t & 8) y = size - 1 - y;
-  if (t & 4) x = size - 1 - x;
-  if (t & 2) std::swap(x, y);
+  const int framed = transformpoint(point, s & 15, size);
+  const int x = framed % size, y = framed / size;
   if (s >= 16 && s < 32 && y > 7) return board::PASS;
   if (s >= 32 && s < 48 && (x > 10 || y > 10)) return board::PASS;
-  return y * size + x;
+  return framed;
 }
 
 void capped(uint16_t& count) {
@@ -146,13 +150,13 @@ int storeposition(int d, int game, int m, int result, int laststrength, int move
   const uint32_t reference = static_cast<uint32_t>(c.slot & 7) |
                              static_cast<uint32_t>(std::min(m, STOREDMOVES)) << 3 |
                              static_cast<uint32_t>(game) << 12;
-  const uint32_t bucket = c.w0 & 0x3FFFF;
+  const uint32_t bucket = bucketof(c);
   const uint8_t check = static_cast<uint8_t>(c.w0 >> 24);
   const regioninfo& info = regions[region];
 
   for (uint32_t r = db.buckets[bucket]; r != 0; r = db.positions[r].next()) {
     positionrecord& rec = db.positions[r];
-    if (rec.check() != check || rec.word1 != c.w1 || rec.regionclass != regionclass) continue;
+    if (!samekey(rec, c, regionclass)) continue;
     if (rec.strength < laststrength || (rec.strength == laststrength && moverstrength == 19)) {
       rec.strength = static_cast<int8_t>(laststrength);
       rec.reference = reference;
@@ -235,20 +239,11 @@ int isduplicate(const learnrecord& record, int d) {
   uint64_t hashes[16] = {};
   const int last = std::min(board::movecount, size * size / 2);
   for (int j = 0; j < last; ++j) {
+    // A pass (or a point off this board) hashes as the first point.
     const int p = board::movesquare[j];
-    int x = 0, y = 0;
-    if (p >= 0 && p < size * size) {
-      x = p % size;
-      y = p / size;
-    }
+    const int point = p >= 0 && p < size * size ? p : 0;
     const int c = board::movecolor[j] & 1;
-    for (int t = 0; t < 16; ++t) {
-      int tx = x, ty = y;
-      if (t & 8) ty = size - 1 - ty;
-      if (t & 4) tx = size - 1 - tx;
-      if (t & 2) std::swap(tx, ty);
-      hashes[t] ^= records::boardkeys[2 * (size * ty + tx) + c];
-    }
+    for (int t = 0; t < 16; ++t) hashes[t] ^= records::boardkeys[2 * transformpoint(point, t, size) + c];
   }
   int64_t h = static_cast<int64_t>(hashes[0]);
   for (int t = 1; t < 16; ++t) h = std::min(h, static_cast<int64_t>(hashes[t]));
@@ -385,9 +380,9 @@ int movesseen(int colour, seenmove* entries, int* strength, int* results, int* g
   const canonical c = canonicalslot(slots, 0);
   const regioninfo& info = regions[0];
   int count = 0;
-  for (uint32_t r = db.buckets[c.w0 & 0x3FFFF]; r != 0; r = db.positions[r].next()) {
+  for (uint32_t r = db.buckets[bucketof(c)]; r != 0; r = db.positions[r].next()) {
     const positionrecord& rec = db.positions[r];
-    if (rec.check() != static_cast<uint8_t>(c.w0 >> 24) || rec.word1 != c.w1 || rec.regionclass != 0) continue;
+    if (!samekey(rec, c, 0)) continue;
     if (strength) *strength = rec.strength;
     if (results) std::copy(rec.results, rec.results + 3, results);
     if (gamenumber) *gamenumber = static_cast<int>(rec.reference >> 12);
@@ -429,9 +424,9 @@ const positionrecord* lookuplearned(const uint64_t* slots) {
   const canonical c = canonicalslot(slots, 0);
   const positionrecord* found = nullptr;
   for (const database& db : databases) {
-    for (uint32_t r = db.buckets[c.w0 & 0x3FFFF]; r != 0; r = db.positions[r].next()) {
+    for (uint32_t r = db.buckets[bucketof(c)]; r != 0; r = db.positions[r].next()) {
       const positionrecord& rec = db.positions[r];
-      if (rec.check() == static_cast<uint8_t>(c.w0 >> 24) && rec.word1 == c.w1 && rec.regionclass == 0) {
+      if (samekey(rec, c, 0)) {
         found = &rec;
         break;
       }
@@ -451,9 +446,9 @@ int positionreport(int colour, int region, char* labels, char label, int regionc
   const int frame = colour ^ (c.slot & 1);
   const regioninfo& info = regions[region];
   char line[600];
-  for (uint32_t r = db.buckets[c.w0 & 0x3FFFF]; r != 0; r = db.positions[r].next()) {
+  for (uint32_t r = db.buckets[bucketof(c)]; r != 0; r = db.positions[r].next()) {
     const positionrecord& rec = db.positions[r];
-    if (rec.check() != static_cast<uint8_t>(c.w0 >> 24) || rec.word1 != c.w1 || rec.regionclass != regionclass) continue;
+    if (!samekey(rec, c, regionclass)) continue;
     const int seen = rec.results[0] + rec.results[1] + rec.results[2];
     if (seen == 1) {
       learnrecord game;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/board/geometry.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/reader.h"
@@ -92,8 +93,8 @@ int cornerpointvalue(int corner) {
   const int s = board::boardsize;
   const int x = (corner & 1) ? s - 3 : 2;
   const int y = (corner & 2) ? s - 4 : 3;
-  const int p = y * s + x;
-  const bool empty = p >= 0 && p < board::boardpoints && board::pointgroup[p] == board::NOGROUP;
+  const int p = board::pointat(x, y);
+  const bool empty = p != board::NOSQUARE && board::pointgroup[p] == board::NOGROUP;
   static const int acrossheight[4] = {2, 3, 0, 1};
   static const int acrosswidth[4] = {1, 0, 3, 2};
   return empty ? acrossheight[corner] : acrosswidth[corner];

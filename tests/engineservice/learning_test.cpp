@@ -162,3 +162,19 @@ TEST_F(Learning, ShippedDatabasesAreCopiedWhereMissing) {
   EXPECT_EQ(bytesof(data / "gamedb9.dat"), mine);
   EXPECT_FALSE(fs::exists(data / "learn9.dat"));
 }
+
+TEST_F(Learning, AQuestionAfterTheEngineEndedReadsZeroNotTheLastAnswer) {
+  start();
+  service->Learngame(A, ninegame("nine.sgf"));
+  ASSERT_GE(gamesadded(0), 0);
+  es::setupplayers players;
+  service->Setupengine(A, 9, 0, 0, 0, 1, players);
+  const std::uint16_t known = records::packedmove::point(4, 4, 0).value;
+  ASSERT_EQ(service->Isfuseki(A, known, 0), 1);
+  ASSERT_EQ(service->Getseenmoves(A, 0, nullptr), 1);
+  ASSERT_TRUE(service->quit(5000ms));
+  // Nobody answers now: each question reads 0 rather than what the engine
+  // said to the one before.
+  EXPECT_EQ(service->Isfuseki(A, known, 0), 0);
+  EXPECT_EQ(service->Getseenmoves(A, 0, nullptr), 0);
+}

@@ -33,6 +33,23 @@ struct library : jostree {
     toparent();
     return index;
   }
+  // Two root moves sharing one list of replies: black 3-3 gets `replies`
+  // (their indices come back), then black 2-2 is made to point at the
+  // same list. Ends at the root.
+  struct sharedlist {
+    int first = 0, second = 0;
+    std::vector<int> replies;
+  };
+  sharedlist sharedreplies(const std::vector<packedmove>& replies) {
+    sharedlist shared;
+    shared.first = add(at(3, 3, BLACK));
+    shared.second = add(at(2, 2, BLACK));
+    followmove(at(3, 3, BLACK));
+    for (packedmove m : replies) shared.replies.push_back(add(m));
+    toroot();
+    node(shared.second).setfirstchild(shared.replies.front());
+    return shared;
+  }
 };
 
 TEST(JosekiLibrary, AddChildCountsRepeatsAndKeepsTheMostPlayedFirst) {
@@ -60,17 +77,12 @@ TEST(JosekiLibrary, AddChildCountsRepeatsAndKeepsTheMostPlayedFirst) {
 
 TEST(JosekiLibrary, AddChildPromotionUpdatesEveryParentOfASharedList) {
   library t;
-  const int p1 = t.add(at(3, 3, BLACK));
-  const int p2 = t.add(at(2, 2, BLACK));
-  t.followmove(at(3, 3, BLACK));
-  const int x = t.add(at(5, 2, WHITE));
-  const int y = t.add(at(2, 5, WHITE));
-  t.toroot();
-  t.node(p2).setfirstchild(x);  // p2 shares p1's list
+  const auto shared = t.sharedreplies({at(5, 2, WHITE), at(2, 5, WHITE)});
+  const int y = shared.replies[1];
   t.followmove(at(3, 3, BLACK));
   t.add(at(2, 5, WHITE));  // y now leads
-  EXPECT_EQ(t.node(p1).firstchild(), y);
-  EXPECT_EQ(t.node(p2).firstchild(), y) << "the other parent keeps the move";
+  EXPECT_EQ(t.node(shared.first).firstchild(), y);
+  EXPECT_EQ(t.node(shared.second).firstchild(), y) << "the other parent keeps the move";
 }
 
 TEST(JosekiLibrary, AddChildRefusesAtAFullTableAndBadMoves) {
@@ -357,13 +369,7 @@ TEST(JosekiLibrary, CompactEncodingOfNodes) {
 
 TEST(JosekiLibrary, SharedListsBecomeJumps) {
   library t;
-  const int a = t.add(at(3, 3, BLACK));
-  const int b = t.add(at(2, 2, BLACK));
-  t.followmove(at(3, 3, BLACK));
-  const int x = t.add(at(2, 5, WHITE));
-  t.toroot();
-  t.node(b).setfirstchild(x);
-  (void)a;
+  t.sharedreplies({at(2, 5, WHITE)});
   josekicompact c;
   std::string error;
   ASSERT_TRUE(t.buildcompact(c, error)) << error;

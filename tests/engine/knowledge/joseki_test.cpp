@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "engine/board/verify.h"
+#include "engine/evaluate/recordmoves.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/services.h"
 #include "josekitesting.h"
-#include "records/sgfparse.h"
 
 using namespace board;
 using knowledge::corners;
@@ -390,49 +388,6 @@ TEST(Joseki, HistoryHoldsTheEntryOfTheLastMoveNumber) {
 
 // ---- real games ----
 
-namespace {
-
-struct Game {
-  std::vector<std::pair<int, int>> moves;  // point (or PASS), colour
-};
-
-// The main line of a 19x19 record without setup stones; empty otherwise.
-Game readgame(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string data = text.str();
-  records::sgfgame game;
-  Game g;
-  if (records::scansgfgame(data, 1, game) != records::sgfscanresult::found) return g;
-  int size = 19;
-  for (int node = 0; node >= 0;) {
-    const records::sgfnode& n = game.nodes[static_cast<size_t>(node)];
-    for (uint32_t i = 0; i < n.propertycount; ++i) {
-      const records::sgfproperty& p = game.properties[n.firstproperty + i];
-      if (p.id == "SZ") size = std::atoi(std::string(game.value(p, 0)).c_str());
-      if (p.id == "AB" || p.id == "AW") return {};
-      if ((p.id == "B" || p.id == "W") && p.valuecount > 0) {
-        const std::string_view v = game.value(p, 0);
-        int point = PASS;
-        if (v.size() == 2 && v != "tt" && v[0] - 'a' < 19 && v[1] - 'a' < 19) point = (v[1] - 'a') * 19 + (v[0] - 'a');
-        g.moves.push_back({point, p.id == "B" ? BLACK : WHITE});
-      }
-    }
-    int child = -1;
-    for (size_t k = static_cast<size_t>(node) + 1; k < game.nodes.size(); ++k)
-      if (game.nodes[k].parent == node) {
-        child = static_cast<int>(k);
-        break;
-      }
-    node = child;
-  }
-  if (size != 19) return {};
-  return g;
-}
-
-}  // namespace
-
 TEST(Joseki, RealGamesFollowTheLibraryAsAPlainFollowerDoes) {
   records::jostree library;
   ASSERT_TRUE(library.readjoseki(std::string(BROVAN_DATA_DIR) + "/joseki.jlb")) << library.lastmessage();
@@ -444,8 +399,8 @@ TEST(Joseki, RealGamesFollowTheLibraryAsAPlainFollowerDoes) {
   std::mt19937 random(19);
   int games = 0, corners4 = 0, cornerstotal = 0, booklength = 0, takebacks = 0, leftbook = 0;
   for (size_t f = 0; f < files.size() && games < 40; f += 7) {
-    const Game g = readgame(files[f]);
-    if (g.moves.size() < 40) continue;
+    const evaltest::Record g = evaltest::readrecordfile(files[f]);
+    if (g.size != 19 || g.moves.size() < 40) continue;
     ++games;
     initgame(19, 325, 1, 1000);
     josekitest::follower reference;
