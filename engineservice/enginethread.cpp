@@ -105,6 +105,16 @@ void service::state::run() {
   board::setreporthook({});
 }
 
+// A long operation marks the engine busy, then looks for a quit: quit sets
+// its flag before it clears the word, so either the operation sees the flag
+// and does not start, or the clearing comes after its start and stops it.
+bool service::state::startlong() {
+  link.enginebusy = 1;
+  if (!quitting) return true;
+  link.enginebusy = 0;
+  return false;
+}
+
 bool service::state::dispatch(gocommand& command) {
   switch (command.kind) {
     case engineservice::setupengine:
@@ -126,8 +136,7 @@ bool service::state::dispatch(gocommand& command) {
       break;
     case engineservice::computermove: {
       std::uint16_t move = emptymove;
-      if (link.enginestate == 0) {
-        link.enginebusy = 1;
+      if (link.enginestate == 0 && startlong()) {
         move = state::computermove(command);
       }
       resultmessage message;
@@ -137,9 +146,8 @@ bool service::state::dispatch(gocommand& command) {
       break;
     }
     case engineservice::evaluation:
-      if (command.montecarlo != 0 && link.enginestate == 0) {
+      if (command.montecarlo != 0 && link.enginestate == 0 && startlong()) {
         // The win rate of a short search, as white's lead.
-        link.enginebusy = 1;
         montecarlo::mcrequest request;
         request.level = 6;
         request.colour = command.side & 1;

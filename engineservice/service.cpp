@@ -56,6 +56,7 @@ bool service::quit(std::chrono::milliseconds limit) {
       return true;
     }
   }
+  s.quitting = true;
   s.link.enginebusy = 0;
   // An engine still loading its learning databases stops reading them.
   knowledge::learnstop = true;

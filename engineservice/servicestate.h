@@ -38,6 +38,9 @@ struct service::state {
   // Set when the service gave up waiting for the thread: from then on it
   // sends nothing to the host.
   std::atomic<bool> abandoned{false};
+  // Set by quit before it clears the busy word: a search still waiting in
+  // the queue must not start (and set the word again) behind its back.
+  std::atomic<bool> quitting{false};
 
   // The GTP programs of each document, per colour. The engine thread
   // talks to them; the user-interface thread may end them.
@@ -72,6 +75,8 @@ struct service::state {
   void run();
   // Runs one command; false after the quit command.
   bool dispatch(gocommand& command);
+  // Marks the engine busy for a search; false (and not busy) once a quit began.
+  bool startlong();
 
   // Results to the result document.
   bool posttoview(resultmessage message);

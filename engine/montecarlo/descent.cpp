@@ -130,35 +130,16 @@ int addtreechild(treenode& n, int j) {
       slot = i;
       break;
     }
-  auto movecand = [&n](int to, int from) {
-    n.candpoint[to] = n.candpoint[from];
-    n.ravevisits[to] = n.ravevisits[from];
-    n.ravewins[to] = n.ravewins[from];
-    n.exportedravevisits[to] = n.exportedravevisits[from];
-    n.exportedravewins[to] = n.exportedravewins[from];
-    n.prior[to] = n.prior[from];
-  };
   if (slot >= 0) {
     if (j < n.childcount) return 0;
     // The proven move leaves the node; its slot takes the candidate.
-    movecand(slot, j);
-    movecand(j, n.candcount - 1);
+    copycandidate(n, slot, j);
+    copycandidate(n, j, n.candcount - 1);
     --n.candcount;
   } else {
     slot = n.childcount;
     if (slot >= MAXCHILDREN) return 0;
-    if (j != slot) {
-      const uint16_t p = n.candpoint[slot], rv = n.ravevisits[slot], rw = n.ravewins[slot];
-      const uint16_t erv = n.exportedravevisits[slot], erw = n.exportedravewins[slot];
-      const uint8_t pr = n.prior[slot];
-      movecand(slot, j);
-      n.candpoint[j] = p;
-      n.ravevisits[j] = rv;
-      n.ravewins[j] = rw;
-      n.exportedravevisits[j] = erv;
-      n.exportedravewins[j] = erw;
-      n.prior[j] = pr;
-    }
+    if (j != slot) swapcandidates(n, slot, j);
     ++n.childcount;
   }
   childstats& c = n.children[slot];

@@ -139,13 +139,7 @@ void nodepriors(const playoutboard& b, treenode& n, int rules, int initial) {
       if (k < n.childcount) {
         setproven(n.children[k], 0, PROVENILLEGAL);
       } else {
-        const int l = n.candcount - 1;
-        n.candpoint[k] = n.candpoint[l];
-        n.ravevisits[k] = n.ravevisits[l];
-        n.ravewins[k] = n.ravewins[l];
-        n.exportedravevisits[k] = n.exportedravevisits[l];
-        n.exportedravewins[k] = n.exportedravewins[l];
-        n.prior[k] = n.prior[l];
+        copycandidate(n, k, n.candcount - 1);
         --n.candcount;
       }
     }

@@ -244,7 +244,7 @@ int playoutmove(playoutboard& b) {
       }
     }
     const int p = c.points[pick];
-    if (b.colour[p] == EMPTY && (b.emptycount[p] > 0 || pointclass(b, p, s) == 0)) {
+    if (playable(b, p, s)) {
       b.rule[b.movecount] = c.codes[pick];
       return p;
     }

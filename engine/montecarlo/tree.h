@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/montecarlo/playout.h"
@@ -103,6 +104,25 @@ struct treenode {
   uint8_t inuse;
   uint8_t exported;
 };
+
+// Candidate `from`'s point, RAVE counts and prior written over slot `to`.
+inline void copycandidate(treenode& n, int to, int from) {
+  n.candpoint[to] = n.candpoint[from];
+  n.ravevisits[to] = n.ravevisits[from];
+  n.ravewins[to] = n.ravewins[from];
+  n.exportedravevisits[to] = n.exportedravevisits[from];
+  n.exportedravewins[to] = n.exportedravewins[from];
+  n.prior[to] = n.prior[from];
+}
+
+inline void swapcandidates(treenode& n, int a, int b) {
+  std::swap(n.candpoint[a], n.candpoint[b]);
+  std::swap(n.ravevisits[a], n.ravevisits[b]);
+  std::swap(n.ravewins[a], n.ravewins[b]);
+  std::swap(n.exportedravevisits[a], n.exportedravevisits[b]);
+  std::swap(n.exportedravewins[a], n.exportedravewins[b]);
+  std::swap(n.prior[a], n.prior[b]);
+}
 
 inline bool isproven(const childstats& c) { return c.proof != NOTPROVEN; }
 inline uint64_t provenwins(float mean) { return static_cast<uint64_t>(static_cast<double>(mean) * PROVENVISITS); }

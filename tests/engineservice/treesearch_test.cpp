@@ -91,3 +91,13 @@ TEST_F(TreeSearch, QuitDuringASearchEndsTheEngineThread) {
   EXPECT_TRUE(service->quit(5000ms));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5000ms);
 }
+
+// A quit that comes while the search still waits in the queue: the search
+// must not start behind the quit and keep the engine thread for minutes.
+TEST_F(TreeSearch, QuitRightAfterASearchIsAskedEndsTheEngineThread) {
+  setup(19, 4);
+  service->Getcompmove(A, 0, 0, 0, 2, 1, 600000, 1, 6, 0);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(service->quit(5000ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5000ms);
+}

@@ -227,10 +227,8 @@ int main(int argc, char** argv) {
   };
   const char* names[2] = {"black", "white"};
   for (int colour = 0; colour < 2; ++colour) {
-    if (isinteger(options.players[colour]) && levelof(options.players[colour]) >= 5 &&
-        levelof(options.players[colour]) <= 6) {
-      continue;
-    }
+    const int level = levelof(options.players[colour]);
+    if (level == 5 || level == 6) continue;  // the tree search plays
     if (isinteger(options.players[colour])) {
       finish("unfinished: built-in level " + options.players[colour] + " cannot choose moves yet");
     } else {

@@ -23,6 +23,9 @@ namespace evaltest {
 
 struct Record {
   int size = 19;
+  int handicap = 0;     // HA
+  double komi = 0;      // KM
+  std::string result;   // RE
   std::vector<std::pair<int, int>> moves;  // point (or board::PASS), colour; setup stones first
 };
 
@@ -47,6 +50,9 @@ inline Record readrecordfile(const std::filesystem::path& path) {
     for (uint32_t i = 0; i < n.propertycount; ++i) {
       const records::sgfproperty& p = game.properties[n.firstproperty + i];
       if (p.id == "SZ") r.size = std::atoi(std::string(game.value(p, 0)).c_str());
+      if (p.id == "HA") r.handicap = std::atoi(std::string(game.value(p, 0)).c_str());
+      if (p.id == "KM") r.komi = std::atof(std::string(game.value(p, 0)).c_str());
+      if (p.id == "RE") r.result = std::string(game.value(p, 0));
       const int colour = p.id == "B" || p.id == "AB" ? 0 : p.id == "W" || p.id == "AW" ? 1 : -1;
       if (colour < 0) continue;
       for (uint32_t v = 0; v < p.valuecount; ++v) r.moves.push_back({sgfpoint(game.value(p, v), r.size), colour});

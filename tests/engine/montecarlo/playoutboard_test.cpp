@@ -62,13 +62,12 @@ TEST(PlayoutBoard, PointClasses) {
     std::vector<std::string> rows;
     int x, y, colour, ko, expected;
   };
+  // Black at (2, 3) takes the white stone at (2, 2).
+  const std::vector<std::string> kotake = {". . . . . . .", ". . X . . . .", ". X O X . . .", ". O . O . . .",
+                                           ". . O . . . .", ". . . . . . .", ". . . . . . ."};
   const std::vector<Case> cases = {
-      {"taking a lone stone whose liberty is the point",
-       {". . . . . . .", ". . X . . . .", ". X O X . . .", ". O . O . . .", ". . O . . . .", ". . . . . . .", ". . . . . . ."},
-       2, 3, 0, 0, 0},
-      {"the same point as the ko point",
-       {". . . . . . .", ". . X . . . .", ". X O X . . .", ". O . O . . .", ". . O . . . .", ". . . . . . .", ". . . . . . ."},
-       2, 3, 0, 1, 1},
+      {"taking a lone stone whose liberty is the point", kotake, 2, 3, 0, 0, 0},
+      {"the same point as the ko point", kotake, 2, 3, 0, 1, 1},
       {"a suicide",
        {". . . . . . .", ". . O . . . .", ". O . O . . .", ". . O . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."},
        2, 2, 0, 0, 1},

@@ -7,17 +7,14 @@
 // legal diagram needs no capture; then the side to move is set.
 #pragma once
 
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/montecarlo/montecarlo.h"
 #include "records/goboard.h"
-#include "records/sgfparse.h"
+#include "engine/evaluate/recordmoves.h"
 
 namespace mctest {
 
@@ -66,42 +63,11 @@ inline std::filesystem::path corpus() { return std::filesystem::path(BROVAN_SHAR
 // The main line of a record (first child at every node), setup stones
 // first as moves of their colour.
 inline Record readrecord(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string data = text.str();
-  records::sgfgame game;
-  Record r;
-  r.name = path.lexically_relative(corpus()).string();
-  if (records::scansgfgame(data, 1, game) != records::sgfscanresult::found) return r;
-  for (int node = 0; node >= 0;) {
-    const records::sgfnode& n = game.nodes[node];
-    for (uint32_t i = 0; i < n.propertycount; ++i) {
-      const records::sgfproperty& p = game.properties[n.firstproperty + i];
-      if (p.id == "SZ") r.size = std::atoi(std::string(game.value(p, 0)).c_str());
-      if (p.id == "HA") r.handicap = std::atoi(std::string(game.value(p, 0)).c_str());
-      if (p.id == "KM") r.komi = std::atof(std::string(game.value(p, 0)).c_str());
-      if (p.id == "RE") r.result = std::string(game.value(p, 0));
-      const int colour = p.id == "B" || p.id == "AB" ? 0 : p.id == "W" || p.id == "AW" ? 1 : -1;
-      if (colour < 0) continue;
-      for (uint32_t v = 0; v < p.valuecount; ++v) {
-        const std::string_view s = game.value(p, v);
-        int point = -1;
-        if (s.size() >= 2) {
-          const int x = s[0] - 'a', y = s[1] - 'a';
-          if (x >= 0 && y >= 0 && x < r.size && y < r.size) point = y * 32 + x;
-        }
-        r.moves.push_back({point, colour});
-      }
-    }
-    int child = -1;
-    for (int k = node + 1; k < static_cast<int>(game.nodes.size()); ++k)
-      if (game.nodes[k].parent == node) {
-        child = k;
-        break;
-      }
-    node = child;
-  }
+  const evaltest::Record read = evaltest::readrecordfile(path);
+  Record r{path.lexically_relative(corpus()).string(), read.size, read.handicap, read.komi, read.result, {}};
+  r.moves.reserve(read.moves.size());
+  for (const auto& [point, colour] : read.moves)
+    r.moves.push_back({point == board::PASS ? -1 : point / read.size * 32 + point % read.size, colour});
   return r;
 }
 

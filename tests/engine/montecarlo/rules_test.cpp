@@ -132,11 +132,16 @@ TEST(RuleCandidates, LadderEscapeOnlyInPlayoutsAfterRunning) {
   const std::vector<std::string> start = {
       ". . . . . . . . .", ". . O . . . . . .", ". O X O . . . . .", ". O . . . . . . .", ". . . . . . . . .",
       ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
-  setup(*b, start, 0);
-  playoutplay(*b, at(2, 3), 0);
-  playoutplay(*b, at(2, 4), 1);
-  playoutplay(*b, at(3, 3), 0);
-  playoutplay(*b, at(4, 3), 1);
+  // The moves from the start, black first, alternating.
+  auto playfromstart = [&](std::initializer_list<std::pair<int, int>> moves) {
+    setup(*b, start, 0);
+    int colour = 0;
+    for (auto [x, y] : moves) {
+      playoutplay(*b, at(x, y), colour);
+      colour ^= 1;
+    }
+  };
+  playfromstart({{2, 3}, {2, 4}, {3, 3}, {4, 3}});
   ASSERT_EQ(b->libs[b->group[at(3, 3)]], 1);
   candidatelist c;
   rulecandidates(*b, c, 0);
@@ -147,22 +152,10 @@ TEST(RuleCandidates, LadderEscapeOnlyInPlayoutsAfterRunning) {
   rulecandidates(*b, c, 1);
   EXPECT_FALSE(hascode(c, RULELADDER)) << "no ladder for priors";
   // The same shape where black's move four back was elsewhere.
-  setup(*b, start, 0);
-  playoutplay(*b, at(7, 7), 0);
-  playoutplay(*b, at(2, 4), 1);
-  playoutplay(*b, at(2, 3), 0);
-  playoutplay(*b, at(7, 6), 1);
-  playoutplay(*b, at(3, 3), 0);
-  playoutplay(*b, at(4, 3), 1);
+  playfromstart({{7, 7}, {2, 4}, {2, 3}, {7, 6}, {3, 3}, {4, 3}});
   rulecandidates(*b, c, 0);
   EXPECT_TRUE(hascode(c, RULELADDER)) << "moves two and four back: (3,3) and (2,3)";
-  setup(*b, start, 0);
-  playoutplay(*b, at(2, 3), 0);
-  playoutplay(*b, at(2, 4), 1);
-  playoutplay(*b, at(7, 7), 0);
-  playoutplay(*b, at(7, 6), 1);
-  playoutplay(*b, at(3, 3), 0);
-  playoutplay(*b, at(4, 3), 1);
+  playfromstart({{2, 3}, {2, 4}, {7, 7}, {7, 6}, {3, 3}, {4, 3}});
   rulecandidates(*b, c, 0);
   EXPECT_FALSE(hascode(c, RULELADDER)) << "black's move four back was elsewhere";
 }
