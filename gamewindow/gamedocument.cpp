@@ -8,6 +8,7 @@
 
 #include "gamewindow/boardgeometry.h"
 #include "gamewindow/gamesetup.h"
+#include "gamewindow/lowercase.h"
 #include "gamewindow/messages.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
@@ -21,8 +22,7 @@ namespace {
 std::string lowercaseextension(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   if (!extension.empty() && extension[0] == '.') extension.erase(0, 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
+  return lowercase(extension);
 }
 
 }  // namespace

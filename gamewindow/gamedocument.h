@@ -257,6 +257,9 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // end); false when the navigation check refused.
   bool gotomove(unsigned n);
   void onmovenumber();
+  // On to the next (or back to the previous) node with a comment or
+  // variations; the ends of the line stop the walk.
+  void tocomment(bool forward);
   void onnextcomment();
   void onpreviouscomment();
 

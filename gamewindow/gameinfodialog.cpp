@@ -16,6 +16,42 @@
 
 namespace gamewindow {
 
+namespace {
+
+// The text fields the dialog edits: each edit's object name, the member it
+// edits and, for the rows of the "Game Information" box, the row's label
+// (the other fields have places of their own in the layout).
+struct TextField {
+  const char* name;
+  std::string GameInfo::*member;
+  const char* formlabel;
+};
+
+const TextField textfields[] = {
+    {"black", &GameInfo::black, nullptr},
+    {"white", &GameInfo::white, nullptr},
+    {"blackrank", &GameInfo::blackrank, nullptr},
+    {"whiterank", &GameInfo::whiterank, nullptr},
+    {"komi", &GameInfo::komi, nullptr},
+    {"timelimit", &GameInfo::timelimit, nullptr},
+    {"rules", &GameInfo::rules, nullptr},
+    {"month", &GameInfo::month, nullptr},
+    {"day", &GameInfo::day, nullptr},
+    {"year", &GameInfo::year, nullptr},
+    {"datetext", &GameInfo::datetext, nullptr},
+    {"margin", &GameInfo::margin, nullptr},
+    {"event", &GameInfo::event, "Event"},
+    {"round", &GameInfo::round, "Round"},
+    {"place", &GameInfo::place, "Location"},
+    {"source", &GameInfo::source, "Source"},
+    {"analysis", &GameInfo::analysis, "Analysis"},
+    {"recorder", &GameInfo::recorder, "Recorder"},
+    {"copyright", &GameInfo::copyright, "Copyright"},
+    {"comment", &GameInfo::comment, "Comment"},
+};
+
+}  // namespace
+
 QLineEdit* GameInfoDialog::addfield(const char* name, const std::string& text) {
   auto* edit = new QLineEdit(QString::fromStdString(text), this);
   edit->setObjectName(QString::fromLatin1(name));
@@ -97,14 +133,9 @@ GameInfoDialog::GameInfoDialog(const GameInfo& info, QWidget* parent) : QDialog(
 
   auto* texts = new QGroupBox(QStringLiteral("Game Information"), this);
   auto* textform = new QFormLayout(texts);
-  textform->addRow(QStringLiteral("Event"), addfield("event", info.event));
-  textform->addRow(QStringLiteral("Round"), addfield("round", info.round));
-  textform->addRow(QStringLiteral("Location"), addfield("place", info.place));
-  textform->addRow(QStringLiteral("Source"), addfield("source", info.source));
-  textform->addRow(QStringLiteral("Analysis"), addfield("analysis", info.analysis));
-  textform->addRow(QStringLiteral("Recorder"), addfield("recorder", info.recorder));
-  textform->addRow(QStringLiteral("Copyright"), addfield("copyright", info.copyright));
-  textform->addRow(QStringLiteral("Comment"), addfield("comment", info.comment));
+  for (const TextField& f : textfields) {
+    if (f.formlabel) textform->addRow(QString::fromLatin1(f.formlabel), addfield(f.name, info.*f.member));
+  }
   layout->addWidget(texts);
 
   result_ = new QLabel(QString::fromStdString(info.resulttext), this);
@@ -123,30 +154,10 @@ void GameInfoDialog::accept() {
     showmessage("Year must be 4 digits");
     return;
   }
-  auto text = [this](const char* name) { return field(name)->text().toStdString(); };
   info_.handicap = static_cast<unsigned>(handicap);
-  info_.black = text("black");
-  info_.white = text("white");
-  info_.blackrank = text("blackrank");
-  info_.whiterank = text("whiterank");
-  info_.komi = text("komi");
-  info_.timelimit = text("timelimit");
-  info_.rules = text("rules");
-  info_.month = text("month");
-  info_.day = text("day");
-  info_.year = year;
-  info_.datetext = text("datetext");
+  for (const TextField& f : textfields) info_.*f.member = field(f.name)->text().toStdString();
   info_.winner = winners_->checkedId();
   info_.manner = manners_->checkedId();
-  info_.margin = text("margin");
-  info_.event = text("event");
-  info_.round = text("round");
-  info_.place = text("place");
-  info_.source = text("source");
-  info_.analysis = text("analysis");
-  info_.recorder = text("recorder");
-  info_.copyright = text("copyright");
-  info_.comment = text("comment");
   QDialog::accept();
 }
 

@@ -2,15 +2,11 @@
 
 #include <cctype>
 
+#include "gamewindow/lowercase.h"
+
 namespace gamewindow {
 
 namespace {
-
-std::string lowercase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool alldigits(std::string_view text) {
   if (text.empty()) return false;

@@ -16,6 +16,7 @@
 
 #include "gamewindow/commandtable.h"
 #include "gamewindow/gamesetup.h"
+#include "gamewindow/graphicsdialog.h"
 #include "gamewindow/messages.h"
 #include "gamewindow/newgamedialog.h"
 #include "gamewindow/problemset.h"
@@ -277,13 +278,7 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   const GameSettings& s = gamesettings();
   view_->setcoordinates(s.viewcoords);
   view_->setwidelines(s.widelines);
-  StoneSettings stones;
-  stones.flatness = s.flatness;
-  stones.whiteshade = s.blackcolor;
-  stones.blackshade = s.whitecolor;
-  stones.shadow = s.shadow;
-  stones.clamshell = s.clamshell;
-  view_->setgraphics(stones);
+  view_->setgraphics(storedstones());
   main_->addWidget(left_);
   main_->addWidget(view_);
   main_->setStretchFactor(1, 1);

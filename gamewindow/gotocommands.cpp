@@ -79,7 +79,7 @@ void GameDocument::jumptopoint(int x, int y) {
   shownode();
 }
 
-void GameDocument::onnextcomment() {
+void GameDocument::tocomment(bool forward) {
   if (!record_) return;
   if (busy_) {
     showmessage("Please wait for computer to move.");
@@ -87,8 +87,10 @@ void GameDocument::onnextcomment() {
   }
   savecomment();
   forgetsequence();
-  if (!forwardonemove()) return;
-  while (!record_->hasnote() && forwardonemove()) {
+  // Going back, the root stops the walk too: a back step fails there.
+  const auto step = [this, forward] { return forward ? forwardonemove() : backonemove(); };
+  if (!step()) return;
+  while (!record_->hasnote() && step()) {
   }
   showtomove();
   updateviews(hintnow);
@@ -96,21 +98,8 @@ void GameDocument::onnextcomment() {
   shownode();
 }
 
-void GameDocument::onpreviouscomment() {
-  if (!record_) return;
-  if (busy_) {
-    showmessage("Please wait for computer to move.");
-    return;
-  }
-  savecomment();
-  forgetsequence();
-  if (!backonemove()) return;
-  while (!record_->atroot() && !record_->hasnote() && backonemove()) {
-  }
-  showtomove();
-  updateviews(hintnow);
-  refreshterritory();
-  shownode();
-}
+void GameDocument::onnextcomment() { tocomment(true); }
+
+void GameDocument::onpreviouscomment() { tocomment(false); }
 
 }  // namespace gamewindow

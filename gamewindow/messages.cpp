@@ -1,6 +1,8 @@
 #include "gamewindow/messages.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -58,5 +60,13 @@ DialogRunner setdialogrunner(DialogRunner runner) {
 }
 
 int rundialog(QDialog& dialog) { return dialogrunner() ? dialogrunner()(dialog) : dialog.exec(); }
+
+WaitCursor::WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+  if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+  if (shown_) QGuiApplication::restoreOverrideCursor();
+}
 
 }  // namespace gamewindow

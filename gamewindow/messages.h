@@ -33,4 +33,17 @@ using DialogRunner = std::function<int(QDialog&)>;
 DialogRunner setdialogrunner(DialogRunner runner);
 int rundialog(QDialog& dialog);
 
+// The wait cursor while a long step runs (a run of moves, reading a file),
+// ended on every path; nothing without a GUI application.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  bool shown_;
+};
+
 }  // namespace gamewindow

@@ -4,31 +4,11 @@
 // that does not own it never takes it by stepping.
 #include "gamewindow/gamedocument.h"
 
-#include <QGuiApplication>
-#include <QCursor>
-
 #include "gamewindow/boardrepaint.h"
 #include "gamewindow/messages.h"
 #include "records/packedmove.h"
 
 namespace gamewindow {
-
-namespace {
-
-// The wait cursor for a run of steps, ended on every path.
-struct WaitCursor {
-  const bool shown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-  WaitCursor() {
-    if (shown) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~WaitCursor() {
-    if (shown) QGuiApplication::restoreOverrideCursor();
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 bool GameDocument::prepnavigate() {
   if (busy_) {

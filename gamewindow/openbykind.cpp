@@ -4,8 +4,6 @@
 // overtime).
 #include "gamewindow/openbykind.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -14,17 +12,13 @@
 #include <memory>
 
 #include "gamewindow/gamedocument.h"
+#include "gamewindow/lowercase.h"
 #include "gamewindow/messages.h"
 #include "records/filedispatch.h"
 
 namespace gamewindow {
 
 namespace {
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool startswith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -42,25 +36,13 @@ long long leadingnumber(const std::string& text, std::size_t from = 0) {
   return negative ? -value : value;
 }
 
-// The wait cursor while the file is read, ended on every path.
-struct ReadingCursor {
-  const bool shown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-  ReadingCursor() {
-    if (shown) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~ReadingCursor() {
-    if (shown) QGuiApplication::restoreOverrideCursor();
-  }
-  ReadingCursor(const ReadingCursor&) = delete;
-  ReadingCursor& operator=(const ReadingCursor&) = delete;
-};
 
 }  // namespace
 
 OpenKind openkindof(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos) return OpenKind::noextension;
-  const std::string extension = lower(path.substr(dot));
+  const std::string extension = lowercase(path.substr(dot));
   if (startswith(extension, ".sgf") || startswith(extension, ".mgt") || startswith(extension, ".go")) {
     return OpenKind::gamerecord;
   }
@@ -84,7 +66,7 @@ void GameDocument::readtimes() {
   if (limit.empty()) return;
   const long long ms = timelimitseconds(limit) * 1000;
   for (int c = 0; c < 2; ++c) clocks_.maintime[c] = clocks_.clock[c] = ms;
-  const std::string overtime = lower(record_->getproperty("OT"));
+  const std::string overtime = lowercase(record_->getproperty("OT"));
   if (overtime.empty()) {
     clocks_.ottime[0] = clocks_.ottime[1] = 0;
   } else if (const std::size_t at = overtime.find("byo-yomi"); at != std::string::npos && at > 0) {
@@ -124,7 +106,7 @@ bool GameDocument::opengamefile(const std::string& path) {
   record->setmessagehandler([](const std::string& text) { showmessage(text); });
   bool read = false;
   {
-    ReadingCursor cursor;
+    WaitCursor cursor;
     read = records::openrecord(*record, path, 1, records::PROBLEMNONE);
   }
   record_ = std::move(record);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "gamewindow/lowercase.h"
 #include "gamewindow/messages.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
@@ -23,11 +24,6 @@ ProblemHost& host() {
   return h;
 }
 
-std::string lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string filetitle(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -38,7 +34,7 @@ std::string filetitle(const std::string& path) {
 void setproblemhost(ProblemHost h) { host() = std::move(h); }
 ProblemHost& problemhost() { return host(); }
 
-bool israndomproblemsname(const std::string& path) { return lowered(path) == "randomproblems.prb"; }
+bool israndomproblemsname(const std::string& path) { return lowercase(path) == "randomproblems.prb"; }
 
 ProblemSet::ProblemSet(GameDocument& document, QObject* parent)
     : QObject(parent), document_(document), random_(std::random_device{}()) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "gamewindow/lowercase.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
 #include "records/sgfparse.h"
@@ -13,8 +14,7 @@ namespace gamewindow {
 namespace fs = std::filesystem;
 
 int levelfromname(std::string_view filename) {
-  std::string lower(filename);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = lowercase(filename);
   if (lower.size() < 4 || lower.substr(lower.size() - 4) != ".prb") return -1;
   const size_t at = lower.find("lvl");
   if (at == std::string::npos) return -1;

@@ -14,7 +14,7 @@
 #include <memory>
 #include <set>
 
-#include "documentfixture.h"
+#include "menuwindowfixture.h"
 #include "gamewindow/commandtable.h"
 #include "gamewindow/importcommand.h"
 #include "gamewindow/gamewindow.h"
@@ -26,37 +26,12 @@
 namespace gamewindow {
 namespace {
 
-class CommandTable : public ::testing::Test {
+class CommandTable : public MenuWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    store = std::make_unique<platform::SettingsStore>(folder.filePath(QStringLiteral("settings.ini")));
-    platform::setsettingsstore(store.get());
-    platform::setuiservice(&ui);
-    platform::gosettings().setdefaults();
-    saved = gamesettings();
-    gamesettings() = GameSettings{};
-    document = std::make_unique<GameWindowDocument>(&engine);
-    window = std::make_unique<GameWindow>(document->game());
-    window->resize(900, 600);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    router.settargets([this] {
-      std::vector<const platform::CommandTarget*> targets;
-      if (document) targets.push_back(&document->commands());
-      return targets;
-    });
-    buildgamemenus(bar, router);
+    MenuWindowTest::SetUp();
+    if (!HasFatalFailure()) openwindow(&engine);
   }
-  void TearDown() override {
-    window.reset();
-    document.reset();
-    gamesettings() = saved;
-    platform::gosettings().setdefaults();
-    platform::setuiservice(nullptr);
-    platform::setsettingsstore(nullptr);
-  }
-  GameDocument& game() { return document->game(); }
   void open(const std::string& sgf) {
     auto record = std::make_unique<records::gametree>(19, 0, true, 0);
     ASSERT_TRUE(records::readrecordtext(*record, sgf, "t.sgf", 1, records::PROBLEMNONE));
@@ -73,17 +48,6 @@ class CommandTable : public ::testing::Test {
     if (command->rule) command->rule(game(), u);
     return u;
   }
-
-  QTemporaryDir folder;
-  std::unique_ptr<platform::SettingsStore> store;
-  platform::ScriptedUiService ui;
-  GameSettings saved;
-  ScriptedEngine engine;
-  MessageRecorder messages;
-  platform::CommandRouter router;
-  QMenuBar bar;
-  std::unique_ptr<GameWindowDocument> document;
-  std::unique_ptr<GameWindow> window;
 };
 
 constexpr int marks[] = {32892, 32900, 32928, 32893, 32894, 32895, 32908, 32896, 32898, 32899, 32921};

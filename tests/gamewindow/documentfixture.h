@@ -1,13 +1,20 @@
 // Shared pieces of the game document tests: a window that records what
-// the document shows, and an engine link that records requests and lets
-// the test answer them.
+// the document shows, an engine link that records requests and lets the
+// test answer them, scripted dialogs and records read from SGF text.
 #pragma once
 
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gamewindow/gamedocument.h"
 #include "gamewindow/messages.h"
+#include "records/filedispatch.h"
 
 namespace gamewindow {
 
@@ -65,6 +72,36 @@ struct MessageRecorder {
     old = setmessagehandler([this](const std::string& t) { texts.push_back(t); });
   }
   ~MessageRecorder() { setmessagehandler(old); }
+};
+
+// A record read from SGF text, at its root with its setup stones placed.
+inline std::unique_ptr<records::gametree> recordof(const std::string& sgf) {
+  auto record = std::make_unique<records::gametree>(19, 0, true, 0);
+  record->setmessagehandler([](const std::string&) {});
+  EXPECT_TRUE(records::readrecordtext(*record, sgf, "test.sgf", 1, records::PROBLEMNONE)) << sgf;
+  record->toroot();
+  record->placesetup();
+  return record;
+}
+
+// Answers the dialogs the document runs, in order, while it lives; a
+// dialog with no answer left is cancelled.
+struct ScriptedDialogs {
+  std::vector<std::function<int(QDialog&)>> answers;
+  DialogRunner old;
+  ScriptedDialogs() {
+    old = setdialogrunner([this](QDialog& dialog) {
+      if (answers.empty()) return static_cast<int>(QDialog::Rejected);
+      auto answer = answers.front();
+      answers.erase(answers.begin());
+      return answer(dialog);
+    });
+  }
+  ~ScriptedDialogs() { setdialogrunner(old); }
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+  void push_back(std::function<int(QDialog&)> answer) { answers.push_back(std::move(answer)); }
+  bool empty() const { return answers.empty(); }
 };
 
 }  // namespace gamewindow

@@ -24,15 +24,6 @@ namespace {
 
 using records::packedmove;
 
-std::unique_ptr<records::gametree> recordof(const std::string& sgf) {
-  auto record = std::make_unique<records::gametree>(19, 0, true, 0);
-  record->setmessagehandler([](const std::string&) {});
-  EXPECT_TRUE(records::readrecordtext(*record, sgf, "test.sgf", 1, records::PROBLEMNONE)) << sgf;
-  record->toroot();
-  record->placesetup();
-  return record;
-}
-
 // The nodes of an SGF text from the first move on (the root's properties
 // differ by what the writer adds).
 std::string movesof(const std::string& sgf) {
@@ -48,12 +39,6 @@ class Editing : public ::testing::Test {
     saved = gamesettings();
     gamesettings() = GameSettings{};
     gamesettings().illegalsound = true;
-    olddialogs = setdialogrunner([this](QDialog& dialog) {
-      if (dialogs.empty()) return static_cast<int>(QDialog::Rejected);
-      auto script = dialogs.front();
-      dialogs.erase(dialogs.begin());
-      return script(dialog);
-    });
     document = std::make_unique<GameDocument>(&engine);
     document->setwindow(&window);
     document->setpausescale(0);
@@ -61,7 +46,6 @@ class Editing : public ::testing::Test {
   }
   void TearDown() override {
     document.reset();
-    setdialogrunner(olddialogs);
     gamesettings() = saved;
   }
   void open(const std::string& sgf, bool editing = true) {
@@ -94,8 +78,7 @@ class Editing : public ::testing::Test {
   }
 
   GameSettings saved;
-  DialogRunner olddialogs;
-  std::vector<std::function<int(QDialog&)>> dialogs;
+  ScriptedDialogs dialogs;
   std::vector<int> sounds;
   ScriptedEngine engine;
   RecordingWindow window;

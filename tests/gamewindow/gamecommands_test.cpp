@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "documentfixture.h"
+#include "menuwindowfixture.h"
 #include "gamewindow/gamewindow.h"
 #include "platform/qt/appfonts.h"
 #include "platform/qt/commandids.h"
@@ -32,44 +32,8 @@ struct RefusingEngine : ScriptedEngine {
   void setupengine(const SetupRequest& r) override { setups.push_back(r); }
 };
 
-class GameCommands : public ::testing::Test {
+class GameCommands : public MenuWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    store = std::make_unique<platform::SettingsStore>(folder.filePath(QStringLiteral("settings.ini")));
-    platform::setsettingsstore(store.get());
-    platform::setpasswordstore(nullptr);
-    platform::setuiservice(&ui);
-    platform::gosettings().setdefaults();
-    savedfonts = platform::appfonts();
-    saved = gamesettings();
-    gamesettings() = GameSettings{};
-  }
-  void TearDown() override {
-    window.reset();
-    document.reset();
-    gamesettings() = saved;
-    platform::setappfonts(savedfonts);
-    platform::gosettings().setdefaults();
-    platform::setuiservice(nullptr);
-    platform::setsettingsstore(nullptr);
-  }
-
-  // A document with its window and the game menus over a router that asks it.
-  void open(EngineLink* link) {
-    document = std::make_unique<GameWindowDocument>(link);
-    window = std::make_unique<GameWindow>(document->game());
-    window->resize(900, 600);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // The router's refresh timer may ask between documents.
-    router.settargets([this] {
-      std::vector<const platform::CommandTarget*> targets;
-      if (document) targets.push_back(&document->commands());
-      return targets;
-    });
-    buildgamemenus(bar, router);
-  }
   // A 9x9 game; the computer plays neither colour unless told.
   void newgame(bool computerwhite = false, bool ranked = false) {
     NewGameChoices c;
@@ -83,19 +47,6 @@ class GameCommands : public ::testing::Test {
     for (int i = 0; i < count; ++i) document->game().boardclick(i % 9, (i / 9) * 4);
     ASSERT_EQ(document->game().movenumber(), count);
   }
-  GameDocument& game() { return document->game(); }
-
-  QTemporaryDir folder;
-  std::unique_ptr<platform::SettingsStore> store;
-  platform::ScriptedUiService ui;
-  platform::Appfonts savedfonts;
-  GameSettings saved;
-  ScriptedEngine engine;
-  MessageRecorder messages;
-  platform::CommandRouter router;
-  QMenuBar bar;
-  std::unique_ptr<GameWindowDocument> document;
-  std::unique_ptr<GameWindow> window;
 };
 
 constexpr int colourcommands[] = {cmd::computerblack, cmd::computerwhite, cmd::computerneither, cmd::computerboth};
@@ -116,7 +67,7 @@ TEST_F(GameCommands, ColourItemsAreCheckedByTheComputersColourAndDisabledWhenRan
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    open(&engine);
+    openwindow(&engine);
     newgame(c.computerwhite, c.ranked);
     router.updateall();
     for (int id : colourcommands) {
@@ -132,7 +83,7 @@ TEST_F(GameCommands, ColourItemsAreCheckedByTheComputersColourAndDisabledWhenRan
 }
 
 TEST_F(GameCommands, MenusCarryTheGameCommandsUnderTheirTexts) {
-  open(&engine);
+  openwindow(&engine);
   const std::pair<int, const char*> items[] = {
       {cmd::computerneither, "Neither"},       {cmd::computerblack, "Black"},
       {cmd::computerwhite, "White"},           {cmd::computerboth, "Both"},
@@ -152,7 +103,7 @@ TEST_F(GameCommands, MenusCarryTheGameCommandsUnderTheirTexts) {
 }
 
 TEST_F(GameCommands, NavigationIsEnabledOnlyWhereTheRecordCanMove) {
-  open(&engine);
+  openwindow(&engine);
   const int backward[] = {cmd::gotostart, cmd::back10, cmd::back1};
   const int onward[] = {cmd::ahead1, cmd::ahead10, cmd::gotoend};
   // No record: nothing moves.
@@ -170,7 +121,7 @@ TEST_F(GameCommands, NavigationIsEnabledOnlyWhereTheRecordCanMove) {
 // ---- Navigation ---------------------------------------------------------------------------
 
 TEST_F(GameCommands, NavigationCommandsMoveByTheirSteps) {
-  open(&engine);
+  openwindow(&engine);
   newgame();
   playmoves(12);
   const std::pair<int, int> steps[] = {
@@ -205,7 +156,7 @@ TEST_F(GameCommands, ColourCommandsSetTheColourAndStartTheComputersTurn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    open(&engine);
+    openwindow(&engine);
     newgame();
     engine.moverequests.clear();
     ASSERT_TRUE(router.run(c.id));
@@ -222,7 +173,7 @@ TEST_F(GameCommands, ColourCommandsSetTheColourAndStartTheComputersTurn) {
 }
 
 TEST_F(GameCommands, NeitherStopsTheSearchOfAComputerPlayingBoth) {
-  open(&engine);
+  openwindow(&engine);
   newgame();
   ASSERT_TRUE(router.run(cmd::computerboth));
   ASSERT_TRUE(game().busy());
@@ -235,7 +186,7 @@ TEST_F(GameCommands, NeitherStopsTheSearchOfAComputerPlayingBoth) {
 }
 
 TEST_F(GameCommands, ARankedGameRefusesEveryColourChange) {
-  open(&engine);
+  openwindow(&engine);
   newgame(true, true);
   ASSERT_TRUE(game().ranked());
   for (int id : colourcommands) {
@@ -251,7 +202,7 @@ TEST_F(GameCommands, ARankedGameRefusesEveryColourChange) {
 
 TEST_F(GameCommands, AnEngineThatCannotBeSetUpLeavesTheComputerPlayingNeither) {
   RefusingEngine refusing;
-  open(&refusing);
+  openwindow(&refusing);
   newgame();
   ASSERT_TRUE(router.run(cmd::computerblack));
   EXPECT_EQ(game().computercolour(), 2);
@@ -264,7 +215,7 @@ TEST_F(GameCommands, AnEngineThatCannotBeSetUpLeavesTheComputerPlayingNeither) {
 }
 
 TEST_F(GameCommands, WhiteRestartsAnOutsideProgramThatPlaysWhite) {
-  open(&engine);
+  openwindow(&engine);
   newgame();
   game().setlevel(1, 7);
   ASSERT_TRUE(router.run(cmd::computerblack));  // the document now owns the engine
@@ -285,7 +236,7 @@ TEST_F(GameCommands, WhiteRestartsAnOutsideProgramThatPlaysWhite) {
 // ---- Game Status Windows ---------------------------------------------------------------------
 
 TEST_F(GameCommands, GameStatusWindowsHidesAndRestoresTheLeftColumn) {
-  open(&engine);
+  openwindow(&engine);
   newgame();
   ASSERT_TRUE(router.state(cmd::gamestatuswindows).checked);
   ASSERT_TRUE(window->leftcolumn()->isVisible());
@@ -317,7 +268,7 @@ TEST_F(GameCommands, GameStatusWindowsHidesAndRestoresTheLeftColumn) {
 }
 
 TEST_F(GameCommands, GameStatusWindowsReachesEveryGameWindowWithOrWithoutARecord) {
-  open(&engine);
+  openwindow(&engine);
   GameWindowDocument other(&engine);
   GameWindow second(other.game());
   second.show();
@@ -336,7 +287,7 @@ TEST_F(GameCommands, GameStatusWindowsReachesEveryGameWindowWithOrWithoutARecord
 TEST_F(GameCommands, PanesTakeTheApplicationsFonts) {
   const platform::Appfonts fonts = platform::makeappfonts(1440);  // 30 pixels high
   platform::setappfonts(fonts);
-  open(&engine);
+  openwindow(&engine);
   for (QPlainTextEdit* pane : {window->commentpane(), window->statuspane()}) {
     EXPECT_EQ(pane->font().pixelSize(), fonts.height);
     EXPECT_EQ(pane->font().weight(), QFont::Normal);

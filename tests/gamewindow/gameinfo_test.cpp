@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "documentfixture.h"
+#include "gnugoreplies.h"
 #include "gamewindow/gameinfodialog.h"
 #include "gamewindow/gameinfotexts.h"
 #include "platform/process.h"
@@ -226,31 +227,6 @@ TEST_F(GameInformation, OkStoresTheFieldsAndTellsTheOwningEngineTheKomi) {
 
 // ---- What other readers find in the saved file ------------------------------------------------
 
-std::vector<std::string> askgnugo(const std::vector<std::string>& commands) {
-  platform::childprocess program;
-  std::string error;
-  std::vector<std::string> replies;
-  if (!program.start({"/usr/games/gnugo", "--mode", "gtp"}, fs::temp_directory_path(), &error)) return replies;
-  const auto deadline = platform::childprocess::clock::now() + std::chrono::seconds(20);
-  for (const std::string& command : commands) {
-    if (!program.write(command + "\n", deadline)) break;
-    std::string reply, line;
-    char c;
-    while (program.readbyte(c, deadline) == platform::childprocess::readstatus::byte) {
-      if (c == '\n') {
-        if (line.empty() && !reply.empty()) break;
-        reply += line + "\n";
-        line.clear();
-      } else if (c != '\r') {
-        line += c;
-      }
-    }
-    replies.push_back(reply);
-  }
-  program.stop();
-  return replies;
-}
-
 std::set<std::string> words(const std::string& reply) {
   std::istringstream in(reply.size() > 1 ? reply.substr(1) : std::string());
   std::set<std::string> result;
@@ -289,7 +265,7 @@ TEST_F(GameInformation, AWrittenRecordReadsTheSameInOtherReaders) {
   EXPECT_EQ(reread.komi, 375);
 
   // GNU Go: komi and position.
-  if (fs::exists("/usr/games/gnugo")) {
+  if (fs::exists(gnugo)) {
     const auto replies = askgnugo({"loadsgf " + file.string(), "get_komi", "list_stones black", "list_stones white"});
     ASSERT_EQ(replies.size(), 4u);
     EXPECT_EQ(words(replies[1]), std::set<std::string>{"7.5"});

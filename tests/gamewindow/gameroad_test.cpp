@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "documentfixture.h"
+#include "gnugoreplies.h"
 #include "engineservice/service.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindow/serviceengine.h"
@@ -25,34 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using records::packedmove;
-
-constexpr const char* gnugo = "/usr/games/gnugo";
-
-// Asks GNU Go over GTP; the replies without their "=" lines' prefixes.
-std::vector<std::string> askgnugo(const std::vector<std::string>& commands) {
-  platform::childprocess program;
-  std::string error;
-  std::vector<std::string> replies;
-  if (!program.start({gnugo, "--mode", "gtp"}, fs::temp_directory_path(), &error)) return replies;
-  const auto deadline = platform::childprocess::clock::now() + std::chrono::seconds(20);
-  for (const std::string& command : commands) {
-    if (!program.write(command + "\n", deadline)) break;
-    std::string reply, line;
-    char c;
-    while (program.readbyte(c, deadline) == platform::childprocess::readstatus::byte) {
-      if (c == '\n') {
-        if (line.empty() && !reply.empty()) break;
-        reply += line + "\n";
-        line.clear();
-      } else if (c != '\r') {
-        line += c;
-      }
-    }
-    replies.push_back(reply);
-  }
-  program.stop();
-  return replies;
-}
 
 std::set<std::string> vertices(const std::string& reply) {
   std::istringstream words(reply.substr(reply.find(' ') == std::string::npos ? reply.size() : 1));

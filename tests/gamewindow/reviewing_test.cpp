@@ -20,16 +20,6 @@ namespace {
 
 using records::packedmove;
 
-// A record read from SGF text.
-std::unique_ptr<records::gametree> recordof(const std::string& sgf) {
-  auto record = std::make_unique<records::gametree>(19, 0, true, 0);
-  record->setmessagehandler([](const std::string&) {});
-  EXPECT_TRUE(records::readrecordtext(*record, sgf, "test.sgf", 1, records::PROBLEMNONE)) << sgf;
-  record->toroot();
-  record->placesetup();
-  return record;
-}
-
 // 150 moves on 19x19 without a capture: alternate colours along every
 // second row.
 std::string longline() {
@@ -49,17 +39,10 @@ class Reviewing : public ::testing::Test {
   void SetUp() override {
     saved = gamesettings();
     gamesettings() = GameSettings{};
-    olddialogs = setdialogrunner([this](QDialog& dialog) {
-      if (dialogs.empty()) return static_cast<int>(QDialog::Rejected);
-      auto script = dialogs.front();
-      dialogs.erase(dialogs.begin());
-      return script(dialog);
-    });
     document = make(&engine, &window);
   }
   void TearDown() override {
     document.reset();
-    setdialogrunner(olddialogs);
     gamesettings() = saved;
   }
   std::unique_ptr<GameDocument> make(EngineLink* link, RecordingWindow* shown) {
@@ -77,8 +60,7 @@ class Reviewing : public ::testing::Test {
   bool currentis(int x, int y) const { return current().ispoint() && current().x() == x && current().y() == y; }
 
   GameSettings saved;
-  DialogRunner olddialogs;
-  std::vector<std::function<int(QDialog&)>> dialogs;
+  ScriptedDialogs dialogs;
   std::vector<int> sounds;
   ScriptedEngine engine;
   RecordingWindow window;
@@ -203,16 +185,16 @@ TEST_F(Reviewing, MoveNumberGoesToTheRootOrStopsAtTheEndOfTheLine) {
       return go.result();
     };
   };
-  dialogs = {typed("1000")};
+  dialogs.answers = {typed("1000")};
   document->onmovenumber();
   EXPECT_EQ(document->movenumber(), 150);
-  dialogs = {typed("0")};
+  dialogs.answers = {typed("0")};
   document->onmovenumber();
   EXPECT_EQ(document->movenumber(), 0);
   EXPECT_TRUE(document->record()->atroot());
   // Out of range: the dialog says so and stays open; nothing moves.
   messages.texts.clear();
-  dialogs = {typed("1001")};
+  dialogs.answers = {typed("1001")};
   document->onmovenumber();
   EXPECT_EQ(document->movenumber(), 0);
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Please enter an integer between 0 and 1000."});
@@ -375,7 +357,7 @@ TEST_F(Reviewing, MonteCarloDialogAcceptsOnlyItsRanges) {
     SCOPED_TRACE(std::string(c.threads) + " threads, " + c.memory + " MB");
     gamesettings().threads = 4;
     gamesettings().maxmemory = 300;
-    dialogs = {[&c](QDialog& dialog) {
+    dialogs.answers = {[&c](QDialog& dialog) {
       auto& mc = dynamic_cast<MonteCarloDialog&>(dialog);
       mc.threadsedit()->setText(QString::fromLatin1(c.threads));
       mc.memoryedit()->setText(QString::fromLatin1(c.memory));
@@ -395,7 +377,7 @@ TEST_F(Reviewing, SetTimeShowsHoursAndMinutesAndKeepsTheSecondsOfAnUnchangedCloc
   document->clocks().ottime[1] = 300000;
   document->setgameover(true);
   std::string shown;
-  dialogs = {[&shown](QDialog& dialog) {
+  dialogs.answers = {[&shown](QDialog& dialog) {
     auto& times = dynamic_cast<SetTimeDialog&>(dialog);
     shown = times.baseedit(0)->text().toStdString();
     times.baseedit(1)->setText(QStringLiteral("1:05"));

@@ -86,19 +86,48 @@ def rootproperty(text, name):
     return re.findall(r"\[([^\]]*)\]", match.group(1)) if match else []
 
 
+def nodes_at_top(text):
+    """The first node of each variation that leaves the root (depth 2), or
+    the second node of the only line: each node's text, property values
+    kept. A bracket inside a value (a comment) does not count."""
+    found = []
+    depth, inside, nodes_on_line, i = 0, False, 0, 0
+    start = None
+    while i < len(text):
+        c = text[i]
+        if inside:
+            if c == "\\":
+                i += 1
+            elif c == "]":
+                inside = False
+        elif c == "[":
+            inside = True
+        elif c in "();":
+            if start is not None:
+                found.append(text[start:i])
+                start = None
+            if c == "(":
+                depth += 1
+                nodes_on_line = 0
+            elif c == ")":
+                depth -= 1
+            else:
+                nodes_on_line += 1
+                # Depth 2: a variation right under the root; depth 1: the
+                # node after the root on the only line.
+                if (depth == 2 and nodes_on_line == 1) or (depth == 1 and nodes_on_line == 2):
+                    start = i + 1
+        i += 1
+    return found
+
+
 def firstmoves(text, colour):
     """The first moves of the tree: (point, marked) for each variation."""
     moves = []
-    depth = 0
-    i = text.index(";")
-    # The first moves sit right after the root node, at depth 2, or as the
-    # second node of the only line.
-    pattern = re.compile(r"\(\s*;\s*" + colour + r"\[([a-s]{2})\]([^;()]*)")
-    for m in pattern.finditer(text):
-        moves.append((m.group(1), "TE[2]" in m.group(2)))
-    line = re.match(r"\(\s*;[^;()]*;\s*" + colour + r"\[([a-s]{2})\]([^;()]*)", text)
-    if line:
-        moves.append((line.group(1), "TE[2]" in line.group(2)))
+    for node in nodes_at_top(text):
+        m = re.match(r"\s*" + colour + r"\[([a-s]{2})\]", node)
+        if m:
+            moves.append((m.group(1), "TE[2]" in node))
     return moves
 
 
