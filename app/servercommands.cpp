@@ -38,10 +38,7 @@ void servercommands::disconnectcommand() {
   client().disconnectserver();
 }
 
-void servercommands::frameclosing() {
-  timer_.stop();
-  client().disconnectserver();
-}
+void servercommands::frameclosing() { disconnectcommand(); }
 
 void servercommands::closeserverwindows() {
   timer_.stop();

@@ -29,7 +29,9 @@ class ClientWindows {
   virtual void close(gamewindow::GameDocument& document) = 0;
 };
 
-class ServerSlots : public remote::slotcallbacks {
+// Only the windows are taken; the game-play callbacks (computer move,
+// handicap, ranks, scoring, undo) keep the do-nothing ones.
+class ServerSlots : public remote::noslotcallbacks {
  public:
   using Sender = std::function<void(const std::string& command)>;
   using Asker = std::function<bool(const std::string& question)>;
@@ -51,12 +53,6 @@ class ServerSlots : public remote::slotcallbacks {
   void closeclientgame(int slot) override;
   void clientcomment(int slot, const std::string& text) override;
   void clientstatus(int slot, const std::string& text) override;
-  void clientcomputermove() override {}
-  void clienthandicap(int, int, int, int, int, int, bool) override {}
-  void clientranks(int, const std::string&, const std::string&) override {}
-  void clientscoring(bool) override {}
-  void clientscore() override {}
-  void clientundo(int) override {}
 
  private:
   static bool valid(int slot) { return slot >= 0 && slot < remote::slotcount; }

@@ -110,9 +110,10 @@ function(brovan_engine_library name)
   endif()
 endfunction()
 
-# brovan_globbed_tests(FOLDER name LINKS ...): every .cpp of the test folder.
+# brovan_globbed_tests(FOLDER name LINKS ... [SOURCES ...]): every .cpp of
+# the test folder, plus SOURCES shared with other folders.
 function(brovan_globbed_tests)
-  cmake_parse_arguments(G "QT" "FOLDER;TIMEOUT" "LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(G "QT" "FOLDER;TIMEOUT" "LINKS;ENVIRONMENT;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -125,5 +126,5 @@ function(brovan_globbed_tests)
   if(G_TIMEOUT)
     list(APPEND extra TIMEOUT ${G_TIMEOUT})
   endif()
-  brovan_tests(FOLDER ${G_FOLDER} SOURCES ${sources} LINKS ${G_LINKS} ENVIRONMENT ${G_ENVIRONMENT} ${extra})
+  brovan_tests(FOLDER ${G_FOLDER} SOURCES ${sources} ${G_SOURCES} LINKS ${G_LINKS} ENVIRONMENT ${G_ENVIRONMENT} ${extra})
 endfunction()

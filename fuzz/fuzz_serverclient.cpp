@@ -9,32 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "remote/quietclientui.h"
 #include "remote/serverclient.h"
 
 namespace {
-
-class quietui : public remote::clientui {
- public:
-  bool chooseaccount(bool, remote::serveraccount& account) override {
-    account.row = 0;
-    account.address[0] = "127.0.0.1";
-    account.port[0] = 6969;
-    account.login[0] = "fuzz";
-    account.password[0] = "pw";
-    return true;
-  }
-  bool makeconsoles() override { return true; }
-  void prepareconsoles() override {}
-  bool consoleexists() const override { return true; }
-  void showconsole() override {}
-  void consoleprint(remote::consolekind, std::string_view text) override {
-    printed += text.size();
-  }
-  void destroyconsoles() override {}
-  void message(const std::string&) override { ++messages; }
-  std::size_t printed = 0;
-  int messages = 0;
-};
 
 [[noreturn]] void fail(const char* why) {
   std::fprintf(stderr, "fuzz_serverclient: %s\n", why);
@@ -46,7 +24,7 @@ class quietui : public remote::clientui {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   remote::bytefeeder link;
-  quietui ui;
+  remote::quietclientui ui("fuzz");
   remote::noslotcallbacks games;
   remote::srvclient client(link, ui, games);
   client.connectserver(false);

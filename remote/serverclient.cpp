@@ -340,6 +340,9 @@ void srvclient::receiveline(std::string_view text) {
     if (c != '\0') linebuffer.push_back(c);
   }
 
+  // Only the last prompt of a read is parsed; where the last one starts is
+  // found once, not looked for again after every prompt line.
+  const std::size_t lastprompt = linebuffer.rfind("\n1 ");
   std::size_t pos = 0;
   while (connected) {
     const std::size_t end = linebuffer.find('\n', pos);
@@ -350,7 +353,7 @@ void srvclient::receiveline(std::string_view text) {
     while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
     if (raw.size() >= 3 && static_cast<unsigned char>(raw.front()) == 255) raw.remove_prefix(3);
     const bool prompt = raw.find("1 5") == 3 || beginswith(raw, "1 ");
-    if (prompt && std::string_view(linebuffer).substr(pos).find("\n1 ") != std::string_view::npos) {
+    if (prompt && lastprompt != std::string::npos && lastprompt >= pos) {
       continue;  // a later prompt is already here
     }
     parseline(std::string(raw));

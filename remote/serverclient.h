@@ -129,7 +129,8 @@ class slotcallbacks {
   virtual void clientundo(int slot) = 0;
 };
 
-// Callbacks that do nothing: the program's until game windows take server games.
+// Callbacks that do nothing: the program's until game windows take server
+// games, and the base of those that take only some.
 class noslotcallbacks : public slotcallbacks {
  public:
   bool newclientgame(int, const std::string&, int, int, int, float) override { return false; }

@@ -2,6 +2,7 @@
 // a mix of prompts, information, statistics, shouts, game list and move
 // lines in 4096-byte reads, as the socket hands them on. The figure to
 // watch is items_per_second: lines parsed per second.
+#include "remote/quietclientui.h"
 #include "remote/serverclient.h"
 
 #include <benchmark/benchmark.h>
@@ -9,25 +10,6 @@
 #include <string>
 
 namespace {
-
-class quietui : public remote::clientui {
- public:
-  bool chooseaccount(bool, remote::serveraccount& account) override {
-    account.address[0] = "127.0.0.1";
-    account.port[0] = 6969;
-    account.login[0] = "bench";
-    return true;
-  }
-  bool makeconsoles() override { return true; }
-  void prepareconsoles() override {}
-  bool consoleexists() const override { return true; }
-  void showconsole() override {}
-  void consoleprint(remote::consolekind, std::string_view text) override {
-    benchmark::DoNotOptimize(text.data());
-  }
-  void destroyconsoles() override {}
-  void message(const std::string&) override {}
-};
 
 // One round of a busy server: 20 lines.
 const char* const round =
@@ -58,7 +40,7 @@ void BM_ParseStream(benchmark::State& state) {
   const int rounds = static_cast<int>(state.range(0));
   for (int i = 0; i < rounds; ++i) stream += round;
   remote::bytefeeder link;
-  quietui ui;
+  remote::quietclientui ui("bench");
   remote::noslotcallbacks games;
   remote::srvclient client(link, ui, games);
   client.connectserver(false);
@@ -70,6 +52,7 @@ void BM_ParseStream(benchmark::State& state) {
     }
     link.sent.clear();
   }
+  benchmark::DoNotOptimize(ui.printed);
   state.SetItemsProcessed(state.iterations() * rounds * linesperround);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
 }

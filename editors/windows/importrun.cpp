@@ -70,8 +70,10 @@ void importrun::step() {
     names_.pop_front();
     std::string folder;
     std::error_code ec;
+    // ".dir" names a folder, but a game file whose path happens to hold
+    // ".dir" (say under "old.dirs/") is still a file.
     const std::size_t dir = name.find(".dir");
-    if (dir != std::string::npos) {
+    if (dir != std::string::npos && !fs::is_regular_file(name, ec)) {
       folder = name.substr(0, dir);
     } else if (fs::is_directory(name, ec)) {
       folder = name;

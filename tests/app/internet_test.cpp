@@ -7,12 +7,12 @@
 #include "remote/windows/serverdialogs.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 namespace {
 
@@ -49,10 +49,7 @@ class Internet : public apptest::AppTest {
   }
   template <typename Done>
   bool waitfor(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return QTest::qWaitFor(done, 10000);
   }
   bool enabled(int id) { return app->router().state(id).enabled; }
   bool checked(int id) { return app->router().state(id).checked; }

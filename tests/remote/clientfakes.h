@@ -110,6 +110,11 @@ class ClientTest : public ::testing::Test {
     ui.console.clear();
     ui.debug.clear();
   }
+  // The slot holds server game `number`.
+  void occupy(int slot, int number) {
+    client.gameslots[static_cast<std::size_t>(slot)].active = 1;
+    client.gameslots[static_cast<std::size_t>(slot)].gamenumber = number;
+  }
   void feed(std::string_view bytes) { link.feed(bytes); }
   std::string sent() { return link.takesent(); }
 

@@ -102,10 +102,7 @@ TEST_F(Filter, NoChallengeDuringAMatch) {
 }
 
 TEST_F(Filter, UnobserveAloneStopsTheObservationsButNotTheOwnGame) {
-  for (int slot : {0, 2, 5}) {
-    client.gameslots[slot].active = 1;
-    client.gameslots[slot].gamenumber = 10 + slot;
-  }
+  for (int slot : {0, 2, 5}) occupy(slot, 10 + slot);
   client.filtercommand("unobserve");
   const std::vector<std::string> closed{"close 2", "close 5"};
   EXPECT_EQ(games.calls, closed);
@@ -115,20 +112,16 @@ TEST_F(Filter, UnobserveAloneStopsTheObservationsButNotTheOwnGame) {
 }
 
 TEST_F(Filter, UnobserveANumberStopsThatGame) {
-  client.gameslots[4].active = 1;
-  client.gameslots[4].gamenumber = 33;
-  client.gameslots[6].active = 1;
-  client.gameslots[6].gamenumber = 34;
+  occupy(4, 33);
+  occupy(6, 34);
   client.filtercommand("unobserve 33");
   const std::vector<std::string> closed{"close 4"};
   EXPECT_EQ(games.calls, closed);
 }
 
 TEST_F(Filter, AKibitzGoesToTheCommentOfItsGame) {
-  client.gameslots[0].active = 1;
-  client.gameslots[0].gamenumber = 7;
-  client.gameslots[3].active = 1;
-  client.gameslots[3].gamenumber = 8;
+  occupy(0, 7);
+  occupy(3, 8);
   client.filtercommand("kibitz 8 nice move");
   client.filtercommand("kibitz x nice move");
   const std::vector<std::string> calls{"comment 3 kibitz 8 nice move\r\n",

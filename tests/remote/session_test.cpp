@@ -6,12 +6,12 @@
 #include "tools/scriptedserver/scriptedserver.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QTest>
 
 namespace {
 
@@ -68,13 +68,8 @@ class Session : public qtesting::DesktopTest {
     DesktopTest::TearDown();
   }
   template <typename Done>
-  bool waitfor(Done done, int milliseconds = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
+  bool waitfor(Done done) {
+    return QTest::qWaitFor(done, 10000);
   }
 };
 

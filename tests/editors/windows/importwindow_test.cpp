@@ -111,6 +111,17 @@ TEST_F(ImportWindowTest, AFolderReportsEveryUnfitGameAndWalksOn) {
   delete w;
 }
 
+TEST_F(ImportWindowTest, AGameFileUnderAFolderNamedWithDirIsLearntAsAFile) {
+  writefile(folder.path() / "old.dirs" / "e.sgf", sgfgame(80));
+  editors::ImportWindow* w = editors::startimport(*document, {path("old.dirs/e.sgf")});
+  ASSERT_NE(w, nullptr);
+  answerall(*w);
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_EQ(w->run().failures(), 0);
+  EXPECT_EQ(engine.learned, (std::vector<std::string>{"e.sgf"}));
+  delete w;
+}
+
 TEST_F(ImportWindowTest, TheBarStepsOncePerEightGamesAndEndsAtZero) {
   for (int i = 0; i < 17; ++i) writefile(folder.path() / "many" / ("g" + std::to_string(100 + i) + ".sgf"), sgfgame(80));
   editors::ImportWindow* w = editors::startimport(*document, {path("many")});
