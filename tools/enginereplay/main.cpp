@@ -35,6 +35,7 @@
 #include "records/gametree.h"
 #include "records/sgf.h"
 #include "tools/common/engineplays.h"
+#include "tools/common/recordfiles.h"
 
 namespace {
 
@@ -150,17 +151,7 @@ int main(int argc, char** argv) {
       continue;
     }
     ++given;
-    const std::filesystem::path path(argv[i]);
-    std::error_code code;
-    if (std::filesystem::is_directory(path, code)) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(path, code)) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (entry.is_regular_file() && ext == ".sgf") files.push_back(entry.path());
-      }
-    } else {
-      files.push_back(path);
-    }
+    tools::addrecordpath(argv[i], files);
   }
   if (given == 0) {
     std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] FILE-OR-FOLDER...\n");

@@ -33,6 +33,7 @@
 #include "platform/safefile.h"
 #include "records/jostree.h"
 #include "records/sgfparse.h"
+#include "tools/common/recordfiles.h"
 
 namespace {
 
@@ -277,13 +278,7 @@ void addfrequent(jostree& tree, int parent, const trie& t, int threshold, int& a
 
 void buildtrie(const std::string& folder, int maxlength, trie& root, int& games, int& sequences) {
   games = sequences = 0;
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file() && it->path().extension() == ".sgf") files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
+  for (const fs::path& file : tools::sgffilesunder(folder)) {
     std::string text;
     if (!platform::readwholefile(file, text)) continue;
     std::vector<std::pair<int, int>> moves;

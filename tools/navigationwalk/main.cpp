@@ -32,6 +32,7 @@
 #include "records/gametree.h"
 #include "records/sgf.h"
 #include "tools/common/engineplays.h"
+#include "tools/common/recordfiles.h"
 
 namespace {
 
@@ -159,17 +160,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg.rfind("--", 0) == 0) return usage();
-    const std::filesystem::path path(arg);
-    std::error_code code;
-    if (std::filesystem::is_directory(path, code)) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(path, code)) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (entry.is_regular_file() && ext == ".sgf") files.push_back(entry.path());
-      }
-    } else {
-      files.push_back(path);
-    }
+    tools::addrecordpath(arg, files);
   }
   if (files.empty()) return usage();
   std::sort(files.begin(), files.end());

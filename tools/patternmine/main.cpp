@@ -30,21 +30,13 @@
 #include "engine/knowledge/patternreasons.h"
 #include "engine/movechoice/services.h"
 #include "platform/safefile.h"
+#include "tools/common/recordfiles.h"
 
 namespace {
 
-std::vector<std::filesystem::path> sgffiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (std::filesystem::recursive_directory_iterator it(folder, error), end; it != end && !error; it.increment(error))
-    if (it->is_regular_file() && it->path().extension() == ".sgf") files.push_back(it->path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 int mine(const std::filesystem::path& folder, const std::filesystem::path& output) {
   patterndb::shapeminer miner;
-  for (const auto& file : sgffiles(folder)) {
+  for (const auto& file : tools::sgffilesunder(folder)) {
     std::string text;
     if (!platform::readwholefile(file, text)) continue;
     miner.addgame(patterndb::readminedgame(text));
@@ -74,7 +66,7 @@ int score(const std::filesystem::path& folder, const std::string& dat, int every
   long long moves = 0, answered = 0, reasoned = 0, either = 0;
   std::vector<long long> proposals(knowledge::PATTERNFILES), played(knowledge::PATTERNFILES);
   std::vector<long long> patternproposals(d.patterns.size()), patternplayed(d.patterns.size());
-  const std::vector<std::filesystem::path> files = sgffiles(folder);
+  const std::vector<std::filesystem::path> files = tools::sgffilesunder(folder);
   int games = 0;
   for (size_t f = 0; f < files.size(); f += static_cast<size_t>(every)) {
     std::string text;
