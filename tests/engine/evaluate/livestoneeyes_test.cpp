@@ -31,18 +31,30 @@ TEST_F(LiveStoneEyes, ValuesOfGroupsTheOwnerCanCapture) {
     const char* name;
     Rows rows;
     int x, y;
+    int ax, ay;               // the attack point (-1: none)
     std::vector<int> values;  // eyemax, eyemin, eyesure, eyehold, eyeko
   };
   const std::vector<Case> cases = {
       {"seven stones taken by the move at their attack point",
-       {"X O O O O . X . .", "X O O O X X X . .", "X X X X X . . . .", E, E, E, E, E, E}, 1, 0, {16, 0, 0, 0, 0}},
+       {"X O O O O . X . .", "X O O O X X X . .", "X X X X X . . . .", E, E, E, E, E, E}, 1, 0, 5, 0, {16, 0, 0, 0, 0}},
+      {"seven stones with no attack point, judged as captured",
+       {"X O O O O . X . .", "X O O O X X X . .", "X X X X X . . . .", E, E, E, E, E, E}, 1, 0, -1, 0, {16, 0, 0, 0, 0}},
       {"a squared four judged as captured: half way between one and two eyes",
        {E, ". X X X X X . . .", ". X O O . X . . .", ". X O O . X . . .", ". X . X X X . . .", ". X X . . . . . .", E, E, E},
-       2, 2, {12, 0, 0, 0, 0}},
+       2, 2, -1, 0, {12, 0, 0, 0, 0}},
+      {"a squared four whose liberty black takes first",
+       {E, ". X X X X X . . .", ". X O O . X . . .", ". X O O . X . . .", ". X . X X X . . .", ". X X . . . . . .", E, E, E},
+       2, 2, 4, 2, {12, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     setup(c.rows);
     const int g = groupat(c.x, c.y);
+    // The pass marks these groups captured and reads no attack point; the
+    // evaluator is told one directly.
+    if (c.ax >= 0) {
+      attackpoint[g] = static_cast<uint16_t>(at(c.ax, c.ay));
+      tactstatus[g] = 2;
+    }
     const std::vector<int> stones = stonesof(g);
     const int A = attackpoint[g];
     const EyeResult res = judgeeye([&](int r) {
@@ -60,7 +72,8 @@ TEST_F(LiveStoneEyes, ValuesOfGroupsTheOwnerCanCapture) {
 TEST_F(LiveStoneEyes, WithNoSpareRecordTheCapturedPointsGoInUnjudged) {
   setup({E, E, ". . X X X X . . .", ". X O O . X . . .", ". . X X X X . . .", E, E, E, E});
   const int g = groupat(2, 3);
-  ASSERT_EQ(attackpoint[g], at(4, 3));
+  attackpoint[g] = static_cast<uint16_t>(at(4, 3));
+  tactstatus[g] = 2;
   const int freebefore = listlength(eyefree);
   const EyeResult res = judgeeye([&](int r) {
     std::vector<int> taken;
@@ -89,13 +102,16 @@ TEST_F(LiveStoneEyes, SmallArmiesThatMakeOneEyeForTheSideAround) {
        {E, E, E, ". O O O O O O . .", ". O . X X . O . .", ". O O O O O O . .", E, E, E}, 3, 4, 1},
       {"three in a row with two liberties: room for two eyes",
        {E, E, E, ". O O O O O O O .", ". O . X X X . O .", ". O O O O O O O .", E, E, E}, 3, 4, 0},
-      {"a white eye on a diagonal of the army",
-       {E, E, E, ". O O O O O O . .", ". O . X X O O . .", ". O O O O . O . .", ". . . . . O . . .", E, E}, 3, 4, 0},
+      {"an open army with a white eye on a diagonal",
+       {E, E, E, ". . . . . O . . .", ". . . X X O . . .", ". . . . O . O . .", ". . . . . O . . .", E, E}, 3, 4, 0},
+      {"a bent three whose far liberty also links white stones: not counted",
+       {E, E, ". O O O O O . . .", ". O . X X O . . .", ". O O O X O . . .", ". . . O . O . . .", ". . . . O . . . .", E, E}, 3, 3, 1},
   };
   for (const Case& c : cases) {
     setup(c.rows);
     const int army = grouparmy[groupat(c.x, c.y)];
     ASSERT_LT(army, NOARMY) << c.name;
+    armyliberties(army);
     const TableSnapshot before = takesnapshot();
     EXPECT_EQ(armyhaseye(army), c.expected) << c.name;
     EXPECT_EQ(comparesnapshots(before, takesnapshot(), {}), "") << c.name;
