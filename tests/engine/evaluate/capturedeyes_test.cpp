@@ -20,6 +20,7 @@ struct GroupCase {
   int x, y;                  // a stone of the captured group
   std::vector<int> values;   // eyemax, eyemin, eyesure, eyehold, eyeko
   int vitalcount;            // -1: not checked
+  std::vector<std::pair<int, int>> points = {};  // empty: the group's stones
 };
 
 TEST_F(CapturedEyes, ValuesBySizeAndShapeOfTheCapturedGroup) {
@@ -39,6 +40,24 @@ TEST_F(CapturedEyes, ValuesBySizeAndShapeOfTheCapturedGroup) {
       {"straight four: no liberty touches two stones",
        {E, ". X X X X X X . .", ". X O O O O X . .", ". X . X X . X . .", ". X X X X X X . .", E, E, E, E},
        2, 2, {16, 16, 16, 16, 0}, 0},
+      {"rabbity six with two liberties",
+       {E, ". . . X X . . . .", ". . X O . X . . .", ". X O O O X . . .", ". X O O . X . . .", ". . X X X . . . .", E, E, E},
+       3, 2, {16, 8, 8, 8, 0}, 2},
+      {"F-shaped five with one liberty: two eyes",
+       {E, ". . . X . . . . .", ". . X O X . . . .", ". X O O O X . . .", ". . X . O X . . .", ". . . X X . . . .", E, E, E},
+       3, 2, {16, 16, 16, 16, 0}, 0},
+      {"bulky five whose centre touches a liberty",
+       {E, ". . . X . . . . .", ". . X . X . . . .", ". X O O O X . . .", ". X O O . X . . .", ". . X X X . . . .", E, E, E},
+       2, 3, {8, 8, 8, 8, 0}, 0},
+      {"bulky five with liberties away from its centre",
+       {E, E, ". X X X X X . . .", ". X O O O X . . .", "X . O O . X . . .", ". X X X X X . . .", E, E, E},
+       2, 3, {16, 16, 8, 16, 0}, 0},
+      {"a single stone in a one-point eye",
+       {E, E, E, ". . . X X X X . .", ". . . X O . X . .", ". . . X X X X . .", E, E, E},
+       4, 4, {8, 8, 8, 8, 0}, 1},
+      {"two single stones sharing a liberty white cannot fill",
+       {E, E, E, ". . X X X X X . .", ". . X O . O X . .", ". . X X X X X . .", E, E, E},
+       3, 4, {16, 16, 8, 16, 0}, 1, {{3, 4}, {5, 4}}},
   };
   for (const GroupCase& c : cases) {
     setup(c.rows);
@@ -50,7 +69,7 @@ TEST_F(CapturedEyes, ValuesBySizeAndShapeOfTheCapturedGroup) {
       capturedgroupeye(at(c.x, c.y), g, BLACK, r, EYEITEM + r, eyeescapelibs[tablelevel()]);
     });
     EXPECT_EQ(res.type, 3) << c.name;
-    EXPECT_EQ(res.points, stones) << c.name;
+    EXPECT_EQ(res.points, c.points.empty() ? stones : pointsat(c.points)) << c.name;
     EXPECT_EQ(res.values, c.values) << c.name;
     if (c.vitalcount >= 0) EXPECT_EQ(static_cast<int>(res.vital.size()), c.vitalcount) << c.name;
     EXPECT_UNTOUCHED(res, c.name);

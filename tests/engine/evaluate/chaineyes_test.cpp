@@ -54,4 +54,17 @@ TEST_F(ChainEyes, ValuesOfTwoPointEyesAndClosedChains) {
   }
 }
 
+TEST_F(ChainEyes, ADeadEndBesideALiveWhiteStone) {
+  // e's only empty neighbour q touches a white group: one eye if black
+  // fills q, none if white moves first.
+  setup({E, E, E, E, E, ". . . . . . O . .", ". . . X X X O . .", ". . . X . X O . .", ". . . X . O O . ."});
+  const int e = at(4, 7), q = at(4, 8);
+  const EyeResult res = judgeeye([&](int r) { openpointeye(e, q, e, BLACK, r, EYEITEM + r, 1, eyeescapelibs[tablelevel()]); });
+  EXPECT_EQ(res.type, 5);
+  EXPECT_EQ(res.points, std::vector<int>{e});
+  EXPECT_EQ(res.values, (std::vector<int>{8, 0, 0, 0, 0}));
+  EXPECT_EQ(res.vital, pointsat({{4, 7}, {4, 8}}));
+  EXPECT_UNTOUCHED(res, "dead end");
+}
+
 }  // namespace
