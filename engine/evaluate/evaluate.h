@@ -169,6 +169,11 @@ extern uint16_t eyepoints[EYERECORDS];
 extern uint16_t eyevital[EYERECORDS];
 extern int eyesure[EYERECORDS], eyehold[EYERECORDS], eyeko[EYERECORDS], eyemax[EYERECORDS], eyemin[EYERECORDS];
 
+// 1 when the small army's stones and the empty points enclosed with them
+// make at most one eye for the side around it (a killing shape, or too
+// little room); 0 when that side cannot count on it. killingshapes.cpp.
+int armyhaseye(int army);
+
 // ---- influence and territory ----
 extern int influence[POINTTABLE * 2];       // two values per point
 extern int pointterritory[POINTTABLE];
