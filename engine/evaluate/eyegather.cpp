@@ -11,6 +11,7 @@
 #include "engine/board/edgemarks.h"
 #include "engine/board/edgestage.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reading.h"
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/eyeshapes.h"
 #include "engine/evaluate/links.h"
@@ -19,6 +20,8 @@
 namespace evaluate {
 
 using namespace board;
+
+int probeitem = NOGROUP;
 
 namespace {
 
@@ -47,10 +50,14 @@ bool anystone(int p) { return colourcount(p, 0) != 0 || colourcount(p, 1) != 0; 
 int probewalk(int p, Step s, Step u, int& kind, int& colour) {
   int t = p;
   const bool nearcorner = pointfar[p] < 4;
+  // The code hangs on the first stone met: a stone next to any point of
+  // the walk changes it, so each one is a reading dependency.
+  notereadpoint(t, probeitem);
   while (pointline[t] < 4 && (!nearcorner || pointfar[t] < 4) && !anystone(t)) {
     const int next = stepby(t, s.dx, s.dy);
     if (next == NOSQUARE) break;
     t = next;
+    notereadpoint(t, probeitem);
   }
   const int end = t;
   if (colourcount(end, 0) != 0 && colourcount(end, 1) == 0) colour = 0;

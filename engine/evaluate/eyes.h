@@ -112,6 +112,11 @@ extern const uint8_t eyeescapelibs[7];
 // colour that closes the shape, 2 for none.
 int edgeprobe(int p, int& kind, int& colour);
 
+// The reading item that the edge probe records its walks for (NOGROUP:
+// none). evaluateeye sets it for the record it fills: the points a walk
+// passes decide where it ends, however far from the space they lie.
+extern int probeitem;
+
 // 1 when p belongs to the eye space of colour c for army a (NOARMY: any).
 int ineyespace(int p, int c, int a);
 

@@ -90,8 +90,11 @@ void onepointeye(int p, int c, int r, int item, int flag, int esc) {
 
 namespace {
 
-// Adds the plain vital point x to the corner record r and indexes it.
+// Adds the plain vital point x to the corner record r and indexes it. A
+// neighbour of the corner that holds a stone is no place to play: like the
+// stage's own records, corner records keep only empty vital points.
 void cornervital(int r, int x) {
+  if (!isempty(x)) return;
   if (insertsorted(x, eyevital[r]) == 1) pushvalue(r, vitaleyes[x]);
 }
 
@@ -209,8 +212,23 @@ int eyecandidate(int p, int g) {
   return 0;
 }
 
+namespace {
+
+// Sets the edge probe's reading item for one evaluation and puts the
+// caller's back afterwards.
+struct ProbeItem {
+  int saved;
+  explicit ProbeItem(int item) : saved(probeitem) { probeitem = item; }
+  ~ProbeItem() { probeitem = saved; }
+  ProbeItem(const ProbeItem&) = delete;
+  ProbeItem& operator=(const ProbeItem&) = delete;
+};
+
+}  // namespace
+
 void evaluateeye(int p, int r, int item, int flag, int esc) {
   if (r <= 0 || r >= EYERECORDS) return;
+  const ProbeItem probe(item);
   eyetype[r] = 12;
   if (!eyecandidate(p, pointgroup[p])) {
     eyemax[r] = eyemin[r] = eyesure[r] = eyehold[r] = eyeko[r] = 0;

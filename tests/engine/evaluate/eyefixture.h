@@ -43,7 +43,7 @@ inline std::string checkeyetables() {
       if (pointeye[p] != r) faults += name + " point " + std::to_string(p) + " names " + std::to_string(pointeye[p]) + "\n";
     for (int v : values(eyevital[r])) {
       const int x = v & 0x3FFF;
-      if (x >= boardpoints || pointgroup[x] != NOGROUP) faults += name + " vital point not empty\n";
+      if (x >= boardpoints || pointgroup[x] != NOGROUP) faults += name + " (kind " + std::to_string(eyetype[r]) + ") vital point " + std::to_string(x) + " not empty\n";
       const std::vector<int> index = values(vitaleyes[x]);
       const int indexed = static_cast<int>(std::count(index.begin(), index.end(), r | (v & 0xC000)));
       if (indexed != 1) faults += name + " vital point " + std::to_string(x) + " indexed " + std::to_string(indexed) + " times\n";
