@@ -13,7 +13,14 @@
 //   eyecode.cpp   eyecode, diagonalheld, loneatari, enclosure, ataridefect
 //   eyerecords.cpp  handing records out and back, registering a filled
 //                 record, the eye-record part of every table snapshot
-//   eyestage.cpp  onepointeye; the eye stage (waiting for the membership test)
+//   eyestage.cpp  the eye stage, its work queue, the candidate test, the
+//                 dispatch to the evaluators, onepointeye, the corner
+//                 records and the small shared predicates
+//   eyegather.cpp edgeprobe, ineyespace, floodeyespace, gathereyespace
+//   eyegeneral.cpp  evaluateeyespace, weakspacepoint, spaceboundary
+//   eyecorridor.cpp corridoreye, gapeye
+//   eyeshapes.h   the evaluators of captured stones, killing shapes, two-point,
+//                 chain, open-point and live-stone eyes
 #pragma once
 
 #include <cstdint>
@@ -50,6 +57,28 @@ void freeeyerecord(int r);
 // reading dependencies of the record.
 void registereyerecord(int r);
 
+// ---- the stage and its dispatch (eyestage.cpp) ----
+// The army value that matches no army: the owner groups at a start point
+// belong to different armies.
+inline constexpr int MIXEDARMY = 500;
+
+// Rewrites eyeactive: the points to look at in this pass, with the points
+// of every record that must be judged again.
+void collecteyework();
+
+// 1 when an eye record may start at p (g is pointgroup[p]).
+int eyecandidate(int p, int g);
+
+// Fills record r for the eye space at p (kind 12 when there is none).
+void evaluateeye(int p, int r, int item, int flag, int escapelibs);
+
+// The small predicates the evaluators share: a group of colour c with
+// liberty p is captured; an enemy of g is in atari; a group of colour c
+// with liberty p is in atari.
+int capturedlibgroup(int p, int c);
+int enemyinatari(int g);
+int libgroupinatari(int p, int c);
+
 // ---- the one-point eye (eyestage.cpp) ----
 extern const uint8_t eyesavedepth[7];
 extern const uint8_t eyesavebudget[7];
@@ -74,6 +103,45 @@ extern const uint8_t eyereaddepth[7];
 extern const uint8_t eyereadbudget[7];
 extern const uint8_t eyereadwidth[7];
 extern const uint8_t eyeescapelibs[7];
+
+// ---- membership and gathering (eyegather.cpp) ----
+// The edge code of the edge or corner shape p lies in (bits 0-1: 0 safe,
+// 1 open, 2 touching the other colour, 3 breakable; bits 2-3: threats along
+// the edge), 0 for none; kind 9 when every neighbour is empty, else the
+// point's line (1 for a corner), 0 when no shape was found; colour the
+// colour that closes the shape, 2 for none.
+int edgeprobe(int p, int& kind, int& colour);
+
+// The reading item that the edge probe records its walks for (NOGROUP:
+// none). evaluateeye sets it for the record it fills: the points a walk
+// passes decide where it ends, however far from the space they lie.
+extern int probeitem;
+
+// 1 when p belongs to the eye space of colour c for army a (NOARMY: any).
+int ineyespace(int p, int c, int a);
+
+// Adds to eyepoints[r] the eye space reachable from p (already in it).
+// Iterative: safe on the small stacks of the Monte Carlo workers.
+void floodeyespace(int r, int p, int c, int a);
+
+// Fills record r for the eye space holding q.
+void gathereyespace(int r, int q, int a, int c, int item, int flag, int escapelibs);
+
+// ---- the general eye space (eyegeneral.cpp) ----
+// The eye values and vital points of the larger space in eyepoints[r].
+void evaluateeyespace(int r, int c, int item, int flag, int escapelibs);
+
+// 1 when the opponent o can use point y next to a space of colour 1 - o;
+// e and s are y's edge code and enclosure.
+int weakspacepoint(int y, int o, int e, int s, int item, int escapelibs);
+
+// Outside neighbours of the point set plus its edge points (corners count
+// 2), at most 14.
+int spaceboundary(uint16_t list);
+
+// ---- corridors (eyecorridor.cpp) ----
+void corridoreye(int p, int c, int r, int item, int flag, int escapelibs);
+void gapeye(int r, int p, int a, int b, int c, int item, int flag, int escapelibs);
 
 // The eye code 0..11 of point p for colour c, from its diagonal points:
 // 11 sure eye, 10 threatened but kept, 6..9 hangs on a ko (5 + ko kind),

@@ -1,11 +1,12 @@
-// The eye stage and the one-point eye. The stage itself still only empties
-// its queue: it waits for the eye-space membership test that decides where
-// records start. onepointeye is complete and is called directly by tests.
+// The eye stage: its work queue, the test where records may start, the
+// dispatch to the evaluators; the one-point eye, the corner records and the
+// small predicates the evaluators share.
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/reader.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/eyes.h"
+#include "engine/evaluate/eyeshapes.h"
 #include "engine/evaluate/links.h"
 #include "engine/movechoice/services.h"
 
@@ -89,8 +90,11 @@ void onepointeye(int p, int c, int r, int item, int flag, int esc) {
 
 namespace {
 
-// Adds the plain vital point x to the corner record r and indexes it.
+// Adds the plain vital point x to the corner record r and indexes it. A
+// neighbour of the corner that holds a stone is no place to play: like the
+// stage's own records, corner records keep only empty vital points.
 void cornervital(int r, int x) {
+  if (!isempty(x)) return;
   if (insertsorted(x, eyevital[r]) == 1) pushvalue(r, vitaleyes[x]);
 }
 
@@ -166,6 +170,201 @@ void cornereyes() {
   }
 }
 
-void eyestage() { freelist(eyeactive); }
+int capturedlibgroup(int p, int c) {
+  if (!isboardpoint(p)) return 0;
+  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n])
+    if (groupstatus[listvalue[n]] == CODECAPTURED) return 1;
+  return 0;
+}
+
+int enemyinatari(int g) {
+  if (g < 0 || g >= NOGROUP) return 0;
+  for (uint16_t n = enemygroups[g]; n != ENDLIST; n = listnext[n])
+    if (libcount[listvalue[n]] == 1) return 1;
+  return 0;
+}
+
+int libgroupinatari(int p, int c) {
+  if (!isboardpoint(p)) return 0;
+  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n])
+    if (libcount[listvalue[n]] == 1) return 1;
+  return 0;
+}
+
+int eyecandidate(int p, int g) {
+  if (!isboardpoint(p)) return 0;
+  if (g != NOGROUP) return groupstatus[g] == CODECAPTURED || tactstatus[g] != 0 ? 1 : 0;
+  int side = 2;
+  for (int c = 0; c < 2; ++c)
+    for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
+      side = c;
+      if (groupstatus[listvalue[n]] == CODECAPTURED) return 0;
+    }
+  const int black = colourcount(p, 0), white = colourcount(p, 1);
+  if ((black != 0 && white != 0) || (black == 0 && white == 0)) return 0;
+  if (side < 2 && colourcount(p, side) != 0 && ineyespace(p, side, NOARMY)) return 1;
+  if (side == 2) return 0;
+  for (uint16_t n = emptynbrlist[p]; n != ENDLIST; n = listnext[n]) {
+    const int q = listvalue[n];
+    if (emptycount(q) != 1 || colourcount(q, 1 - side) != 0) continue;
+    if (!capturedlibgroup(q, side)) return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// Sets the edge probe's reading item for one evaluation and puts the
+// caller's back afterwards.
+struct ProbeItem {
+  int saved;
+  explicit ProbeItem(int item) : saved(probeitem) { probeitem = item; }
+  ~ProbeItem() { probeitem = saved; }
+  ProbeItem(const ProbeItem&) = delete;
+  ProbeItem& operator=(const ProbeItem&) = delete;
+};
+
+}  // namespace
+
+void evaluateeye(int p, int r, int item, int flag, int esc) {
+  if (r <= 0 || r >= EYERECORDS) return;
+  const ProbeItem probe(item);
+  eyetype[r] = 12;
+  if (!eyecandidate(p, pointgroup[p])) {
+    eyemax[r] = eyemin[r] = eyesure[r] = eyehold[r] = eyeko[r] = 0;
+    return;
+  }
+  eyehold[r] = 0;
+  eyeko[r] = 0;
+  const int g = pointgroup[p];
+  const int c = g != NOGROUP ? 1 - groupcolor[g] : colourcount(p, 0) != 0 ? 0 : 1;
+  eyeside[r] = static_cast<uint8_t>(c);
+  const int o = 1 - c;
+  if (g != NOGROUP) {
+    if (groupstatus[g] == CODECAPTURED) gathereyespace(r, p, NOARMY, c, item, flag, esc);
+    else livestoneeye(p, g, c, r, item, esc);
+  } else if (emptycount(p) == 0) {
+    onepointeye(p, c, r, item, flag, esc);
+  } else if (emptycount(p) == 1) {
+    const int q = listvalue[emptynbrlist[p]];
+    if (emptycount(q) == 1 && colourcount(q, o) == 0) twopointeye(p, q, c, r, item, flag, esc);
+    else if (emptycount(q) == 2 && colourcount(q, o) == 0) threepointeye(p, q, p, c, r, item, flag, esc);
+    else openpointeye(p, q, p, c, r, item, flag, esc);
+  } else if (emptycount(p) == 2) {
+    corridoreye(p, c, r, item, flag, esc);
+  } else {
+    int dead = NOSQUARE;
+    for (uint16_t n = emptynbrlist[p]; n != ENDLIST && dead == NOSQUARE; n = listnext[n]) {
+      const int q = listvalue[n];
+      if (emptycount(q) == 1 && colourcount(q, o) == 0) dead = q;
+    }
+    if (dead != NOSQUARE) {
+      openpointeye(dead, p, p, c, r, item, flag, esc);
+    } else {
+      // The owner groups are an unordered list: the first one met stands
+      // for the army of the space.
+      int a = NOARMY;
+      if (libgroups[p * 2 + c] != ENDLIST) a = grouparmy[listvalue[libgroups[p * 2 + c]]];
+      if (ineyespace(p, c, a)) gathereyespace(r, p, a, c, item, flag, esc);
+    }
+  }
+  if (eyehold[r] < eyemin[r]) eyehold[r] = eyemin[r];
+}
+
+namespace {
+
+// Inserts into the sorted list R the record of x, when it has one.
+void addrecord(int x, uint16_t& R) {
+  if (isboardpoint(x) && pointeye[x] != 0) insertsorted(pointeye[x], R);
+}
+
+// A changed point x: its record is judged again, or it is queued as a new
+// start point together with the records of its empty neighbours.
+void examine(int x, uint16_t& R) {
+  if (!isboardpoint(x)) return;
+  if (pointeye[x] != 0) {
+    insertsorted(pointeye[x], R);
+  } else if (eyecandidate(x, pointgroup[x])) {
+    insertsorted(x, eyeactive);
+    if (pointgroup[x] == NOGROUP)
+      for (uint16_t n = emptynbrlist[x]; n != ENDLIST; n = listnext[n]) addrecord(listvalue[n], R);
+  }
+}
+
+}  // namespace
+
+void collecteyework() {
+  uint16_t R = ENDLIST, P = ENDLIST;
+  for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
+    const int p = listvalue[n];
+    if (!isboardpoint(p)) continue;
+    if (pointeye[p] != 0) insertsorted(pointeye[p], R);
+    else if (eyecandidate(p, pointgroup[p])) insertsorted(p, P);
+    for (uint16_t m = emptynbrlist[p]; m != ENDLIST; m = listnext[m]) {
+      const int q = listvalue[m];
+      if (pointeye[q] == 0) {
+        if (eyecandidate(q, pointgroup[q])) insertsorted(q, P);
+      } else if (pointeye[q] != pointeye[p]) {
+        insertsorted(pointeye[q], R);
+      }
+    }
+  }
+  freelist(eyeactive);
+  eyeactive = P;
+  for (int i = 0; i < changedcount && i < CHANGEDCAP; ++i) {
+    const int p = changedpoints[i];
+    if (!isboardpoint(p)) continue;
+    fordiagonals(p, [&](int d) { addrecord(d, R); });
+    if (pointeye[p] != 0) {
+      insertsorted(pointeye[p], R);
+    } else if (eyecandidate(p, pointgroup[p])) {
+      insertsorted(p, eyeactive);
+      if (pointgroup[p] == NOGROUP)
+        for (uint16_t m = emptynbrlist[p]; m != ENDLIST; m = listnext[m]) addrecord(listvalue[m], R);
+    }
+    forneighbours(p, [&](int n) {
+      examine(n, R);
+      if (pointgroup[n] == NOGROUP)
+        forneighbours(n, [&](int m) {
+          if (m != p) examine(m, R);
+        });
+    });
+  }
+  for (uint16_t n = R; n != ENDLIST; n = listnext[n]) {
+    const int r = listvalue[n];
+    if (r <= 0 || r >= EYERECORDS) continue;
+    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m]) pushvalue(listvalue[m], eyeactive);
+  }
+  freelist(R);
+}
+
+void eyestage() {
+  collecteyework();
+  for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
+    const int p = listvalue[n];
+    if (isboardpoint(p) && pointeye[p] != 0) freeeyerecord(pointeye[p]);
+  }
+  if (boardsize >= 3)
+    for (int c0 : {0, boardsize - 1, boardpoints - boardsize, boardpoints - 1})
+      if (pointeye[c0] != 0 && eyetype[pointeye[c0]] == 9) freeeyerecord(pointeye[c0]);
+  const int esc = eyeescapelibs[tablelevel()];
+  for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
+    const int p = listvalue[n];
+    if (!isboardpoint(p) || pointeye[p] != 0) continue;
+    const int g = pointgroup[p];
+    if (g != NOGROUP && pointeye[anchorpoint(g)] != 0) continue;
+    if (!eyecandidate(p, g)) continue;
+    const int r = takeeyerecord();
+    if (r == 0) return;  // out of records: the queue waits for the next pass
+    evaluateeye(p, r, EYEITEM + r, 1, esc);
+    if (eyepoints[r] == ENDLIST || eyetype[r] == 12) {
+      dropeyerecord(r);
+      continue;
+    }
+    registereyerecord(r);
+  }
+  cornereyes();
+  freelist(eyeactive);
+}
 
 }  // namespace evaluate

@@ -73,9 +73,18 @@ void evaluateposition(int mode) {
   changedcount = 0;
 }
 
-void collectchanges(int mode) {
+namespace {
+
+// Marks the items collected so far and empties the list.
+void drainchangeditems() {
   for (uint16_t n = changeditems; n != ENDLIST; n = listnext[n]) markitem(listvalue[n]);
   freelist(changeditems);
+}
+
+}  // namespace
+
+void collectchanges(int mode) {
+  drainchangeditems();
 
   if (mode == EVALFULL || changedcount > MARKALLCHANGES) {
     for (int p = 0; p < boardpoints; ++p) {
@@ -83,6 +92,9 @@ void collectchanges(int mode) {
       if ((edgemark[p] >= 4 && edgemark[p] <= 8) || (edgeshape[p] == 0 && edgecount[p] != 0 && edgemark[p] != MARKFREE))
         pushvalue(p, eyeactive);
     }
+    // The readers of the marked points were collected too: this pass
+    // handles them, none waits for the next one.
+    drainchangeditems();
     return;
   }
 
@@ -116,6 +128,7 @@ void collectchanges(int mode) {
       }
     });
   }
+  drainchangeditems();
 }
 
 namespace {

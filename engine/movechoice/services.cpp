@@ -139,4 +139,37 @@ uint16_t capturemoves(int g) {
   return out;
 }
 
+void gappoints(int l, uint16_t& list) {
+  using namespace board;
+  if (l < 0 || l >= evaluate::LINKS) return;
+  constexpr int APOINTSET = 1;  // the link's kind A points
+  const uint16_t apoints = evaluate::linkpoints[l][APOINTSET];
+  if (apoints == ENDLIST || listnext[apoints] == ENDLIST) return;
+  const int p1 = listvalue[apoints], p2 = listvalue[listnext[apoints]];
+  if (p1 >= boardpoints || p2 >= boardpoints) return;
+  int first = NOSQUARE, second = NOSQUARE;
+  switch (pointx[p2] - pointx[p1]) {
+    case -1:
+      first = steppoint(p1, 0, 1);
+      second = steppoint(p1, -1, 1);
+      break;
+    case 1:
+      first = steppoint(p1, 0, 1);
+      second = steppoint(p1, 1, 1);
+      break;
+    case 2:
+      first = steppoint(p1, 1, 0);
+      second = steppoint(p1, 1, 1);
+      break;
+    case -2:
+      first = steppoint(p2, 1, -1);
+      second = steppoint(p2, 1, 0);
+      break;
+    default:
+      return;
+  }
+  for (int x : {first, second})
+    if (x != NOSQUARE) pushvalue(x, list);
+}
+
 }  // namespace movechoice

@@ -78,4 +78,12 @@ uint16_t makeeyepoints(int army, int record);
 // left as found.
 uint16_t capturemoves(int g);
 
+// The two points that fill the gap between the first two kind A points
+// p1 < p2 of link l, pushed at the front of list, chosen by the column
+// difference of p2 from p1: -1 below p1 and below-left of it; +1 below p1
+// and below-right of it; +2 right of p1 and below-right of it; -2
+// above-right of p2 and right of p2; nothing for any other difference.
+// Points that would lie off the board are left out.
+void gappoints(int l, uint16_t& list);
+
 }  // namespace movechoice

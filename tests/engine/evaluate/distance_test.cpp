@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "engine/evaluate/eyes.h"
 #include "evalfixture.h"
 
 using namespace evaltest;
@@ -111,6 +112,10 @@ TEST_F(EvalTest, OneStoneReachesTenStepsAlongTheLines) {
   Rows rows = emptyrows(19);
   rows[9][18] = 'X';
   setup(rows);
+  // Without eye records: the field keeps the points of a record whose
+  // distances did not change out of the hand-off.
+  for (int r = 1; r < evaluate::EYERECORDS; ++r)
+    if (evaluate::eyepoints[r] != ENDLIST) evaluate::freeeyerecord(r);
   freelist(evaluate::eyeactive);
   evaluate::updatedistancefield();
   const int stone = at(9, 9);

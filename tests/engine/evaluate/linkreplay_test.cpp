@@ -45,7 +45,7 @@ void replaylinks(const std::string& name, unsigned seed, Counts& counts, bool ev
   while (movecount > 0) ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
   ASSERT_EQ(checklinks(), "") << name;
   EXPECT_EQ(listlength(evaluate::linkfree), evaluate::LINKS) << "every link number is free again";
-  EXPECT_EQ(comparesnapshots(start, takesnapshot(), {"armies", "grouparmies", "freenumbers", "readpoints", "readdeps", "grouprows", "pool", "edgecodes"}), "")
+  EXPECT_EQ(comparesnapshots(start, takesnapshot(), {"armies", "grouparmies", "freenumbers", "readpoints", "readdeps", "grouprows", "pool", "edgecodes", "eyerecords", "pointeyes"}), "")
       << name;
 }
 

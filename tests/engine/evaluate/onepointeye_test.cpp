@@ -80,6 +80,11 @@ TEST_F(OnePointEye, CornerRecordsOfTheTopLeftCorner) {
   };
   for (const CornerCase& c : cases) {
     setup(c.rows);
+    // The stage's own evaluators claim such a tightly fenced corner first
+    // (a corridor or a general space): their records go, so that the
+    // corner records are judged on the shape alone.
+    for (int p : {at(0, 0), at(1, 0), at(0, 1), at(1, 1)})
+      if (pointeye[p] != 0) freeeyerecord(pointeye[p]);
     const TableSnapshot before = takesnapshot();
     cornereyes();
     const int r = pointeye[0];
