@@ -119,9 +119,9 @@ TEST_F(EvalTest, RunClassBeyondTruncatesItsWeights) {
       {&owned, 0, 124, 87}, {&owned, 1, 62, 43}, {&owned, 2, 31, 21},
       {&CENTRE, 0, 75, 50},  {&CENTRE, 1, 37, 25}, {&CENTRE, 2, 18, 12},
   };
-  const int p = at(4, 3), q = at(4, 2), u = at(4, 1);
   for (const Case& c : cases) {
     setup(*c.rows);
+    const int p = at(4, 3), q = at(4, 2), u = at(4, 1);
     const int a = gatherarmy(4, 4);
     const int g = groupat(4, 4);
     groupstatus[g] = 1;

@@ -67,9 +67,11 @@ TEST_F(EvalTest, RunValueSumsTheLibertiesByClass) {
                                ". . . . . . . . .",
                                ". . . . . . . . .",
                                ". . . . . . . . ."}, 1, 18, 24},
-      // Six class-1 liberties of two stones side by side; the four whose
-      // empty neighbours include another liberty of the class count the
-      // shared weight 4: 4 + 4 + 5 + 5 + 4 + 4.
+      // Two stones side by side: (6, 4) lies on the third line with its
+      // ways out on lines 2 and 3 and has no class; the other five are
+      // class 1, and the four whose empty neighbours include another
+      // liberty of the class count the shared weight 4 (so do they in the
+      // eye potential, where their edge mark is 3): 4 + 4 + 5 + 4 + 4.
       {"two stones side by side", {". . . . . . . . .",
                                    ". . . . . . . . .",
                                    ". . . . . . . . .",
@@ -78,7 +80,7 @@ TEST_F(EvalTest, RunValueSumsTheLibertiesByClass) {
                                    ". . . . . . . . .",
                                    ". . . . . . . . .",
                                    ". . . . . . . . .",
-                                   ". . . . . . . . ."}, 0, 26, 32},
+                                   ". . . . . . . . ."}, 0, 21, 24},
   };
   for (const RunCase& c : cases) {
     setup(c.rows);
@@ -118,8 +120,8 @@ TEST_F(EvalTest, RunAfterLeavesOutTheSharedLiberties) {
   EXPECT_EQ(evaluate::runafter(a, d), 0) << "never below 0";
 }
 
-// Two black stones a knight's move apart with a link between them that
-// does not make them one army.
+// Two black stones a knight's move apart, cut by a white stone between
+// them: a link that does not make them one army.
 struct LinkBoard {
   int a = 0, b = 0, link = -1;
 };
@@ -130,7 +132,7 @@ LinkBoard linkboard() {
                          ". . . . . . . . .",
                          ". . . . . . . . .",
                          ". . X . . . . . .",
-                         ". . . . . . . . .",
+                         ". . . . O . . . .",
                          ". . . X . . . . .",
                          ". . . . . . . . .",
                          ". . . . . . . . .",
@@ -223,7 +225,7 @@ TEST_F(EvalTest, WeakNeighboursCountsWeakEnemyArmies) {
       {10, 1},  // beside a single stone: above 7 with fewer than 4 liberties
       {7, 0},
       {1, 0},
-      {25, 0},
+      {25, 1},  // beside a single stone any code above 7 counts
   };
   for (const Case& c : cases) {
     setup({". . . . . . . . .",
