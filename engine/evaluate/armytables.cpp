@@ -1,6 +1,7 @@
 #include "engine/board/listpool.h"
 #include "engine/board/takeback.h"
 #include "engine/board/verify.h"
+#include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/links.h"
@@ -140,6 +141,13 @@ void newgametables() {
     }
     linkstate[l] = linktype[l] = 0;
   }
+  potcount = 1;
+  for (int r = 0; r < POTRECORDS; ++r) {
+    potwhat[r] = 0;
+    potfirst[r] = potsecond[r] = 0;
+    potkind[r] = static_cast<uint8_t>(r == 0 ? POTSENTINEL : 0);
+  }
+  for (int& v : stringinfluence) v = 0;
   newevaluationtables();
 }
 

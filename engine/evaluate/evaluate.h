@@ -28,6 +28,11 @@
 //                    snapshot
 //   eyestage.cpp, armystage.cpp, influence.cpp
 //                    the later stages, waiting for their own code
+//   armyfigures.h    inside the folder: eye-potential records, link
+//                    potentials and the helpers of the run classes
+//   runvalues.cpp    run values, link runs, link potentials, weak neighbours
+//   armypoints.cpp   run classes and the point queries of an army
+//   radiate.cpp      radiation of a stone, the string influence
 //   stampset.h       the stamped point sets the stages use as scratch
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
@@ -178,6 +183,50 @@ int armyhaseye(int army);
 extern int influence[POINTTABLE * 2];       // two values per point
 extern int pointterritory[POINTTABLE];
 extern int territorytotal;
+
+// ---- army figures of one pass of the army stage ----
+// Eye-potential records: record 0 is the sentinel; 1..POTRECORDS-1 are
+// handed out in order from potcount, which the army stage sets to 1 at the
+// start of every pass. potwhat names a point (kinds 0, 1, 5; kind 1 may
+// carry the flag bits 14 and 15), a link (kind 4) or an army (2, 3, 6).
+inline constexpr int POTRECORDS = 1999;
+extern int potcount;
+extern uint16_t potwhat[POTRECORDS];
+extern uint8_t potfirst[POTRECORDS];    // eighths sure when the owner plays
+extern uint8_t potsecond[POTRECORDS];   // eighths at most
+extern uint8_t potkind[POTRECORDS];
+// The run value at which an army counts as able to run, by colour.
+extern const int runthreshold[2];
+// The radiation of the live strings (radiatestrings), two values per point
+// (point * 2 + colour); the run classes read it.
+extern int stringinfluence[POINTTABLE * 2];
+
+// runvalues.cpp. computerun fills armyrunpoints[a] with the liberties by
+// run class and adds the run value to runvalue[a]; it answers 1 when some
+// liberty had a class of weight 1. addlinkrun adds to linkrun[a] the run
+// of friendly armies with little eye space that a's links would reach.
+// libertyeyepotential is a run figure of a's liberties for reports.
+// weakneighbours sets weakcount[a] from armynbrs[a].
+int computerun(int a);
+void addlinkrun(int a);
+int libertyeyepotential(int a);
+void weakneighbours(int a);
+
+// armypoints.cpp. runclass: -1 or a run class 0..13 of the liberty p of
+// army a. The list results are new pool lists (ENDLIST when empty) that
+// the caller frees.
+int runclass(int a, int p);
+int twoarmiesnext(int p);
+uint16_t armypointmoves(int a, int p);
+uint16_t eyepotentialmoves(int a, int p, int runclass);
+
+// radiate.cpp. radiatestone adds the radiation of the stone on pos to the
+// two-per-point table t for colour, weights w (row distance, column code)
+// scaled by factor and truncated toward zero. radiatestrings rebuilds
+// stringinfluence from every group in use; groups in the sorted list
+// toggled count with their status reversed.
+void radiatestone(int* t, int pos, int code, int colour, const int (*w)[board::STATUSCODES], double factor);
+void radiatestrings(uint16_t toggled);
 
 // ---- evaluation bookkeeping ----
 extern uint16_t changeditems;

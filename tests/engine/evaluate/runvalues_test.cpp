@@ -1,0 +1,249 @@
+// Run values and link potentials: the liberties summed by run class (the
+// share of new empty neighbours, the shared weight, the lift of a weight-1
+// liberty), the run left to a friendly army, the link records and their
+// limits, and the count of weak enemy neighbours.
+#include <algorithm>
+#include <string>
+
+#include "engine/evaluate/armyfigures.h"
+#include "evalfixture.h"
+
+using namespace evaltest;
+using namespace board;
+
+namespace {
+
+int gatherarmy(int x, int y) {
+  const int a = grouparmy[groupat(x, y)];
+  evaluate::cleararmy(a);
+  evaluate::armyliberties(a);
+  evaluate::armyneighbours(a);
+  std::fill(std::begin(evaluate::stringinfluence), std::end(evaluate::stringinfluence), 0);
+  return a;
+}
+
+const Rows CENTRE = {". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . X . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . ."};
+
+struct RunCase {
+  const char* name;
+  Rows rows;
+  int result;         // computerun's answer
+  int run;            // runvalue afterwards
+  int eyepotential;   // libertyeyepotential
+};
+
+TEST_F(EvalTest, RunValueSumsTheLibertiesByClass) {
+  const RunCase cases[] = {
+      // Four class-1 liberties: 8, then 2 of 3 new empty neighbours (5),
+      // 2 of 3 (5), 1 of 3 (2).
+      {"lone stone in the open", CENTRE, 0, 20, 32},
+      // Every liberty class 13 (weight 1): nothing summed, the run lifted
+      // to 1; the eye potential counts at most two of them.
+      {"every way out blocked", {". . . . . . . . .",
+                                 ". . . . O . . . .",
+                                 ". . . . . . . . .",
+                                 ". . . . . . . . .",
+                                 ". O . . X . . O .",
+                                 ". . . . . . . . .",
+                                 ". . . . . . . . .",
+                                 ". . . . O . . . .",
+                                 ". . . . . . . . ."}, 1, 1, 3},
+      // One class-13 liberty above, three of class 1: 8 + 8 + 2 = 18, far
+      // enough above 3 that the weight-1 liberty adds nothing.
+      {"one way out blocked", {". . . . . . . . .",
+                               ". . . . O . . . .",
+                               ". . . . . . . . .",
+                               ". . . . . . . . .",
+                               ". . . . X . . . .",
+                               ". . . . . . . . .",
+                               ". . . . . . . . .",
+                               ". . . . . . . . .",
+                               ". . . . . . . . ."}, 1, 18, 24},
+      // Two stones side by side: (6, 4) lies on the third line with its
+      // ways out on lines 2 and 3 and has no class; the other five are
+      // class 1, and the four whose empty neighbours include another
+      // liberty of the class count the shared weight 4 (so do they in the
+      // eye potential, where their edge mark is 3): 4 + 4 + 5 + 4 + 4.
+      {"two stones side by side", {". . . . . . . . .",
+                                   ". . . . . . . . .",
+                                   ". . . . . . . . .",
+                                   ". . . . . . . . .",
+                                   ". . . . X X . . .",
+                                   ". . . . . . . . .",
+                                   ". . . . . . . . .",
+                                   ". . . . . . . . .",
+                                   ". . . . . . . . ."}, 0, 21, 24},
+  };
+  for (const RunCase& c : cases) {
+    setup(c.rows);
+    const int a = gatherarmy(4, 4);
+    EXPECT_EQ(evaluate::computerun(a), c.result) << c.name;
+    EXPECT_EQ(evaluate::runvalue[a], c.run) << c.name;
+    EXPECT_EQ(evaluate::libertyeyepotential(a), c.eyepotential) << c.name;
+  }
+}
+
+TEST_F(EvalTest, RunValueFillsTheClassListsOnce) {
+  setup(CENTRE);
+  const int a = gatherarmy(4, 4);
+  evaluate::computerun(a);
+  EXPECT_EQ(values(evaluate::armyrunpoints[a][1]), (std::vector<int>{at(4, 3), at(3, 4), at(5, 4), at(4, 5)}));
+  for (int i = 0; i < evaluate::RUNCLASSES; ++i)
+    if (i != 1) EXPECT_EQ(evaluate::armyrunpoints[a][i], ENDLIST) << "class " << i;
+}
+
+TEST_F(EvalTest, RunAfterLeavesOutTheSharedLiberties) {
+  setup({". . . . . . . . .",
+         ". X . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . X . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . ."});
+  const int a = gatherarmy(1, 1), d = gatherarmy(4, 4);
+  ASSERT_NE(a, d);
+  evaluate::runvalue[d] = 10;
+  insertsorted(at(1, 2), evaluate::armyrunpoints[d][1]);   // a liberty of a: weight 8
+  insertsorted(at(4, 5), evaluate::armyrunpoints[d][0]);   // not a's
+  EXPECT_EQ(evaluate::runafter(a, d), 2);
+  insertsorted(at(2, 1), evaluate::armyrunpoints[d][0]);   // another of a's, weight 9
+  EXPECT_EQ(evaluate::runafter(a, d), 0) << "never below 0";
+}
+
+// Two black stones a knight's move apart, cut by a white stone between
+// them: a link that does not make them one army.
+struct LinkBoard {
+  int a = 0, b = 0, link = -1;
+};
+
+LinkBoard linkboard() {
+  LinkBoard lb;
+  asciiboard::setupgame({". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . X . . . . . .",
+                         ". . . . O . . . .",
+                         ". . . X . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . .",
+                         ". . . . . . . . ."});
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int g = groupat(2, 3), h = groupat(3, 5);
+  lb.a = gatherarmy(2, 3);
+  lb.b = gatherarmy(3, 5);
+  for (int l : values(grouplinks[g]))
+    if (evaluate::linkfirst[l] == h || evaluate::linksecond[l] == h) lb.link = l;
+  return lb;
+}
+
+// The kind 4 records on the army's list, as (what, first, second).
+std::vector<std::vector<int>> linkrecords(int a) {
+  std::vector<std::vector<int>> out;
+  for (int r : values(evaluate::armypotentials[a])) {
+    EXPECT_EQ(evaluate::potkind[r], evaluate::POTLINK);
+    out.push_back({evaluate::potwhat[r], evaluate::potfirst[r], evaluate::potsecond[r]});
+  }
+  return out;
+}
+
+TEST_F(EvalTest, LinkPotentialRecordsTheEyesOfTheConnection) {
+  struct Case {
+    int state, type;
+    int made;                 // 1 when a record is expected
+    int first, second;
+  };
+  // The partner's 24 eighths of eye space are what the link would bring.
+  const Case cases[] = {
+      {0, 14, 0, 0, 0},   // cut for good: nothing
+      {0, 3, 1, 1, 4},    // cut: at most (1, 4)
+      {1, 3, 1, 8, 24},   // weak: the sure part at most one eye
+      {2, 3, 1, 24, 24},
+      {4, 14, 1, 24, 24},
+  };
+  for (const Case& c : cases) {
+    const LinkBoard lb = linkboard();
+    ASSERT_GE(lb.link, 0);
+    ASSERT_NE(lb.a, lb.b);
+    evaluate::potcount = 1;
+    evaluate::linkstate[lb.link] = static_cast<uint8_t>(c.state);
+    evaluate::linktype[lb.link] = static_cast<uint8_t>(c.type);
+    evaluate::eyespace[lb.b] = 24;
+    const std::string label = "state " + std::to_string(c.state) + " type " + std::to_string(c.type);
+    EXPECT_EQ(evaluate::linkpotential(lb.a), c.made) << label;
+    if (c.made) {
+      EXPECT_EQ(linkrecords(lb.a), (std::vector<std::vector<int>>{{lb.link, c.first, c.second}})) << label;
+    } else {
+      EXPECT_EQ(evaluate::armypotentials[lb.a], ENDLIST) << label;
+    }
+  }
+}
+
+TEST_F(EvalTest, AddLinkPotentialAddsToTheOneRecord) {
+  const LinkBoard lb = linkboard();
+  ASSERT_GE(lb.link, 0);
+  evaluate::potcount = 1;
+  evaluate::addlinkpotential(lb.a, 20, 5, lb.link);
+  evaluate::addlinkpotential(lb.a, 3, 4, lb.link);
+  EXPECT_EQ(linkrecords(lb.a), (std::vector<std::vector<int>>{{lb.link, 17 + 3, 9}})) << "the first value takes at most 17 a time";
+  EXPECT_EQ(evaluate::potcount, 2);
+}
+
+TEST_F(EvalTest, NoRecordOnceTheRecordsAreUsedUp) {
+  const LinkBoard lb = linkboard();
+  evaluate::potcount = evaluate::POTRECORDS - 1;
+  EXPECT_EQ(evaluate::makepotential(lb.a, 5, 1, 2, evaluate::POTLIBERTY), evaluate::POTRECORDS - 1);
+  EXPECT_EQ(evaluate::makepotential(lb.a, 6, 1, 2, evaluate::POTLIBERTY), 0);
+  EXPECT_EQ(evaluate::potcount, evaluate::POTRECORDS);
+  EXPECT_EQ(values(evaluate::armypotentials[lb.a]), std::vector<int>{evaluate::POTRECORDS - 1});
+  EXPECT_EQ(evaluate::potkind[0], evaluate::POTSENTINEL);
+  EXPECT_EQ(evaluate::potfirst[0] + evaluate::potsecond[0], 0);
+  // Values outside a byte are kept at its ends.
+  evaluate::potcount = 1;
+  const int r = evaluate::makepotential(lb.a, 5, -3, 300, evaluate::POTLIBERTY);
+  EXPECT_EQ(evaluate::potfirst[r], 0);
+  EXPECT_EQ(evaluate::potsecond[r], 255);
+}
+
+TEST_F(EvalTest, WeakNeighboursCountsWeakEnemyArmies) {
+  // A lone black stone beside a lone white stone of three liberties.
+  struct Case {
+    int code, expected;
+  };
+  const Case cases[] = {
+      {16, 1},  // unsettled, three liberties
+      {4, 1},   // seki
+      {10, 1},  // beside a single stone: above 7 with fewer than 4 liberties
+      {7, 0},
+      {1, 0},
+      {25, 1},  // beside a single stone any code above 7 counts
+  };
+  for (const Case& c : cases) {
+    setup({". . . . . . . . .",
+           ". . . . . . . . .",
+           ". . . . . . . . .",
+           ". . . . . . . . .",
+           ". . . . X O . . .",
+           ". . . . . . . . .",
+           ". . . . . . . . .",
+           ". . . . . . . . .",
+           ". . . . . . . . ."});
+    const int b = gatherarmy(5, 4);
+    const int a = gatherarmy(4, 4);
+    ASSERT_EQ(values(evaluate::armynbrs[a]), std::vector<int>{b});
+    groupstatus[groupat(5, 4)] = static_cast<uint8_t>(c.code);
+    evaluate::weakneighbours(a);
+    EXPECT_EQ(evaluate::weakcount[a], c.expected) << "code " << c.code;
+  }
+}
+
+}  // namespace
