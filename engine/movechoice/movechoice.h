@@ -7,7 +7,12 @@
 // the operations that reset them.
 //
 // Which file holds what:
-//   searchtables.cpp   search-node pool, search cache, move-choice tables
+//   searchtables.cpp   the tables: search-node pool, search cache, move-choice tables
+//   searchtree.h/.cpp  the search tree: node pool upkeep, children, counts, summary
+//   searchcache.h/.cpp the cache of finished searches: signatures, lookup, store
+//   fightmoves.h/.cpp  fight move values, the merges and the failure formulas
+//   racemeasures.h/.cpp  capturing race liberties, chance and verdict
+//   linkpoints.h/.cpp  the moves that keep and that cut a link
 //   pointnames.h/.cpp  the names of points in texts and GTP moves
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.

@@ -1,5 +1,5 @@
 // The move choice's services to the position evaluation and the pattern
-// code, in their least form until the fight and capturing-race code exists.
+// code, in their least form until the fight code exists.
 #include "engine/movechoice/services.h"
 
 #include <algorithm>
@@ -17,23 +17,6 @@ namespace movechoice {
 reasonrecord reasonrecords[REASONRECORDS];
 int reasonlayer = 0;
 int reasonbest[POINTTABLE];
-
-void semeailiberties(int a, int /*b*/, int out[7]) {
-  std::fill(out, out + 7, 0);
-  if (a < 0 || a >= board::NOARMY) return;
-  const int libs = std::max<int>(evaluate::armylibcount[a], 0);
-  out[0] = std::max(libs, 1);
-  out[1] = libs;
-  out[2] = libs;
-  if (evaluate::eyespacenow[a] > 15) {
-    out[0] += 20;
-    out[1] += 20;
-    out[2] += 20;
-  }
-  out[3] = out[0];
-  out[4] = out[2];
-  out[6] = out[1];
-}
 
 bool bestonlykind(int kind) {
   return kind == 168 || (kind >= 177 && kind <= 186) || kind == 196 || kind == 197 || kind == 204;

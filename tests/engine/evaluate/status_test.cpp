@@ -78,14 +78,16 @@ TEST_P(StatusPair, ByCode) {
 }
 
 // Two stones with six liberties and no other figures: both base values are
-// T(0, 0) = -50. With value2 above -40 the liberties add s2 - 5 = 1 and
-// s0 - 10 = -4, and the value2 share lifts both: value2 0 gives (0, -2),
+// T(0, 0) = -50. In a race the stones count p = 8 (six liberties and the
+// third best extension, 3, less one) and r = 11 (six liberties and the
+// second best extension, 5). With value2 above -40 these add r - 5 = 6 and
+// p - 10 = -2, and the value2 share lifts both: value2 0 gives (3, -1),
 // value2 50 gives (50, 50).
 INSTANTIATE_TEST_SUITE_P(Codes, StatusPair,
                          ::testing::Values(PairCase{1, 0, 0, 50, 50}, PairCase{4, -30, -30, 50, 50},
                                            PairCase{6, 30, -50, 30, -50}, PairCase{22, 0, -50, -50, -50},
-                                           PairCase{12, 0, 0, 0, -2}, PairCase{13, 0, 0, 40, -2},
-                                           PairCase{9, 0, 0, 0, 0}, PairCase{17, 0, 0, 0, -50},
+                                           PairCase{12, 0, 0, 3, -1}, PairCase{13, 0, 0, 40, -1},
+                                           PairCase{9, 0, 0, 3, 0}, PairCase{17, 0, 0, 0, -50},
                                            // Raised to -17 above -50: the mean of the crossed pair.
                                            PairCase{10, 0, -50, -33, -33},
                                            // Capped at 17 below 50: the mean again.

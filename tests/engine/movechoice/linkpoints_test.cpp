@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/board/listpool.h"
+#include "engine/evaluate/evalfixture.h"
+#include "engine/evaluate/links.h"
+#include "engine/movechoice/linkpoints.h"
+
+using namespace movechoice;
+using evaltest::at;
+using evaltest::groupat;
+using evaltest::values;
+
+namespace {
+
+class LinkPoints : public evaltest::EvalTest {
+ protected:
+  int linkof(int x1, int y1, int x2, int y2) { return evaluate::findlink(groupat(x1, y1), groupat(x2, y2)); }
+};
+
+}  // namespace
+
+TEST_F(LinkPoints, TwoAdjacentCommonLibertiesNeedNoMove) {
+  // Two safe pairs with two common liberties side by side: the link holds
+  // whatever the opponent does, so only defence points could keep it.
+  setup({". . . . . . .", ". X X . . . .", ". . . . . . .", ". X X . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . ."});
+  const int link = linkof(1, 1, 1, 3);
+  ASSERT_LT(link, evaluate::LINKS);
+  ASSERT_EQ(evaluate::linktype[link], 5);
+  uint16_t make = linkmakepoints(board::grouparmy[groupat(1, 1)], link);
+  EXPECT_EQ(values(make), std::vector<int>{});
+  board::freelist(make);
+}
+
+TEST_F(LinkPoints, NoProtectingPointsOnTheFirstLine) {
+  // A one-point jump along the edge: its common liberty is on the first
+  // line, where no point protects the cut.
+  setup({". X . X . . .", ". X . X . . .", ". X . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . ."});
+  const int link = linkof(1, 0, 3, 0);
+  ASSERT_LT(link, evaluate::LINKS);
+  uint16_t protect = board::ENDLIST;
+  cutprotectpoints(at(2, 0), link, protect);
+  EXPECT_EQ(values(protect), std::vector<int>{});
+  // Inside the board the same shape is protected from its open side.
+  cutprotectpoints(at(2, 1), link, protect);
+  EXPECT_NE(values(protect), std::vector<int>{});
+  for (int p : values(protect)) EXPECT_EQ(board::pointgroup[p], board::NOGROUP) << p;
+  board::freelist(protect);
+}
+
+TEST_F(LinkPoints, PointsBeyondStayOnTheBoard) {
+  // A common liberty next to the edge: the point beyond an edge-line
+  // neighbour would leave the board, and is not listed.
+  setup({". . . . . . .", "X . X . . . .", "X . X . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . ."});
+  const int link = linkof(0, 1, 2, 1);
+  ASSERT_LT(link, evaluate::LINKS);
+  uint16_t protect = board::ENDLIST;
+  cutprotectpoints(at(1, 1), link, protect);
+  for (int p : values(protect)) {
+    EXPECT_GE(p, 0);
+    EXPECT_LT(p, board::boardpoints);
+    EXPECT_EQ(board::pointgroup[p], board::NOGROUP);
+  }
+  board::freelist(protect);
+}
+
+TEST_F(LinkPoints, AtariCaptureSavesAStringInAtari) {
+  // White's stone at (2, 1) has one liberty; it touches black (2, 2) which
+  // is in atari too at (3, 2)... the capture that saves white is there.
+  setup({". . . . . . .", ". X O X . . .", ". O X . . . .", ". . O . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . ."});
+  // Black (2, 2) has one liberty: (3, 2). White (2, 1) has (2, 0).
+  const int white = board::grouparmy[groupat(2, 1)];
+  EXPECT_EQ(ataricapture(at(2, 0), white), at(3, 2));
+  EXPECT_EQ(ataricapture(board::NOSQUARE, white), board::NOSQUARE);
+  EXPECT_EQ(ataricapture(at(5, 5), white), board::NOSQUARE);
+}
+
+TEST_F(LinkPoints, DiagonalSafety) {
+  // Around (2, 2), the empty points (1, 2) and (2, 1) each touch two or
+  // more black stones and no white one.
+  setup({". . . . . . .", ". X . X . . .", "X . . . . . .", ". X . . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . ."});
+  EXPECT_EQ(diagonalsafe(at(2, 2), 0), 0);
+  EXPECT_EQ(diagonalsafe(at(2, 2), 1), 1);
+  EXPECT_EQ(diagonalsafe(at(5, 5), 0), 1);
+  EXPECT_EQ(diagonalsafe(board::NOSQUARE, 0), 0);
+}

@@ -1,0 +1,59 @@
+// The fightcheck program: which race questions it asks, how a verdict is
+// compared with the table's two results, and the agreement count.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "commandoutput.h"
+#include "platform/safefile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FightCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("brovan_fightcheck_" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "sgf");
+    // Black's column B9-B8 has two liberties on the edge, White's column
+    // C9-C7 two on the right and one more (D7) there: White wins the race.
+    ASSERT_TRUE(platform::writefilesafely(dir_ / "sgf" / "race.sgf",
+                                          "(;SZ[9]AB[ba][bb][ac][bc][dd][ae][be][ce][de]"
+                                          "AW[ca][cb][cc][ad][bd][cd])"));
+    ASSERT_TRUE(platform::writefilesafely(dir_ / "semeai.tsv",
+                                          "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+                                          "1\trace.sgf\t\tanalyze_semeai\tB9 C9\t0 0 PASS\t\n"
+                                          "2\trace.sgf\t\tanalyze_semeai\tC9 B9\t1 1 A9\t\n"
+                                          "3\trace.sgf\t\tanalyze_semeai\tB9 C9\t1 1 D9\tknown-hard\n"
+                                          "4\trace.sgf\t\tanalyze_semeai\tB9 B8\t1 0 PASS\t\n"
+                                          "5\trace.sgf\t\tattack\tB9\t1 A9\t\n"
+                                          "6\tmissing.sgf\t\tanalyze_semeai\tA1 B1\t0 0 PASS\t\n"));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string run() {
+    return commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/fightcheck/fightcheck " + (dir_ / "semeai.tsv").string() +
+                         " " + (dir_ / "sgf").string());
+  }
+  fs::path dir_;
+};
+
+TEST_F(FightCheck, ComparesVerdictsAndCounts) {
+  const std::string out = run();
+  // Agreeing rows print nothing.
+  EXPECT_EQ(out.find("\n1 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("2 race.sgf"), std::string::npos) << out;
+  // White wins: the verdict "B wins" reads as black dying, white living.
+  EXPECT_NE(out.find("3 race.sgf 0 B9 C9: expected 1 1 D9, verdict 4 (0 0)"), std::string::npos) << out;
+  EXPECT_NE(out.find("known-hard"), std::string::npos) << out;
+  EXPECT_NE(out.find("4 race.sgf 0 B9 B8: not asked: one army"), std::string::npos) << out;
+  EXPECT_NE(out.find("6 missing.sgf 0 A1 B1: not asked:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("attack"), std::string::npos) << out;
+  ASSERT_GT(out.size(), 14u);
+  EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 5\n") << out;
+}
+
+}  // namespace

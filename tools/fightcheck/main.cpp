@@ -1,0 +1,211 @@
+// fightcheck: asks the capturing-race verdict of the race questions of a
+// regression table and compares it with the table's answer.
+//
+//   fightcheck [--show] [TABLE [RECORD-FOLDER]]
+//
+// TABLE defaults to the shared data's regression/semeai.tsv and the record
+// folder to its sgf/ folder. Each analyze_semeai row names two strings, A
+// and B; its answer gives two results for A's owner moving first: whether
+// A lives (the defence of A) and whether B dies (the attack on B), each 0
+// for no, 1 for yes and 2 or 3 for yes by a ko, then a move. The position's
+// stones are played as game moves, a full evaluation pass runs at the
+// strongest level, and the verdict semeairesult(army of A, army of B) is
+// turned into the same two results:
+//
+//   0 A wins, 1 A likely wins, 5 A captures B, 2 close (A moves first)
+//                                       -> A lives, B dies      (1 1)
+//   3 B likely wins, 4 B wins           -> A dies, B lives      (0 0)
+//   6 both safe, 7 seki                 -> A lives, B lives     (1 0)
+//
+// A ko answer counts as yes. Rows whose two strings are one army, or whose
+// position cannot be set up, are counted and reported as not asked. One
+// line per disagreement (with the race liberties p q r of both armies), and
+// the last line "agree N of M". With --show each disagreement is followed
+// by the position. The exit status is 0 when the table could be read.
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/board/listpool.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/knowledge/patternmatch.h"
+#include "engine/movechoice/racemeasures.h"
+#include "platform/safefile.h"
+#include "tools/readingcheck/readingquestions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char COLUMNS[] = "ABCDEFGHJKLMNOPQRST";
+
+std::vector<std::string> splittabs(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == '\t')
+      out.emplace_back();
+    else if (c != '\r')
+      out.back() += c;
+  }
+  return out;
+}
+
+bool parsevertex(const std::string& v, int size, int& x, int& y) {
+  if (v.size() < 2) return false;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
+  int col = -1;
+  for (int i = 0; COLUMNS[i]; ++i)
+    if (COLUMNS[i] == letter) col = i;
+  int row = 0;
+  for (size_t i = 1; i < v.size(); ++i) {
+    if (v[i] < '0' || v[i] > '9') return false;
+    row = row * 10 + (v[i] - '0');
+  }
+  if (col < 0 || col >= size || row < 1 || row > size) return false;
+  x = col;
+  y = size - row;
+  return true;
+}
+
+struct verdict {
+  bool alive = false;  // the first string lives
+  bool dies = false;   // the second string dies
+};
+
+verdict fromcode(int code) {
+  switch (code) {
+    case movechoice::RACEWIN:
+    case movechoice::RACELIKELYWIN:
+    case movechoice::RACECLOSE:
+    case movechoice::RACECAPTURES: return {true, true};
+    case movechoice::RACENONE:
+    case movechoice::RACESEKI: return {true, false};
+    default: return {false, false};
+  }
+}
+
+bool parseexpected(const std::string& text, verdict& out) {
+  std::istringstream in(text);
+  int first = -1, second = -1;
+  if (!(in >> first >> second)) return false;
+  out.alive = first != 0;
+  out.dies = second != 0;
+  return true;
+}
+
+void showposition(const readingcheck::position& p, int ga, int gb) {
+  for (int y = 0; y < p.size; ++y) {
+    std::string row = "    ";
+    for (int x = 0; x < p.size; ++x) {
+      const int c = p.colours[y * p.size + x];
+      char ch = c < 0 ? '.' : c == 0 ? 'X' : 'O';
+      const int g = board::pointgroup[board::pointat(x, y)];
+      if (c >= 0 && g != board::NOGROUP && (board::grouparmy[g] == ga || board::grouparmy[g] == gb))
+        ch = c == 0 ? 'x' : 'o';
+      row += ch;
+      row += ' ';
+    }
+    std::printf("%s %d\n", row.c_str(), p.size - y);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool show = false;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--show")
+      show = true;
+    else
+      args.emplace_back(argv[i]);
+  }
+  const fs::path shared = BROVAN_SHARED_DATA_DIR;
+  const fs::path table = args.size() > 0 ? fs::path(args[0]) : shared / "regression" / "semeai.tsv";
+  const fs::path records = args.size() > 1 ? fs::path(args[1]) : shared / "sgf";
+
+  std::string error;
+  const std::string patterns = std::string(BROVAN_DATA_DIR) + "/patterns.dat";
+  if (!knowledge::loadpatternfile(patterns, error)) {
+    std::fprintf(stderr, "fightcheck: %s\n", error.c_str());
+    return 2;
+  }
+  std::string text;
+  if (!platform::readwholefile(table, text, &error)) {
+    std::fprintf(stderr, "fightcheck: %s\n", error.c_str());
+    return 2;
+  }
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);  // the header
+  int agree = 0, asked = 0;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> f = splittabs(line);
+    if (f.size() < 6 || f[3] != "analyze_semeai") continue;
+    readingcheck::question q;
+    q.id = f[0];
+    q.sgf = f[1];
+    q.move = f[2].empty() ? 0 : std::atoi(f[2].c_str());
+    q.command = f[3];
+    q.vertex = f[4];
+    if (const size_t space = f[4].find(' '); space != std::string::npos) {
+      q.vertex = f[4].substr(0, space);
+      q.vertex2 = f[4].substr(space + 1);
+    }
+    q.expected = f[5];
+    q.note = f.size() > 6 ? f[6] : "";
+    const std::string where = q.id + " " + q.sgf + " " + std::to_string(q.move) + " " + q.vertex + " " + q.vertex2;
+    ++asked;
+    verdict expected;
+    readingcheck::position p;
+    if (!parseexpected(q.expected, expected)) {
+      std::printf("%s: not asked: bad answer %s\n", where.c_str(), q.expected.c_str());
+      continue;
+    }
+    if (!readingcheck::loadposition(records, q, p, error)) {
+      std::printf("%s: not asked: %s\n", where.c_str(), error.c_str());
+      continue;
+    }
+    int x2, y2;
+    if (!parsevertex(q.vertex2, p.size, x2, y2)) {
+      std::printf("%s: not asked: bad vertex %s\n", where.c_str(), q.vertex2.c_str());
+      continue;
+    }
+    if (!readingcheck::setupgameposition(p)) {
+      std::printf("%s: not asked: the position does not replay\n", where.c_str());
+      continue;
+    }
+    // The armies' liberty lists are built here as the army stage builds
+    // them in every pass.
+    for (int a = 0; a < board::NOARMY; ++a)
+      if (evaluate::armygroups[a] != board::ENDLIST) evaluate::armyliberties(a);
+    const int g1 = board::pointgroup[board::pointat(p.x, p.y)];
+    const int g2 = board::pointgroup[board::pointat(x2, y2)];
+    if (g1 == board::NOGROUP || g2 == board::NOGROUP) {
+      std::printf("%s: not asked: no stones there\n", where.c_str());
+      continue;
+    }
+    const int a = board::grouparmy[g1], b = board::grouparmy[g2];
+    if (a == b || a >= board::NOARMY || b >= board::NOARMY) {
+      std::printf("%s: not asked: one army\n", where.c_str());
+      continue;
+    }
+    const int code = movechoice::semeairesult(a, b);
+    const verdict ours = fromcode(code);
+    if (ours.alive == expected.alive && ours.dies == expected.dies) {
+      ++agree;
+      continue;
+    }
+    const movechoice::racelibs ra = movechoice::raceliberties(a, b), rb = movechoice::raceliberties(b, a);
+    std::printf("%s: expected %s, verdict %d (%d %d), liberties %d %d %d against %d %d %d%s%s\n", where.c_str(),
+                q.expected.c_str(), code, ours.alive ? 1 : 0, ours.dies ? 1 : 0, ra.p, ra.q, ra.r, rb.p, rb.q, rb.r,
+                q.note.empty() ? "" : " ", q.note.c_str());
+    if (show) showposition(p, a, b);
+  }
+  std::printf("agree %d of %d\n", agree, asked);
+  return 0;
+}
