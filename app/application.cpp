@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/servercommands.h"
+#include "app/updates.h"
 #include "platform/qt/appfonts.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/folders.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/woodgrain.h"
 #include "platform/safefile.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -32,8 +34,6 @@ const QString gamewindowspending =
     QStringLiteral("Not available yet: game windows are not part of this version.");
 const QString serverpending =
     QStringLiteral("Not available yet: the Internet server connection is not part of this version.");
-const QString updatespending =
-    QStringLiteral("Not available yet: online updates are not part of this version.");
 
 namespace {
 
@@ -45,8 +45,8 @@ constexpr int gamecommands[] = {cmd::newgame,      cmd::open,          cmd::rest
 // The server commands that wait for the lists, statistics and match windows.
 constexpr int pendingservercommands[] = {cmd::who, cmd::showgames, cmd::mystats, cmd::savedgames,
                                          cmd::match};
-constexpr int updatecommands[] = {cmd::updateproblems, cmd::checkupdate, cmd::autoupdate,
-                                  cmd::installdata};
+// The Updates items that reach the update server.
+constexpr int updatecommands[] = {cmd::updateproblems, cmd::checkupdate, cmd::installdata};
 
 // The sound toggles of the Sound menu and the setting each one flips.
 struct soundtoggle {
@@ -68,6 +68,8 @@ constexpr std::pair<int, int> startcommands[] = {
 };
 
 const QString gamefilter = QStringLiteral("SGF files (*.sgf);;Ishi Go files (*.go)");
+// Open also reaches the joseki library, which opens in its editor.
+const QString openfilter = QStringLiteral("SGF files (*.sgf);;Ishi Go files (*.go);;Joseki libraries (*.jlb)");
 const QString opentitle = QStringLiteral("Open a game file to view, edit, or continue play.");
 
 }  // namespace
@@ -140,7 +142,8 @@ bool CParloApp::initinstance() {
   platform::readsettings();
   platform::writesettings();
 
-  // The quiet version check comes with the online updates; it does not run here.
+  // The quiet version check runs in the background once the frame is up,
+  // only when the user has named an update server and not switched it off.
 
   if (line_.testmode == 0 && settings[platform::IntName("View splash")] != 0) {
     splash_ = new splashtuvo(folders.program + QStringLiteral("splash.png"));
@@ -157,6 +160,7 @@ bool CParloApp::initinstance() {
   new servercommands(*frame_);
   frame_->showplaced();
   router_.updateall();
+  if (line_.testmode == 0 && settings[platform::IntName("Never Update")] == 0) checkversion(false);
 
   if (!line_.file.isEmpty()) {
     documents_.opendocument(line_.file);
@@ -182,6 +186,8 @@ void CParloApp::registertemplates() {
   documents_.registertemplate(make(".sgf", "SGFGoFile", "SGF files (*.sgf)", kinds_.sgf));
   documents_.registertemplate(make(".go", "IshiGoFile", "Ishi Go files (*.go)", kinds_.game));
   documents_.registertemplate(make(".prb", "GoProblems", "Go Problem files (*.prb)", kinds_.problem));
+  // The joseki library opens in a game window, its editor.
+  documents_.registertemplate(make(".jlb", "JosekiLibrary", "Joseki libraries (*.jlb)", kinds_.game));
   documents_.addtemplate(make(".jos", "JosekiTutor", "Joseki tutor (*.jos)", kinds_.joseki));
 }
 
@@ -211,6 +217,31 @@ void CParloApp::bindcommands() {
           u.checked = settings[name] != 0;
         });
   }
+  // The Updates items; while no update address is set they say so, and
+  // nothing reaches the network.
+  for (int id : updatecommands) {
+    commands_.oncommand(
+        id,
+        [this, id] {
+          if (id == cmd::updateproblems) updateproblems(frame_.get());
+          else if (id == cmd::checkupdate) checkversion(true);
+          else opendatapage();
+        },
+        [this, id](platform::CommandUpdate&) {
+          if (QAction* action = router_.action(id)) {
+            action->setStatusTip(configuredserver().valid() ? QString() : noupdateaddress);
+          }
+        });
+  }
+  commands_.oncommand(
+      cmd::autoupdate,
+      [&settings] {
+        int& never = settings[platform::IntName("Never Update")];
+        never = never ? 0 : 1;
+        platform::writesettings();
+      },
+      [&settings](platform::CommandUpdate& u) { u.checked = settings[platform::IntName("Never Update")] == 0; });
+  commands_.oncommand(cmd::updateaddress, [this] { askupdateaddress(frame_.get()); });
   commands_.oncommand(cmd::about, [this] {
     CAboutDlg about(frame_.get());
     platform::ui().rundialog(about);
@@ -230,7 +261,7 @@ void CParloApp::bindcommands() {
   commands_.oncommand(cmd::open, [this, &settings] {
     const QString file = platform::ui().openfilename(
         frame_.get(), opentitle, QString::fromStdString(settings.text("Open directory")),
-        gamefilter);
+        openfilter);
     if (file.isEmpty()) return;
     const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
     settings.settext("Open directory", slash < 0 ? std::string() : file.left(slash).toStdString());
@@ -307,7 +338,6 @@ void CParloApp::bindcommands() {
   }
   if (gamewindows && kinds_.pendingcommands) kinds_.pendingcommands(router_);
   for (int id : pendingservercommands) router_.setpending(id, serverpending);
-  for (int id : updatecommands) router_.setpending(id, updatespending);
 }
 
 void CParloApp::checkdatafiles() {

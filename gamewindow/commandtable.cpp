@@ -24,15 +24,17 @@ namespace {
 using Update = platform::CommandUpdate;
 using Doc = GameDocument;
 
-constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki;
+constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki, L = menulibrary;
 
 const char* const analysiswait = "Not available yet: the computer's analysis comes in a later version.";
 const char* const problemwait = "Not available yet: problem-set commands come in a later version.";
 const char* const serverwait = "Not available yet: server games come in a later version.";
 const char* const gamewait = "Not available yet: this game command comes in a later version.";
 
-bool hasrecord(const Doc& d) { return d.record() != nullptr; }
-bool atroot(const Doc& d) { return d.record() && d.record()->atroot(); }
+bool hasrecord(const Doc& d) { return d.tree() != nullptr; }
+// A game record (the joseki library is not one).
+bool hasgame(const Doc& d) { return d.record() != nullptr; }
+bool atroot(const Doc& d) { return d.tree() && d.tree()->atroot(); }
 bool notranked(const Doc& d) { return !d.ranked(); }
 // The user's own running server match (its kinds 1 and 3).
 bool servermatch(const Doc& d) { return d.kind() == 5 && d.istmatch(); }
@@ -72,7 +74,7 @@ void rankedlevel(const Doc& d, Update& u) {
 
 template <int Rules>
 void rulescheck(const Doc& d, Update& u) {
-  u.checked = hasrecord(d) && d.record()->rules == Rules;
+  u.checked = hasrecord(d) && d.tree()->rules == Rules;
 }
 
 template <int Value>
@@ -91,6 +93,17 @@ void onset(Doc& d, R (ProblemSet::*command)()) {
   if (ProblemSet* set = problemsetof(d)) (set->*command)();
 }
 void editingrule(const Doc& d, Update& u) { u.enabled = d.editing(); }
+
+// The library editor's choice of the next continuation's node type.
+template <int Type>
+void nexttype(Doc& d) {
+  d.onnexttype(Type);
+}
+template <int Type>
+void typerule(const Doc& d, Update& u) {
+  u.enabled = d.kind() == 4;
+  u.checked = d.kind() == 4 && d.nexttype() == Type;
+}
 void ownmatchrule(const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() == 0 && !d.gameover(); }
 
 }  // namespace
@@ -105,16 +118,16 @@ const std::vector<GameCommand>& gamecommands() {
        nullptr},
       {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, runimport, nullptr, nullptr},
       {57607, "&File", "&Print...\tCtrl+P", menuall, nullptr, false,
-       [](Doc& d) { onprint(d, windowwidget(d)); }, [](const Doc& d, Update& u) { u.enabled = hasrecord(d); },
+       [](Doc& d) { onprint(d, windowwidget(d)); }, [](const Doc& d, Update& u) { u.enabled = hasgame(d); },
        nullptr},
       {57608, "&File", "Print at once", 0, nullptr, false, [](Doc& d) { onprintdirect(d, windowwidget(d)); },
-       [](const Doc& d, Update& u) { u.enabled = hasrecord(d); }, nullptr},
+       [](const Doc& d, Update& u) { u.enabled = hasgame(d); }, nullptr},
       {57609, "&File", "Print Pre&view", menuall, nullptr, false,
        [](Doc& d) { onprintpreview(d, windowwidget(d)); },
-       [](const Doc& d, Update& u) { u.enabled = hasrecord(d); }, nullptr},
+       [](const Doc& d, Update& u) { u.enabled = hasgame(d); }, nullptr},
 
       // Edit
-      {32806, "&Edit", "Allow &Editing\tF2", G | P, "F2", true, [](Doc& d) { d.onallowediting(); },
+      {32806, "&Edit", "Allow &Editing\tF2", G | P | L, "F2", true, [](Doc& d) { d.onallowediting(); },
        [](const Doc& d, Update& u) {
          const int k = d.kind();
          u.enabled = k == 0 || (k == 2 && !d.levelproblems()) || k == 4 ||
@@ -136,13 +149,38 @@ const std::vector<GameCommand>& gamecommands() {
        [](const Doc& d, Update& u) { u.enabled = d.editing() && hasrecord(d) && !atroot(d); }, nullptr},
       {32924, "&Edit", "&Add a Move", G | P, nullptr, true, [](Doc& d) { d.onaddmove(); },
        [](const Doc& d, Update& u) {
-         u.enabled = hasrecord(d) && !d.record()->atend() && d.editing();
+         u.enabled = hasrecord(d) && !d.tree()->atend() && d.editing();
          u.checked = d.addmovemode();
        },
        nullptr},
       {32990, "&Edit", "Promote Move to &First Child", G, nullptr, false, [](Doc& d) { d.onpromote(); },
-       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && !atroot(d) && !d.record()->isfirstchild(); },
+       [](const Doc& d, Update& u) { u.enabled = hasrecord(d) && !atroot(d) && !d.tree()->isfirstchild(); },
        nullptr},
+
+      // The joseki library editor's own: the order of two continuations and
+      // the type of the next one added.
+      {josekiswapcommand, "&Edit", "S&wap Children", L, nullptr, true, [](Doc& d) { d.onswapchildren(); },
+       [](const Doc& d, Update& u) {
+         u.enabled = d.kind() == 4;
+         u.checked = d.swapstate() != 0;
+       },
+       nullptr},
+      {josekitypecommand + 0, "&Edit/Next Move &Type", "&J  Normal", L, nullptr, true, nexttype<0>, typerule<0>, nullptr},
+      {josekitypecommand + 1, "&Edit/Next Move &Type", "&U  Urgent", L, nullptr, true, nexttype<1>, typerule<1>, nullptr},
+      {josekitypecommand + 2, "&Edit/Next Move &Type", "&B  Bad", L, nullptr, true, nexttype<2>, typerule<2>, nullptr},
+      {josekitypecommand + 3, "&Edit/Next Move &Type", "&C  Complex", L, nullptr, true, nexttype<3>, typerule<3>, nullptr},
+      {josekitypecommand + 4, "&Edit/Next Move &Type", "J  Type 4", L, nullptr, true, nexttype<4>, typerule<4>, nullptr},
+      {josekitypecommand + 5, "&Edit/Next Move &Type", "J  Type 5", L, nullptr, true, nexttype<5>, typerule<5>, nullptr},
+      {josekitypecommand + 6, "&Edit/Next Move &Type", "&S  Shimari", L, nullptr, true, nexttype<6>, typerule<6>, nullptr},
+      {josekitypecommand + 7, "&Edit/Next Move &Type", "&F  Follow up", L, nullptr, true, nexttype<7>, typerule<7>, nullptr},
+      {josekitypecommand + 8, "&Edit/Next Move &Type", "&T  Trick", L, nullptr, true, nexttype<8>, typerule<8>, nullptr},
+      {josekitypecommand + 9, "&Edit/Next Move &Type", "&I  Ignore", L, nullptr, true, nexttype<9>, typerule<9>, nullptr},
+      {josekitypecommand + 10, "&Edit/Next Move &Type", "&K  Kakari", L, nullptr, true, nexttype<10>, typerule<10>, nullptr},
+      {josekitypecommand + 11, "&Edit/Next Move &Type", "J  Type 11", L, nullptr, true, nexttype<11>, typerule<11>, nullptr},
+      {josekitypecommand + 12, "&Edit/Next Move &Type", "K  Type 12", L, nullptr, true, nexttype<12>, typerule<12>, nullptr},
+      {josekitypecommand + 13, "&Edit/Next Move &Type", "&P  Pincer move", L, nullptr, true, nexttype<13>, typerule<13>, nullptr},
+      {josekitypecommand + 14, "&Edit/Next Move &Type", "J  Type 14", L, nullptr, true, nexttype<14>, typerule<14>, nullptr},
+      {josekitypecommand + 15, "&Edit/Next Move &Type", "No letter (type 15)", L, nullptr, true, nexttype<15>, typerule<15>, nullptr},
 
       // Marks
       {32892, "&Marks", "Mark Move N&umber\tCtrl-u", G | P, "Ctrl+U", true, [](Doc& d) { d.onmarkmode(1); }, markrule<1>, nullptr},
@@ -208,12 +246,12 @@ const std::vector<GameCommand>& gamecommands() {
        nullptr},
       {32872, "&View", "Mark &Next Move(s) (.sgf style)", G | P | F, nullptr, true,
        [](Doc& d) { d.onmarknextmoves(); },
-       [](const Doc& d, Update& u) { u.checked = hasrecord(d) && d.record()->showchildren(); }, nullptr},
+       [](const Doc& d, Update& u) { u.checked = hasrecord(d) && d.tree()->showchildren(); }, nullptr},
       {32916, "&View", "Mark &Alternate Move(s) (.go style)", G, nullptr, true,
        [](Doc& d) { d.onmarkalternatemoves(); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 0 || d.kind() == 1 || d.kind() == 5;
-         u.checked = hasrecord(d) && d.record()->showsiblings();
+         u.checked = hasrecord(d) && d.tree()->showsiblings();
        },
        nullptr},
       {32871, "&View", "Lookahead/Reasons to Co&mments", G, nullptr, true, nullptr,
@@ -274,7 +312,7 @@ const std::vector<GameCommand>& gamecommands() {
       {32827, "&Game", "&Delete Last Move", G | P, "Del", false, [](Doc& d) { d.ondeletelastmove(); },
        [](const Doc& d, Update& u) {
          u.enabled = ((d.kind() == 0 && !d.ranked()) || d.editing()) && hasrecord(d) && !atroot(d) &&
-                     d.record()->atend();
+                     d.tree()->atend();
        },
        nullptr},
       {32808, "&Game/&Rules", "&Japanese", G, nullptr, true, [](Doc& d) { d.onrules(0); }, rulescheck<0>,
@@ -363,7 +401,7 @@ const std::vector<GameCommand>& gamecommands() {
       {32919, "&Problems", "&Mark Correct Answer\tCtrl+M", P, "Ctrl+M", true, [](Doc& d) { onset(d, &ProblemSet::markcorrect); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 2 && d.editing() && hasrecord(d) && !atroot(d);
-         u.checked = hasrecord(d) && d.record()->iscorrect();
+         u.checked = hasrecord(d) && d.tree()->iscorrect();
        },
        nullptr},
       {32869, "&Problems", "&Add to Problem File...", P, nullptr, false,
@@ -430,6 +468,8 @@ std::vector<const char*> popupsof(MenuSet set) {
     case menufuseki:
     case menujoseki:
       return {"&File", "&View", "Go &To", "&Internet"};
+    case menulibrary:
+      return {"&File", "&Edit", "&View", "Go &To"};
     default:
       return {"&File", "&Edit", "&Marks", "&View", "Go &To", "&Game", "&Computer", "&Internet"};
   }

@@ -34,9 +34,15 @@ enum MenuSet : unsigned {
   menuproblem = 4,  // ".prb" problem sets
   menufuseki = 8,   // ".glb" fuseki library
   menujoseki = 16,  // the joseki tutor
+  menulibrary = 32, // the joseki library editor (".jlb")
   menugame = menugo | menusgf,
-  menuall = menugame | menuproblem | menufuseki | menujoseki,
+  menuall = menugame | menuproblem | menufuseki | menujoseki | menulibrary,
 };
+
+// The joseki library editor's Swap Children, and the first of its sixteen
+// Next Move Type commands (one per node type, in type order).
+inline constexpr int josekiswapcommand = 33040;
+inline constexpr int josekitypecommand = 33041;
 
 struct GameCommand {
   int id;

@@ -254,7 +254,8 @@ bool GameDocument::editingclick(int x, int y) {
 // ---- A dragged stone --------------------------------------------------------------------
 
 void GameDocument::movestone(int x1, int y1, int x2, int y2) {
-  if (!record_) return;
+  // The joseki library's moves are not rewritten by dragging.
+  if (!record_ || kind_ == 4) return;
   if (record_->board.stoneat(x1, y1) == records::NOCOLOUR) return;
   if (!editing_) {
     showmessage("You must enable editing to move a stone");

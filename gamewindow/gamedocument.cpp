@@ -17,19 +17,10 @@ namespace gamewindow {
 
 using records::packedmove;
 
-namespace {
-
-std::string lowercaseextension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  if (!extension.empty() && extension[0] == '.') extension.erase(0, 1);
-  return lowercase(extension);
-}
-
-}  // namespace
-
-std::string saveextensionproblem(const std::string& path) {
+std::string saveextensionproblem(const std::string& path, bool library) {
   const std::string extension = lowercaseextension(path);
   if (extension == "prb") return "Use Problems/Add to Problem File to change a .prb file";
+  if (library && extension == "jlb") return {};
   if (extension != "sgf" && extension != "go" && extension != "fus") {
     return "Unrecognized file extension";
   }
@@ -248,6 +239,7 @@ void GameDocument::deletecontents() {
   busy_ = gameover_ = false;
   scoringmode_ = groupstatusshown_ = setupmode_ = addmovemode_ = editing_ = false;
   markmode_ = 0;
+  swapstate_ = 0;
   kind_ = 0;
   modified_ = false;
 }
@@ -430,8 +422,12 @@ void GameDocument::boardclick(int x, int y) {
   forgetsequence();
   savecomment();
   if (kind_ != 3) clearstatus();
-  if (editingclick(x, y)) return;
   const packedmove m = packedmove::point(x, y, record_->colourtomove());
+  if (kind_ == 4 && swapstate_ != 0) {
+    swapclick(m);
+    return;
+  }
+  if (editingclick(x, y)) return;
 
   // A move the record already has is followed.
   if (record_->firstchildis(m) ||
@@ -448,6 +444,8 @@ void GameDocument::boardclick(int x, int y) {
     }
     scoringmode_ = groupstatusshown_ = false;
     if (played && kind_ == 2 && judge_) judge_->followed(first);
+    // Walking the library ends its editing.
+    if (played && kind_ == 4 && editing_) onallowediting();
     closingsteps(!(kind_ == 0 && ranked_));
     return;
   }
@@ -476,6 +474,7 @@ void GameDocument::boardclick(int x, int y) {
     showmessage("Adding variations is not allowed in a ranked game.");
     return;
   }
+  if (kind_ == 4 && !librarytakes(m)) return;
   if (!playusermove(m)) {
     if (gamesettings().illegalsound) playsound(5);
     return;
@@ -497,7 +496,8 @@ bool GameDocument::playusermove(packedmove m) {
   scoringmode_ = groupstatusshown_ = false;
   stonesound(m);
   capturesound(m);
-  if (kind_ == 0 || kind_ == 2) modified_ = true;
+  // A continuation added to the library is a change to keep as well.
+  if (kind_ == 0 || kind_ == 2 || kind_ == 4) modified_ = true;
   if (m.ispass() && record_->isgameover()) {
     appendstatus("Game over.  Calculating the score.\r\n");
   }
@@ -687,8 +687,9 @@ bool GameDocument::save(const std::string& path) {
   }
   savecomment();
   record_->rnflag = ranked_ ? 1 : 0;
+  if (kind_ == 4) return savelibrary(path);
   std::string bytes, error;
-  if (!records::recordtext(*record_, path, bytes)) {
+  if (!record() || !records::recordtext(*record(), path, bytes)) {
     showmessage("Unrecognized file save extension");
     return false;
   }

@@ -38,6 +38,10 @@
 #include "gamewindow/statuspanel.h"
 #include "records/gametree.h"
 
+namespace records {
+class jostree;
+}
+
 namespace gamewindow {
 
 // The window around a document: its panes and views.
@@ -97,8 +101,9 @@ struct NewGameChoices {
 };
 
 // The message for a file name the Save As dialog may not use; empty when
-// the name is fine ("sgf", "go" and "fus", in any case).
-std::string saveextensionproblem(const std::string& path);
+// the name is fine ("sgf", "go" and "fus", in any case; the joseki library
+// editor also takes "jlb", its own text).
+std::string saveextensionproblem(const std::string& path, bool library = false);
 
 class GameDocument : public QObject, public BoardViewDocument, public StatusDocument {
   Q_OBJECT
@@ -175,7 +180,10 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void setmodified(bool on) { modified_ = on; }
 
   // ---- State the window and the tests read ------------------------------------
-  records::gametree* record() const { return record_.get(); }
+  // The game record; null in the joseki library editor, whose tree is
+  // not a game record (tree() answers for every kind).
+  records::gametree* record() const { return dynamic_cast<records::gametree*>(record_.get()); }
+  records::movetree* tree() const { return record_.get(); }
   GameClocks& clocks() override { return clocks_; }
   int level(int colour) const { return level_[colour & 1]; }
   void setlevel(int colour, int level) { level_[colour & 1] = level; }
@@ -307,6 +315,21 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // The Move command's text, handed on as a click on its point.
   void playtypedmove(const std::string& text);
 
+  // ---- The joseki library editor (josekieditor.cpp) --------------------------------
+  // Opens a library text in this window (kind 4): the legend in the status
+  // pane, the root's continuations lettered. False, after saying why, when
+  // the text cannot be read.
+  bool openjosekilibrary(const std::string& path);
+  // The library of a kind-4 window, else null.
+  records::jostree* library() const;
+  // Swap Children: the next two clicks name the continuations to exchange.
+  void onswapchildren();
+  // The node type the next continuation added gets (0..15).
+  void onnexttype(int type);
+  int nexttype() const;
+  // 0 no swap, 1 waiting for the first child, 2 for the second.
+  int swapstate() const { return swapstate_; }
+
   // ---- State the command rules read ---------------------------------------------------
   bool scoringmode() const { return scoringmode_; }
   bool territorymode() const { return territorymode_; }
@@ -365,6 +388,13 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // The editing steps of a click (an inserted move, a mark, a setup
   // stone); true when the click was one of them.
   bool editingclick(int x, int y);
+  // The library editor's Swap Children clicks.
+  void swapclick(records::packedmove m);
+  // Whether the library can keep a new continuation m here; says why not.
+  bool librarytakes(records::packedmove m);
+  // Saves the library: its own text for ".fus" and ".jlb", a game record
+  // of its whole tree for ".sgf" and ".go".
+  bool savelibrary(const std::string& path);
   // Stops the engine when this document owns it, without changing the
   // computer's colours.
   void releaseownedengine();
@@ -383,7 +413,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   std::function<void()> gameadded_;
   DocumentWindow* window_ = nullptr;
   SoundPlayer sounds_;
-  std::unique_ptr<records::gametree> record_;
+  std::unique_ptr<records::movetree> record_;
   GameClocks clocks_;
   int level_[2] = {6, 6};
   int computercolour_ = 2;
@@ -400,6 +430,8 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool setupmode_ = false;
   bool addmovemode_ = false;
   int markmode_ = 0;
+  int swapstate_ = 0;
+  records::packedmove firstclick_;
   bool flip_ = false;
   int rotation_ = 0;
   bool colourreverse_ = false;

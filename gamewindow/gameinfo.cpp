@@ -11,7 +11,7 @@ namespace gamewindow {
 
 void GameDocument::ongameinformation() {
   if (!record_) return;
-  records::gametree& r = *record_;
+  records::movetree& r = *record_;
   GameInfo info;
   info.black = r.getproperty("black");
   info.white = r.getproperty("white");

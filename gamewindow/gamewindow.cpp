@@ -199,7 +199,9 @@ void GameWindowDocument::bindcommands() {
   commands().oncommand(
       cmd::gamestatuswindows, [] { togglestatuswindows(); },
       [](platform::CommandUpdate& u) { u.checked = viewstatus(); });
-  commands().oncommand(cmd::save, [this] { dosave(path()); });
+  // The library editor asks for a name at every save: its file may be
+  // written as library text or as a game record.
+  commands().oncommand(cmd::save, [this] { dosave(game_->kind() == 4 ? QString() : path()); });
 }
 
 void GameWindowDocument::setpathname(const QString& path) {
@@ -227,6 +229,8 @@ bool GameWindowDocument::opendocument(const QString& path) {
   if (path.endsWith(QLatin1String(".prb"), Qt::CaseInsensitive)) return openproblems(path);
   if (!game_->opengamefile(path.toStdString())) return false;
   setpathname(path);
+  // The library editor keeps its own title whatever file it shows.
+  if (game_->kind() == 4) fixtitle(QStringLiteral("Joseki Editor"));
   setmodified(false);
   return true;
 }
@@ -241,14 +245,21 @@ bool GameWindowDocument::dosave(const QString& given) {
   QString path = given;
   if (path.isEmpty()) {
     const QString folder = QString::fromStdString(gamesettings().savedirectory);
-    const QString suggested = folder + QLatin1Char('/') + title();
+    // The library editor offers the file it was opened from.
+    const QString suggested =
+        game_->kind() == 4 && !this->path().isEmpty() ? this->path() : folder + QLatin1Char('/') + title();
     path = savenameasker() ? savenameasker()(suggested)
-                           : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Go File As:"), suggested,
-                                                          QStringLiteral("SGF Go Files (*.sgf);;Ishi Go files (*.go)"));
+                           : game_->kind() == 4
+                               ? QFileDialog::getSaveFileName(
+                                     nullptr, QStringLiteral("Save Game Library As:"), suggested,
+                                     QStringLiteral("Joseki library (*.jlb);;Game Library Files (*.fus);;SGF Go Files "
+                                                    "(*.sgf);;Ishi Go files (*.go)"))
+                               : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Go File As:"), suggested,
+                                                              QStringLiteral("SGF Go Files (*.sgf);;Ishi Go files (*.go)"));
     if (path.isEmpty()) return false;
     const std::filesystem::path chosen(path.toStdString());
     gamesettings().savedirectory = chosen.parent_path().string();
-    const std::string problem = saveextensionproblem(path.toStdString());
+    const std::string problem = saveextensionproblem(path.toStdString(), game_->kind() == 4);
     if (!problem.empty()) {
       showmessage(problem);
       return false;
@@ -386,6 +397,7 @@ GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
                         : e == QLatin1String(".prb") ? menuproblem
                         : e == QLatin1String(".glb") ? menufuseki
                         : e == QLatin1String(".jos") ? menujoseki
+                        : e == QLatin1String(".jlb") ? menulibrary
                                                      : menugo;
     return [set](QMenuBar& bar, platform::CommandRouter& router) { buildmenus(bar, router, set); };
   };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ inline std::string lowercase(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+// The extension of a path without its dot, in lower case ("" when none).
+inline std::string lowercaseextension(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  if (!extension.empty() && extension[0] == '.') extension.erase(0, 1);
+  return lowercase(extension);
 }
 
 }  // namespace gamewindow

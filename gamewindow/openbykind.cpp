@@ -92,8 +92,8 @@ bool GameDocument::opengamefile(const std::string& path) {
     setrecord(emptyrecord(false));
     return false;
   }
+  if (kind == OpenKind::josekilibrary) return openjosekilibrary(path);
   if (kind != OpenKind::gamerecord) {
-    // The joseki library opens in its own editor window.
     showmessage("Not a recognized file type");
     modified_ = false;
     return false;

@@ -1,6 +1,7 @@
 // Opening a file in a game window by its kind, told by the extension:
-// ".sgf", ".mgt" and ".go" are game records (any case); problem sets and
-// server games are opened by their own windows; anything else is refused.
+// ".sgf", ".mgt" and ".go" are game records (any case), ".jlb" the joseki
+// library in its editor; problem sets and server games are opened by their
+// own windows; anything else is refused.
 //
 // User-interface thread only.
 #pragma once

@@ -54,6 +54,8 @@ inline constexpr int updateproblems = 32984;
 inline constexpr int checkupdate = 33006;
 inline constexpr int autoupdate = 33013;
 inline constexpr int installdata = 33015;
+// Names the server the three update commands use.
+inline constexpr int updateaddress = 33036;
 
 // Help
 inline constexpr int helptopics = 57667;

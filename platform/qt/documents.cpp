@@ -25,7 +25,12 @@ Document::~Document() = default;
 
 void Document::setpath(const QString& path) {
   path_ = path;
-  if (!path.isEmpty()) settitle(QFileInfo(path).fileName());
+  if (!path.isEmpty() && !titlefixed_) settitle(QFileInfo(path).fileName());
+}
+
+void Document::fixtitle(const QString& title) {
+  titlefixed_ = true;
+  settitle(title);
 }
 
 QString Document::title() const { return title_.isEmpty() ? QStringLiteral("Untitled") : title_; }

@@ -39,6 +39,8 @@ class Document : public QObject {
   void setpath(const QString& path);
   QString title() const;
   void settitle(const QString& title);
+  // A title the document keeps whatever path it takes later.
+  void fixtitle(const QString& title);
 
   bool modified() const { return modified_; }
   void setmodified(bool modified);
@@ -69,6 +71,7 @@ class Document : public QObject {
   int id_;
   QString path_;
   QString title_;
+  bool titlefixed_ = false;
   bool modified_ = false;
   DocumentTemplate* template_ = nullptr;
   CommandTarget commands_;

@@ -124,10 +124,13 @@ inline constexpr auto textsettings = std::to_array<textsettinginfo>({
     // The serial device of the modem link (a path such as /dev/ttyUSB0);
     // while empty, "Modem Port/IRQ" 0 and 1 stand for /dev/ttyS0 and /dev/ttyS1.
     {"Modem Device", ""},
+    // The server of the online updates (http or https); empty: none, and
+    // nothing goes to the network.
+    {"Update address", ""},
 });
 
 
-static_assert(intsettings.size() == 84 && textsettings.size() == 28);
+static_assert(intsettings.size() == 84 && textsettings.size() == 29);
 
 consteval int intindex(std::string_view name) {
   for (std::size_t i = 0; i < intsettings.size(); ++i) {

@@ -118,7 +118,7 @@ TEST_F(Startup, CommandsOfLaterPartsAreDisabledAndSaySo) {
   ASSERT_TRUE(start(options()));
   app->router().updateall();
   for (int id : {cmd::newgame, cmd::restoregame, cmd::viewprogame, cmd::studyjoseki, cmd::match,
-                 cmd::who, cmd::mystats, cmd::savedgames, cmd::checkupdate, cmd::updateproblems}) {
+                 cmd::who, cmd::mystats, cmd::savedgames}) {
     ASSERT_NE(action(id), nullptr) << id;
     EXPECT_FALSE(action(id)->isEnabled()) << id;
     EXPECT_TRUE(action(id)->statusTip().startsWith("Not available yet")) << id;
