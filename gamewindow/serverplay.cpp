@@ -82,6 +82,8 @@ bool GameDocument::playservermove(packedmove m, int whiteseconds, int blacksecon
     savecomment();
     if (live) stonesound(m);
     forgetsequence();
+    // The move becomes the record's last node, and the cursor steps onto it.
+    record_->recordmove(m);
     record_->addmove(m, false, ensureengine(), true);
     if (live) capturesound(m);
     if (m.ispass()) appendstatus("Pass\r\n");
