@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/dialogs.h"
+#include "app/modemgame.h"
 #include "app/servercommands.h"
 #include "app/updates.h"
 #include "platform/qt/appfonts.h"
@@ -158,6 +159,9 @@ bool CParloApp::initinstance() {
 
   frame_ = std::make_unique<CMainFrame>(router_, documents_, settings, screenheight);
   new servercommands(*frame_);
+  // New games over the serial line; one for the program's whole run.
+  static ModemGames modemgames;
+  gamewindow::setmodemhooks(&modemgames);
   frame_->showplaced();
   router_.updateall();
   if (line_.testmode == 0 && settings[platform::IntName("Never Update")] == 0) checkversion(false);

@@ -64,6 +64,7 @@ class CMainFrame : public QMainWindow {
   const platform::CommandTarget& commands() const { return commands_; }
   QToolBar* toolbar() const { return toolbar_; }
   QMdiArea* mdiarea() const { return mdi_; }
+  platform::DocumentManager& documents() { return documents_; }
   // The document of the active game window, or null.
   platform::Document* activedocument() const;
 

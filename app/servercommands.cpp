@@ -1,6 +1,7 @@
 #include "app/servercommands.h"
 
 #include "app/mainframe.h"
+#include "gamewindow/messages.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/gosettings.h"
 
@@ -10,14 +11,26 @@ namespace cmd = platform::command;
 
 servercommands::servercommands(CMainFrame& frame, remote::transport* link,
                                remote::slotcallbacks* games)
-    : QObject(&frame), session_(&frame, link, games) {
+    : QObject(&frame),
+      windows_(frame.documents()),
+      table_(windows_,
+             [this](const std::string& command, int wait) { client().sendenqueue(command, false, wait); },
+             [](const std::string& question) { return gamewindow::askquestion(question); }),
+      session_(&frame, link, games ? games : &table_),
+      hooks_(session_.client(), table_) {
   setObjectName(QStringLiteral("servercommands"));
+  table_.setactivity([this](int slot) { return client().gameslots[static_cast<std::size_t>(slot)].active != 0; },
+                     [this](int slot) { client().gameslots[static_cast<std::size_t>(slot)].active = 0; });
+  previoushooks_ = gamewindow::setserverhooks(&hooks_);
   timer_.setInterval(reconnectmilliseconds);
   connect(&timer_, &QTimer::timeout, this, &servercommands::reconnecttick);
   bind(frame);
 }
 
-servercommands::~servercommands() { closeserverwindows(); }
+servercommands::~servercommands() {
+  gamewindow::setserverhooks(previoushooks_);
+  closeserverwindows();
+}
 
 servercommands* servercommands::of(QObject* frame) {
   return frame ? frame->findChild<servercommands*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

@@ -6,10 +6,13 @@
 // User-interface thread only.
 #pragma once
 
+#include "app/servergames.h"
 #include "remote/windows/serversession.h"
 
 #include <QObject>
 #include <QTimer>
+
+#include <memory>
 
 namespace app {
 
@@ -29,6 +32,8 @@ class servercommands : public QObject {
 
   remote::srvclient& client() { return session_.client(); }
   remote::serversession& session() { return session_; }
+  // The server games' windows by slot.
+  ServerSlots& slottable() { return table_; }
   const QTimer& reconnecttimer() const { return timer_; }
 
   // The Connect command (with the account dialog) and the timer's tick.
@@ -46,7 +51,11 @@ class servercommands : public QObject {
  private:
   void bind(CMainFrame& frame);
 
+  FrameClientWindows windows_;
+  ServerSlots table_;
   remote::serversession session_;
+  ServerGameHooks hooks_;
+  gamewindow::ServerHooks* previoushooks_ = nullptr;
   QTimer timer_;
 };
 

@@ -1,11 +1,18 @@
 #include "app/serverslots.h"
 
+#include "gamewindow/messages.h"
+
 namespace app {
 
 using gamewindow::GameDocument;
 
 ServerSlots::ServerSlots(ClientWindows& windows, Sender send, Asker ask)
     : windows_(windows), send_(std::move(send)), ask_(std::move(ask)) {}
+
+void ServerSlots::setactivity(Active active, Deactivate deactivate) {
+  active_ = std::move(active);
+  deactivate_ = std::move(deactivate);
+}
 
 GameDocument* ServerSlots::slot(int slot) const { return valid(slot) ? slots_[static_cast<std::size_t>(slot)].data() : nullptr; }
 
@@ -45,30 +52,86 @@ void ServerSlots::closeclientgame(int slot) {
 }
 
 void ServerSlots::clientcomment(int slot, const std::string& text) {
-  if (GameDocument* document = this->slot(slot); document && document->window())
-    document->window()->appendstatus(text);
+  if (GameDocument* document = this->slot(slot)) document->appendcomment(text);
 }
 
 void ServerSlots::clientstatus(int slot, const std::string& text) {
   if (slot == -1) {
     for (const QPointer<GameDocument>& held : slots_)
-      if (held && held->window()) held->window()->appendstatus(text);
+      if (held) held->appendstatus(text);
     return;
   }
-  clientcomment(slot, text);
+  if (GameDocument* document = this->slot(slot)) document->appendstatus(text);
+}
+
+void ServerSlots::clientcomputermove() {
+  if (GameDocument* document = slot(0)) {
+    document->computerturn();
+  } else {
+    gamewindow::showmessage("App got move for nonexistent client game");
+  }
+}
+
+void ServerSlots::clienthandicap(int slot, int stones, int whiteseconds, int blackseconds, int whitestones,
+                                 int blackstones, bool live) {
+  if (GameDocument* document = this->slot(slot)) {
+    document->setserverhandicap(stones, whiteseconds, blackseconds, whitestones, blackstones, live);
+  } else {
+    gamewindow::showmessage("App got handicap for nonexistent client game");
+  }
+}
+
+void ServerSlots::clientranks(int slot, const std::string& white, const std::string& black) {
+  GameDocument* document = this->slot(slot);
+  if (!document || !document->record()) return;
+  document->record()->setproperty("WR", white);
+  document->record()->setproperty("BR", black);
+}
+
+void ServerSlots::clientscoring(bool on) {
+  if (GameDocument* document = slot(0)) {
+    document->setscoringmode(on);
+    document->refreshviews();
+  }
+}
+
+void ServerSlots::clientscore() {
+  if (GameDocument* document = slot(0)) document->requestscore();
+}
+
+void ServerSlots::clientundo(int slot) {
+  if (GameDocument* document = this->slot(slot)) document->undolastmove();
+}
+
+void ServerSlots::clientmove(int slot, records::packedmove move, int whiteseconds, int blackseconds,
+                             int whitestones, int blackstones, bool live) {
+  if (GameDocument* document = this->slot(slot)) {
+    document->playservermove(move, whiteseconds, blackseconds, whitestones, blackstones, live);
+  }
+}
+
+void ServerSlots::releaseclientgame(const GameDocument& document) {
+  for (int i = 0; i < remote::slotcount; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (slots_[k] != &document) continue;
+    const int number = numbers_[k];
+    slots_[k].clear();
+    numbers_[k] = 0;
+    if (active_ && !active_(i)) continue;
+    if (i == 0) {
+      send_("resign", remote::waitprompt);
+    } else {
+      send_("unobserve " + std::to_string(number), remote::waitunobserve);
+    }
+    if (deactivate_) deactivate_(i);
+  }
 }
 
 bool ServerSlots::userclose(int slot) {
   GameDocument* document = this->slot(slot);
   if (!document) return true;
-  if (slot != 0) {
-    send_("unobserve " + std::to_string(numbers_[static_cast<std::size_t>(slot)]));
-  } else if (!document->gameover()) {
-    if (!ask_("Are you sure you want to resign now?")) return false;
-    send_("resign");
-  }
-  slots_[static_cast<std::size_t>(slot)].clear();
-  numbers_[static_cast<std::size_t>(slot)] = 0;
+  if (slot == 0 && !document->gameisover() && !ask_("Are you sure you want to resign now?")) return false;
+  releaseclientgame(*document);
   return true;
 }
 

@@ -29,13 +29,18 @@ class ClientWindows {
   virtual void close(gamewindow::GameDocument& document) = 0;
 };
 
-// Only the windows are taken; the game-play callbacks (computer move,
-// handicap, ranks, scoring, undo) keep the do-nothing ones.
-class ServerSlots : public remote::noslotcallbacks {
+class ServerSlots : public remote::slotcallbacks {
  public:
-  using Sender = std::function<void(const std::string& command)>;
+  // Queues a command for the server awaiting the reply of `wait`.
+  using Sender = std::function<void(const std::string& command, int wait)>;
   using Asker = std::function<bool(const std::string& question)>;
+  // Whether the server client counts the slot's game as running (the
+  // user's match, an observed game), and clearing that mark.
+  using Active = std::function<bool(int slot)>;
+  using Deactivate = std::function<void(int slot)>;
   ServerSlots(ClientWindows& windows, Sender send, Asker ask);
+  // Without these every occupied slot counts as running.
+  void setactivity(Active active, Deactivate deactivate);
 
   gamewindow::GameDocument* slot(int slot) const;
   int gamenumber(int slot) const;
@@ -47,18 +52,32 @@ class ServerSlots : public remote::noslotcallbacks {
   bool userclose(int slot);
   // The slot of a document, -1 when it holds no server game.
   int slotof(const gamewindow::GameDocument& document) const;
+  // A server game's document closes: every slot holding it is emptied;
+  // a running match is resigned, a running observed game unobserved.
+  void releaseclientgame(const gamewindow::GameDocument& document);
 
   bool newclientgame(int slot, const std::string& name, int whiteseconds, int blackseconds,
                      int byoseconds, float komi) override;
   void closeclientgame(int slot) override;
   void clientcomment(int slot, const std::string& text) override;
   void clientstatus(int slot, const std::string& text) override;
+  void clientcomputermove() override;
+  void clienthandicap(int slot, int stones, int whiteseconds, int blackseconds, int whitestones,
+                      int blackstones, bool live) override;
+  void clientranks(int slot, const std::string& white, const std::string& black) override;
+  void clientscoring(bool on) override;
+  void clientscore() override;
+  void clientundo(int slot) override;
+  void clientmove(int slot, records::packedmove move, int whiteseconds, int blackseconds, int whitestones,
+                  int blackstones, bool live) override;
 
  private:
   static bool valid(int slot) { return slot >= 0 && slot < remote::slotcount; }
   ClientWindows& windows_;
   Sender send_;
   Asker ask_;
+  Active active_;
+  Deactivate deactivate_;
   std::array<QPointer<gamewindow::GameDocument>, remote::slotcount> slots_{};
   std::array<int, remote::slotcount> numbers_{};
 };

@@ -28,7 +28,6 @@ constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki
 
 const char* const analysiswait = "Not available yet: the computer's analysis comes in a later version.";
 const char* const problemwait = "Not available yet: problem-set commands come in a later version.";
-const char* const serverwait = "Not available yet: server games come in a later version.";
 const char* const gamewait = "Not available yet: this game command comes in a later version.";
 
 bool hasrecord(const Doc& d) { return d.tree() != nullptr; }
@@ -409,19 +408,21 @@ const std::vector<GameCommand>& gamecommands() {
       {32992, "&Problems", "Mo&ve to Problem File...", P, nullptr, false, nullptr, editingrule, problemwait},
 
       // Internet
-      {32961, "&Internet", "&Talk to Opponent ...", menuall, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() == 0; }, serverwait},
-      {32959, "&Internet", "Give Opponent &1 Minute More", menuall, nullptr, false, nullptr, ownmatchrule,
-       serverwait},
-      {32956, "&Internet", "&Undo Opponent's Last Move", menuall, nullptr, false, nullptr, ownmatchrule,
-       serverwait},
-      {32951, "&Internet", "Request &Adjournment", menuall, nullptr, false, nullptr, ownmatchrule, serverwait},
-      {32952, "&Internet", "&Resign", menuall, nullptr, false, nullptr, ownmatchrule, serverwait},
-      {32953, "&Internet", "Done With &Scoring", menuall, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.serverscoring(); }, serverwait},
-      {32969, "&Internet", "&Kibitz", menuall, nullptr, false, nullptr,
+      {32961, "&Internet", "&Talk to Opponent ...", menuall, nullptr, false, [](Doc& d) { d.ontalk(); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() == 0; }, nullptr},
+      {32959, "&Internet", "Give Opponent &1 Minute More", menuall, nullptr, false, [](Doc& d) { d.onaddtime(); },
+       ownmatchrule, nullptr},
+      {32956, "&Internet", "&Undo Opponent's Last Move", menuall, nullptr, false,
+       [](Doc& d) { d.onmatchcommand("undo"); }, ownmatchrule, nullptr},
+      {32951, "&Internet", "Request &Adjournment", menuall, nullptr, false,
+       [](Doc& d) { d.onmatchcommand("adjourn"); }, ownmatchrule, nullptr},
+      {32952, "&Internet", "&Resign", menuall, nullptr, false, [](Doc& d) { d.onmatchcommand("resign"); },
+       ownmatchrule, nullptr},
+      {32953, "&Internet", "Done With &Scoring", menuall, nullptr, false, [](Doc& d) { d.onmatchcommand("done"); },
+       [](const Doc& d, Update& u) { u.enabled = d.serverscoring(); }, nullptr},
+      {32969, "&Internet", "&Kibitz", menuall, nullptr, false, [](Doc& d) { d.onkibitz(); },
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 5 && d.clientslot() != 0 && !d.gameover(); },
-       serverwait},
+       nullptr},
   };
   return table;
 }

@@ -66,6 +66,11 @@ class EngineLink {
   virtual void getsuggestions(documentid document, int flags, int colour) = 0;
   // Both colours' points and territory, White's first.
   virtual void territory(documentid document, int handicap, int boardsize, int rules) = 0;
+  // The score with the dead groups; `clicked` a point (y * size + x)
+  // whose group changes its status, -1 for none. A link without scoring
+  // drops it.
+  virtual void score(documentid, int /*handicap*/, int /*boardsize*/, int /*clicked*/, int /*rules*/,
+                     bool /*final*/) {}
   // The game database import: one game to learn (the document becomes
   // the owner; gameadded answers it) and the save at the end. A link
   // without learning databases drops both and answers false.

@@ -137,9 +137,8 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
       applysequence(message.points);
       break;
     case resultkind::score:
-      if (scorespending_ > 0) --scorespending_;
-      if (scoresskipped_ > 0) --scoresskipped_;
-      break;
+      showscore(static_cast<int>(message.number), message.block);
+      return;
     default:
       // Territory, evaluation and game-import results belong to windows
       // this document does not have.

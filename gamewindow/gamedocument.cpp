@@ -10,6 +10,7 @@
 #include "gamewindow/gamesetup.h"
 #include "gamewindow/lowercase.h"
 #include "gamewindow/messages.h"
+#include "gamewindow/remotehooks.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
 
@@ -40,6 +41,12 @@ GameDocument::GameDocument(EngineLink* engine, QObject* parent, documentid id)
 }
 
 GameDocument::~GameDocument() {
+  // A server game's slot is emptied (and the server told); the modem
+  // game's port closes with its document.
+  if (kind_ == 5) {
+    if (ServerHooks* server = serverhooks()) server->releaseclientgame(*this);
+  }
+  if (ModemHooks* modem = modemhooks(); modem && modem->ismodemgame(*this)) modem->closemodemport(*this);
   if (engine_) {
     if (attached_ && engine_->owner() == id_) engine_->releaseengine();
     engine_->forget(id_);
@@ -303,6 +310,11 @@ bool GameDocument::newgame(const NewGameChoices& c) {
     }
   }
   kind_ = 0;
+  // A game over the serial line: the port's set-up first; its Cancel
+  // cancels the new game.
+  if (c.modem) {
+    if (ModemHooks* modem = modemhooks(); modem && !modem->startmodemgame(*this)) return false;
+  }
   writegamesettings();
   if (gamehandicap_ > 1 && (computercolour_ == 1 || computercolour_ == 2) &&
       (s.rules == 2 || s.rules == 3)) {
@@ -452,11 +464,26 @@ void GameDocument::boardclick(int x, int y) {
 
   // A stone: the labels a status display left are cleared.
   if (record_->board.stoneat(x, y) != records::NOCOLOUR) {
+    if (ownservergame() && serverscoring_) {
+      // A dead group, marked for the server.
+      record_->board.markgroup(m);
+      if (ServerHooks* server = serverhooks()) server->sendservermove(m);
+      closingsteps(false);
+      return;
+    }
     if (attachengine()) {
       record_->board.clearlabels();
       record_->lettervariations();
       groupstatusshown_ = false;
     }
+    closingsteps(false);
+    return;
+  }
+
+  // The user's own running server game: the move goes to the server and
+  // enters the record on its echo.
+  if (ownservergame() && record_->atend() && !gameover_) {
+    sendtoserver(m);
     closingsteps(false);
     return;
   }
@@ -496,6 +523,7 @@ bool GameDocument::playusermove(packedmove m) {
   scoringmode_ = groupstatusshown_ = false;
   stonesound(m);
   capturesound(m);
+  relaytomodem(m);
   // A continuation added to the library is a change to keep as well.
   if (kind_ == 0 || kind_ == 2 || kind_ == 4) modified_ = true;
   if (m.ispass() && record_->isgameover()) {
@@ -518,6 +546,14 @@ void GameDocument::onpass() {
     return;
   }
   if (kind_ != 3) clearstatus();
+  if (ownservergame() && record_->atend()) {
+    if (servercolour_ != record_->colourtomove()) {
+      appendstatus("It is not your move\r\n");
+    } else if (!serverscoring_) {
+      sendtoserver(m);
+    }
+    return;
+  }
   savecomment();
   playusermove(m);
   storeclocks();
@@ -610,6 +646,21 @@ void GameDocument::playpendingmove() {
   if (m.ispoint() && !record_->board.onboard(m)) m = packedmove::none(m.colour());
   if (!m.isnone() && m.colour() != record_->colourtomove()) m.setcolour(record_->colourtomove());
 
+  // The computer plays for the user on the server: its move goes there
+  // (a resignation too) and enters the record on the server's echo.
+  if (ownservergame()) {
+    if (servercolour_ != record_->colourtomove()) {
+      appendstatus("It is not your move\r\n");
+    } else if (m.isnone()) {
+      if (ServerHooks* server = serverhooks()) server->sendservermove(m);
+    } else {
+      sendtoserver(m);
+    }
+    showtomove();
+    updateviews();
+    return;
+  }
+
   if (m.ispass()) {
     stonesound(m);
     savecomment();
@@ -617,6 +668,7 @@ void GameDocument::playpendingmove() {
     if (record_->addmove(m, false, ensureengine(), true)) {
       storeclocks();
       shownode();
+      relaytomodem(m);
       if (gameisover()) {
         appendstatus("Game over.  Calculating the score.\r\n");
         if (computercolour_ == 3) computercolour_ = 2;
@@ -635,6 +687,7 @@ void GameDocument::playpendingmove() {
       stonesound(m);
       capturesound(m);
       shownode();
+      relaytomodem(m);
       clocks_.countmove(m.colour());
     }
   } else {
@@ -662,7 +715,7 @@ void GameDocument::playpendingmove() {
     }
   }
   updateviews();
-  if (!gameover_) computerturn();
+  if (!gameover_ && kind_ != 5) computerturn();
 }
 
 void GameDocument::outoftime(int c) {

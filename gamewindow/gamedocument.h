@@ -366,6 +366,43 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void appendstatus(const std::string& text);
   void clearstatus();
 
+  // ---- Server and modem games (serverplay.cpp) ------------------------------------
+  // The colour the user plays in the own server game (2 none).
+  int servercolour() const { return servercolour_; }
+  void setservercolour(int colour) { servercolour_ = colour; }
+  // The user's own server game (slot 0), whether running or not.
+  bool ownservergame() const { return kind_ == 5 && clientslot_ == 0; }
+  // A move from the server, tested against the record's last position:
+  // appended at the end (and played when the user looks at the end),
+  // the view staying where the user reviews. False when refused.
+  bool playservermove(records::packedmove move, int whiteseconds, int blackseconds, int whitestones,
+                      int blackstones, bool live);
+  void setserverhandicap(int count, int whiteseconds, int blackseconds, int whitestones, int blackstones,
+                         bool live);
+  // Clocks and main times from seconds, both byo-yomi periods likewise.
+  void setgameclocks(int whiteseconds, int blackseconds, int byoseconds);
+  // The far end's move in the modem game; false when refused.
+  bool playmodemmove(records::packedmove move);
+  // The server took back the last move.
+  void undolastmove();
+  // The server's scoring phase starts or ends.
+  void setscoringmode(bool on);
+  // A score of the own server game during scoring.
+  void requestscore();
+  // Appended to the comment of the record's last node (server comments).
+  void appendcomment(const std::string& text);
+  // The Internet menu's commands.
+  void onmatchcommand(const char* text);
+  void onaddtime();
+  void ontalk();
+  void onkibitz();
+  // Whether the window may close: the user's running server game asks
+  // "Are you sure you want to resign now?" first.
+  bool mayclose();
+  // The score result of the engine (the owner and dead blocks, White's
+  // lead).
+  void showscore(int score, const std::vector<std::int32_t>& block);
+
  signals:
   // The record changed (a move, a new record); the window refreshes.
   void changed();
@@ -382,6 +419,14 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void playsound(int n);
   void storeclocks();
   void playpendingmove();
+  // The own running server game takes the move (a click, a pass or the
+  // computer's move for the user): sent to the server, entered on its
+  // echo; true when the move was the server's business.
+  bool sendtoserver(records::packedmove move);
+  // The move goes to the modem link when this is the modem game.
+  void relaytomodem(records::packedmove move);
+  // Whether the move is legal after the record's last node.
+  bool legalatend(records::packedmove move) const;
   void applysequence(const std::vector<std::uint16_t>& points);
   void forgetsequence();
   bool lastplaycaptured() const;
@@ -441,6 +486,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool reasonstocomments_ = false;
   bool showjoseki_ = false;
   int clientslot_ = -1;
+  int servercolour_ = 2;
   bool serverscoring_ = false;
   bool levelproblems_ = false;
   bool answered_ = false;

@@ -213,11 +213,14 @@ void GameWindowDocument::setpathname(const QString& path) {
 bool GameWindowDocument::newdocument() {
   loadprogramsettings();
   GameSettings& s = gamesettings();
-  const NewGameChoices choices = choicesfromsettings(s);
+  NewGameChoices choices = choicesfromsettings(s);
+  platform::Settings& stored = platform::gosettings();
+  choices.modem = stored[platform::IntName("Two Player by Modem")] != 0;
   const QString caption = QStringLiteral("New game for %1.  Your rank is %2")
                               .arg(QString::fromStdString(s.username), QString::fromStdString(ranktext(s.rating)));
   NewGameDialog dialog(choices, s.rating, caption);
   if (rundialog(dialog) != QDialog::Accepted) return false;
+  stored[platform::IntName("Two Player by Modem")] = dialog.choices().modem ? 1 : 0;
   if (!game_->newgame(dialog.choices())) return false;
   storeprogramsettings();
   setmodified(false);
@@ -233,6 +236,10 @@ bool GameWindowDocument::opendocument(const QString& path) {
   if (game_->kind() == 4) fixtitle(QStringLiteral("Joseki Editor"));
   setmodified(false);
   return true;
+}
+
+bool GameWindowDocument::savemodified() {
+  return game_->mayclose() && platform::Document::savemodified();
 }
 
 bool GameWindowDocument::savedocument(const QString& path) {

@@ -35,6 +35,8 @@ class GameWindowDocument : public platform::Document {
   bool newdocument() override;
   bool opendocument(const QString& path) override;
   bool savedocument(const QString& path) override;
+  // The user's running server game asks before it resigns by closing.
+  bool savemodified() override;
   // Save, or Save As when `path` is empty: asks for a name and checks it.
   bool dosave(const QString& path);
   // Takes the file name for games only (a problem set or a tutor keeps its

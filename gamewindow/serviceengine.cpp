@@ -121,6 +121,13 @@ void ServiceEngineLink::territory(documentid document, int handicap, int boardsi
   }
 }
 
+void ServiceEngineLink::score(documentid document, int handicap, int boardsize, int clicked, int rules,
+                              bool final) {
+  if (engineservice::service* service = provider_()) {
+    service->Score(document, handicap, boardsize, clicked, rules, final ? 1 : 0);
+  }
+}
+
 void ServiceEngineLink::queuemove(records::packedmove move, int rules) {
   if (engineservice::service* service = provider_()) service->queuemove(move.value, rules);
 }

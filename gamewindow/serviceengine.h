@@ -74,6 +74,7 @@ class ServiceEngineLink : public EngineLink, public records::enginesink {
   void setkomi(documentid document, int komi) override;
   void getsuggestions(documentid document, int flags, int colour) override;
   void territory(documentid document, int handicap, int boardsize, int rules) override;
+  void score(documentid document, int handicap, int boardsize, int clicked, int rules, bool final) override;
   bool learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) override;
   void savegamedb() override;
 

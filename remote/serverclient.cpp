@@ -1,6 +1,7 @@
 #include "remote/serverclient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -921,6 +922,50 @@ void srvclient::addwholine(std::string_view) {}
 void srvclient::addstoredline(std::string_view) {}
 void srvclient::incomingchat(std::string_view, std::string_view) {}
 void srvclient::openchat(std::string_view, std::string_view) {}
+void srvclient::openkibitz(int) {}
+
+// ---------------------------------------------------------------- the user's match
+
+long long srvclient::nowseconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void srvclient::sendservermove(records::packedmove move) {
+  if (!gameslots[0].active) return;
+  if (move.isnone()) {
+    sendenqueue("resign", false, waitprompt);
+    return;
+  }
+  const long long taken = std::max(0LL, nowseconds() - clockmark);
+  sendenqueue(records::movetext(move, gameslots[0].boardsize) + " " + std::to_string(gameslots[0].gamenumber) +
+                  " " + std::to_string(taken),
+              false, waitprompt);
+}
+
+void srvclient::senddeadstones(const std::vector<int>& marks, int size) {
+  if (size < 2 || size > 19) return;
+  games_.clientscoring(false);
+  deadmarks.fill(0);
+  const std::size_t count = std::min(marks.size(), static_cast<std::size_t>(size * size));
+  std::copy_n(marks.begin(), count, deadmarks.begin());
+  deadsize_ = size;
+  scoringstate = 1;
+  sendnextdeadstone();
+}
+
+void srvclient::sendnextdeadstone() {
+  if (scoringstate == 0) return;
+  const int size = deadsize_;
+  for (int i = 0; i < size * size; ++i) {
+    if (deadmarks[static_cast<std::size_t>(i)] == 0) continue;
+    deadmarks[static_cast<std::size_t>(i)] = 0;
+    const records::packedmove point = records::packedmove::point(i % size, i / size, records::NOCOLOUR);
+    sendenqueue(records::movetext(point, size) + " " + std::to_string(gameslots[0].gamenumber), false, waitprompt);
+    return;
+  }
+  if (scoringstate == 1) sendenqueue("done\r\n", false, waitprompt);
+}
 void srvclient::automatchoffer(std::string_view) {}
 void srvclient::adjournrequest(std::string_view) {}
 void srvclient::opponentadjourns(std::string_view) {}

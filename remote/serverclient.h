@@ -16,6 +16,7 @@
 // User-interface thread only.
 #pragma once
 
+#include "records/packedmove.h"
 #include "remote/transport.h"
 
 #include <array>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace remote {
 
@@ -127,6 +129,10 @@ class slotcallbacks {
   virtual void clientscoring(bool on) = 0;
   virtual void clientscore() = 0;
   virtual void clientundo(int slot) = 0;
+  // A move of the slot's game: the clocks in seconds and the overtime
+  // stones after it; `live` false while a stored game is replayed.
+  virtual void clientmove(int slot, records::packedmove move, int whiteseconds, int blackseconds,
+                          int whitestones, int blackstones, bool live) = 0;
 };
 
 // Callbacks that do nothing: the program's until game windows take server
@@ -143,6 +149,7 @@ class noslotcallbacks : public slotcallbacks {
   void clientscoring(bool) override {}
   void clientscore() override {}
   void clientundo(int) override {}
+  void clientmove(int, records::packedmove, int, int, int, int, bool) override {}
 };
 
 struct gameslot {
@@ -266,6 +273,17 @@ class srvclient : private transportsink {
   void addstoredline(std::string_view text);
   void incomingchat(std::string_view name, std::string_view message);
   void openchat(std::string_view name, std::string_view text);
+  void openkibitz(int slot);
+
+  // The user's match: a move (kind none resigns), and the dead stones the
+  // computer found when it scores for the user (one flag per point,
+  // index y * size + x), sent one at a time, each after the server
+  // confirmed the last, then "done".
+  void sendservermove(records::packedmove move);
+  void senddeadstones(const std::vector<int>& marks, int size);
+  void sendnextdeadstone();
+  // Seconds on a steady clock, for the time a move took.
+  static long long nowseconds();
   void automatchoffer(std::string_view text);
   void adjournrequest(std::string_view text);
   void opponentadjourns(std::string_view text);
@@ -310,6 +328,7 @@ class srvclient : private transportsink {
   int freeindex_ = 0;
   std::deque<std::string> messages_;
   bool flushing_ = false;
+  int deadsize_ = 19;
 };
 
 }  // namespace remote

@@ -148,6 +148,11 @@ class DocumentManager : public QObject {
   // Opens a document by a name that is a request, not a file (the problem
   // set's "RANDOMPROBLEMS.prb"); it never enters the recent-file list.
   Document* openrequest(const QString& name, DocumentTemplate& doctemplate);
+  // Keeps a document made and filled by its caller (a server game's
+  // window, which is neither new nor read from a file).
+  Document* adddocument(std::unique_ptr<Document> document, DocumentTemplate& doctemplate) {
+    return keep(std::move(document), doctemplate);
+  }
   // Closes the document after its save check; false when the user kept it.
   bool closedocument(int id, bool askfirst = true);
   bool closeall();

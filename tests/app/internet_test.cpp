@@ -1,6 +1,8 @@
 // The frame's Internet commands over a loopback server.
 #include "app/application.h"
+#include "app/gamewindows.h"
 #include "app/servercommands.h"
+#include "gamewindow/gamewindow.h"
 #include "apptest.h"
 
 #include "platform/qt/commandids.h"
@@ -9,6 +11,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -126,6 +130,63 @@ TEST_F(Internet, ACancelledConnectStartsNoTimer) {
   EXPECT_TRUE(ui.dialogtitles.contains("Choose an Internet Go Server  Account"));
   EXPECT_FALSE(server->reconnecttimer().isActive());
   EXPECT_EQ(server->client().connected, 0);
+}
+
+
+// Server games open in the frame's windows; the user's close of a running
+// match asks and resigns, of an observed game unobserves; the server's
+// close asks nothing.
+TEST_F(Internet, ServerGameWindowsInTheFrame) {
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
+  app::servercommands* server = app::servercommands::of(app->mainframe());
+  answeraccount(false);
+  app->runcommand(cmd::connect);
+  ASSERT_TRUE(waitfor([&] { return got.contains("ana\n"); }));
+  got.clear();
+  app::ServerSlots& table = server->slottable();
+  remote::srvclient& client = server->client();
+  ASSERT_TRUE(table.newclientgame(0, "19-I-123-first-second.client", 600, 600, 300, 6.5f));
+  ASSERT_TRUE(table.newclientgame(5, "9-G-124-a-b.client", 60, 60, 30, 0.5f));
+  ASSERT_TRUE(table.newclientgame(6, "9-I-125-c-d.client", 60, 60, 30, 0.5f));
+  for (int slot : {0, 5, 6}) client.gameslots[static_cast<std::size_t>(slot)].active = 1;
+  ASSERT_EQ(app->documents().documents().size(), 3u);
+  QStringList titles;
+  for (QMdiSubWindow* sub : app->mainframe()->mdiarea()->subWindowList()) titles << sub->windowTitle();
+  EXPECT_TRUE(titles.contains("Internet Game 123: first-second")) << titles.join("|").toStdString();
+  gamewindow::GameDocument& own = *table.slot(0);
+  EXPECT_EQ(own.record()->boardsize(), 19);
+  EXPECT_EQ(own.clientslot(), 0);
+  EXPECT_EQ(table.slot(5)->record()->rules, records::RULESGOE);
+
+  auto idof = [&](gamewindow::GameDocument* game) {
+    for (platform::Document* d : app->documents().documents())
+      if (&dynamic_cast<gamewindow::GameWindowDocument&>(*d).game() == game) return d->id();
+    return 0;
+  };
+  // No keeps the window and sends nothing.
+  ui.answers.push_back(platform::Answer::no);
+  EXPECT_FALSE(app->documents().closedocument(idof(&own)));
+  EXPECT_EQ(ui.questions.back(), "Are you sure you want to resign now?");
+  EXPECT_EQ(table.slot(0), &own);
+  // Yes resigns.
+  ui.answers.push_back(platform::Answer::yes);
+  EXPECT_TRUE(app->documents().closedocument(idof(&own)));
+  ASSERT_TRUE(waitfor([&] { return got.contains("resign\r\n"); })) << got.toStdString();
+  EXPECT_EQ(client.gameslots[0].active, 0);
+  EXPECT_EQ(table.slot(0), nullptr);
+  // An observed game's window unobserves it, without a question.
+  const int questions = ui.questions.size();
+  EXPECT_TRUE(app->documents().closedocument(idof(table.slot(5))));
+  EXPECT_EQ(ui.questions.size(), questions);
+  EXPECT_EQ(client.gameslots[5].active, 0);
+  EXPECT_EQ(client.sendtexts[static_cast<std::size_t>((client.freeindex() + remote::queuesize - 1) % remote::queuesize)],
+            "unobserve 124\r\n");
+  // The server closes slot 6: nothing asked, nothing queued.
+  const int queued = client.freeindex();
+  table.closeclientgame(6);
+  EXPECT_EQ(app->documents().documents().size(), 0u);
+  EXPECT_EQ(client.freeindex(), queued);
+  EXPECT_EQ(ui.questions.size(), questions);
 }
 
 }  // namespace

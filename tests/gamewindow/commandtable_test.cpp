@@ -230,14 +230,14 @@ TEST_F(CommandTable, TheToolbarsCommandsStandInTheGameMenusWithTheirKeys) {
 TEST_F(CommandTable, CommandsOfLaterVersionsWaitDisabledAndSaySo) {
   open("(;SZ[9];B[aa])");
   game().setediting(true);
-  for (int id : {32807, 33004, 32959}) {
+  for (int id : {32807, 33004, 33007}) {
     EXPECT_FALSE(router.state(id).enabled) << id;
     ASSERT_NE(router.action(id), nullptr) << id;
     EXPECT_TRUE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
     EXPECT_FALSE(router.run(id)) << id;
   }
-  // The editing commands run now.
-  for (int id : {32806, 32827, 32894, 32998}) {
+  // The editing and Internet commands run now.
+  for (int id : {32806, 32827, 32894, 32998, 32959, 32952, 32951, 32953, 32956, 32961, 32969}) {
     ASSERT_NE(router.action(id), nullptr) << id;
     EXPECT_FALSE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
   }

@@ -85,6 +85,9 @@ class recordingslots : public remote::slotcallbacks {
   void clientscoring(bool) override { calls.push_back("scoring"); }
   void clientscore() override { calls.push_back("score"); }
   void clientundo(int slot) override { calls.push_back("undo " + std::to_string(slot)); }
+  void clientmove(int slot, records::packedmove move, int, int, int, int, bool) override {
+    calls.push_back("move " + std::to_string(slot) + " " + records::movetext(move, 19));
+  }
   std::vector<std::string> calls;
 };
 

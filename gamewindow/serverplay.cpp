@@ -1,0 +1,314 @@
+// Server and modem games at a game document: the moves that arrive from
+// the Internet server and from the modem link, the server's handicap,
+// undo and scoring phase, the score the computer sends for the user, the
+// Internet menu's commands and the question before the user's running
+// server game is closed.
+//
+// A move from outside is tested against the position after the record's
+// last node before it enters the record, whether or not the user is
+// looking at that node: the record never holds a move its board refused.
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/board/messages.h"
+#include "records/movenode.h"
+#include "gamewindow/gamedocument.h"
+#include "gamewindow/messages.h"
+#include "gamewindow/remotehooks.h"
+
+namespace gamewindow {
+
+using records::packedmove;
+
+namespace {
+
+// The label of a move sent to the server and not yet echoed: one
+// character, 3 when White moved, 4 when Black did.
+std::string pendinglabel(int colour) { return std::string(1, colour == records::WHITE ? '\3' : '\4'); }
+
+}  // namespace
+
+bool GameDocument::legalatend(packedmove move) const {
+  if (!record_) return false;
+  if (move.ispass()) return true;
+  if (!record_->board.onboard(move)) return false;
+  if (record_->atrecordend()) return record_->board.islegal(move, record_->rules, record_->kopoint);
+  // The position after the last node, built from the root on a board of
+  // our own: the record's board and cursor stay where the user looks.
+  std::vector<const records::movenode*> path;
+  for (const records::movenode* node = record_->endnode(); node; node = node->isroot() ? nullptr : node->parent) {
+    path.push_back(node);
+  }
+  auto board = std::make_unique<records::goboard>(record_->boardsize());
+  packedmove ko;
+  for (auto at = path.rbegin(); at != path.rend(); ++at) {
+    const records::movenode* node = *at;
+    if (!node->isroot() && !node->move.isnone()) {
+      records::stonelist taken;
+      if (!board->islegal(node->move, record_->rules, ko)) return false;
+      if (!board->boardplay(node->move, record_->rules, ko, taken)) return false;
+    }
+    auto place = [&](const records::stonelist& stones, int colour) {
+      for (packedmove entry : stones) {
+        entry.setcolour(colour);
+        records::stonelist before;
+        board->boardsetup(entry, before);
+      }
+    };
+    place(node->blacksetup, records::BLACK);
+    place(node->whitesetup, records::WHITE);
+    place(node->emptysetup, records::NOCOLOUR);
+  }
+  return board->islegal(move, record_->rules, ko);
+}
+
+bool GameDocument::playservermove(packedmove m, int whiteseconds, int blackseconds, int whitestones,
+                                  int blackstones, bool live) {
+  if (!record_ || m.isnone()) return false;
+  if (m.ispoint() && !record_->board.onboard(m)) return false;
+  if (!legalatend(m)) {
+    appendstatus("The server's move " + records::movetext(m, record_->boardsize()) +
+                 " is not legal here; it was not entered.\r\n");
+    return false;
+  }
+  if (scorespending_ != 0) scoresskipped_ = scorespending_;
+  clocks_.clock[1] = static_cast<std::int64_t>(whiteseconds) * 1000;
+  clocks_.clock[0] = static_cast<std::int64_t>(blackseconds) * 1000;
+  clocks_.otstones[1] = whitestones;
+  clocks_.otstones[0] = blackstones;
+  const bool atlast = record_->atrecordend();
+  if (atlast) {
+    savecomment();
+    if (live) stonesound(m);
+    forgetsequence();
+    // The move becomes the record's last node, and the cursor steps onto it.
+    record_->recordmove(m);
+    record_->addmove(m, false, ensureengine(), true);
+    if (live) capturesound(m);
+    if (m.ispass()) appendstatus("Pass\r\n");
+    shownode();
+    scoringmode_ = groupstatusshown_ = false;
+  } else {
+    // The user reviews an earlier move: the move joins the end only.
+    record_->recordmove(m);
+  }
+  modified_ = true;
+  updateviews();
+  showtomove();
+  if (atlast && territorymode_ && attachengine()) {
+    clearstatus();
+    if (m.ispass()) appendstatus("Pass\r\n");
+    engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+  }
+  if (live) computerturn();
+  return true;
+}
+
+void GameDocument::setserverhandicap(int count, int whiteseconds, int blackseconds, int whitestones,
+                                     int blackstones, bool live) {
+  if (!record_) return;
+  placehandicap(count);
+  record_->handicap = count;
+  record_->setrecordkomi(25);
+  record_->setproperty("komi", "0.5");
+  clocks_.clock[1] = static_cast<std::int64_t>(whiteseconds) * 1000;
+  clocks_.clock[0] = static_cast<std::int64_t>(blackseconds) * 1000;
+  clocks_.otstones[1] = whitestones;
+  clocks_.otstones[0] = blackstones;
+  updateviews();
+  showtomove();
+  // The engine is set up again, with the handicap, at its next use.
+  if (attached_ && engine_ && engine_->owner() == id_) {
+    engine_->releaseengine();
+    attached_ = false;
+  }
+  if (territorymode_ && attachengine()) {
+    clearstatus();
+    engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+  }
+  if (live) computerturn();
+}
+
+void GameDocument::setgameclocks(int whiteseconds, int blackseconds, int byoseconds) {
+  clocks_.clock[0] = clocks_.maintime[0] = static_cast<std::int64_t>(blackseconds) * 1000;
+  clocks_.clock[1] = clocks_.maintime[1] = static_cast<std::int64_t>(whiteseconds) * 1000;
+  clocks_.ottime[0] = clocks_.ottime[1] = static_cast<std::int64_t>(byoseconds) * 1000;
+  updateviews();
+  showtomove();
+}
+
+bool GameDocument::playmodemmove(packedmove m) {
+  if (!record_ || m.isnone()) return false;
+  if (m.ispoint() && (!record_->board.onboard(m) || record_->board.stoneat(m.x(), m.y()) != records::NOCOLOUR)) {
+    return false;
+  }
+  savecomment();
+  const bool tell = ensureengine();
+  if (!record_->board.islegal(m, record_->rules, record_->kopoint)) return false;
+  forgetsequence();
+  if (!record_->addmove(m, false, tell, true)) return false;
+  scoringmode_ = groupstatusshown_ = false;
+  stonesound(m);
+  capturesound(m);
+  if (kind_ == 0) modified_ = true;
+  shownode();
+  updateviews();
+  showtomove();
+  if (territorymode_ && attachengine()) {
+    clearstatus();
+    if (m.ispass()) appendstatus("Pass\r\n");
+    engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+  }
+  computerturn();
+  return true;
+}
+
+void GameDocument::relaytomodem(packedmove m) {
+  if (kind_ == 3 || (!m.ispoint() && !m.ispass())) return;
+  ModemHooks* modem = modemhooks();
+  if (!modem || !modem->ismodemgame(*this)) return;
+  // The link holds the move while an earlier one waits for its answer.
+  modem->sendmodemmove(m.ispoint() ? m.x() : -1, m.ispoint() ? m.y() : -1, m.colour(), m.ispass());
+}
+
+bool GameDocument::sendtoserver(packedmove m) {
+  if (!record_ || !ownservergame()) return false;
+  if (servercolour_ != record_->colourtomove()) {
+    appendstatus("It is not your move\r\n");
+    return true;
+  }
+  ServerHooks* server = serverhooks();
+  if (m.ispass()) {
+    if (gamesettings().passsound) playsound(4);
+  } else if (m.ispoint()) {
+    // Cleared with the labels when the server's echo enters the record.
+    record_->board.setlabel(m.x(), m.y(), pendinglabel(record_->colourtomove()));
+  }
+  if (server) server->sendservermove(m);
+  return true;
+}
+
+void GameDocument::undolastmove() {
+  if (!record_ || record_->endnode() == record_->root()) return;
+  if (record_->atrecordend()) {
+    backonemove();
+    shownode();
+  }
+  forgetsequence();
+  record_->dropendmove();
+  refreshterritory();
+  showtomove();
+  updateviews();
+  computerturn();
+}
+
+void GameDocument::setscoringmode(bool on) {
+  serverscoring_ = on;
+  if (!record_) return;
+  for (records::pointlabel& cell : record_->board.labels) cell[0] = 0;
+}
+
+void GameDocument::requestscore() {
+  if (!attachengine()) return;
+  if (scorespending_ != 0) ++scoresskipped_;
+  ++scorespending_;
+  if (scorespending_ == scoresskipped_) --scoresskipped_;
+  engine_->score(id_, record_->handicap, record_->boardsize(), -1, gamesettings().rules, false);
+}
+
+void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
+  if (scorespending_ > 0) --scorespending_;
+  if (scoresskipped_ > 0) {
+    --scoresskipped_;
+    return;
+  }
+  if (!record_) return;
+  const int n = record_->boardsize();
+  constexpr int points = 362;
+  auto deadat = [&](int x, int y) {
+    const std::size_t k = static_cast<std::size_t>(points + y * n + x);
+    return k < block.size() && block[k] != 0;
+  };
+  if (ownservergame() && serverscoring_ && computercolour_ != 2) {
+    // The computer scored for the user: one stone of each dead group goes
+    // to the server, which removes the groups one by one.
+    std::vector<int> marks(static_cast<std::size_t>(n * n), 0);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) marks[static_cast<std::size_t>(y * n + x)] = deadat(x, y) ? 1 : 0;
+    record_->board.onepergroup(marks.data());
+    if (ServerHooks* server = serverhooks()) server->senddeadstones(marks, n);
+    return;
+  }
+  appendstatus("\r\nClick on a group to change its life/death status.\r\n");
+  const bool half = record_->komi % 50 != 0;
+  std::string line;
+  if (half) {
+    if (s == -1) line = board::formatmessage(board::getstring(29, 31), {});
+    else if (s == 0) line = board::formatmessage(board::getstring(29, 32), {});
+    else if (s < -1) line = board::formatmessage(board::getstring(29, 33), {static_cast<long long>(-1 - s)});
+    else line = board::formatmessage(board::getstring(29, 34), {static_cast<long long>(s)});
+  } else if (s < 0) {
+    line = board::formatmessage(board::getstring(29, 35), {static_cast<long long>(-s)});
+  } else if (s > 0) {
+    line = board::formatmessage(board::getstring(29, 36), {static_cast<long long>(s)});
+  } else {
+    line = board::getstring(29, record_->rules == records::RULESGOE ? 38 : 37);
+  }
+  appendstatus("\r\n" + line);
+  if (record_->rules == records::RULESCHINESE && record_->handicap > 1) {
+    appendstatus("\r\n(Including " + std::to_string(record_->handicap) + " points handicap).");
+  }
+  if (record_->komi != 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, "\r\n(Including %.1f points komi).", record_->komi / 50.0);
+    appendstatus(text);
+  }
+  appendstatus("\r\n\r\n");
+  bool anydead = false;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (deadat(x, y)) {
+        record_->board.label(x, y)[0] =
+            static_cast<char>(static_cast<unsigned char>(record_->board.label(x, y)[0]) | records::HIGHLIGHTBIT);
+        anydead = true;
+      }
+  if (anydead) appendstatus(board::getstring(29, 11) + "\r\n");
+  updateviews();
+}
+
+void GameDocument::appendcomment(const std::string& text) {
+  if (!record_) return;
+  const bool was = modified_;
+  record_->addtoendcomment(text);
+  shownode();
+  if (kind_ == 0 || kind_ == 2) {
+    modified_ = true;
+  } else {
+    modified_ = was;
+  }
+  updateviews();
+}
+
+void GameDocument::onmatchcommand(const char* text) {
+  if (ServerHooks* server = serverhooks()) server->sendmatchcommand(text);
+}
+
+void GameDocument::onaddtime() {
+  if (ServerHooks* server = serverhooks(); server && server->connected()) server->sendcommand("addtime 1");
+}
+
+void GameDocument::ontalk() {
+  if (ServerHooks* server = serverhooks(); server && server->matchinprogress()) server->openchat();
+}
+
+void GameDocument::onkibitz() {
+  if (ServerHooks* server = serverhooks()) server->openkibitz(clientslot_);
+}
+
+bool GameDocument::mayclose() {
+  if (!ownservergame() || gameisover()) return true;
+  return askquestion("Are you sure you want to resign now?");
+}
+
+}  // namespace gamewindow
