@@ -182,7 +182,8 @@ void CParloApp::registertemplates() {
   documents_.registertemplate(make(".sgf", "SGFGoFile", "SGF files (*.sgf)", kinds_.sgf));
   documents_.registertemplate(make(".go", "IshiGoFile", "Ishi Go files (*.go)", kinds_.game));
   documents_.registertemplate(make(".prb", "GoProblems", "Go Problem files (*.prb)", kinds_.problem));
-  documents_.addtemplate(make(".jos", "JosekiTutor", "Joseki tutor (*.jos)", kinds_.joseki));
+  // The joseki tutor is only ever made new, never picked by extension.
+  joseki_ = &documents_.addtemplate(make(".jos", "JosekiTutor", "Joseki tutor (*.jos)", kinds_.joseki));
 }
 
 namespace {
@@ -279,6 +280,9 @@ void CParloApp::bindcommands() {
   commands_.oncommand(cmd::studyfuseki, [this] {
     if (auto* fuseki = templatebyextension(documents_, ".glb")) documents_.newdocument(*fuseki);
   });
+  commands_.oncommand(cmd::studyjoseki, [this] {
+    if (joseki_) documents_.newdocument(*joseki_);
+  });
   for (int i = 0; i < platform::RecentFiles::capacity; ++i) {
     commands_.oncommand(
         cmd::recentfile + i,
@@ -299,11 +303,6 @@ void CParloApp::bindcommands() {
     }
   } else if (!kinds_.joseki) {
     router_.setpending(cmd::studyjoseki, gamewindowspending);
-  }
-  if (gamewindows) {
-    // Problem files open and are solved and edited; a new empty set comes later.
-    router_.setpending(cmd::newproblemfile,
-                       QStringLiteral("Not available yet: new problem sets come in a later version."));
   }
   if (gamewindows && kinds_.pendingcommands) kinds_.pendingcommands(router_);
   for (int id : pendingservercommands) router_.setpending(id, serverpending);
