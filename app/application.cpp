@@ -192,7 +192,8 @@ void CParloApp::registertemplates() {
   documents_.registertemplate(make(".prb", "GoProblems", "Go Problem files (*.prb)", kinds_.problem));
   // The joseki library opens in a game window, its editor.
   documents_.registertemplate(make(".jlb", "JosekiLibrary", "Joseki libraries (*.jlb)", kinds_.game));
-  documents_.addtemplate(make(".jos", "JosekiTutor", "Joseki tutor (*.jos)", kinds_.joseki));
+  // The joseki tutor is only ever made new, never picked by extension.
+  joseki_ = &documents_.addtemplate(make(".jos", "JosekiTutor", "Joseki tutor (*.jos)", kinds_.joseki));
 }
 
 namespace {
@@ -314,6 +315,9 @@ void CParloApp::bindcommands() {
   commands_.oncommand(cmd::studyfuseki, [this] {
     if (auto* fuseki = templatebyextension(documents_, ".glb")) documents_.newdocument(*fuseki);
   });
+  commands_.oncommand(cmd::studyjoseki, [this] {
+    if (joseki_) documents_.newdocument(*joseki_);
+  });
   for (int i = 0; i < platform::RecentFiles::capacity; ++i) {
     commands_.oncommand(
         cmd::recentfile + i,
@@ -334,11 +338,6 @@ void CParloApp::bindcommands() {
     }
   } else if (!kinds_.joseki) {
     router_.setpending(cmd::studyjoseki, gamewindowspending);
-  }
-  if (gamewindows) {
-    // Problem files open and are solved and edited; a new empty set comes later.
-    router_.setpending(cmd::newproblemfile,
-                       QStringLiteral("Not available yet: new problem sets come in a later version."));
   }
   if (gamewindows && kinds_.pendingcommands) kinds_.pendingcommands(router_);
   for (int id : pendingservercommands) router_.setpending(id, serverpending);

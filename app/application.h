@@ -109,6 +109,7 @@ class CParloApp : public QObject {
   commandline line_;
   platform::CommandRouter router_;
   platform::DocumentManager documents_;
+  platform::DocumentTemplate* joseki_ = nullptr;  // the joseki tutor's template
   std::unique_ptr<platform::Poster> poster_;
   platform::CommandTarget commands_;
   std::unique_ptr<CMainFrame> frame_;

@@ -14,10 +14,17 @@ windowkinds gamewindowkinds() {
   });
   // "Add Game(s) to Database ..." of every game window opens the import.
   gamewindow::setimporthandler(&editors::addgamestodatabase);
+  // The problem-test mode of the command line reaches the problem sets.
+  gamewindow::setproblemtestmode([] {
+    CParloApp* application = theapp();
+    return application ? application->testmode() : 0;
+  });
   windowkinds kinds;
   kinds.game = games.game;
   kinds.sgf = games.game;
-  kinds.problem = games.game;
+  kinds.problem = games.problem;
+  kinds.fuseki = games.fuseki;
+  kinds.joseki = games.joseki;
   kinds.view = games.view;
   kinds.menus = games.menus;
   kinds.menusfor = games.menusfor;

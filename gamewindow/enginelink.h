@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/knowledge/learnrecord.h"
 #include "engineservice/enginehost.h"
@@ -76,6 +78,27 @@ class EngineLink {
   // without learning databases drops both and answers false.
   virtual bool learngame(documentid, std::unique_ptr<knowledge::learnrecord>) { return false; }
   virtual void savegamedb() {}
+
+  // ---- The tutors' questions: synchronous, answered only to the owner ----
+  // Points are engine points (y * size + x); none of these take the engine.
+  // Whether the engine is free to answer a question now (not searching).
+  virtual bool idle() const { return true; }
+  // Whether the joseki library (or the learning database) knows the move
+  // for the colour in the owner's position: non-zero when it does.
+  virtual int isjoseki(documentid, records::packedmove, int /*colour*/) { return 0; }
+  virtual int isfuseki(documentid, records::packedmove, int /*colour*/) { return 0; }
+  // The library's first move for the colour in the corner (0..3); the pass
+  // point (362) or any point off the board when it has none.
+  virtual int onejoseki(documentid, int /*corner*/, int /*colour*/) { return 362; }
+  // Every book continuation of the corner as one letter per point (361
+  // entries; 0 none); the answer is their count.
+  virtual int josekilabels(documentid, int /*corner*/, int /*colour*/, std::vector<std::uint8_t>& labels) {
+    labels.assign(361, 0);
+    return 0;
+  }
+  // The moves the learning database has seen in the position for the
+  // colour, with how often each was seen.
+  virtual std::vector<std::pair<int, int>> seenmoves(documentid, int /*colour*/) { return {}; }
 };
 
 }  // namespace gamewindow

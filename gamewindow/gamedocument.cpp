@@ -18,6 +18,19 @@ namespace gamewindow {
 
 using records::packedmove;
 
+namespace {
+
+std::function<int()>& testmodesource() {
+  static std::function<int()> source;
+  return source;
+}
+
+}  // namespace
+
+void setproblemtestmode(std::function<int()> mode) { testmodesource() = std::move(mode); }
+
+int problemtestmode() { return testmodesource() ? testmodesource()() : 0; }
+
 std::string saveextensionproblem(const std::string& path, bool library) {
   const std::string extension = lowercaseextension(path);
   if (extension == "prb") return "Use Problems/Add to Problem File to change a .prb file";
@@ -38,6 +51,8 @@ GameDocument::GameDocument(EngineLink* engine, QObject* parent, documentid id)
   computercolour_ = gamesettings().computerplays;
   pendingtimer_.setSingleShot(true);
   connect(&pendingtimer_, &QTimer::timeout, this, &GameDocument::playpendingmove);
+  tutortimer_.setSingleShot(true);
+  connect(&tutortimer_, &QTimer::timeout, this, &GameDocument::playtutormove);
 }
 
 GameDocument::~GameDocument() {
@@ -237,6 +252,8 @@ int GameDocument::movenumber() const { return record_ ? record_->nodenumber() : 
 
 void GameDocument::deletecontents() {
   pendingtimer_.stop();
+  tutortimer_.stop();
+  josekianswer_ = {};
   scoresskipped_ = scorespending_ = 0;
   computermoved_ = false;
   if (attached_) detachengine();
@@ -324,9 +341,11 @@ bool GameDocument::newgame(const NewGameChoices& c) {
 }
 
 bool GameDocument::newgamerecord() {
-  const GameSettings& s = gamesettings();
+  GameSettings& s = gamesettings();
   forgetsequence();
   pendingtimer_.stop();
+  tutortimer_.stop();
+  josekianswer_ = {};
   record_.reset();
   busy_ = gameover_ = false;
   scoresskipped_ = scorespending_ = 0;
@@ -340,6 +359,20 @@ bool GameDocument::newgamerecord() {
   char komi[32];
   std::snprintf(komi, sizeof komi, "%1.1f", s.komi / 50.0);
   record_->setproperty("komi", komi);
+
+  if (tutor) {
+    // A tutor answers only once told which colour to play.
+    s.computerplays = 2;
+    writegamesettings();
+    modified_ = false;
+    updateviews(hintall);
+    showtomove();
+    if (kind_ == 3 ? showjoseki_ && attachengine() : attachengine()) {
+      record_->board.clearlabels();
+      engine_->getsuggestions(id_, kind_ == 3 ? 1 : 8192, record_->colourtomove());
+    }
+    return true;
+  }
 
   const std::string rank = recordranktext(s.rating);
   auto setplayer = [&](int colour, bool computer) {
@@ -431,6 +464,7 @@ void GameDocument::boardclick(int x, int y) {
     return;
   }
   if (x < 0 || y < 0 || x >= record_->boardsize() || y >= record_->boardsize()) return;
+  tutortimer_.stop();
   forgetsequence();
   savecomment();
   if (kind_ != 3) clearstatus();
@@ -488,7 +522,7 @@ void GameDocument::boardclick(int x, int y) {
     return;
   }
 
-  const bool allowed = editing_ || (record_->atend() && kind_ == 0);
+  const bool allowed = editing_ || (record_->atend() && kind_ == 0) || tutorallows(m);
   if (!allowed) {
     if (gamesettings().badguesssound) playsound(6);
     if (kind_ == 2 && judge_) {
@@ -517,6 +551,8 @@ void GameDocument::boardclick(int x, int y) {
 bool GameDocument::playusermove(packedmove m) {
   if (!record_) return false;
   computermoved_ = false;
+  // The joseki tutor studies the corner of the first move.
+  if (kind_ == 3 && record_->atroot() && m.ispoint()) josekicorner_ = josekicornerof(m.x(), m.y());
   const bool tell = ensureengine();
   if (!record_->board.islegal(m, record_->rules, record_->kopoint)) return false;
   if (!record_->addmove(m, false, tell, true)) return false;
@@ -528,6 +564,14 @@ bool GameDocument::playusermove(packedmove m) {
   if (kind_ == 0 || kind_ == 2 || kind_ == 4) modified_ = true;
   if (m.ispass() && record_->isgameover()) {
     appendstatus("Game over.  Calculating the score.\r\n");
+  } else if (kind_ == 3) {
+    if (showjoseki_ && record_->colourtomove() != computercolour_ && attachengine()) {
+      record_->board.clearlabels();
+      engine_->getsuggestions(id_, 1, record_->colourtomove());
+    }
+  } else if (kind_ == 1 && attachengine()) {
+    record_->board.clearlabels();
+    if (record_->showchildren()) engine_->getsuggestions(id_, 8192, record_->colourtomove());
   }
   clocks_.countmove(m.colour());
   return true;
@@ -564,7 +608,11 @@ void GameDocument::onpass() {
 }
 
 void GameDocument::computerturn() {
-  if (!record_ || kind_ == 1 || kind_ == 3) return;
+  if (!record_) return;
+  if (kind_ == 1 || kind_ == 3) {
+    tutorturn();
+    return;
+  }
   if (computercolour_ != 2 && !attachengine()) {
     computercolour_ = 2;
     updateviews();
@@ -578,7 +626,7 @@ void GameDocument::computerturn() {
   const GameSettings& s = gamesettings();
   MoveRequest request;
   request.document = id_;
-  request.randomize = s.randomize;
+  request.randomize = s.randomize && problemtestmode() == 0;
   request.colour = c;
   request.handicap = record_->handicap;
   request.rules = record_->rules;
@@ -610,7 +658,14 @@ void GameDocument::computerplays(int colour) {
     engine_->releaseengine();
     attached_ = false;
   }
-  if (kind_ == 0 && attachengine()) {
+  if (kind_ == 1 || kind_ == 3) {
+    // The tutors answer for one colour; Both in the fuseki tutor swaps it.
+    if (colour == 3) {
+      computercolour_ = kind_ == 1 ? (computercolour_ == 1 ? 0 : 1) : 2;
+    } else {
+      computercolour_ = colour;
+    }
+  } else if (kind_ == 0 && attachengine()) {
     savecomment();
     computercolour_ = colour;
   } else {
@@ -628,7 +683,7 @@ void GameDocument::enginemove(std::uint16_t value) {
   }
   const packedmove m(value);
   const int mover = m.isnone() ? record_->colourtomove() : m.colour();
-  const int pause = level_[mover & 1] >= 4 ? quickpause : slowpause;
+  const int pause = problemtestmode() != 0 ? 0 : level_[mover & 1] >= 4 ? quickpause : slowpause;
   pendingmove_ = value;
   // The user sees the pause; the window keeps working meanwhile.
   pendingtimer_.start(static_cast<int>(pause * pausescale_));
@@ -684,8 +739,10 @@ void GameDocument::playpendingmove() {
       detachengine();
     } else {
       storeclocks();
-      stonesound(m);
-      capturesound(m);
+      if (problemtestmode() == 0) {
+        stonesound(m);
+        capturesound(m);
+      }
       shownode();
       relaytomodem(m);
       clocks_.countmove(m.colour());
@@ -715,6 +772,7 @@ void GameDocument::playpendingmove() {
     }
   }
   updateviews();
+  if (kind_ == 2 && judge_) judge_->computermoved();
   if (!gameover_ && kind_ != 5) computerturn();
 }
 

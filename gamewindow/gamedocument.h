@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,34 @@ class ProblemJudge {
   // `first`: the move was the problem's first.
   virtual void followed(bool first) = 0;
   virtual void refused(bool atroot) = 0;
+  // The computer's move was played (the problem-test modes).
+  virtual void computermoved() {}
 };
+
+// The program's problem-test mode from its command line: 0 none, 1
+// "problem", 2 "fullproblem", 3 "ldproblem". In a test mode the computer
+// plays the side to move of each problem without pauses or random
+// choice, and the result goes to a log.
+void setproblemtestmode(std::function<int()> mode);
+int problemtestmode();
+
+// The corner (0 upper left, 1 upper right, 2 lower left, 3 lower right)
+// a joseki move at (x, y) of the 19x19 board belongs to; the centre lines
+// belong with the lower-numbered corner.
+int josekicornerof(int x, int y);
+
+// The tutors' choices, drawn uniformly from [0, total) by `random`:
+// - of the library's letters (one per point, 361 entries) a point by weight,
+//   "J" 5, "F" and "T" 1, others 0; -1 when the weights add to 0;
+// - of the learned moves (point, times seen) a point in proportion to how
+//   often it was seen; -1 when none was.
+int pickjosekipoint(const std::vector<std::uint8_t>& labels, std::mt19937& random);
+int pickseenpoint(const std::vector<std::pair<int, int>>& seen, std::mt19937& random);
+
+// The joseki tutor's legend, shown when it opens and when its library's
+// moves are turned on.
+inline constexpr const char* josekilegend[4] = {"J-Joseki move\r\n", "X-Bad move\r\n", "T-Trick move\r\n",
+                                                "F-Follow up move\r\n"};
 
 // What the New Game dialog hands back.
 struct NewGameChoices {
@@ -149,6 +177,12 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // Takes a record read from a file (the document owns it from now on).
   void setrecord(std::unique_ptr<records::gametree> record);
   void deletecontents();
+  // The tutors (tutors.cpp): kind 1 the fuseki tutor, 3 the joseki tutor,
+  // on an empty 19x19 board; false when no record could be made.
+  bool newtutor(int kind);
+  // An empty problem set (newproblemset.cpp): a 13x13 board in setup mode
+  // with editing on, problem 1 of the file at `path`.
+  bool startproblemset(const std::string& path);
   // Opens a game record file by its extension (openbykind.cpp): the
   // record, the summary in the status pane and the clocks of its time
   // limit. False, after saying why, when the file is refused or unread.
@@ -276,6 +310,15 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // A game read to be continued: clocks, ranked mark and the computer's
   // colours and levels from the players named in the record.
   void playersfromrecord();
+
+  // ---- Tutors (tutors.cpp) --------------------------------------------------------
+  // Joseki Moves: the library's moves shown as letters on the board.
+  void onjosekimoves();
+  int josekicorner() const { return josekicorner_; }
+  // Tests: a fixed seed for the tutors' choices.
+  void seedtutor(unsigned value) { tutorrandom_.seed(value); }
+  // The tutor's move waits for its pause.
+  bool tutorpending() const { return tutortimer_.isActive(); }
 
   // ---- Level, rules and computer settings (levelcommands.cpp) -------------------------
   void onlevel(int level);
@@ -449,6 +492,21 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void readtimes();
   // The territory refresh after a step when territory is shown.
   void refreshterritory();
+  // The tutors' steps (tutors.cpp).
+  bool tutorforward();
+  bool playtutorpoint(int point);
+  bool tutorallows(records::packedmove m);
+  void tutorturn();
+  void playtutormove();
+  void aftertutormove(records::packedmove m);
+  // Whether the joseki library has a move in this position; asked once
+  // per position while this window owns an idle engine, -1 when unknown.
+  int josekiforward() const;
+  // One step back that also deletes the move left (the tutors keep no
+  // lines); false at the root.
+  bool backanddelete();
+  // Back 10 and Start's step: the fuseki tutor deletes what it leaves.
+  bool backstep();
 
   static documentid nextid();
 
@@ -485,6 +543,16 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool showreasons_ = false;
   bool reasonstocomments_ = false;
   bool showjoseki_ = false;
+  int josekicorner_ = 0;
+  std::mt19937 tutorrandom_{std::random_device{}()};
+  QTimer tutortimer_;
+  struct JosekiAnswer {
+    bool known = false;
+    std::uint64_t node = 0;
+    int number = -1, corner = -1, colour = -1;
+    bool hasmove = false;
+  };
+  mutable JosekiAnswer josekianswer_;
   int clientslot_ = -1;
   int servercolour_ = 2;
   bool serverscoring_ = false;

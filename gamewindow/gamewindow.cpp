@@ -173,8 +173,9 @@ void storeprogramsettings() {
 
 // ---- Document ---------------------------------------------------------------------
 
-GameWindowDocument::GameWindowDocument(EngineLink* engine)
+GameWindowDocument::GameWindowDocument(EngineLink* engine, QString newkind)
     : engine_(engine),
+      newkind_(newkind.toLower()),
       game_(std::make_unique<GameDocument>(engine, nullptr, static_cast<documentid>(id()))) {
   connect(game_.get(), &GameDocument::changed, this, [this] { setmodified(game_->modified()); });
   bindcommands();
@@ -212,6 +213,14 @@ void GameWindowDocument::setpathname(const QString& path) {
 
 bool GameWindowDocument::newdocument() {
   loadprogramsettings();
+  if (newkind_.startsWith(QLatin1String(".prb"))) return newproblemset();
+  if (newkind_.startsWith(QLatin1String(".glb")) || newkind_.startsWith(QLatin1String(".jos"))) {
+    const bool joseki = newkind_.startsWith(QLatin1String(".jos"));
+    if (!game_->newtutor(joseki ? 3 : 1)) return false;
+    settitle(joseki ? QStringLiteral("Joseki Tutor") : QStringLiteral("Fuseki Tutor"));
+    setmodified(false);
+    return true;
+  }
   GameSettings& s = gamesettings();
   NewGameChoices choices = choicesfromsettings(s);
   platform::Settings& stored = platform::gosettings();
@@ -390,6 +399,9 @@ GameWindowKinds gamewindowkinds(ServiceEngineLink::Provider service) {
   // go to the program's settings and are written at once.
   setsettingswriter([](const GameSettings&) { storeprogramsettings(); });
   kinds.game = [link] { return std::make_unique<GameWindowDocument>(link.get()); };
+  kinds.problem = [link] { return std::make_unique<GameWindowDocument>(link.get(), QStringLiteral(".prb")); };
+  kinds.fuseki = [link] { return std::make_unique<GameWindowDocument>(link.get(), QStringLiteral(".glb")); };
+  kinds.joseki = [link] { return std::make_unique<GameWindowDocument>(link.get(), QStringLiteral(".jos")); };
   kinds.result = [](platform::Document& document, engineservice::resultmessage&& message) {
     if (auto* game = dynamic_cast<GameWindowDocument*>(&document)) game->game().engineresult(message);
   };

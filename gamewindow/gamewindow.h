@@ -28,7 +28,10 @@ class ProblemSet;
 class GameWindowDocument : public platform::Document {
   Q_OBJECT
  public:
-  explicit GameWindowDocument(EngineLink* engine);
+  // `newkind`: the extension of the template that makes the document new
+  // (".prb" an empty problem set, ".glb" the fuseki tutor, ".jos" the
+  // joseki tutor, any other a game from the New Game dialog).
+  explicit GameWindowDocument(EngineLink* engine, QString newkind = QStringLiteral(".go"));
   ~GameWindowDocument() override;
   GameDocument& game() { return *game_; }
 
@@ -45,10 +48,14 @@ class GameWindowDocument : public platform::Document {
   // The problem set of a ".prb" window (problemcommands.cpp).
   ProblemSet* problems() const { return problems_.get(); }
   bool openproblems(const QString& path);
+  // A new, empty problem file at a path the user names (problemcommands.cpp).
+  bool newproblemset();
 
  private:
   void bindcommands();
+  ProblemSet& problemset();
   EngineLink* engine_;
+  QString newkind_;
   std::unique_ptr<GameDocument> game_;
   std::unique_ptr<ProblemSet> problems_;
 };
@@ -56,6 +63,9 @@ class GameWindowDocument : public platform::Document {
 // Where Save As asks for a file name; tests install an answer.
 using SaveNameAsker = std::function<QString(const QString& suggested)>;
 SaveNameAsker setsavenameasker(SaveNameAsker asker);
+// Where a new problem set asks for its file; tests install an answer.
+using NewSetAsker = std::function<QString()>;
+NewSetAsker setnewsetasker(NewSetAsker asker);
 
 class GameWindow : public QWidget, public DocumentWindow {
   Q_OBJECT
@@ -119,6 +129,8 @@ int boardwidthfor(int width, int height);
 // Results of the engine reach a game window's document through `result`.
 struct GameWindowKinds {
   std::function<std::unique_ptr<platform::Document>()> game;
+  // The problem-set template's and the tutors' documents.
+  std::function<std::unique_ptr<platform::Document>()> problem, fuseki, joseki;
   std::function<QWidget*(platform::Document&)> view;
   std::function<void(QMenuBar&, platform::CommandRouter&)> menus;
   std::function<void(platform::Document&, engineservice::resultmessage&&)> result;

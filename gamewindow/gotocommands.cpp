@@ -18,9 +18,10 @@ bool GameDocument::gotomove(unsigned n) {
   while (!record_->atend() && static_cast<unsigned>(record_->nodenumber()) < n) {
     if (!forwardonemove()) break;
   }
-  // The joseki tutor deletes the moves it goes back over; that comes with
-  // the tutor, so every kind steps back here.
-  while (!record_->atroot() && static_cast<unsigned>(record_->nodenumber()) > n) backonemove();
+  // The joseki tutor deletes the moves it goes back over.
+  while (!record_->atroot() && static_cast<unsigned>(record_->nodenumber()) > n) {
+    if (!(kind_ == 3 ? backanddelete() : backonemove())) break;
+  }
   showtomove();
   if (kind_ == 3) {
     if (showjoseki_ && attachengine()) {

@@ -18,11 +18,17 @@ bool GameDocument::prepnavigate() {
   if (kind_ != 3) clearstatus();
   savecomment();
   forgetsequence();
+  tutortimer_.stop();
   return true;
 }
 
 bool GameDocument::forwardonemove() {
-  if (!record_ || record_->atend()) return false;
+  if (!record_) return false;
+  // The fuseki tutor always, the joseki tutor while its library has a
+  // move here, step by the knowledge base instead of the record.
+  if (kind_ == 1) return tutorforward();
+  if (kind_ == 3 && josekiforward() != 0 && tutorforward()) return true;
+  if (record_->atend()) return false;
   if (scorespending_ != 0) scoresskipped_ = scorespending_;
   if (engine_ && engine_->owner() != id_) attached_ = false;
   const bool tell = ensureengine();
@@ -42,6 +48,8 @@ bool GameDocument::backonemove() {
   record_->stepback(ensureengine(), true);
   return true;
 }
+
+bool GameDocument::backstep() { return kind_ == 1 ? backanddelete() : backonemove(); }
 
 void GameDocument::backtostart() {
   while (backonemove()) {
@@ -67,7 +75,12 @@ void GameDocument::refreshaftermove() {
   if (record_ && kind_ == 1 && attachengine()) {
     record_->board.clearlabels();
     if (record_->showchildren()) engine_->getsuggestions(id_, 8192, record_->colourtomove());
-  } else if (kind_ != 3) {
+  } else if (kind_ == 3) {
+    if (record_ && showjoseki_ && attachengine()) {
+      record_->board.clearlabels();
+      engine_->getsuggestions(id_, 1, record_->colourtomove());
+    }
+  } else {
     refreshterritory();
   }
   shownode();
@@ -82,6 +95,8 @@ bool GameDocument::canback() const {
 bool GameDocument::canforward() const {
   if (!record_) return false;
   if (kind_ == 1) return true;
+  // Enabled unless the library is known to have no move here.
+  if (kind_ == 3 && josekiforward() != 0) return true;
   if (record_->atend()) return false;
   return !(kind_ == 2 && levelproblems_ && !answered_ && !editing_);
 }
@@ -95,7 +110,7 @@ bool GameDocument::cannextvariation() const {
 }
 
 void GameDocument::onforward1() {
-  if (!record_ || (kind_ != 1 && record_->atend())) return;
+  if (!record_ || (kind_ != 1 && record_->atend() && !(kind_ == 3 && josekiforward() != 0))) return;
   if (!prepnavigate()) return;
   if (!forwardonemove()) return;
   const records::packedmove m = record_->currentmove();
@@ -105,7 +120,7 @@ void GameDocument::onforward1() {
 }
 
 void GameDocument::onforward10() {
-  if (!record_ || (kind_ != 1 && record_->atend())) return;
+  if (!record_ || (kind_ != 1 && record_->atend() && !(kind_ == 3 && josekiforward() != 0))) return;
   if (!prepnavigate()) return;
   {
     WaitCursor wait;
@@ -120,7 +135,7 @@ void GameDocument::onforward10() {
 }
 
 void GameDocument::ongotoend() {
-  if (!record_ || (kind_ != 1 && record_->atend())) return;
+  if (!record_ || (kind_ != 1 && record_->atend() && !(kind_ == 3 && josekiforward() != 0))) return;
   if (!prepnavigate()) return;
   {
     WaitCursor wait;
@@ -132,8 +147,12 @@ void GameDocument::ongotoend() {
 void GameDocument::onback1() {
   if (!record_ || record_->atroot()) return;
   if (!prepnavigate()) return;
-  // The fuseki tutor's Back deletes the move; that comes with the tutor.
-  if (backonemove()) refreshaftermove();
+  // The fuseki tutor keeps no lines: its Back deletes the move.
+  if (kind_ == 1) {
+    ondeletelastmove();
+  } else if (backonemove()) {
+    refreshaftermove();
+  }
 }
 
 void GameDocument::onback10() {
@@ -141,7 +160,7 @@ void GameDocument::onback10() {
   if (!prepnavigate()) return;
   {
     WaitCursor wait;
-    for (int i = 0; i < 10 && backonemove(); ++i) updateviews(hintnow);
+    for (int i = 0; i < 10 && backstep(); ++i) updateviews(hintnow);
   }
   refreshaftermove();
 }
@@ -151,7 +170,7 @@ void GameDocument::ongotostart() {
   if (!prepnavigate()) return;
   {
     WaitCursor wait;
-    while (backonemove()) updateviews(hintnow);
+    while (backstep()) updateviews(hintnow);
   }
   refreshaftermove();
 }

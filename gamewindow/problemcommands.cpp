@@ -1,5 +1,6 @@
 #include "gamewindow/problemcommands.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "gamewindow/gamewindow.h"
@@ -109,6 +111,9 @@ void installproblemhost() {
     if (rundialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
     return dialog.selectedFiles().front().toStdString();
   };
+  // The end of a problem-test run ends the program once the events
+  // under way are done.
+  h.endtest = [] { QTimer::singleShot(0, qApp, &QApplication::closeAllWindows); };
   h.userfolder = (platform::folders().data + QStringLiteral("Problems")).toStdString();
   if (!platform::folders().program.isEmpty()) {
     h.shippedfolder = (platform::folders().program + QStringLiteral("Problems")).toStdString();
@@ -135,7 +140,7 @@ void saveasproblem(GameDocument& document) {
   if (!path.empty()) saveasproblemto(document, path);
 }
 
-bool GameWindowDocument::openproblems(const QString& path) {
+ProblemSet& GameWindowDocument::problemset() {
   installproblemhost();
   if (!problems_) {
     problems_ = std::make_unique<ProblemSet>(*game_);
@@ -146,7 +151,11 @@ bool GameWindowDocument::openproblems(const QString& path) {
                                       std::to_string(problems_->number())));
     });
   }
-  return problems_->open(path.toStdString());
+  return *problems_;
+}
+
+bool GameWindowDocument::openproblems(const QString& path) {
+  return problemset().open(path.toStdString());
 }
 
 }  // namespace gamewindow

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "gamewindow/lowercase.h"
@@ -45,6 +47,10 @@ ProblemSet::ProblemSet(GameDocument& document, QObject* parent)
     if (document_.forwardonemove()) document_.refreshaftermove();
   });
   connect(&replaytimer_, &QTimer::timeout, this, [this] { replaystep(); });
+  testtimer_.setSingleShot(true);
+  connect(&testtimer_, &QTimer::timeout, this, [this] {
+    if (!nextproblem()) endofset();
+  });
   document_.setproblemjudge(this);
 }
 
@@ -62,6 +68,7 @@ void ProblemSet::cancelsteps() {
   if (replytimer_.isActive()) document_.setbusy(false);
   replytimer_.stop();
   replaytimer_.stop();
+  testtimer_.stop();
   replay_.clear();
 }
 
@@ -77,6 +84,16 @@ bool ProblemSet::open(const std::string& path) {
   levelproblems_ = true;
   document_.setlevelproblems(true);
   return nextproblem();
+}
+
+void ProblemSet::startnew(const std::string& path) {
+  cancelsteps();
+  path_ = path;
+  number_ = 1;
+  levelproblems_ = false;
+  firstcorrect_ = false;
+  document_.setproblemnumber(1);
+  document_.setanswered(false);
 }
 
 void ProblemSet::settitle() {
@@ -123,7 +140,56 @@ bool ProblemSet::loadproblem(const std::string& path, int number) {
   document_.emptystatus();
   document_.refreshviews();
   emit problemchanged();
+  if (problemtestmode() != 0) starttest();
   return true;
+}
+
+// ---- Problem-test modes -----------------------------------------------------------
+
+void ProblemSet::starttest() {
+  document_.setcomputercolour(document_.recordcolourtomove());
+  if (problemsdone_ == 0 && testlog_.empty()) {
+    // The log lies beside the problem file, named for it with ".out".
+    fs::path log(path_);
+    log.replace_extension(".out");
+    testlogpath_ = log.string();
+    const std::time_t t = std::time(nullptr);
+    char clock[16] = "00:00:00";
+    if (const std::tm* local = std::localtime(&t)) std::strftime(clock, sizeof clock, "%H:%M:%S", local);
+    writetestlog("Testing on problems from " + path_ + " at " + clock + "\n");
+  }
+  document_.computerturn();
+}
+
+void ProblemSet::writetestlog(const std::string& line) {
+  testlog_ += line;
+  if (testlogpath_.empty() || testlogfailed_) return;
+  // The whole log is written again each time, so it is never half a line.
+  std::string error;
+  if (!platform::writefilesafely(testlogpath_, testlog_, &error)) {
+    testlogfailed_ = true;
+    showmessage("Can't open log file");
+  }
+}
+
+void ProblemSet::computermoved() {
+  if (problemtestmode() == 0) return;
+  records::gametree* record = document_.record();
+  if (!record) return;
+  ++problemsdone_;
+  const packedmove m = record->currentmove();
+  const char colour = m.colour() == records::BLACK ? 'B' : m.colour() == records::WHITE ? 'W' : 'E';
+  const bool correct = record->iscorrect();
+  if (correct) ++correctfirst_;
+  writetestlog("Problem " + std::to_string(number_) + " - Computer moved " + colour + " " +
+               records::movetext(m, record->boardsize()) + " -" + (correct ? " Correct." : " WRONG!") +
+               "  evals:0\n");
+  // The next problem follows after a short look at the answer.
+  testtimer_.start(static_cast<int>(200 * pausescale_));
+}
+
+void ProblemSet::endofset() {
+  if (host().endtest) host().endtest();
 }
 
 // ---- Judging ---------------------------------------------------------------------
@@ -231,6 +297,18 @@ bool ProblemSet::nextproblem() {
   }
   const int old = number_;
   if (loadproblem(path_, old + 1)) return true;
+  if (problemtestmode() != 0) {
+    char summary[256];
+    if (problemsdone_ == 0) {
+      std::snprintf(summary, sizeof summary, "No problems found\n");
+    } else {
+      std::snprintf(summary, sizeof summary,
+                    "%d of %d correct.  %d%%.  %d (%5.1f pp) evals. %dK tac nodes. %d (%5.1f pp) nodes to stable.\n",
+                    correctfirst_, problemsdone_, correctfirst_ * 100 / problemsdone_, 0, 0.0, 0, 0, 0.0);
+    }
+    writetestlog(summary);
+    return false;
+  }
   document_.emptystatus();
   document_.addstatus(std::to_string(correctfirst_) + " correct first tries in " + std::to_string(problemsdone_) +
                       " problems.\r\n");

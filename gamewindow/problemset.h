@@ -43,6 +43,8 @@ struct ProblemHost {
   std::function<bool(int& number)> asknumber;
   // Asks for a file to add the record to; empty when cancelled.
   std::function<std::string()> askfile;
+  // A problem-test run reached the end of its set: the program ends.
+  std::function<void()> endtest;
   // The per-user "Problems" folder and the shipped one.
   std::string userfolder, shippedfolder;
 };
@@ -67,6 +69,8 @@ class ProblemSet : public QObject, public ProblemJudge {
   // Shows problem `number` of `path`; false (file left as it was) when the
   // file has no such problem.
   bool loadproblem(const std::string& path, int number);
+  // A new, empty file at `path`: its first problem is being written.
+  void startnew(const std::string& path);
 
   // ---- Commands ------------------------------------------------------------
   bool nextproblem();
@@ -85,6 +89,7 @@ class ProblemSet : public QObject, public ProblemJudge {
   // ---- ProblemJudge ------------------------------------------------------------
   void followed(bool first) override;
   void refused(bool atroot) override;
+  void computermoved() override;
 
   // ---- State -------------------------------------------------------------------
   const std::string& path() const { return path_; }
@@ -96,6 +101,10 @@ class ProblemSet : public QObject, public ProblemJudge {
   int problemsdone() const { return problemsdone_; }
   bool replaying() const { return replaytimer_.isActive(); }
   bool replypending() const { return replytimer_.isActive(); }
+  // The problem-test log: where it is written and what it holds.
+  const std::string& testlogpath() const { return testlogpath_; }
+  const std::string& testlog() const { return testlog_; }
+  bool testpending() const { return testtimer_.isActive(); }
   // Tests: pauses of 0, a fixed seed, a fake clock.
   void setpausescale(double scale) { pausescale_ = scale; }
   void seed(unsigned value) { random_.seed(value); }
@@ -113,6 +122,10 @@ class ProblemSet : public QObject, public ProblemJudge {
   void replaystep();
   void settitle();
   double now() const;
+  // The problem-test modes: the computer takes the problem, the log.
+  void starttest();
+  void writetestlog(const std::string& line);
+  void endofset();
 
   GameDocument& document_;
   std::string path_;
@@ -131,6 +144,10 @@ class ProblemSet : public QObject, public ProblemJudge {
   std::function<double()> clock_;
   QTimer replytimer_;
   QTimer replaytimer_;
+  QTimer testtimer_;
+  std::string testlogpath_, testlog_;
+  // The log could not be written: the run goes on without it.
+  bool testlogfailed_ = false;
   std::vector<records::packedmove> replay_;
   size_t replaynext_ = 0;
 };

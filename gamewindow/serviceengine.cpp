@@ -102,6 +102,44 @@ void ServiceEngineLink::savegamedb() {
   if (engineservice::service* service = provider_()) service->Savegamedb();
 }
 
+bool ServiceEngineLink::idle() const {
+  engineservice::service* service = provider_();
+  return !service || service->link().enginebusy.load() == 0;
+}
+
+int ServiceEngineLink::isjoseki(documentid document, records::packedmove move, int colour) {
+  engineservice::service* service = provider_();
+  return service ? service->Isjoseki(document, move.value, colour) : 0;
+}
+
+int ServiceEngineLink::isfuseki(documentid document, records::packedmove move, int colour) {
+  engineservice::service* service = provider_();
+  return service ? service->Isfuseki(document, move.value, colour) : 0;
+}
+
+int ServiceEngineLink::onejoseki(documentid document, int corner, int colour) {
+  engineservice::service* service = provider_();
+  return service ? service->Getonejoseki(document, corner, colour) : 362;
+}
+
+int ServiceEngineLink::josekilabels(documentid document, int corner, int colour, std::vector<std::uint8_t>& labels) {
+  labels.assign(363, 0);
+  engineservice::service* service = provider_();
+  const int count = service ? service->Getjoseki(document, corner, colour, labels.data()) : 0;
+  labels.resize(361);
+  return count;
+}
+
+std::vector<std::pair<int, int>> ServiceEngineLink::seenmoves(documentid document, int colour) {
+  std::vector<std::pair<int, int>> moves;
+  engineservice::service* service = provider_();
+  if (!service) return moves;
+  engineservice::seenmovesanswer answer;
+  if (service->Getseenmoves(document, colour, &answer) <= 0) return moves;
+  for (const auto& entry : answer.moves) moves.emplace_back(entry.point, entry.count);
+  return moves;
+}
+
 void ServiceEngineLink::forget(documentid document) {
   if (engineservice::service* service = provider_()) service->documentclosed(document);
 }

@@ -77,6 +77,12 @@ class ServiceEngineLink : public EngineLink, public records::enginesink {
   void score(documentid document, int handicap, int boardsize, int clicked, int rules, bool final) override;
   bool learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) override;
   void savegamedb() override;
+  bool idle() const override;
+  int isjoseki(documentid document, records::packedmove move, int colour) override;
+  int isfuseki(documentid document, records::packedmove move, int colour) override;
+  int onejoseki(documentid document, int corner, int colour) override;
+  int josekilabels(documentid document, int corner, int colour, std::vector<std::uint8_t>& labels) override;
+  std::vector<std::pair<int, int>> seenmoves(documentid document, int colour) override;
 
   void queuemove(records::packedmove move, int rules) override;
   // A setup stone goes to the engine as a stone of its colour.

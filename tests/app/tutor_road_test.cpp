@@ -1,0 +1,74 @@
+// The frame's commands that open the tutors and a new problem file, with
+// the program's game windows and engine service: each opens its own kind
+// of window, titled and introduced as the user sees it.
+#include "app/application.h"
+#include "app/gamewindows.h"
+#include "apptest.h"
+#include "gamewindow/gamewindow.h"
+
+#include "platform/qt/commandids.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+namespace cmd = platform::command;
+
+class TutorRoad : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    store->writeint("Configuration", "Name count", 1);
+  }
+  gamewindow::GameWindowDocument* onlydocument() {
+    const auto documents = app->documents().documents();
+    EXPECT_EQ(documents.size(), 1u);
+    return documents.empty() ? nullptr : dynamic_cast<gamewindow::GameWindowDocument*>(documents.back());
+  }
+};
+
+TEST_F(TutorRoad, StudyCommandsOpenTheTutorsAndNewProblemFileAnEmptySet) {
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
+  const QString path = folder.filePath("fresh.prb");
+  const gamewindow::NewSetAsker old = gamewindow::setnewsetasker([path] { return path; });
+  struct Case {
+    int command;
+    int kind;
+    const char* title;
+    const char* status;
+  };
+  const Case cases[] = {
+      {cmd::studyjoseki, 3, "Joseki Tutor", "J-Joseki move\nX-Bad move\nT-Trick move\nF-Follow up move\n"},
+      {cmd::studyfuseki, 1, "Fuseki Tutor", ""},
+      {cmd::newproblemfile, 2, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    app->router().updateall();
+    ASSERT_NE(app->router().action(c.command), nullptr);
+    EXPECT_TRUE(app->router().action(c.command)->isEnabled());
+    EXPECT_FALSE(app->router().action(c.command)->statusTip().startsWith("Not available yet"));
+    ASSERT_TRUE(app->router().run(c.command));
+    QCoreApplication::processEvents();
+    gamewindow::GameWindowDocument* document = onlydocument();
+    ASSERT_NE(document, nullptr);
+    gamewindow::GameDocument& game = document->game();
+    EXPECT_EQ(game.kind(), c.kind);
+    ASSERT_NE(game.record(), nullptr);
+    EXPECT_EQ(game.record()->boardsize(), c.kind == 2 ? 13 : 19);
+    if (c.title) EXPECT_EQ(document->title().toStdString(), c.title);
+    auto* window = app->mainframe()->findChild<gamewindow::GameWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->statuspane()->toPlainText().toStdString(), c.status);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("|").toStdString();
+    ASSERT_TRUE(app->documents().closedocument(document->id(), false));
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
+  gamewindow::setnewsetasker(old);
+}
+
+}  // namespace
