@@ -1,5 +1,5 @@
-// The corner services the joseki proposer uses, and the least form of
-// storing a move reason.
+// The corner services the joseki proposer uses, and the move reasons it
+// stores.
 #include <gtest/gtest.h>
 
 #include "engine/board/board.h"
@@ -42,9 +42,10 @@ TEST(CornerServices, MoveReasonsAreStoredPerPoint) {
   EXPECT_EQ(movechoice::addmovereason(6, boardpoints, 500, 0, 0), -1) << "off the board";
   kopoint = static_cast<uint16_t>(pt(4, 4));
   EXPECT_EQ(movechoice::addmovereason(6, pt(4, 4), 500, 0, 0), -1) << "the ko point";
-  EXPECT_EQ(movechoice::reasontotals[0][pt(3, 5)], 2500);
+  // Each total carries its kind's table values: 300 for both kinds.
+  EXPECT_EQ(movechoice::reasontotals[0][pt(3, 5)], 3100);
   std::vector<int> kinds;
-  for (uint16_t at = movechoice::pointreasons[pt(3, 5)]; at != ENDLIST; at = listnext[at])
+  for (uint16_t at = movechoice::reasonheads[pt(3, 5)]; at != ENDLIST; at = listnext[at])
     kinds.push_back(movechoice::reasonrecords[listvalue[at]].kind);
   EXPECT_EQ(kinds, (std::vector<int>{113, 6}));
 }
