@@ -177,10 +177,12 @@ bool service::state::dispatch(gocommand& command) {
     case engineservice::evaluation:
       if (command.montecarlo == 0 && link.enginestate == 0) {
         // The classic value: the count in fiftieths, the score bias
-        // leaning toward the side asked about.
-        evaluate::setscorebias();
+        // leaning toward the side asked about. The bias is set after the
+        // count, which moves the engine to level 4, so every point of the
+        // graph carries the bias of that level.
         std::int32_t owners[movechoice::COUNTPOINTS], dead[movechoice::COUNTPOINTS];
         const int count = movechoice::countscore(command.rules, command.handicap, movechoice::COUNTRESET, owners, dead);
+        evaluate::setscorebias();
         const int bias = evaluate::scorebias;
         resultmessage message;
         message.kind = resultkind::eval;

@@ -38,13 +38,21 @@ class Reasons : public ::testing::Test {
     knowledge::patternmoves(BLACK, 0);
   }
 
-  // The stored reason of kind at (x, y): its value and total; -1 totals when none.
+  // The stored reason of kind at (x, y) that counts: its value and total;
+  // -1 totals when none. A pattern matched in several orientations stores
+  // a reason for each; only the first of the largest counts, the others
+  // are kept with total 0.
   std::pair<int, int> reason(int kind, int x, int y) {
+    std::pair<int, int> found{0, -1};
+    bool any = false;
     for (uint16_t n = movechoice::reasonheads[asciiboard::at(x, y)]; n != ENDLIST; n = listnext[n]) {
       const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
-      if (r.kind == kind) return {r.value, r.total};
+      if (r.kind == kind && (!any || r.total != 0)) {
+        found = {r.value, r.total};
+        any = true;
+      }
     }
-    return {0, -1};
+    return found;
   }
 };
 
