@@ -16,7 +16,9 @@ TEST(CornerServices, PointQuadrant) {
   initgame(19, 325, 1, 1000);
   struct {
     int x, y, quadrant;
-  } cases[] = {{3, 3, 0}, {15, 3, 1}, {3, 15, 2}, {15, 15, 3}, {9, 9, 0}, {10, 10, 3}, {9, 10, 2}};
+  } cases[] = {{3, 3, 0}, {15, 3, 1}, {3, 15, 2}, {15, 15, 3}, {9, 9, 0}, {10, 10, 3}, {9, 10, 2},
+               // The middle line of an odd board belongs to the left or upper half.
+               {9, 0, 0}, {10, 0, 1}, {0, 9, 0}, {0, 10, 2}};
   for (const auto& c : cases) EXPECT_EQ(movechoice::pointquadrant(pt(c.x, c.y)), c.quadrant) << c.x << "," << c.y;
   EXPECT_EQ(movechoice::pointquadrant(PASS), 4);
   EXPECT_EQ(movechoice::pointquadrant(NOSQUARE), 4);
