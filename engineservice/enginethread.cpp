@@ -6,8 +6,10 @@
 #include "engine/board/enginetext.h"
 #include "engine/board/messages.h"
 #include "engine/board/tables.h"
+#include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
+#include "engine/movechoice/score.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 #include "platform/process.h"
@@ -145,8 +147,49 @@ bool service::state::dispatch(gocommand& command) {
       posttoview(std::move(message));
       break;
     }
+    case engineservice::score:
+    case engineservice::whitepoints:
+    case engineservice::blackpoints: {
+      // The count with the owner of every point and the dead stones; the
+      // territory requests count without touching the user's corrections.
+      const bool withflag = command.kind == engineservice::score;
+      std::vector<std::int32_t> block(withflag ? scoreblockwords : territoryblockwords, 0);
+      const int clicked = withflag ? command.clickedpoint : movechoice::COUNTKEEP;
+      int count = 0;
+      if (link.enginestate == 0) {
+        count = movechoice::countscore(command.rules, command.handicap, clicked, block.data(),
+                                       block.data() + movechoice::COUNTPOINTS);
+      } else {
+        // An engine that never started has no board to count: every point
+        // belongs to no one.
+        std::fill(block.begin(), block.begin() + movechoice::COUNTPOINTS, movechoice::OWNERNEITHER);
+      }
+      if (withflag) block.back() = command.finalflag;
+      resultmessage message;
+      message.kind = command.kind == engineservice::score         ? resultkind::score
+                     : command.kind == engineservice::whitepoints ? resultkind::whitepoints
+                                                                  : resultkind::blackpoints;
+      message.number = count;
+      message.block = std::move(block);
+      posttoview(std::move(message));
+      break;
+    }
     case engineservice::evaluation:
-      if (command.montecarlo != 0 && link.enginestate == 0 && startlong()) {
+      if (command.montecarlo == 0 && link.enginestate == 0) {
+        // The classic value: the count in fiftieths, the score bias
+        // leaning toward the side asked about. The bias is set after the
+        // count, which moves the engine to level 4, so every point of the
+        // graph carries the bias of that level.
+        std::int32_t owners[movechoice::COUNTPOINTS], dead[movechoice::COUNTPOINTS];
+        const int count = movechoice::countscore(command.rules, command.handicap, movechoice::COUNTRESET, owners, dead);
+        evaluate::setscorebias();
+        const int bias = evaluate::scorebias;
+        resultmessage message;
+        message.kind = resultkind::eval;
+        message.number = 50 * count + ((command.side & 1) == 0 ? -bias : bias);
+        message.flag = command.tag;
+        posttoview(std::move(message));
+      } else if (link.enginestate == 0 && startlong()) {
         // The win rate of a short search, as white's lead.
         montecarlo::mcrequest request;
         request.level = 6;

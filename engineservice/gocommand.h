@@ -30,6 +30,9 @@ enum commandkind : int {
   playmove = 1,      // move, rules code
   takeback = 2,      // rules code
   computermove = 3,  // noise, colour, handicap, rules, time, divisor, level, display, resign
+  score = 5,         // handicap, rules, clicked point, final flag: the count with dead stones
+  whitepoints = 6,   // handicap, rules: the count for white's territory
+  blackpoints = 7,   // handicap, rules: the count for black's territory
   setkomi = 12,      // komi
   isjoseki = 18,     // move, colour; synchronous
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database

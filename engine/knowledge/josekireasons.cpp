@@ -12,18 +12,6 @@ namespace knowledge {
 
 namespace {
 
-// Reason kinds the book adds.
-constexpr int JOSEKIREASON = 6;
-constexpr int URGENTJOSEKI = 87;
-constexpr int COMPLEXJOSEKI = 88;
-constexpr int BADJOSEKI = 89;
-constexpr int SPECIALJOSEKI = 91;
-constexpr int FOLLOWUPJOSEKI = 92;
-constexpr int TRICKJOSEKI = 93;
-constexpr int OFFBOOKJOSEKI = 111;
-constexpr int JOSEKIBONUS = 113;
-constexpr int NEIGHBOURJOSEKI = 160;
-
 // Whether the point lies in the joseki region of a corner (0-based corner
 // coordinates a, b, h half the board: a <= h, b <= h, a + b < 2h - 3).
 bool injosekiregion(int point, int corner) {
@@ -88,7 +76,7 @@ void josekireason(int node, int point, int offbook, int urgency, int corner, int
   int h = 500;
   bool bonus = urgency != 0;
   if (offbook != 1) {
-    if (t != 2 && t != 9) movechoice::addmovereason(OFFBOOKJOSEKI, point, 0, board::NOSQUARE, 0);
+    if (t != 2 && t != 9) movechoice::addmovereason(movechoice::JOSEKIANY, point, 0, board::NOSQUARE, 0);
     if (board::playlevel < 3) return;
     h = urgency ? 300 : 150;
     bonus = false;
@@ -99,49 +87,49 @@ void josekireason(int node, int point, int offbook, int urgency, int corner, int
     if (t == 6 || t == 7 || t == 10 || t == 12 || t == 13) k.flaga = 1;
     else if (t != 2 && t != 8) k.flagb = 1;
   }
-  const int strategy = movechoice::strategysetting;
+  const int strategy = movechoice::scorestanding;
   bool withbonus = false;
   switch (t) {
     case 0:
-      movechoice::addmovereason(JOSEKIREASON, point, h, corner, 0);
+      movechoice::addmovereason(movechoice::JOSEKI, point, h, corner, 0);
       withbonus = true;
       break;
     case 1:
-      movechoice::addmovereason(URGENTJOSEKI, point, offbook == 1 ? h + 200 : h, corner, 0);
+      movechoice::addmovereason(movechoice::JOSEKIURGENT, point, offbook == 1 ? h + 200 : h, corner, 0);
       withbonus = offbook == 1;
       break;
     case 2:
-      if (offbook == 1) movechoice::addmovereason(BADJOSEKI, point, 0, corner, 0);
+      if (offbook == 1) movechoice::addmovereason(movechoice::JOSEKIBAD, point, 0, corner, 0);
       break;
     case 3:
-      if (offbook == 1 && board::playlevel >= 4 && strategy < 2) movechoice::addmovereason(COMPLEXJOSEKI, point, 100, corner, 0);
+      if (offbook == 1 && board::playlevel >= 4 && strategy < 2) movechoice::addmovereason(movechoice::JOSEKICOMPLEX, point, 100, corner, 0);
       break;
     case 6:
-      movechoice::addmovereason(SPECIALJOSEKI, point, 0, corner, 0);
+      movechoice::addmovereason(movechoice::JOSEKITYPE6, point, 0, corner, 0);
       break;
     case 7:
-      movechoice::addmovereason(FOLLOWUPJOSEKI, point, 150, corner, 0);
+      movechoice::addmovereason(movechoice::JOSEKIFOLLOWUP, point, 150, corner, 0);
       break;
     case 8:
-      if (strategy < 2) movechoice::addmovereason(TRICKJOSEKI, point, 0, corner, 0);
+      if (strategy < 2) movechoice::addmovereason(movechoice::JOSEKITRICK, point, 0, corner, 0);
       break;
     case 10:
     case 12:
-      movechoice::addmovereason(JOSEKIREASON, point, 2 * h / 3, corner, 0);
+      movechoice::addmovereason(movechoice::JOSEKI, point, 2 * h / 3, corner, 0);
       break;
     case 13:
       if (corners[movechoice::cornerpointvalue(corner)].firstmover == colour) {
-        movechoice::addmovereason(NEIGHBOURJOSEKI, point, 0, corner, 0);
-        movechoice::addmovereason(JOSEKIREASON, point, h + 100, corner, 0);
+        movechoice::addmovereason(movechoice::JOSEKIPINCER, point, 0, corner, 0);
+        movechoice::addmovereason(movechoice::JOSEKI, point, h + 100, corner, 0);
       } else {
-        movechoice::addmovereason(JOSEKIREASON, point, board::pointfar[point] == 7 ? h - 100 : h, corner, 0);
+        movechoice::addmovereason(movechoice::JOSEKI, point, board::pointfar[point] == 7 ? h - 100 : h, corner, 0);
       }
       withbonus = true;
       break;
     default:
       break;
   }
-  if (withbonus && bonus) movechoice::addmovereason(JOSEKIBONUS, point, board::playlevel < 4 ? 2000 : 500, corner, 0);
+  if (withbonus && bonus) movechoice::addmovereason(movechoice::JOSEKIFINISH, point, board::playlevel < 4 ? 2000 : 500, corner, 0);
 }
 
 int groupinjosekicorner(int group) {
@@ -164,16 +152,17 @@ int pointinjosekicorner(int point) {
     else if (corners[corner].flaga) weak = true;
   }
   if (!strong && !weak) return 0;
-  for (uint16_t at = movechoice::pointreasons[point]; at != board::ENDLIST; at = board::listnext[at]) {
+  for (uint16_t at = movechoice::reasonheads[point]; at != board::ENDLIST; at = board::listnext[at]) {
     const int index = board::listvalue[at];
     if (index < 0 || index >= movechoice::REASONRECORDS) continue;
     switch (movechoice::reasonrecords[index].kind) {
-      case JOSEKIREASON: case URGENTJOSEKI: case COMPLEXJOSEKI: case SPECIALJOSEKI: case TRICKJOSEKI:
+      case movechoice::JOSEKI: case movechoice::JOSEKIURGENT: case movechoice::JOSEKICOMPLEX: case movechoice::JOSEKITYPE6: case movechoice::JOSEKITRICK:
         return 0;
-      case FOLLOWUPJOSEKI:
+      case movechoice::JOSEKIFOLLOWUP:
         if (!strong) return 0;
         break;
-      case 10: case 23: case 25: case 27: case 143: case 194:
+      case movechoice::SIDEENCLOSE: case movechoice::SIDEEXTEND: case movechoice::SIDESPLIT: case movechoice::SIDEBIG:
+      case movechoice::CORNERAPPROACH: case movechoice::SIDEMIDDLEHIGH:
         if (!strong) return 0;
         break;
       default:

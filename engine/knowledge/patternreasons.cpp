@@ -67,7 +67,7 @@ void cutreasons(int record, int D, int v, int s, int a1, int a2, int p1, int p2,
       if (movechoice::fightcandidate(a1, 1 - groupcolor[g1], 0)) w += movechoice::armyurgency(a1, margin);
       if (movechoice::fightcandidate(a2, 1 - groupcolor[g2], 0)) w += movechoice::armyurgency(a2, margin);
     }
-    movechoice::addmovereason(178, D, w, record, b);
+    movechoice::addmovereason(movechoice::PATTERNCUT, D, w, record, b);
     return;
   }
   int w = v;
@@ -83,8 +83,8 @@ void cutreasons(int record, int D, int v, int s, int a1, int a2, int p1, int p2,
       const auto threat = [&](int g, int other, int otherarmy) {
         if (tactstatus[g] != 0) return;
         if (status(other) <= 7 || evaluate::eyespacenow[otherarmy] >= 8 || evaluate::runvalue[otherarmy] >= 9)
-          if (movechoice::armykillvalue[g] > 0)
-            movechoice::addmovereason(39, D, movechoice::armykillvalue[g], anchorpoint(g), 0);
+          if (movechoice::killvalue[g] > 0)
+            movechoice::addmovereason(movechoice::PATTERNCAPTURE, D, movechoice::killvalue[g], anchorpoint(g), 0);
       };
       threat(g1, g2, a2);
       threat(g2, g1, a1);
@@ -92,10 +92,10 @@ void cutreasons(int record, int D, int v, int s, int a1, int a2, int p1, int p2,
   }
   (void)colour;
   if (p3 != NOSQUARE) {
-    w += movechoice::armyfightvalue[groupat(p3)];
-    movechoice::addmovereason(204, D, v + w, record, 0);
+    w += movechoice::savevalue[groupat(p3)];
+    movechoice::addmovereason(movechoice::PATTERNCONNECT, D, v + w, record, 0);
   } else if (w != 0) {
-    movechoice::addmovereason(179, D, w + v - 50, record, 0);
+    movechoice::addmovereason(movechoice::PATTERNCUTGAIN, D, w + v - 50, record, 0);
   }
 }
 
@@ -111,7 +111,7 @@ void surroundreasons(int record, int D, int v, int s, int a1, int p1, int p2) {
       const int e = evaluate::runvalue[a1 < NOARMY ? a1 : NOARMY];
       int y = 0;
       if (e < 16 && status(g1) != 12 && status(g1) >= 2) {
-        y = movechoice::armyfightvalue[g1];
+        y = movechoice::savevalue[g1];
         if (e >= 9) y = (16 - e) * y / 7;
         else if (status(g1) <= 15 && e < 4) y = e * y / 4;
       }
@@ -121,7 +121,7 @@ void surroundreasons(int record, int D, int v, int s, int a1, int p1, int p2) {
     }
     if (enginemode == 1) w /= 4;
     if (pointline[D] <= 2 && given2) w = 0;
-    movechoice::addmovereason(181, D, w, record, 0);
+    movechoice::addmovereason(movechoice::PATTERNCLASS2, D, w, record, 0);
     return;
   }
   if (status(g1) == 25 || (given1 && status(groupat(p1)) == 25) || (given2 && status(groupat(p2)) == 25)) return;
@@ -129,14 +129,14 @@ void surroundreasons(int record, int D, int v, int s, int a1, int p1, int p2) {
   if (v >= 0) {
     if (enginemode == 1) w = v / 3;
     if (given1 && status(groupat(p1)) >= 19 && (!given2 || status(groupat(p2)) >= 19)) w /= 2;
-    if (pointline[D] >= 3 || !given2) w += movechoice::armykillvalue[g1];
+    if (pointline[D] >= 3 || !given2) w += movechoice::killvalue[g1];
     if (given1 && given2 && armyat(p1) != armyat(p2)) x = movechoice::fightstatusvalue(armyat(p1), armyat(p2)) / 2;
     const int s1 = status(g1);
     if (s1 == 1 || s1 == 9 || s1 == 12 || s1 == 13) w /= 2;
   }
   if (pointline[D] <= 2 && given2) w = 0;
-  movechoice::addmovereason(182, D, w, record, 0);
-  if (x > 0) movechoice::addmovereason(40, D, x, D, 0);
+  movechoice::addmovereason(movechoice::PATTERNCLASS2ARMY, D, w, record, 0);
+  if (x > 0) movechoice::addmovereason(movechoice::PATTERNSHAPEARMY, D, x, D, 0);
 }
 
 // Inserts (point, key) keeping the array in descending key order; when
@@ -178,25 +178,25 @@ void patternreasons(int record, int a1, int a2, int p1, int p2, int p3, int colo
     if (D == NOSQUARE || pointgroup[D] != NOGROUP) continue;
     switch (kind) {
       case KINDN:
-        if (enginemode != 1) movechoice::addmovereason(177, D, v, record, v / 2);
+        if (enginemode != 1) movechoice::addmovereason(movechoice::PATTERNCLASS0, D, v, record, v / 2);
         break;
       case KINDC:
         if (top) cutreasons(record, D, v, s, a1, a2, p1, p2, p3, colour, margin);
-        else movechoice::addmovereason(s == 0 ? 197 : 180, D, v, record, 0);
+        else movechoice::addmovereason(s == 0 ? movechoice::PATTERNOWN : movechoice::PATTERNOPPONENT, D, v, record, 0);
         break;
       case KINDS:
         surroundreasons(record, D, v, s, a1, p1, p2);
         break;
       case KINDK:
         if (top && s == 0) {
-          movechoice::addmovereason(183, D, v, record, 0);
+          movechoice::addmovereason(movechoice::PATTERNCLASS3, D, v, record, 0);
         } else if (top) {
           // A weak g1 (status 7 or less) is already in danger: the move is
           // worth its own value, without the army's kill value on top.
-          const int w = v < 0 ? v : status(g1) > 7 ? movechoice::armykillvalue[g1] + v : v;
-          movechoice::addmovereason(184, D, w, record, 0);
+          const int w = v < 0 ? v : status(g1) > 7 ? movechoice::killvalue[g1] + v : v;
+          movechoice::addmovereason(movechoice::PATTERNCLASS3ARMY, D, w, record, 0);
         } else if (playlevel >= 3) {
-          movechoice::addmovereason(180, D, v, record, 0);
+          movechoice::addmovereason(movechoice::PATTERNOPPONENT, D, v, record, 0);
         }
         break;
       case KINDI:
@@ -205,13 +205,13 @@ void patternreasons(int record, int a1, int a2, int p1, int p2, int p3, int colo
           int w = v;
           const int territory = std::abs(evaluate::pointterritory[D]);
           if (territory > 35) w = (65 - territory) * v / 30;
-          movechoice::addmovereason(s == 0 ? 185 : 186, D, w, record, w / 2);
+          movechoice::addmovereason(s == 0 ? movechoice::PATTERNCLASS4 : movechoice::PATTERNCLASS4ARMY, D, w, record, w / 2);
         } else if (playlevel >= 3 && boardsize >= 9) {
-          movechoice::addmovereason(196, D, v, record, v / 2);
+          movechoice::addmovereason(movechoice::PATTERNCLASS4OWN, D, v, record, v / 2);
         }
         break;
       default:
-        movechoice::addmovereason(168, D, v, record, v / 2 + 50);
+        movechoice::addmovereason(movechoice::PATTERNCLASS5, D, v, record, v / 2 + 50);
         break;
     }
     previous = v;
@@ -278,7 +278,7 @@ int recheckpatternreason(movechoice::reasonrecord& reason, int n, int colour) {
   const int ga = groupat(A), gb = groupat(B);
   const int gq = n >= 0 && n < MOVELIST ? groupat(movesquare[n]) : NOGROUP;
   const bool q = gq != NOGROUP;
-  int valid = reason.valid;
+  int valid = reason.held;
   switch (reason.kind) {
     case 168: valid = q && status(gq) <= 7; break;
     case 177: case 180: case 196: valid = 1; break;
@@ -317,8 +317,8 @@ int recheckpatternreason(movechoice::reasonrecord& reason, int n, int colour) {
     case 186: valid = q && status(gq) < 19; break;
     default: break;
   }
-  reason.valid = static_cast<uint8_t>(valid ? 1 : 0);
-  return reason.value < 0 ? 1 : reason.valid;
+  reason.held = static_cast<uint8_t>(valid ? 1 : 0);
+  return reason.value < 0 ? 1 : reason.held;
 }
 
 uint16_t matchpatterns(int p, int drawn, int colour) {

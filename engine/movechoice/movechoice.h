@@ -3,17 +3,30 @@
 //
 // What is here so far: the tables of the move choice that a new game resets
 // (the life-and-death search's node pool and result cache, the per-point
-// searched values and move-reason totals, the per-group army values) and
-// the operations that reset them.
+// searched values), the move reason store, the strategy settings, the
+// whole-board scores, and the operations that reset them.
 //
 // Which file holds what:
-//   searchtables.cpp   the tables: search-node pool, search cache, move-choice tables
+//   searchtables.cpp   search-node pool, search cache, move-choice tables,
+//                      newgametables
 //   searchtree.h/.cpp  the search tree: node pool upkeep, children, counts, summary
 //   searchcache.h/.cpp the cache of finished searches: signatures, lookup, store
 //   fightmoves.h/.cpp  fight move values, the merges and the failure formulas
 //   racemeasures.h/.cpp  capturing race liberties, chance and verdict
 //   linkpoints.h/.cpp  the moves that keep and that cut a link
+//   reasonkinds.h      the reason kind table: values, thresholds, flags
+//   reasons.h/.cpp     the move reason store (addmovereason, clearreasons)
+//   strategy.h/.cpp    the strategy settings (setstrategy)
+//   score.h/.cpp       scoreposition and the count (countscore)
+//   services.h/.cpp    services to the evaluation and the pattern code, some
+//                      still in their least form
 //   pointnames.h/.cpp  the names of points in texts and GTP moves
+//
+// Names that other descriptions of the engine use for tables here:
+//   pointreasons       reasonheads (reasons.h)
+//   armykillvalue      killvalue (strategy.h)
+//   armyfightvalue     savevalue (strategy.h)
+//   strategysetting    scorestanding (strategy.h)
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -22,6 +35,9 @@
 
 #include "engine/board/tables.h"
 #include "engine/movechoice/pointnames.h"
+#include "engine/movechoice/reasons.h"
+#include "engine/movechoice/score.h"
+#include "engine/movechoice/strategy.h"
 
 namespace movechoice {
 
@@ -66,17 +82,13 @@ extern bool cacheinuse;
 void clearsearchcache();
 
 // ---- move-choice tables a new game resets ----
-inline constexpr int REASONLAYERS = 30;
-inline constexpr int REASONRECORDS = 20000;
+// Per point the searched value of each candidate of the last move choice;
+// 32767 for a point that was no candidate.
 extern int searchedvalues[POINTTABLE];
-extern int reasontotals[REASONLAYERS][POINTTABLE];
-extern uint16_t pointreasons[POINTTABLE];   // per point: its move-reason records
-extern int reasoncount;
-extern int armykillvalue[GROUPSLOTS];
-extern int armyfightvalue[GROUPSLOTS];
-extern int strategysetting;
 
-// Resets the per-point and per-group tables for a new game.
+// Resets the per-point and per-group tables for a new game: the searched
+// values, the reason store, the strategy settings and the count's
+// corrections. The list pool has just been rebuilt.
 void newgametables();
 
 }  // namespace movechoice

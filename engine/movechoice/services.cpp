@@ -14,56 +14,6 @@
 
 namespace movechoice {
 
-reasonrecord reasonrecords[REASONRECORDS];
-int reasonlayer = 0;
-int reasonbest[POINTTABLE];
-
-bool bestonlykind(int kind) {
-  return kind == 168 || (kind >= 177 && kind <= 186) || kind == 196 || kind == 197 || kind == 204;
-}
-
-int addmovereason(int kind, int point, int value, int auxiliary, int bonus) {
-  if (point < 0 || point >= board::boardpoints || point == board::kopoint) return -1;
-  if (reasonlayer < 0 || reasonlayer >= REASONLAYERS) return -1;
-  const int total = value + bonus;
-  if (bestonlykind(kind)) {
-    if (reasonbest[point] != 0 && total <= reasonbest[point]) return -1;
-    reasontotals[reasonlayer][point] += total - reasonbest[point];
-    reasonbest[point] = total;
-  } else {
-    reasontotals[reasonlayer][point] += total;
-  }
-  if (reasonlayer != 0 || reasoncount >= REASONRECORDS) return -1;
-  const int n = reasoncount;
-  if (board::pushvalue(n, pointreasons[point]) == board::LISTFULL) return -1;
-  ++reasoncount;
-  reasonrecord& r = reasonrecords[n];
-  r = reasonrecord{};
-  r.value = static_cast<int16_t>(std::clamp(value, -32768, 32767));
-  r.kind = static_cast<uint8_t>(kind);
-  r.point = static_cast<uint16_t>(point);
-  r.auxiliary = auxiliary;
-  r.total = total;
-  if (bestonlykind(kind) && auxiliary > 0 && auxiliary < knowledge::MATCHRECORDS) {
-    r.pattern = knowledge::matchpattern[auxiliary];
-    r.anchor = knowledge::matchanchor[auxiliary];
-    r.orientation = knowledge::matchorient[auxiliary];
-    r.reversed = knowledge::matchreversed[auxiliary];
-    r.cursor = knowledge::matchcursor[auxiliary];
-  }
-  return n;
-}
-
-void clearmovereasons() {
-  for (int p = 0; p < POINTTABLE; ++p) {
-    board::freelist(pointreasons[p]);
-    reasonbest[p] = 0;
-    for (auto& layer : reasontotals) layer[p] = 0;
-  }
-  reasoncount = 0;
-  reasonlayer = 0;
-}
-
 int pointquadrant(int point) {
   if (point < 0 || point >= board::boardpoints) return 4;
   const int s = board::boardsize;
@@ -87,6 +37,8 @@ int armyurgency(int, int) { return 0; }
 int fightcandidate(int, int, int) { return 0; }
 int fightvalue(int, int) { return 0; }
 int fightstatusvalue(int, int) { return 0; }
+int armydefencevalue(int, int) { return 0; }
+int armyattackvalue(int, int, int) { return 0; }
 uint16_t makeeyepoints(int, int) { return board::ENDLIST; }
 
 uint16_t capturemoves(int g) {

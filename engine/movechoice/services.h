@@ -14,38 +14,6 @@
 
 namespace movechoice {
 
-// ---- move reasons ----
-// One stored move reason. For the pattern kinds (168, 177-186, 196, 197,
-// 204) the auxiliary is a match record number and the record's pattern,
-// anchor, orientation, reversed flag and cursor are copied here.
-struct reasonrecord {
-  int16_t value;
-  uint8_t kind;
-  uint8_t valid;          // set by the pattern re-check in the lookahead
-  uint16_t point;
-  uint16_t pattern;
-  uint16_t anchor;
-  uint8_t orientation;
-  uint8_t reversed;
-  uint16_t cursor;
-  int auxiliary;
-  int total;
-};
-extern reasonrecord reasonrecords[REASONRECORDS];
-extern int reasonlayer;                  // 0: the move choice itself
-// The best total so far of the kinds that keep only one per point.
-extern int reasonbest[POINTTABLE];
-
-// True for the reason kinds that keep only a per-point best.
-bool bestonlykind(int kind);
-// Adds a reason at point (ignored off the board and at the ko point): its
-// total (value plus bonus) goes to reasontotals of the current layer, and
-// in layer 0 a record is stored on the point's reason list. Answers the
-// record number, or -1 when none was stored.
-int addmovereason(int kind, int point, int value, int auxiliary, int bonus);
-// Empties the reason lists, totals and bests of every point.
-void clearmovereasons();
-
 // The corner 0..3 of a point (bit 0 the right half, bit 1 the lower
 // half); 4 for NOSQUARE and PASS.
 int pointquadrant(int point);
@@ -59,6 +27,10 @@ int armyurgency(int army, int margin);
 int fightcandidate(int army, int attacker, int flag);
 int fightvalue(int a, int b);
 int fightstatusvalue(int a, int b);
+// What saving the army is worth (0..3000) given status value v, and what
+// killing it is worth (0..2500) at the score; fiftieths of a point.
+int armydefencevalue(int army, int v);
+int armyattackvalue(int army, int v, int score);
 
 // The points where the army realises eye-potential record `record`, as a
 // new pool list the caller frees; empty for now.

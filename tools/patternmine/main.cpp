@@ -94,12 +94,12 @@ int score(const std::filesystem::path& folder, const std::string& dat, int every
           }
           freelist(list);
         }
-        movechoice::clearmovereasons();
+        movechoice::clearreasons(0, 0);
         knowledge::patternmoves(colour, 0);
         bool hasreason = false;
-        for (uint16_t n = movechoice::pointreasons[move]; n != ENDLIST; n = listnext[n])
+        for (uint16_t n = movechoice::reasonheads[move]; n != ENDLIST; n = listnext[n])
           // The pattern code's reason kinds are the ones that keep a per-point best.
-          if (movechoice::bestonlykind(movechoice::reasonrecords[listvalue[n]].kind)) hasreason = true;
+          if (movechoice::kindhas(movechoice::reasonrecords[listvalue[n]].kind, movechoice::REASONPATTERN)) hasreason = true;
         // Per file: the moves the live matches propose to the side to move.
         for (int p = 0; p < boardpoints; ++p)
           for (uint16_t n = knowledge::matchlists[p]; n != ENDLIST; n = listnext[n]) {

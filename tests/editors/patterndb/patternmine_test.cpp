@@ -84,10 +84,10 @@ TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
   ASSERT_EQ(gamemove(10 * 19 + 10, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
   ASSERT_EQ(gamemove(11 * 19 + 10, 0, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
   evaluate::evaluateposition(2);
-  movechoice::clearmovereasons();
+  movechoice::clearreasons(0, 0);
   knowledge::patternmoves(1, 0);
   bool hane = false;
-  for (uint16_t n = movechoice::pointreasons[11 * 19 + 11]; n != ENDLIST; n = listnext[n])
+  for (uint16_t n = movechoice::reasonheads[11 * 19 + 11]; n != ENDLIST; n = listnext[n])
     if (movechoice::reasonrecords[listvalue[n]].kind == 177) hane = true;
   EXPECT_TRUE(hane);
   knowledge::setpatterns(knowledge::patterndata{});

@@ -37,7 +37,7 @@ void takeback() { ASSERT_EQ(takebacktrial(RULESJAPANESE, nullptr), 0); }
 // The reasons of a kind stored at a point, by value.
 std::vector<int> reasons(int point, int kind) {
   std::vector<int> out;
-  for (uint16_t at = movechoice::pointreasons[point]; at != ENDLIST; at = listnext[at]) {
+  for (uint16_t at = movechoice::reasonheads[point]; at != ENDLIST; at = listnext[at]) {
     const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[at]];
     if (r.kind == kind) out.push_back(r.value);
   }

@@ -34,17 +34,25 @@ class Reasons : public ::testing::Test {
     asciiboard::setupgame(rows(size, {{size / 2, size / 2}}));
     knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
     evaluate::evaluateposition(2);
-    movechoice::clearmovereasons();
+    movechoice::clearreasons(0, 0);
     knowledge::patternmoves(BLACK, 0);
   }
 
-  // The stored reason of kind at (x, y): its value and total; -1 totals when none.
+  // The stored reason of kind at (x, y) that counts: its value and total;
+  // -1 totals when none. A pattern matched in several orientations stores
+  // a reason for each; only the first of the largest counts, the others
+  // are kept with total 0.
   std::pair<int, int> reason(int kind, int x, int y) {
-    for (uint16_t n = movechoice::pointreasons[asciiboard::at(x, y)]; n != ENDLIST; n = listnext[n]) {
+    std::pair<int, int> found{0, -1};
+    bool any = false;
+    for (uint16_t n = movechoice::reasonheads[asciiboard::at(x, y)]; n != ENDLIST; n = listnext[n]) {
       const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
-      if (r.kind == kind) return {r.value, r.total};
+      if (r.kind == kind && (!any || r.total != 0)) {
+        found = {r.value, r.total};
+        any = true;
+      }
     }
-    return {0, -1};
+    return found;
   }
 };
 
@@ -67,31 +75,32 @@ TEST_P(ReasonValues, FollowTheKindCategoryAndLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReasonValues,
-    ::testing::Values(Case{3, "21B5.", 2, 177, 250, 375},     // N: v and v/2
+    // Kind 177's totals carry its candidate value 100; kind 168 has none.
+    ::testing::Values(Case{3, "21B5.", 2, 177, 250, 475},     // N: v and v/2
                       Case{7, "21B5.", 2, 168, 250, 425},     // E: v and v/2 + 50
-                      Case{3, "21Bc.", 2, 177, 800, 1200},    // urgent: 50 x 10 + 300
-                      Case{3, "21B0.", 2, 177, -1000, -1500}, // category 0 vetoes the point
-                      Case{3, "21B5.", 0, 177, 100, 150},     // below level 2 every value is 100
-                      Case{3, "21Bc.", 0, 177, 800, 1200}));  // but the urgent ones keep theirs
+                      Case{3, "21Bc.", 2, 177, 800, 1300},    // urgent: 50 x 10 + 300
+                      Case{3, "21B0.", 2, 177, -1000, -1400}, // category 0 vetoes the point
+                      Case{3, "21B5.", 0, 177, 100, 250},     // below level 2 every value is 100
+                      Case{3, "21Bc.", 0, 177, 800, 1300}));  // but the urgent ones keep theirs
 
 TEST_F(Reasons, OnlySmallPatternsCountAtLowLevelsOnLargerBoards) {
   collect(3, "Bxxe four wide\nAN\n41B5.\n", 0, 13);
   EXPECT_EQ(reason(177, 9, 6).second, -1);
   collect(3, "Bxe three wide\nAN\n31B5.\n", 0, 13);
-  EXPECT_EQ(reason(177, 8, 6).second, 150);
+  EXPECT_EQ(reason(177, 8, 6).second, 250);
   // On 9x9 the size does not matter.
   collect(3, "Bxxe four wide\nAN\n41B5.\n", 0, 9);
-  EXPECT_EQ(reason(177, 7, 4).second, 150);
+  EXPECT_EQ(reason(177, 7, 4).second, 250);
 }
 
 TEST_F(Reasons, AStoneOnTheMovePointGivesNothing) {
   collect(3, "Bx\nAN\n21B5.\n", 2);
-  EXPECT_EQ(reason(177, 5, 4).second, 375);
+  EXPECT_EQ(reason(177, 5, 4).second, 475);
   playlevel = 2;
   asciiboard::setupgame(rows(9, {{4, 4}}, {{5, 4}, {3, 4}, {4, 3}, {4, 5}}));
   knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
   evaluate::evaluateposition(2);
-  movechoice::clearmovereasons();
+  movechoice::clearreasons(0, 0);
   knowledge::patternmoves(BLACK, 0);
   EXPECT_EQ(movechoice::reasoncount, 0);
 }
