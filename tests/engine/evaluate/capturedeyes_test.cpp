@@ -76,6 +76,42 @@ TEST_F(CapturedEyes, ValuesBySizeAndShapeOfTheCapturedGroup) {
   }
 }
 
+TEST_F(CapturedEyes, SpaceShapeCountsEndsAndBranchPoints) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> a, b;  // the two point lists
+    int ends, fours, threes, emptyends;
+    std::pair<int, int> branch;             // (-1, -1): none
+  };
+  const std::vector<Case> cases = {
+      {"straight three", {{3, 3}, {4, 3}}, {{5, 3}}, 2, 0, 0, 2, {-1, -1}},
+      {"bent three across the two lists", {{3, 3}}, {{4, 3}, {4, 4}}, 2, 0, 0, 2, {-1, -1}},
+      {"T shape", {{3, 3}, {4, 3}, {5, 3}}, {{4, 4}}, 3, 0, 1, 3, {4, 3}},
+      {"plus shape", {{4, 3}, {3, 4}, {4, 4}}, {{5, 4}, {4, 5}}, 4, 1, 0, 4, {4, 4}},
+      {"squared four", {{3, 3}, {4, 3}}, {{3, 4}, {4, 4}}, 0, 0, 0, 0, {-1, -1}},
+      {"a point in both lists counts once", {{3, 3}, {4, 3}}, {{4, 3}, {5, 3}}, 2, 0, 0, 2, {-1, -1}},
+      {"a row along the edge does not run on into the next row", {{7, 3}, {8, 3}}, {{0, 4}, {1, 4}}, 4, 0, 0, 4, {-1, -1}},
+  };
+  setup(emptyrows(9));
+  for (const Case& c : cases) {
+    uint16_t a = ENDLIST, b = ENDLIST;
+    for (int p : pointsat(c.a)) insertsorted(p, a);
+    for (int p : pointsat(c.b)) insertsorted(p, b);
+    const TableSnapshot before = takesnapshot();
+    int fours = -1, threes = -1, ends10 = -1, emptyends = -1, branch = -1;
+    const int ends = spaceshape(0, BLACK, a, b, fours, threes, ends10, emptyends, branch, NOGROUP, 0, 1);
+    EXPECT_EQ(ends, c.ends) << c.name;
+    EXPECT_EQ(fours, c.fours) << c.name;
+    EXPECT_EQ(threes, c.threes) << c.name;
+    EXPECT_EQ(emptyends, c.emptyends) << c.name;
+    EXPECT_EQ(ends10, 0) << c.name;
+    EXPECT_EQ(branch, c.branch.first < 0 ? NOSQUARE : at(c.branch.first, c.branch.second)) << c.name;
+    EXPECT_EQ(comparesnapshots(before, takesnapshot(), {}), "") << c.name;
+    freelist(a);
+    freelist(b);
+  }
+}
+
 TEST_F(CapturedEyes, TheKillingShapeIsCapturedByThePass) {
   setup({E, ". X X X X X . . .", ". X O O . X . . .", ". X O O . X . . .", ". X X X X X . . .", E, E, E, E});
   EXPECT_EQ(groupstatus[groupat(2, 2)], CODECAPTURED);

@@ -54,6 +54,18 @@ TEST_F(ChainEyes, ValuesOfTwoPointEyesAndClosedChains) {
   }
 }
 
+TEST_F(ChainEyes, ATwoPointEyeOfACapturedGroupIsNoEye) {
+  setup({E, E, ". . O O O O O O .", ". . O X X X X O .", ". . O X . . X O .", ". . O X X X X O .", ". . O O O O O O .", E, E});
+  ASSERT_EQ(groupstatus[groupat(3, 3)], CODECAPTURED);
+  const int p = at(4, 4), m = at(5, 4);
+  const EyeResult res = judgeeye([&](int r) { twopointeye(p, m, BLACK, r, EYEITEM + r, 1, eyeescapelibs[tablelevel()]); });
+  EXPECT_EQ(res.type, 2);
+  EXPECT_EQ(res.points, (std::vector<int>{p, m}));
+  EXPECT_EQ(res.values, (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_TRUE(res.vital.empty());
+  EXPECT_UNTOUCHED(res, "captured owner");
+}
+
 TEST_F(ChainEyes, ADeadEndBesideALiveWhiteStone) {
   // e's only empty neighbour q touches a white group: one eye if black
   // fills q, none if white moves first.

@@ -14,6 +14,13 @@ namespace {
 
 class EyeRecords : public EvalTest {
  protected:
+  // The diagram with a full pass, then without the records the eye stage
+  // made, so that the records of a test own their points alone.
+  void setupbare(const Rows& rows) {
+    setup(rows);
+    for (int r = 1; r < EYERECORDS; ++r)
+      if (eyetype[r] != 0) freeeyerecord(r);
+  }
   // A record of colour c with the given points, vital values and values.
   int fill(std::initializer_list<int> points, std::initializer_list<int> vital, int type = 1) {
     const int r = takeeyerecord();
@@ -37,7 +44,7 @@ const Rows ring = {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."
                    ". . . X X X X . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
 
 TEST_F(EyeRecords, RegisteringKeepsEachEmptyVitalPointOnceAndIndexesIt) {
-  setup(ring);
+  setupbare(ring);
   const int p = at(4, 4), q = at(5, 4), a = at(2, 4), b = at(4, 2), stone = at(3, 4);
   // a with both flags, b plain and flagged, a stone point, q with bit 14 only.
   const int r = fill({p, q}, {a | 0x4000, a | 0x8000, b, b | 0x8000, stone, q | 0x4000});
@@ -56,7 +63,7 @@ TEST_F(EyeRecords, RegisteringKeepsEachEmptyVitalPointOnceAndIndexesIt) {
 }
 
 TEST_F(EyeRecords, FreeingARegisteredRecordRestoresEveryTable) {
-  setup(ring);
+  setupbare(ring);
   const TableSnapshot before = takesnapshot();
   const int free = listlength(eyefree);
   const int r = fill({at(4, 4), at(5, 4)}, {at(2, 4) | 0x4000, at(4, 2)});
@@ -69,7 +76,7 @@ TEST_F(EyeRecords, FreeingARegisteredRecordRestoresEveryTable) {
 }
 
 TEST_F(EyeRecords, AReleasedRecordHasAllFiveValuesZero) {
-  setup(ring);
+  setupbare(ring);
   for (const bool registered : {false, true}) {
     const int r = fill({at(4, 4)}, {at(4, 2)}, 9);
     if (registered) {
@@ -88,7 +95,7 @@ TEST_F(EyeRecords, AReleasedRecordHasAllFiveValuesZero) {
 }
 
 TEST_F(EyeRecords, ANewRecordTakesPointsFromOlderOnes) {
-  setup(ring);
+  setupbare(ring);
   const int p = at(4, 4), q = at(5, 4);
   const int whole = fill({p}, {at(4, 2)});
   registereyerecord(whole);
@@ -105,7 +112,7 @@ TEST_F(EyeRecords, ANewRecordTakesPointsFromOlderOnes) {
 }
 
 TEST_F(EyeRecords, TakingFromAnEmptyFreeListGivesNone) {
-  setup(ring);
+  setupbare(ring);
   uint16_t saved = eyefree;
   eyefree = ENDLIST;
   EXPECT_EQ(takeeyerecord(), 0);
