@@ -107,6 +107,7 @@ TEST_F(LibraryEditor, OpensWithItsLegendAndLettersTheRootsContinuations) {
             0u)
       << window.status;
   EXPECT_FALSE(document->modified());
+  EXPECT_FALSE(document->clockmayrun()) << "a library has no clocks";
   EXPECT_EQ(labels({{3, 3}, {2, 3}}), (Labels{"J1", "U2"}));
   EXPECT_TRUE(messages.texts.empty());
 }
