@@ -222,7 +222,8 @@ int GameDocument::colourtomove() const {
 bool GameDocument::gameisover() const { return gameover_ || (record_ && record_->isgameover()); }
 
 bool GameDocument::clockmayrun() const {
-  return record_ && record_->atend() && !gameisover() && !setupmode_;
+  // The joseki library is no game: its clocks stay still.
+  return record_ && kind_ != 4 && record_->atend() && !gameisover() && !setupmode_;
 }
 
 std::string GameDocument::playername(int colour) const {

@@ -155,7 +155,9 @@ TEST(UpdateTexts, TheAddressMustBeAnHttpAddress) {
   for (const Case& c : cases) {
     const app::updateserver server = app::updateserverfrom(c.address);
     EXPECT_EQ(server.valid(), c.valid) << c.address;
-    if (c.valid) EXPECT_EQ(server.versionfile().toString().toStdString(), c.version) << c.address;
+    if (c.valid) {
+      EXPECT_EQ(server.versionfile().toString().toStdString(), c.version) << c.address;
+    }
   }
 }
 
@@ -291,8 +293,11 @@ TEST_F(Updates, AFailedFileKeepsTheOldFileAndTheOldIndex) {
     EXPECT_EQ(readfile(local / "lvl1.prb"), "new one") << "a finished file stays";
     EXPECT_EQ(readfile(local / "lvl2.prb"), "old two");
     EXPECT_EQ(readfile(local / "updated.txt"), "old\nlvl1.prb\nlvl2.prb\n");
-    if (c.message) EXPECT_EQ(ui.messages, QStringList{QString::fromLatin1(c.message)});
-    else EXPECT_TRUE(ui.messages.isEmpty());
+    if (c.message) {
+      EXPECT_EQ(ui.messages, QStringList{QString::fromLatin1(c.message)});
+    } else {
+      EXPECT_TRUE(ui.messages.isEmpty());
+    }
   }
 }
 

@@ -107,6 +107,7 @@ TEST_F(LibraryEditor, OpensWithItsLegendAndLettersTheRootsContinuations) {
             0u)
       << window.status;
   EXPECT_FALSE(document->modified());
+  EXPECT_FALSE(document->clockmayrun()) << "a library has no clocks";
   EXPECT_EQ(labels({{3, 3}, {2, 3}}), (Labels{"J1", "U2"}));
   EXPECT_TRUE(messages.texts.empty());
 }
@@ -340,6 +341,23 @@ TEST_F(LibraryWindow, TheShippedLibraryOpensAndItsEditMenuWorks) {
   QTest::mouseClick(window->view(), Qt::LeftButton, {}, window->view()->centreof(first.x(), first.y()));
   EXPECT_FALSE(tree.atroot());
   EXPECT_EQ(game().stoneat(first.x(), first.y()), first.colour());
+
+  // Save asks for a name even though the window has a path, offering the
+  // library's own file; the shipped file is not touched.
+  const std::string before = readfile(shipped);
+  const QString target = folder.filePath(QStringLiteral("mine.jlb"));
+  QString offered;
+  const SaveNameAsker old = setsavenameasker([&](const QString& suggested) {
+    offered = suggested;
+    return target;
+  });
+  router.updateall();
+  ASSERT_NE(router.action(57603), nullptr);
+  router.action(57603)->trigger();
+  setsavenameasker(old);
+  EXPECT_EQ(offered, QString::fromStdString(shipped));
+  EXPECT_EQ(readfile(target.toStdString()), tree.josekitext());
+  EXPECT_EQ(readfile(shipped), before);
 }
 
 }  // namespace
