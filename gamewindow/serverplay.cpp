@@ -30,24 +30,24 @@ std::string pendinglabel(int colour) { return std::string(1, colour == records::
 }  // namespace
 
 bool GameDocument::legalatend(packedmove move) const {
-  if (!record_) return false;
+  if (!record()) return false;
   if (move.ispass()) return true;
-  if (!record_->board.onboard(move)) return false;
-  if (record_->atrecordend()) return record_->board.islegal(move, record_->rules, record_->kopoint);
+  if (!record()->board.onboard(move)) return false;
+  if (record()->atrecordend()) return record()->board.islegal(move, record()->rules, record()->kopoint);
   // The position after the last node, built from the root on a board of
   // our own: the record's board and cursor stay where the user looks.
   std::vector<const records::movenode*> path;
-  for (const records::movenode* node = record_->endnode(); node; node = node->isroot() ? nullptr : node->parent) {
+  for (const records::movenode* node = record()->endnode(); node; node = node->isroot() ? nullptr : node->parent) {
     path.push_back(node);
   }
-  auto board = std::make_unique<records::goboard>(record_->boardsize());
+  auto board = std::make_unique<records::goboard>(record()->boardsize());
   packedmove ko;
   for (auto at = path.rbegin(); at != path.rend(); ++at) {
     const records::movenode* node = *at;
     if (!node->isroot() && !node->move.isnone()) {
       records::stonelist taken;
-      if (!board->islegal(node->move, record_->rules, ko)) return false;
-      if (!board->boardplay(node->move, record_->rules, ko, taken)) return false;
+      if (!board->islegal(node->move, record()->rules, ko)) return false;
+      if (!board->boardplay(node->move, record()->rules, ko, taken)) return false;
     }
     auto place = [&](const records::stonelist& stones, int colour) {
       for (packedmove entry : stones) {
@@ -60,15 +60,15 @@ bool GameDocument::legalatend(packedmove move) const {
     place(node->whitesetup, records::WHITE);
     place(node->emptysetup, records::NOCOLOUR);
   }
-  return board->islegal(move, record_->rules, ko);
+  return board->islegal(move, record()->rules, ko);
 }
 
 bool GameDocument::playservermove(packedmove m, int whiteseconds, int blackseconds, int whitestones,
                                   int blackstones, bool live) {
-  if (!record_ || m.isnone()) return false;
-  if (m.ispoint() && !record_->board.onboard(m)) return false;
+  if (!record() || m.isnone()) return false;
+  if (m.ispoint() && !record()->board.onboard(m)) return false;
   if (!legalatend(m)) {
-    appendstatus("The server's move " + records::movetext(m, record_->boardsize()) +
+    appendstatus("The server's move " + records::movetext(m, record()->boardsize()) +
                  " is not legal here; it was not entered.\r\n");
     return false;
   }
@@ -77,21 +77,21 @@ bool GameDocument::playservermove(packedmove m, int whiteseconds, int blacksecon
   clocks_.clock[0] = static_cast<std::int64_t>(blackseconds) * 1000;
   clocks_.otstones[1] = whitestones;
   clocks_.otstones[0] = blackstones;
-  const bool atlast = record_->atrecordend();
+  const bool atlast = record()->atrecordend();
   if (atlast) {
     savecomment();
     if (live) stonesound(m);
     forgetsequence();
     // The move becomes the record's last node, and the cursor steps onto it.
-    record_->recordmove(m);
-    record_->addmove(m, false, ensureengine(), true);
+    record()->recordmove(m);
+    record()->addmove(m, false, ensureengine(), true);
     if (live) capturesound(m);
     if (m.ispass()) appendstatus("Pass\r\n");
     shownode();
     scoringmode_ = groupstatusshown_ = false;
   } else {
     // The user reviews an earlier move: the move joins the end only.
-    record_->recordmove(m);
+    record()->recordmove(m);
   }
   modified_ = true;
   updateviews();
@@ -99,7 +99,7 @@ bool GameDocument::playservermove(packedmove m, int whiteseconds, int blacksecon
   if (atlast && territorymode_ && attachengine()) {
     clearstatus();
     if (m.ispass()) appendstatus("Pass\r\n");
-    engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+    engine_->territory(id_, record()->handicap, record()->boardsize(), gamesettings().rules);
   }
   if (live) computerturn();
   return true;
@@ -107,11 +107,11 @@ bool GameDocument::playservermove(packedmove m, int whiteseconds, int blacksecon
 
 void GameDocument::setserverhandicap(int count, int whiteseconds, int blackseconds, int whitestones,
                                      int blackstones, bool live) {
-  if (!record_) return;
+  if (!record()) return;
   placehandicap(count);
-  record_->handicap = count;
-  record_->setrecordkomi(25);
-  record_->setproperty("komi", "0.5");
+  record()->handicap = count;
+  record()->setrecordkomi(25);
+  record()->setproperty("komi", "0.5");
   clocks_.clock[1] = static_cast<std::int64_t>(whiteseconds) * 1000;
   clocks_.clock[0] = static_cast<std::int64_t>(blackseconds) * 1000;
   clocks_.otstones[1] = whitestones;
@@ -125,7 +125,7 @@ void GameDocument::setserverhandicap(int count, int whiteseconds, int blacksecon
   }
   if (territorymode_ && attachengine()) {
     clearstatus();
-    engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+    engine_->territory(id_, record()->handicap, record()->boardsize(), gamesettings().rules);
   }
   if (live) computerturn();
 }
@@ -139,15 +139,15 @@ void GameDocument::setgameclocks(int whiteseconds, int blackseconds, int byoseco
 }
 
 bool GameDocument::playmodemmove(packedmove m) {
-  if (!record_ || m.isnone()) return false;
-  if (m.ispoint() && (!record_->board.onboard(m) || record_->board.stoneat(m.x(), m.y()) != records::NOCOLOUR)) {
+  if (!record() || m.isnone()) return false;
+  if (m.ispoint() && (!record()->board.onboard(m) || record()->board.stoneat(m.x(), m.y()) != records::NOCOLOUR)) {
     return false;
   }
   savecomment();
   const bool tell = ensureengine();
-  if (!record_->board.islegal(m, record_->rules, record_->kopoint)) return false;
+  if (!record()->board.islegal(m, record()->rules, record()->kopoint)) return false;
   forgetsequence();
-  if (!record_->addmove(m, false, tell, true)) return false;
+  if (!record()->addmove(m, false, tell, true)) return false;
   scoringmode_ = groupstatusshown_ = false;
   stonesound(m);
   capturesound(m);
@@ -158,7 +158,7 @@ bool GameDocument::playmodemmove(packedmove m) {
   if (territorymode_ && attachengine()) {
     clearstatus();
     if (m.ispass()) appendstatus("Pass\r\n");
-    engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+    engine_->territory(id_, record()->handicap, record()->boardsize(), gamesettings().rules);
   }
   computerturn();
   return true;
@@ -173,8 +173,8 @@ void GameDocument::relaytomodem(packedmove m) {
 }
 
 bool GameDocument::sendtoserver(packedmove m) {
-  if (!record_ || !ownservergame()) return false;
-  if (servercolour_ != record_->colourtomove()) {
+  if (!record() || !ownservergame()) return false;
+  if (servercolour_ != record()->colourtomove()) {
     appendstatus("It is not your move\r\n");
     return true;
   }
@@ -183,20 +183,20 @@ bool GameDocument::sendtoserver(packedmove m) {
     if (gamesettings().passsound) playsound(4);
   } else if (m.ispoint()) {
     // Cleared with the labels when the server's echo enters the record.
-    record_->board.setlabel(m.x(), m.y(), pendinglabel(record_->colourtomove()));
+    record()->board.setlabel(m.x(), m.y(), pendinglabel(record()->colourtomove()));
   }
   if (server) server->sendservermove(m);
   return true;
 }
 
 void GameDocument::undolastmove() {
-  if (!record_ || record_->endnode() == record_->root()) return;
-  if (record_->atrecordend()) {
+  if (!record() || record()->endnode() == record()->root()) return;
+  if (record()->atrecordend()) {
     backonemove();
     shownode();
   }
   forgetsequence();
-  record_->dropendmove();
+  record()->dropendmove();
   refreshterritory();
   showtomove();
   updateviews();
@@ -205,8 +205,8 @@ void GameDocument::undolastmove() {
 
 void GameDocument::setscoringmode(bool on) {
   serverscoring_ = on;
-  if (!record_) return;
-  for (records::pointlabel& cell : record_->board.labels) cell[0] = 0;
+  if (!record()) return;
+  for (records::pointlabel& cell : record()->board.labels) cell[0] = 0;
 }
 
 void GameDocument::requestscore() {
@@ -214,7 +214,7 @@ void GameDocument::requestscore() {
   if (scorespending_ != 0) ++scoresskipped_;
   ++scorespending_;
   if (scorespending_ == scoresskipped_) --scoresskipped_;
-  engine_->score(id_, record_->handicap, record_->boardsize(), -1, gamesettings().rules, false);
+  engine_->score(id_, record()->handicap, record()->boardsize(), -1, gamesettings().rules, false);
 }
 
 void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
@@ -223,8 +223,8 @@ void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
     --scoresskipped_;
     return;
   }
-  if (!record_) return;
-  const int n = record_->boardsize();
+  if (!record()) return;
+  const int n = record()->boardsize();
   constexpr int points = 362;
   auto deadat = [&](int x, int y) {
     const std::size_t k = static_cast<std::size_t>(points + y * n + x);
@@ -236,12 +236,12 @@ void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
     std::vector<int> marks(static_cast<std::size_t>(n * n), 0);
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x) marks[static_cast<std::size_t>(y * n + x)] = deadat(x, y) ? 1 : 0;
-    record_->board.onepergroup(marks.data());
+    record()->board.onepergroup(marks.data());
     if (ServerHooks* server = serverhooks()) server->senddeadstones(marks, n);
     return;
   }
   appendstatus("\r\nClick on a group to change its life/death status.\r\n");
-  const bool half = record_->komi % 50 != 0;
+  const bool half = record()->komi % 50 != 0;
   std::string line;
   if (half) {
     if (s == -1) line = board::formatmessage(board::getstring(29, 31), {});
@@ -253,15 +253,15 @@ void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
   } else if (s > 0) {
     line = board::formatmessage(board::getstring(29, 36), {static_cast<long long>(s)});
   } else {
-    line = board::getstring(29, record_->rules == records::RULESGOE ? 38 : 37);
+    line = board::getstring(29, record()->rules == records::RULESGOE ? 38 : 37);
   }
   appendstatus("\r\n" + line);
-  if (record_->rules == records::RULESCHINESE && record_->handicap > 1) {
-    appendstatus("\r\n(Including " + std::to_string(record_->handicap) + " points handicap).");
+  if (record()->rules == records::RULESCHINESE && record()->handicap > 1) {
+    appendstatus("\r\n(Including " + std::to_string(record()->handicap) + " points handicap).");
   }
-  if (record_->komi != 0) {
+  if (record()->komi != 0) {
     char text[64];
-    std::snprintf(text, sizeof text, "\r\n(Including %.1f points komi).", record_->komi / 50.0);
+    std::snprintf(text, sizeof text, "\r\n(Including %.1f points komi).", record()->komi / 50.0);
     appendstatus(text);
   }
   appendstatus("\r\n\r\n");
@@ -269,8 +269,8 @@ void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x)
       if (deadat(x, y)) {
-        record_->board.label(x, y)[0] =
-            static_cast<char>(static_cast<unsigned char>(record_->board.label(x, y)[0]) | records::HIGHLIGHTBIT);
+        record()->board.label(x, y)[0] =
+            static_cast<char>(static_cast<unsigned char>(record()->board.label(x, y)[0]) | records::HIGHLIGHTBIT);
         anydead = true;
       }
   if (anydead) appendstatus(board::getstring(29, 11) + "\r\n");
@@ -278,9 +278,9 @@ void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
 }
 
 void GameDocument::appendcomment(const std::string& text) {
-  if (!record_) return;
+  if (!record()) return;
   const bool was = modified_;
-  record_->addtoendcomment(text);
+  record()->addtoendcomment(text);
   shownode();
   if (kind_ == 0 || kind_ == 2) {
     modified_ = true;
