@@ -129,6 +129,13 @@ TEST_F(EyeSpace, CorridorsAlongTheEdge) {
   const std::vector<Case> cases = {
       {"an open corridor of five points between white stones",
        {e9, e9, e9, e9, e9, e9, ". . O . . . . O .", ". O X X X X X O .", ". . . . . . . . ."}, 4, 8, 8, {8, 8, 0}},
+      // The walk closes the ring at the start point's other neighbour; that
+      // point and the start belong to black's space, so the ring is
+      // gathered as one general space: boundary 13 (twelve wall points and
+      // the stone) gives 24, 20, 16.
+      {"a ring around a stone inside a wall",
+       {e9, e9, ". . X X X X X . .", ". . X . . . X . .", ". . X . X . X . .", ". . X . . . X . .", ". . X X X X X . .", e9, e9},
+       4, 3, 11, {24, 20, 16}},
   };
   for (const Case& c : cases) {
     setup(c.rows);
