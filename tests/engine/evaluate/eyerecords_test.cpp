@@ -57,6 +57,10 @@ TEST_F(EyeRecords, RegisteringKeepsEachEmptyVitalPointOnceAndIndexesIt) {
 
 TEST_F(EyeRecords, FreeingARegisteredRecordRestoresEveryTable) {
   setup(ring);
+  // Without the stage's own record of the two points, which registering
+  // the new one would delete.
+  for (int p : {at(4, 4), at(5, 4)})
+    if (pointeye[p] != 0) freeeyerecord(pointeye[p]);
   const TableSnapshot before = takesnapshot();
   const int free = listlength(eyefree);
   const int r = fill({at(4, 4), at(5, 4)}, {at(2, 4) | 0x4000, at(4, 2)});
