@@ -1,6 +1,7 @@
 // The whole evaluation after one game move: 19x19 positions at move 100 of
 // real records, each settled by the passes of its first 100 moves; the
-// timed work is the incremental evaluateposition that follows move 101.
+// timed work is the incremental evaluateposition that follows move 101,
+// eye stage included (the eye records it leaves are counted per pass).
 // Playing the move and taking it back are not timed.
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,7 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     return;
   }
   size_t which = 0;
-  long long evaluations = 0;
+  long long evaluations = 0, eyerecords = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const evaltest::Record& r = all[which++ % all.size()];
@@ -66,8 +67,12 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     if (!ready) continue;
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     ++evaluations;
+    state.PauseTiming();
+    for (int r = 1; r < evaluate::EYERECORDS; ++r) eyerecords += evaluate::eyepoints[r] != board::ENDLIST;
+    state.ResumeTiming();
   }
   state.counters["evaluations"] = static_cast<double>(evaluations);
+  state.counters["eyerecords"] = evaluations > 0 ? static_cast<double>(eyerecords) / static_cast<double>(evaluations) : 0.0;
 }
 BENCHMARK(BM_EvaluateAfterOneMove)->Unit(benchmark::kMicrosecond);
 

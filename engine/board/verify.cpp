@@ -315,6 +315,10 @@ TableSnapshot takesnapshot() {
   // Reading items of links stand for the pair of groups the link joins:
   // link numbers depend on history.
   auto itemkey = [](int item) -> int64_t {
+    // An eye record by its first point: a point belongs to one record, and
+    // the numbers follow the order in which records were handed out.
+    if (item >= 4000 && item < 4000 + evaluate::EYERECORDS && evaluate::eyepoints[item - 4000] != ENDLIST)
+      return 20000000LL + listvalue[evaluate::eyepoints[item - 4000]];
     if (item < 2000 || item >= 2000 + evaluate::LINKS) return item;
     const int a = evaluate::linkfirst[item - 2000], b = evaluate::linksecond[item - 2000];
     return 10000000LL + (a < b ? int64_t(a) * GROUPSLOTS + b : int64_t(b) * GROUPSLOTS + a);
@@ -331,7 +335,7 @@ TableSnapshot takesnapshot() {
   lists = {};
   std::vector<std::vector<int64_t>> linkdeps;
   for (int i = 0; i < READITEMS; ++i) {
-    if (i >= 2000 && i < 2000 + evaluate::LINKS) {
+    if ((i >= 2000 && i < 2000 + evaluate::LINKS) || (i >= 4000 && i < 4000 + evaluate::EYERECORDS)) {
       if (readdeps[i] == ENDLIST) continue;
       std::vector<int64_t> record{itemkey(i)};
       s.addlist(record, readdeps[i]);

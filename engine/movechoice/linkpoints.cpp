@@ -12,6 +12,7 @@
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/links.h"
+#include "engine/movechoice/services.h"
 
 namespace movechoice {
 
@@ -223,9 +224,13 @@ uint16_t linkbreakpoints(int army, int link) {
       if (evaluate::linkstate[link] == 4 && ispoint(f1))
         for (uint16_t n = emptynbrlist[f1]; n != ENDLIST; n = listnext[n]) add(list, listvalue[n]);
       break;
-    case 2:
-      // The two gap points of the jump come from gappoints.
+    case 2: {
+      uint16_t gaps = ENDLIST;
+      gappoints(link, gaps);
+      addall(list, gaps);
+      freelist(gaps);
       break;
+    }
     case 3: {
       const int a1 = firstof(link, KINDA), a2 = secondof(link, KINDA);
       const bool reverse = line(a1) != 1 && ispoint(a2) && (line(a2) == 1 || line(a2) < line(a1));

@@ -171,6 +171,16 @@ int approachstep(int a, int p, int k, int skip1, int skip2, int& next, int& foun
   return -1;
 }
 
+// True when both liberties of enemy group h are liberties of army a and
+// every group of a touches h.
+bool bigeyeinside(int a, int h) {
+  for (uint16_t n = grouplibs[h]; n != ENDLIST; n = listnext[n])
+    if (!islib(a, listvalue[n])) return false;
+  for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n])
+    if (insorted(h, enemygroups[listvalue[n]]) == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int approachcount(int a, int p, int k, int skip1, int skip2) {
@@ -390,10 +400,11 @@ racelibs raceliberties(int a, int b) {
       W += groupsize[h];
       if (libcount[h] == 1) W += emptynbrs[listvalue[grouplibs[h]]];
       W += otherneighbourlibs(nb, a);
+    } else if (nb != b && libcount[h] == 2 && groupsize[h] < 5 && bigeyeinside(a, h) && evaluate::armyhaseye(nb)) {
+      // A small two-liberty enemy wholly inside the army: capturing it
+      // leaves a big eye.
+      Y += raceeyeweight[std::min(groupsize[h] + 2, 6)];
     }
-    // A small two-liberty enemy inside the army would add the liberties
-    // of the big eye it leaves; that needs the eye test of the killing
-    // shapes, which this evaluation does not offer yet.
   }
 
   // Class weights.

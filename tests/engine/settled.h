@@ -78,6 +78,10 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
     // The edge codes read the armies (is a link between two armies, are two
     // groups one army), so they follow the partition.
     skip.push_back("edgecodes");
+    // So do the eye spaces (does a point belong to the space of this army)
+    // and with them the eye records.
+    skip.push_back("eyerecords");
+    skip.push_back("pointeyes");
   }
   std::string out = board::comparesnapshots(before.tables, after.tables, skip);
   if (withpartition && before.armies != after.armies) out += "the armies hold other groups\n";

@@ -79,11 +79,12 @@ TEST_F(EyeStage, AFullPassLeavesOneRecordPerSmallEye) {
 TEST_F(EyeStage, TwoEmptyPointsMakeOneTwoPointRecord) {
   setup({e9, e9, e9, ". . . X X X X . .", ". . . X . . X . .", ". . . X X X X . .", e9, e9, e9});
   const int r = pointeye[at(4, 4)];
-  if (r == 0) GTEST_SKIP() << "the two-point evaluator is not in this tree yet";
+  ASSERT_NE(r, 0);
   EXPECT_EQ(pointeye[at(5, 4)], r);
   EXPECT_EQ(eyetype[r], 2);
   EXPECT_EQ(values(eyepoints[r]), (std::vector<int>{at(4, 4), at(5, 4)}));
-  EXPECT_EQ(std::vector<int>(eyevalues(r).begin(), eyevalues(r).begin() + 4), (std::vector<int>{8, 8, 8, 8}));
+  const auto v = eyevalues(r);
+  EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + 4), (std::vector<int>{8, 8, 8, 8}));
 }
 
 TEST_F(EyeStage, CandidatesNeedOneColourAndNoCapturedNeighbour) {
