@@ -268,7 +268,8 @@ bool GameWindowDocument::dosave(const QString& given) {
 
 // ---- Frame --------------------------------------------------------------------
 
-GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+GameWindow::GameWindow(GameDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document), alive_(&document) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   main_ = new QSplitter(Qt::Horizontal, this);
@@ -319,7 +320,9 @@ void GameWindow::rebuildboard() {
   view_->update();
 }
 
-GameWindow::~GameWindow() { document_.setwindow(nullptr); }
+GameWindow::~GameWindow() {
+  if (alive_) alive_->setwindow(nullptr);
+}
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -54,7 +54,12 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
   settings[platform::IntName("Board size")] = 9;
   settings[platform::IntName("Handicap")] = 0;
   settings[platform::IntName("Computer plays")] = 1;
-  settings[platform::IntName("Playing level white")] = 0;
+  // The computer's White is GNU Go over GTP, the far end's Black GNU Go
+  // over the line.
+  settings[platform::IntName("Playing level white")] = 7;
+  settings[platform::IntName("GTP white")] = 1;
+  settings.settext("GTP command 1", std::string(gnugo) + " --mode gtp --level 0");
+  settings.settext("GTP folder 1", fs::temp_directory_path().string());
   settings[platform::IntName("Two Player by Modem")] = 1;
   settings[platform::IntName("Modem Action")] = 2;  // a direct line
   settings.settext(platform::TextName("Modem Device"), line.string());
@@ -98,6 +103,7 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
   app->documents().closedocument(documents[0]->id(), false);
   EXPECT_FALSE(remote::modemlink().portopen());
   far.stop(3000ms);
+  QTest::qWait(300);
 }
 
 }  // namespace
