@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -300,6 +301,11 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent)
   // The running clock also shows in the main window's status bar.
   panel_->setstatusbar([this](const QString& text) {
     if (auto* frame = qobject_cast<QMainWindow*>(window())) frame->statusBar()->showMessage(text);
+  });
+  // A closed document's window lives on until its deferred delete: its
+  // clocks and other timers stop with the document, so nothing reads it.
+  connect(&document, &QObject::destroyed, this, [this] {
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
   });
   document_.setwindow(this);
   document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });

@@ -12,9 +12,12 @@
 #include "gamewindow/remotehooks.h"
 #include "platform/process.h"
 #include "platform/qt/commandids.h"
+#include "platform/qt/sounds.h"
 #include "remote/modemserial.h"
 #include "remote/windows/modemdialog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <chrono>
@@ -50,6 +53,9 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
 
   ASSERT_TRUE(start(options(), app::gamewindowkinds()));
   ASSERT_NE(gamewindow::modemhooks(), nullptr);
+  // The stones' sounds are counted instead of played.
+  int sounds = 0;
+  platform::setsoundsink([&sounds](const QString&) { ++sounds; });
   platform::Settings& settings = platform::gosettings();
   settings[platform::IntName("Board size")] = 9;
   settings[platform::IntName("Handicap")] = 0;
@@ -104,6 +110,9 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
   EXPECT_FALSE(remote::modemlink().portopen());
   far.stop(3000ms);
   QTest::qWait(300);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_GT(sounds, 0);
+  platform::setsoundsink({});
 }
 
 }  // namespace
