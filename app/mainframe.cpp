@@ -27,6 +27,32 @@ namespace cmd = platform::command;
 
 namespace {
 
+// A document window's close box closes its document, with the document's
+// own questions (save changes, resign a running server game); the window
+// goes when the document does. The close runs after the close event, so
+// the window is never deleted inside its own event.
+class documentcloser : public QObject {
+ public:
+  documentcloser(platform::DocumentManager& documents, int id, QObject* parent)
+      : QObject(parent), documents_(documents), id_(id) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    QMetaObject::invokeMethod(this, [this] { documents_.closedocument(id_); }, Qt::QueuedConnection);
+    return true;
+  }
+
+ private:
+  platform::DocumentManager& documents_;
+  int id_;
+};
+
+}  // namespace
+
+namespace {
+
 constexpr int shownormal = 1;
 constexpr int showmaximized = 3;
 // Smallest restored window that is still usable.
@@ -433,6 +459,7 @@ void CMainFrame::adddocumentwindow(platform::Document* document) {
   if (!view) return;
   QMdiSubWindow* window = mdi_->addSubWindow(view);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window->installEventFilter(new documentcloser(documents_, document->id(), window));
   window->setWindowTitle(document->title());
   windows_[document->id()] = window;
   connect(document, &platform::Document::titlechanged, window, &QWidget::setWindowTitle);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -288,7 +289,8 @@ bool GameWindowDocument::dosave(const QString& given) {
 
 // ---- Frame --------------------------------------------------------------------
 
-GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+GameWindow::GameWindow(GameDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document), alive_(&document) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   main_ = new QSplitter(Qt::Horizontal, this);
@@ -320,6 +322,11 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent) : QWidget(parent
   panel_->setstatusbar([this](const QString& text) {
     if (auto* frame = qobject_cast<QMainWindow*>(window())) frame->statusBar()->showMessage(text);
   });
+  // A closed document's window lives on until its deferred delete: its
+  // clocks and other timers stop with the document, so nothing reads it.
+  connect(&document, &QObject::destroyed, this, [this] {
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
+  });
   document_.setwindow(this);
   document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });
   addkeys(*view_);
@@ -339,7 +346,9 @@ void GameWindow::rebuildboard() {
   view_->update();
 }
 
-GameWindow::~GameWindow() { document_.setwindow(nullptr); }
+GameWindow::~GameWindow() {
+  if (alive_) alive_->setwindow(nullptr);
+}
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

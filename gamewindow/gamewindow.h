@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QWidget>
 
@@ -104,6 +105,9 @@ class GameWindow : public QWidget, public DocumentWindow {
 
  private:
   GameDocument& document_;
+  // The document may go before the window (a closed document's window is
+  // deleted later): the destructor only tells a document that lives.
+  QPointer<GameDocument> alive_;
   QSplitter* main_;
   QSplitter* left_;
   BoardView* view_;

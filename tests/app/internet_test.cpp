@@ -174,9 +174,13 @@ TEST_F(Internet, ServerGameWindowsInTheFrame) {
   ASSERT_TRUE(waitfor([&] { return got.contains("resign\r\n"); })) << got.toStdString();
   EXPECT_EQ(client.gameslots[0].active, 0);
   EXPECT_EQ(table.slot(0), nullptr);
-  // An observed game's window unobserves it, without a question.
+  // An observed game's window, closed by its close box, unobserves it,
+  // without a question.
   const int questions = ui.questions.size();
-  EXPECT_TRUE(app->documents().closedocument(idof(table.slot(5))));
+  for (QMdiSubWindow* sub : app->mainframe()->mdiarea()->subWindowList())
+    if (sub->windowTitle() == "Internet Game 124: a-b") sub->close();
+  ASSERT_TRUE(waitfor([&] { return table.slot(5) == nullptr; }));
+  EXPECT_EQ(app->documents().documents().size(), 1u);
   EXPECT_EQ(ui.questions.size(), questions);
   EXPECT_EQ(client.gameslots[5].active, 0);
   EXPECT_EQ(client.sendtexts[static_cast<std::size_t>((client.freeindex() + remote::queuesize - 1) % remote::queuesize)],

@@ -12,9 +12,12 @@
 #include "gamewindow/remotehooks.h"
 #include "platform/process.h"
 #include "platform/qt/commandids.h"
+#include "platform/qt/sounds.h"
 #include "remote/modemserial.h"
 #include "remote/windows/modemdialog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <chrono>
@@ -50,11 +53,19 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
 
   ASSERT_TRUE(start(options(), app::gamewindowkinds()));
   ASSERT_NE(gamewindow::modemhooks(), nullptr);
+  // The stones' sounds are counted instead of played.
+  int sounds = 0;
+  platform::setsoundsink([&sounds](const QString&) { ++sounds; });
   platform::Settings& settings = platform::gosettings();
   settings[platform::IntName("Board size")] = 9;
   settings[platform::IntName("Handicap")] = 0;
   settings[platform::IntName("Computer plays")] = 1;
-  settings[platform::IntName("Playing level white")] = 0;
+  // The computer's White is GNU Go over GTP, the far end's Black GNU Go
+  // over the line.
+  settings[platform::IntName("Playing level white")] = 7;
+  settings[platform::IntName("GTP white")] = 1;
+  settings.settext("GTP command 1", std::string(gnugo) + " --mode gtp --level 0");
+  settings.settext("GTP folder 1", fs::temp_directory_path().string());
   settings[platform::IntName("Two Player by Modem")] = 1;
   settings[platform::IntName("Modem Action")] = 2;  // a direct line
   settings.settext(platform::TextName("Modem Device"), line.string());
@@ -98,6 +109,10 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
   app->documents().closedocument(documents[0]->id(), false);
   EXPECT_FALSE(remote::modemlink().portopen());
   far.stop(3000ms);
+  QTest::qWait(300);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_GT(sounds, 0);
+  platform::setsoundsink({});
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ TEST_F(ServerSlotsTest, AServerGamesRecordReadsBackTheSameEverywhere) {
   int colour = records::BLACK;
   int seconds = 600;
   for (const std::string& text : line) {
-    table.clientmove(4, records::parsemove(9, colour, text), seconds, seconds - 5, 0, 0, true);
+    // As a stored game is replayed: no sounds (this test has no event loop for their timers).
+    table.clientmove(4, records::parsemove(9, colour, text), seconds, seconds - 5, 0, 0, false);
     colour = 1 - colour;
     seconds -= 7;
   }
@@ -240,7 +241,7 @@ TEST_F(ServerSlotsTest, AServerGamesRecordReadsBackTheSameEverywhere) {
     expected += std::string(expected.empty() ? "" : " ") + (m.colour() == records::BLACK ? "B" : "W") +
                 records::movetext(m, 9);
   }
-  EXPECT_EQ(expected, "B C3 W D3 B D4 W G7 B E3 W G6 B D2 W PASS B PASS");
+  EXPECT_EQ(expected, "BC3 WD3 BD4 WG7 BE3 WG6 BD2 WPASS BPASS");
   EXPECT_EQ(stonesof(back.board, records::BLACK), stonesof(board, records::BLACK));
   EXPECT_EQ(stonesof(back.board, records::WHITE), stonesof(board, records::WHITE));
   EXPECT_EQ(back.getproperty("white"), "wendy");

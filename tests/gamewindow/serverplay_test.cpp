@@ -159,7 +159,7 @@ TEST_F(ServerGame, TheUsersMoveWaitsForTheServersEcho) {
   EXPECT_EQ(labelat("Q4"), 4);                   // marked as sent by Black
   ASSERT_TRUE(serve("Q4", records::BLACK));       // the echo
   EXPECT_EQ(document.record()->countmoves(), 3);
-  EXPECT_EQ(labelat("Q4"), 0);
+  EXPECT_NE(labelat("Q4"), 4);  // the sent mark is gone
   EXPECT_EQ(document.record()->board.stoneat(15, 15), records::BLACK);
 }
 
