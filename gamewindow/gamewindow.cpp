@@ -321,7 +321,10 @@ void GameWindow::rebuildboard() {
   view_->update();
 }
 
-GameWindow::~GameWindow() { document_.setwindow(nullptr); }
+GameWindow::~GameWindow() {
+  // The frame closes the document first and lets the window go later.
+  if (alive_) document_.setwindow(nullptr);
+}
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

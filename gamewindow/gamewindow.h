@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QWidget>
 
@@ -102,6 +103,7 @@ class GameWindow : public QWidget, public DocumentWindow {
 
  private:
   GameDocument& document_;
+  QPointer<GameDocument> alive_{&document_};
   QSplitter* main_;
   QSplitter* left_;
   BoardView* view_;
