@@ -27,7 +27,6 @@ using Doc = GameDocument;
 constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki, L = menulibrary;
 
 const char* const analysiswait = "Not available yet: the computer's analysis comes in a later version.";
-const char* const problemwait = "Not available yet: problem-set commands come in a later version.";
 const char* const gamewait = "Not available yet: this game command comes in a later version.";
 
 bool hasrecord(const Doc& d) { return d.tree() != nullptr; }
@@ -382,13 +381,18 @@ const std::vector<GameCommand>& gamecommands() {
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && !d.levelproblems(); }, nullptr},
       {32983, "&Problems", "Show &Correct Answer\tF10", P, "F10", false,
        [](Doc& d) { onset(d, &ProblemSet::showcorrectanswer); }, problemkind, nullptr},
-      {32944, "&Problems", "&Random Orientation/Color", P, nullptr, true, nullptr,
+      {32944, "&Problems", "&Random Orientation/Color", P, nullptr, true,
+       [](Doc&) {
+         int& value = platform::gosettings()[platform::IntName("Random Problem Orientation/Color")];
+         value = value ? 0 : 1;
+         platform::writesettings();
+       },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 2 && !d.levelproblems();
          u.checked = platform::gosettings()[platform::IntName("Random Problem Orientation/Color")] != 0 ||
                      d.levelproblems();
        },
-       problemwait},
+       nullptr},
       {32971, "&Problems", "C&hange Difficulty ...", P, nullptr, false, [](Doc& d) { onset(d, &ProblemSet::changedifficulty); },
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 2 && d.levelproblems(); }, nullptr},
       {32946, "&Problems", "&Save Problem File Changes", P, nullptr, false, [](Doc& d) { onset(d, &ProblemSet::saveproblemchanges); },
@@ -405,7 +409,8 @@ const std::vector<GameCommand>& gamecommands() {
        nullptr},
       {32869, "&Problems", "&Add to Problem File...", P, nullptr, false,
        [](Doc& d) { onset(d, &ProblemSet::onaddtoproblemfile); }, problemkind, nullptr},
-      {32992, "&Problems", "Mo&ve to Problem File...", P, nullptr, false, nullptr, editingrule, problemwait},
+      {32992, "&Problems", "Mo&ve to Problem File...", P, nullptr, false,
+       [](Doc& d) { onset(d, &ProblemSet::onmovetoproblemfile); }, editingrule, nullptr},
 
       // Internet
       {32961, "&Internet", "&Talk to Opponent ...", menuall, nullptr, false, [](Doc& d) { d.ontalk(); },

@@ -72,6 +72,8 @@ GameDocument::~GameDocument() {
 
 void GameDocument::setwindow(DocumentWindow* window) {
   window_ = window;
+  // A document made before its window (a new problem set) may already edit.
+  if (window_ && editing_) window_->setcommentwritable(true);
   if (window_ && !pendingstatus_.empty()) {
     window_->appendstatus(pendingstatus_);
     pendingstatus_.clear();

@@ -45,7 +45,7 @@ class GameWindowDocument : public platform::Document {
   bool dosave(const QString& path);
   // Takes the file name for games only (a problem set or a tutor keeps its
   // title).
-  void setpathname(const QString& path);
+  void setpathname(const QString& path) override;
   // The problem set of a ".prb" window (problemcommands.cpp).
   ProblemSet* problems() const { return problems_.get(); }
   bool openproblems(const QString& path);

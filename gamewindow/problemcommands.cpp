@@ -113,6 +113,9 @@ void installproblemhost() {
   };
   // The end of a problem-test run ends the program once the events
   // under way are done.
+  h.randomorientation = [] {
+    return platform::gosettings()[platform::IntName("Random Problem Orientation/Color")] != 0;
+  };
   h.endtest = [] { QTimer::singleShot(0, qApp, &QApplication::closeAllWindows); };
   h.userfolder = (platform::folders().data + QStringLiteral("Problems")).toStdString();
   if (!platform::folders().program.isEmpty()) {
@@ -144,12 +147,8 @@ ProblemSet& GameWindowDocument::problemset() {
   installproblemhost();
   if (!problems_) {
     problems_ = std::make_unique<ProblemSet>(*game_);
-    connect(problems_.get(), &ProblemSet::problemchanged, this, [this] {
-      const std::string& p = problems_->path();
-      const size_t slash = p.find_last_of('/');
-      settitle(QString::fromStdString((slash == std::string::npos ? p : p.substr(slash + 1)) + " Problem " +
-                                      std::to_string(problems_->number())));
-    });
+    connect(problems_.get(), &ProblemSet::problemchanged, this,
+            [this] { settitle(QString::fromStdString(problems_->title())); });
   }
   return *problems_;
 }

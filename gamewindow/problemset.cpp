@@ -96,10 +96,17 @@ void ProblemSet::startnew(const std::string& path) {
   document_.setanswered(false);
 }
 
-void ProblemSet::settitle() {
-  if (auto* window = document_.window()) {
-    window->settitle(filetitle(path_) + " Problem " + std::to_string(number_));
+std::string ProblemSet::title() const {
+  std::string head = "Solve Problems: ";
+  if (levelproblems_) {
+    const ProblemProfile p = host().profile ? host().profile() : ProblemProfile();
+    head = "Solve Problems (you are level " + std::to_string(p.levels[std::clamp(p.difficulty, 0, 2)]) + "): ";
   }
+  return head + filetitle(path_) + " Problem " + std::to_string(number_);
+}
+
+void ProblemSet::settitle() {
+  if (auto* window = document_.window()) window->settitle(title());
 }
 
 bool ProblemSet::loadproblem(const std::string& path, int number) {
@@ -122,6 +129,15 @@ bool ProblemSet::loadproblem(const std::string& path, int number) {
   document_.setrecord(std::move(record));
   document_.setkind(2);
   document_.setcomputercolour(2);
+  if (levelproblems_ || (host().randomorientation && host().randomorientation())) {
+    document_.setrotation(static_cast<int>(random_() % 4));
+    document_.setflip(random_() % 2 == 1);
+    document_.setcolourreverse(random_() % 2 == 1);
+  } else {
+    document_.setrotation(0);
+    document_.setflip(false);
+    document_.setcolourreverse(false);
+  }
   // A problem of moves only is shown one move before its end.
   if (nosetup) {
     while (document_.forwardonemove()) {
@@ -138,6 +154,12 @@ bool ProblemSet::loadproblem(const std::string& path, int number) {
   start_ = now();
   settitle();
   document_.emptystatus();
+  if (problemtestmode() == 0) {
+    document_.addstatus(std::to_string(correctfirst_) + " correct first tries in " + std::to_string(problemsdone_) +
+                        " problems.\r\n");
+    document_.addstatus("When you are ready to solve the problem, click where you want to move.\r\n\r\n");
+    document_.addstatus("To go to the next problem, select Problems/Next Problem from the menu.");
+  }
   document_.refreshviews();
   emit problemchanged();
   if (problemtestmode() != 0) starttest();
@@ -472,6 +494,12 @@ void ProblemSet::onaddtoproblemfile() {
   if (!host().askfile) return;
   const std::string path = host().askfile();
   if (!path.empty()) addtoproblemfile(path);
+}
+
+void ProblemSet::onmovetoproblemfile() {
+  if (!host().askfile) return;
+  const std::string path = host().askfile();
+  if (!path.empty() && addtoproblemfile(path)) deleteproblem();
 }
 
 void ProblemSet::markcorrect() {

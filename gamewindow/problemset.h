@@ -43,6 +43,9 @@ struct ProblemHost {
   std::function<bool(int& number)> asknumber;
   // Asks for a file to add the record to; empty when cancelled.
   std::function<std::string()> askfile;
+  // Whether problems of a file are shown turned, mirrored and with the
+  // colours swapped at random (level problems always are).
+  std::function<bool()> randomorientation;
   // A problem-test run reached the end of its set: the program ends.
   std::function<void()> endtest;
   // The per-user "Problems" folder and the shipped one.
@@ -84,6 +87,8 @@ class ProblemSet : public QObject, public ProblemJudge {
   bool saveproblemchanges();
   bool addtoproblemfile(const std::string& path);
   void onaddtoproblemfile();
+  // Appends the problem to a file the user picks, then deletes it here.
+  void onmovetoproblemfile();
   void markcorrect();
 
   // ---- ProblemJudge ------------------------------------------------------------
@@ -93,6 +98,9 @@ class ProblemSet : public QObject, public ProblemJudge {
 
   // ---- State -------------------------------------------------------------------
   const std::string& path() const { return path_; }
+  // "Solve Problems: " (or "Solve Problems (you are level N): " for level
+  // problems), the file's name, " Problem " and the number.
+  std::string title() const;
   int number() const { return number_; }
   int level() const { return level_; }
   bool levelproblems() const { return levelproblems_; }

@@ -188,7 +188,7 @@ Document* DocumentManager::opendocument(const QString& path, DocumentTemplate* d
     return nullptr;
   }
   if (!document->opendocument(full)) return nullptr;
-  document->setpath(full);
+  document->setpathname(full);
   document->setmodified(false);
   recent_.add(full);
   emit recentfileschanged();
@@ -202,7 +202,7 @@ Document* DocumentManager::openrequest(const QString& name, DocumentTemplate& do
     return nullptr;
   }
   if (!document->opendocument(name)) return nullptr;
-  document->settitle(name);
+  if (!document->hastitle()) document->settitle(name);
   document->setmodified(false);
   return keep(std::move(document), doctemplate);
 }

@@ -37,7 +37,11 @@ class Document : public QObject {
   int id() const { return id_; }
   const QString& path() const { return path_; }
   void setpath(const QString& path);
+  // The path an opened file gives the document; a document that keeps its
+  // own title (a problem set, a tutor) may decline it.
+  virtual void setpathname(const QString& path) { setpath(path); }
   QString title() const;
+  bool hastitle() const { return !title_.isEmpty(); }
   void settitle(const QString& title);
   // A title the document keeps whatever path it takes later.
   void fixtitle(const QString& title);

@@ -8,6 +8,7 @@
 
 #include "platform/qt/commandids.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -59,16 +60,41 @@ TEST_F(TutorRoad, StudyCommandsOpenTheTutorsAndNewProblemFileAnEmptySet) {
     EXPECT_EQ(game.kind(), c.kind);
     ASSERT_NE(game.record(), nullptr);
     EXPECT_EQ(game.record()->boardsize(), c.kind == 2 ? 13 : 19);
-    if (c.title) EXPECT_EQ(document->title().toStdString(), c.title);
+    if (c.title) {
+      EXPECT_EQ(document->title().toStdString(), c.title);
+    }
     auto* window = app->mainframe()->findChild<gamewindow::GameWindow*>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->statuspane()->toPlainText().toStdString(), c.status);
+    // The pane opens with the tutor's own lines (the engine may add its own text after them).
+    EXPECT_EQ(window->statuspane()->toPlainText().toStdString().rfind(c.status, 0), 0u)
+        << window->statuspane()->toPlainText().toStdString();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join("|").toStdString();
     ASSERT_TRUE(app->documents().closedocument(document->id(), false));
     QCoreApplication::processEvents();
   }
   EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
   gamewindow::setnewsetasker(old);
+}
+
+// An opened problem file keeps the problem set's own title, not the
+// file name the frame would give a game.
+TEST_F(TutorRoad, AnOpenedProblemFileIsTitledByItsProblemSet) {
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
+  const QString path = folder.filePath("two.prb");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("(;GM[1]FF[4]SZ[9]PL[B]AB[ba][da]AW[ca]C[Capture.](;B[cb]TE[2]))\n");
+  file.close();
+  platform::DocumentTemplate* problems = nullptr;
+  for (platform::DocumentTemplate* t : app->documents().registered()) {
+    if (t->extension() == QLatin1String(".prb")) problems = t;
+  }
+  ASSERT_NE(problems, nullptr);
+  ASSERT_NE(app->documents().opendocument(path, problems), nullptr);
+  gamewindow::GameWindowDocument* document = onlydocument();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->title(), QStringLiteral("Solve Problems: two.prb Problem 1"));
+  EXPECT_EQ(document->game().kind(), 2);
 }
 
 }  // namespace

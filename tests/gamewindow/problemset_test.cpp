@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "documentfixture.h"
 #include "gamewindow/problemcommands.h"
 #include "platform/safefile.h"
@@ -62,7 +64,7 @@ struct ProblemFixture : ::testing::Test {
 TEST_F(ProblemFixture, RightAnswerEndsTheSequence) {
   ASSERT_TRUE(set.loadproblem(file("a.prb", {capture}), 1));
   EXPECT_EQ(document.kind(), 2);
-  EXPECT_EQ(window.title, "a.prb Problem 1");
+  EXPECT_EQ(window.title, "Solve Problems: a.prb Problem 1");
   click("cb");
   EXPECT_EQ(window.status, "Correct answer.\r\nEnd of problem sequence.\r\n");
   EXPECT_EQ(set.correctfirst(), 1);
@@ -80,6 +82,25 @@ TEST_F(ProblemFixture, WrongAnswersAreJudged) {
   EXPECT_EQ(window.status, "Wrong first move.\r\n");
   EXPECT_EQ(set.correctfirst(), 0);
   EXPECT_EQ(set.problemsdone(), 2);
+}
+
+TEST_F(ProblemFixture, TitleAndIntroductionNameTheFileAndTheUsersLevel) {
+  const std::string intro =
+      "0 correct first tries in 0 problems.\r\n"
+      "When you are ready to solve the problem, click where you want to move.\r\n\r\n"
+      "To go to the next problem, select Problems/Next Problem from the menu.";
+  {
+    ProblemSet plain{document};
+    ASSERT_TRUE(plain.loadproblem(file("sets/b.prb", {capture, capture}), 2));
+    EXPECT_EQ(window.title, "Solve Problems: b.prb Problem 2");
+    EXPECT_EQ(window.status, intro);
+  }
+
+  file("Problems/lvl33.prb", {capture});
+  profile.difficulty = 2;
+  profile.levels[2] = 33;
+  ASSERT_TRUE(set.open("randomproblems.prb"));
+  EXPECT_EQ(window.title, "Solve Problems (you are level 33): lvl33.prb Problem 1");
 }
 
 TEST_F(ProblemFixture, LevelSetPlaysTheReplyAndMovesTheLevel) {
@@ -175,6 +196,58 @@ TEST_F(ProblemFixture, SaveAsProblemAppendsThePosition) {
   const std::string ishi = file("ishi.prb", {"EVENT"});
   EXPECT_FALSE(saveasproblemto(document, ishi));
   EXPECT_EQ(problemsinfile(ishi), 0);
+}
+
+TEST_F(ProblemFixture, MoveToProblemFileAppendsThereAndDeletesHere) {
+  struct Case {
+    const char* name;
+    bool ishitarget;
+    int here, there;
+  };
+  for (const Case& c : {Case{"sgf target", false, 1, 1}, Case{"ishi target refused", true, 2, 0}}) {
+    SCOPED_TRACE(c.name);
+    const std::string source = file("move.prb", {capture, nonemarked});
+    const std::string target = c.ishitarget ? file("ishi.prb", {"EVENT"}) : (folder.path() / "moved.prb").string();
+    fs::remove(folder.path() / "moved.prb");
+    problemhost().askfile = [target] { return target; };
+    ASSERT_TRUE(set.loadproblem(source, 1));
+    document.setediting(true);
+    messages.texts.clear();
+    set.onmovetoproblemfile();
+    EXPECT_EQ(problemsinfile(source), c.here);
+    EXPECT_EQ(problemsinfile(target), c.there);
+    EXPECT_EQ(messages.texts.size(), c.ishitarget ? 1u : 0u);
+  }
+}
+
+TEST_F(ProblemFixture, RandomOrientationTurnsMirrorsAndSwapsColoursOnlyWhenAsked) {
+  const std::string path = file("a.prb", {capture});
+  bool randomly = false;
+  problemhost().randomorientation = [&randomly] { return randomly; };
+  std::set<int> rotations;
+  int flips = 0, reversals = 0;
+  const int loads = 64;
+  for (int i = 0; i < loads; ++i) {
+    ASSERT_TRUE(set.loadproblem(path, 1));
+    EXPECT_EQ(document.rotation(), 0);
+    EXPECT_FALSE(document.flip());
+    EXPECT_FALSE(document.colourreverse());
+  }
+  randomly = true;
+  for (int i = 0; i < loads; ++i) {
+    ASSERT_TRUE(set.loadproblem(path, 1));
+    rotations.insert(document.rotation());
+    flips += document.flip();
+    reversals += document.colourreverse();
+  }
+  EXPECT_EQ(rotations.size(), 4u);
+  EXPECT_GT(flips, 0);
+  EXPECT_LT(flips, loads);
+  EXPECT_GT(reversals, 0);
+  EXPECT_LT(reversals, loads);
+  // The answer is still judged on the record's own points.
+  click("cb");
+  EXPECT_EQ(set.correctfirst(), 1);
 }
 
 TEST(ProblemNames, OnlyTheBareNameServesRandomProblems) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "documentfixture.h"
+#include "gnugoreplies.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindow/problemset.h"
 #include "platform/qt/gosettings.h"
@@ -165,6 +166,14 @@ TEST_F(NewProblemFile, OpensAnEmptyThirteenBoardInSetupModeAndSavesTheFirstProbl
   back->placesetup();
   EXPECT_EQ(back->boardsize(), 13);
   EXPECT_EQ(back->board.stoneat(3, 3), records::BLACK);
+
+  // GNU Go reads the same position from the file.
+  if (!fs::exists(gnugo)) GTEST_SKIP() << "GNU Go is not installed";
+  const auto replies = askgnugo({"loadsgf " + made.string(), "list_stones black", "query_boardsize", "quit"});
+  ASSERT_EQ(replies.size(), 4u);
+  EXPECT_EQ(replies[0].substr(0, 1), "=") << replies[0];
+  EXPECT_EQ(replies[1], "= D10\n") << replies[1];
+  EXPECT_EQ(replies[2], "= 13\n") << replies[2];
 }
 
 TEST_F(NewProblemFile, CancelOrAFileThatCannotBeMadeOpensNoWindow) {
