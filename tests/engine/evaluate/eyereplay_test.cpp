@@ -27,7 +27,16 @@ std::multiset<std::string> eyecontent() {
     line += " values";
     for (int v : eyevalues(r)) line += " " + std::to_string(v);
     line += " vital";
-    for (int v : values(eyevital[r])) line += " " + pointname(v & 0x3FFF) + (v >> 14 ? "/" + std::to_string(v >> 14) : "");
+    // A kind 4 record takes its flags from the tactical reader's attack and
+    // defence lines, whose order among equal candidates follows the order
+    // the groups were met in, so only its vital points themselves are
+    // compared.
+    std::set<std::string> points;
+    for (int v : values(eyevital[r])) {
+      if (eyetype[r] == 4) points.insert(pointname(v & 0x3FFF));
+      else line += " " + pointname(v & 0x3FFF) + (v >> 14 ? "/" + std::to_string(v >> 14) : "");
+    }
+    for (const std::string& point : points) line += " " + point;
     out.insert(line);
   }
   return out;
