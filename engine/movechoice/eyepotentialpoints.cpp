@@ -125,7 +125,11 @@ void armyattackmoves(int army, uint16_t& list, int budget) {
     deletevalue(g, groups);
     if (tactstatus[g] == 0 || groupfirst[g] < 0) continue;
     const int owner = groupcolor[g], attacker = 1 - owner;
-    const int side = tactstatus[g] == 2 ? owner : attacker;
+    // After the trial move the owner answers. A string the attacker
+    // captures outright is read with the owner allowed to take kos, as the
+    // tactical stage read it; one captured only through a ko with the
+    // attacker allowed to.
+    const int kocolour = tactstatus[g] == 2 ? owner : attacker;
     const int attack = attackpoint[g];
     uint16_t candidates = readlineattack(g);
     const int eye = evaluate::pointeye[anchorpoint(g)];
@@ -141,7 +145,7 @@ void armyattackmoves(int army, uint16_t& list, int budget) {
       const int p = listvalue[n];
       if (!ispoint(p) || !emptypoint(p) || p == attack || inlist(p, list)) continue;
       ++reads;
-      if (tryread(p, attacker, anchorpoint(g), side, attacker, NODEVALUE, readbudget[level], readwidth[level],
+      if (tryread(p, attacker, anchorpoint(g), owner, kocolour, NODEVALUE, readbudget[level], readwidth[level],
                   NOGROUP) == 1)
         pushvalue(p, moves);
     }

@@ -8,6 +8,7 @@
 
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reader.h"
 #include "engine/evaluate/evalfixture.h"
 #include "engine/evaluate/links.h"
 #include "engine/movechoice/eyepotentialpoints.h"
@@ -284,4 +285,28 @@ TEST_F(EyePotentialPoints, EdgeSpaceIsMadeAtItsPointOrNextToIt) {
   board::freelist(kl);
   ASSERT_FALSE(k.empty());
   EXPECT_EQ(k.front(), at(2, 5));
+}
+
+TEST_F(EyePotentialPoints, AttackMovesCaptureAgainstTheOwnersAnswer) {
+  // Every confirmed point other than the attack point must capture the
+  // string when its owner answers first; the attack point leads.
+  setup(ESCAPE);
+  const int white = armyat(2, 2);
+  const int g = groupat(2, 2);
+  uint16_t list = board::ENDLIST;
+  armyattackmoves(white, list, 6);
+  const std::vector<int> v = values(list);
+  board::freelist(list);
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(v.front(), at(3, 2));
+  const int level = board::tablelevel();
+  for (int p : v) {
+    if (p == board::attackpoint[g]) continue;
+    EXPECT_EQ(board::tryread(p, evaltest::BLACK, at(2, 2), evaltest::WHITE, evaltest::BLACK, 80,
+                             board::readbudget[level], board::readwidth[level], board::NOGROUP),
+              1)
+        << p;
+  }
+  // (3, 1) beside the escape leaves white free to run.
+  EXPECT_EQ(std::find(v.begin(), v.end(), at(3, 1)), v.end());
 }
