@@ -30,7 +30,7 @@ int armyat(int p) { return grouparmy[groupat(p)]; }
 
 // 1 when point is one of the army's eye-making points. Only kind 4
 // potentials count; until the potential records carry their kind, every
-// record of the army is asked (makeeyepoints answers none for now).
+// record of the army is asked.
 bool iseyemakingpoint(int point, int army) {
   if (army < 0 || army >= NOARMY) return false;
   for (uint16_t n = evaluate::armypotentials[army]; n != ENDLIST; n = listnext[n]) {

@@ -39,7 +39,6 @@ int fightvalue(int, int) { return 0; }
 int fightstatusvalue(int, int) { return 0; }
 int armydefencevalue(int, int) { return 0; }
 int armyattackvalue(int, int, int) { return 0; }
-uint16_t makeeyepoints(int, int) { return board::ENDLIST; }
 
 uint16_t capturemoves(int g) {
   using namespace board;

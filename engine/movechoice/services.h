@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/movechoice/eyepotentialpoints.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/racemeasures.h"
 
@@ -31,10 +32,6 @@ int fightstatusvalue(int a, int b);
 // killing it is worth (0..2500) at the score; fiftieths of a point.
 int armydefencevalue(int army, int v);
 int armyattackvalue(int army, int v, int score);
-
-// The points where the army realises eye-potential record `record`, as a
-// new pool list the caller frees; empty for now.
-uint16_t makeeyepoints(int army, int record);
 
 // The points where the opponent of group g captures it tactically, as a new
 // sorted pool list without repeats (the caller frees it): the group's
