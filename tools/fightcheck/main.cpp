@@ -41,36 +41,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char COLUMNS[] = "ABCDEFGHJKLMNOPQRST";
-
-std::vector<std::string> splittabs(const std::string& line) {
-  std::vector<std::string> out(1);
-  for (char c : line) {
-    if (c == '\t')
-      out.emplace_back();
-    else if (c != '\r')
-      out.back() += c;
-  }
-  return out;
-}
-
-bool parsevertex(const std::string& v, int size, int& x, int& y) {
-  if (v.size() < 2) return false;
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
-  int col = -1;
-  for (int i = 0; COLUMNS[i]; ++i)
-    if (COLUMNS[i] == letter) col = i;
-  int row = 0;
-  for (size_t i = 1; i < v.size(); ++i) {
-    if (v[i] < '0' || v[i] > '9') return false;
-    row = row * 10 + (v[i] - '0');
-  }
-  if (col < 0 || col >= size || row < 1 || row > size) return false;
-  x = col;
-  y = size - row;
-  return true;
-}
-
 struct verdict {
   bool alive = false;  // the first string lives
   bool dies = false;   // the second string dies
@@ -95,22 +65,6 @@ bool parseexpected(const std::string& text, verdict& out) {
   out.alive = first != 0;
   out.dies = second != 0;
   return true;
-}
-
-void showposition(const readingcheck::position& p, int ga, int gb) {
-  for (int y = 0; y < p.size; ++y) {
-    std::string row = "    ";
-    for (int x = 0; x < p.size; ++x) {
-      const int c = p.colours[y * p.size + x];
-      char ch = c < 0 ? '.' : c == 0 ? 'X' : 'O';
-      const int g = board::pointgroup[board::pointat(x, y)];
-      if (c >= 0 && g != board::NOGROUP && (board::grouparmy[g] == ga || board::grouparmy[g] == gb))
-        ch = c == 0 ? 'x' : 'o';
-      row += ch;
-      row += ' ';
-    }
-    std::printf("%s %d\n", row.c_str(), p.size - y);
-  }
 }
 
 }  // namespace
@@ -144,7 +98,7 @@ int main(int argc, char** argv) {
   std::getline(in, line);  // the header
   int agree = 0, asked = 0;
   while (std::getline(in, line)) {
-    const std::vector<std::string> f = splittabs(line);
+    const std::vector<std::string> f = readingcheck::splittabs(line);
     if (f.size() < 6 || f[3] != "analyze_semeai") continue;
     readingcheck::question q;
     q.id = f[0];
@@ -171,7 +125,7 @@ int main(int argc, char** argv) {
       continue;
     }
     int x2, y2;
-    if (!parsevertex(q.vertex2, p.size, x2, y2)) {
+    if (!readingcheck::parsevertex(q.vertex2, p.size, x2, y2)) {
       std::printf("%s: not asked: bad vertex %s\n", where.c_str(), q.vertex2.c_str());
       continue;
     }
@@ -204,7 +158,7 @@ int main(int argc, char** argv) {
     std::printf("%s: expected %s, verdict %d (%d %d), liberties %d %d %d against %d %d %d%s%s\n", where.c_str(),
                 q.expected.c_str(), code, ours.alive ? 1 : 0, ours.dies ? 1 : 0, ra.p, ra.q, ra.r, rb.p, rb.q, rb.r,
                 q.note.empty() ? "" : " ", q.note.c_str());
-    if (show) showposition(p, a, b);
+    if (show) readingcheck::showposition(p, [&](int g) { return board::grouparmy[g] == a || board::grouparmy[g] == b; });
   }
   std::printf("agree %d of %d\n", agree, asked);
   return 0;

@@ -31,25 +31,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void showposition(const readingcheck::position& p) {
-  const int g = board::pointgroup[board::pointat(p.x, p.y)];
-  for (int y = 0; y < p.size; ++y) {
-    std::string row = "    ";
-    for (int x = 0; x < p.size; ++x) {
-      const int c = p.colours[y * p.size + x];
-      char ch = c < 0 ? '.' : c == 0 ? 'X' : 'O';
-      if (c >= 0 && board::pointgroup[board::pointat(x, y)] == g) ch = c == 0 ? 'x' : 'o';
-      row += ch;
-      row += ' ';
-    }
-    std::printf("%s %d\n", row.c_str(), p.size - y);
-  }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   bool show = false;
   std::vector<std::string> args;
@@ -96,7 +77,10 @@ int main(int argc, char** argv) {
       }
       std::printf("%s %s: expected %s, link strength %d type %d%s%s\n", where.c_str(), q.vertex2.c_str(), q.expected.c_str(),
                   c.strength, c.type, q.note.empty() ? "" : " ", q.note.c_str());
-      if (show) showposition(p);
+      if (show) {
+        const int g = board::pointgroup[board::pointat(p.x, p.y)];
+        readingcheck::showposition(p, [g](int h) { return h == g; });
+      }
       continue;
     }
     readingcheck::answer a;
@@ -113,7 +97,10 @@ int main(int argc, char** argv) {
     std::printf("%s: expected %s, read %d first %s (%d nodes)%s%s\n", where.c_str(), q.expected.c_str(),
                 a.success ? 1 : 0, readingcheck::vertexname(a.firstmove).c_str(), a.nodes,
                 q.note.empty() ? "" : " ", q.note.c_str());
-    if (show) showposition(p);
+    if (show) {
+        const int g = board::pointgroup[board::pointat(p.x, p.y)];
+        readingcheck::showposition(p, [g](int h) { return h == g; });
+      }
   }
   std::printf("agree %d of %d\n", agree, asked);
   return 0;

@@ -1,5 +1,7 @@
 #include "tools/readingcheck/readingquestions.h"
 
+#include <cstdio>
+#include <functional>
 #include <algorithm>
 #include <memory>
 #include <sstream>
@@ -20,6 +22,8 @@ constexpr int QUESTIONDEPTH = 80;
 constexpr int STRONGEST = board::LEVELS - 1;
 
 const char COLUMNS[] = "ABCDEFGHJKLMNOPQRST";
+
+}  // namespace
 
 std::vector<std::string> splittabs(const std::string& line) {
   std::vector<std::string> out(1);
@@ -48,8 +52,6 @@ bool parsevertex(const std::string& v, int size, int& x, int& y) {
   y = size - row;
   return true;
 }
-
-}  // namespace
 
 bool loadquestions(const std::filesystem::path& table, std::vector<question>& out, std::string& error) {
   std::string text;
@@ -226,5 +228,21 @@ std::string vertexname(int point) {
   return std::string(1, COLUMNS[board::pointx[point]]) +
          std::to_string(board::boardsize - board::pointy[point]);
 }
+
+void showposition(const position& p, const std::function<bool(int group)>& marked) {
+  for (int y = 0; y < p.size; ++y) {
+    std::string row = "    ";
+    for (int x = 0; x < p.size; ++x) {
+      const int c = p.colours[y * p.size + x];
+      char ch = c < 0 ? '.' : c == 0 ? 'X' : 'O';
+      const int g = board::pointgroup[board::pointat(x, y)];
+      if (c >= 0 && g != board::NOGROUP && marked(g)) ch = c == 0 ? 'x' : 'o';
+      row += ch;
+      row += ' ';
+    }
+    std::printf("%s %d\n", row.c_str(), p.size - y);
+  }
+}
+
 
 }  // namespace readingcheck

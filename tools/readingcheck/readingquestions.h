@@ -15,10 +15,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace readingcheck {
+
+// The fields of a tab-separated line (a carriage return is dropped).
+std::vector<std::string> splittabs(const std::string& line);
+// A vertex such as "D4" (letters without I, rows from the bottom) on a
+// board of size: false when it names no point of that board.
+bool parsevertex(const std::string& v, int size, int& x, int& y);
 
 struct question {
   std::string id;
@@ -90,5 +97,9 @@ bool expectedsuccess(const question& q);
 
 // A point as a vertex ("D4"), "PASS" or "-".
 std::string vertexname(int point);
+
+// Prints the position, the stones of the groups marked answers true for in
+// lower case.
+void showposition(const position& p, const std::function<bool(int group)>& marked);
 
 }  // namespace readingcheck
