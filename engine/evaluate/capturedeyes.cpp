@@ -27,8 +27,6 @@ constexpr int8_t koshape[12] = {0, 0, 0, 0, 0, 0, 6, 6, 6, 6, 8, 8};
 
 constexpr int LOW14 = 0x3FFF;
 
-void addvital(int r, int value) { insertsorted(value, eyevital[r]); }
-
 int validitem(int item) { return item >= 0 && item < READITEMS ? item : NOGROUP; }
 
 // The n-th empty neighbour of p in list order (0 first), NOSQUARE if none.
@@ -72,12 +70,12 @@ void kocapturedeye(int r, int L, int c, int empties, int others, int item, int l
   const int o = 1 - c;
   bool opponentplays = true;
   if (empties != 0 || others <= 1) {
-    addvital(r, L);
+    addeyevital(r, L);
   } else {
     TrialMove retake(L, o, item, false);
     opponentplays = retake.legal();
     retake.takeback();
-    if (opponentplays) addvital(r, L);
+    if (opponentplays) addeyevital(r, L);
   }
 
   int sum = 0, eights = 0, n = 0, last = NOSQUARE;
@@ -183,7 +181,7 @@ void capturedstoneeye(int p, int g, int c, int r, int item, int esc) {
     }
     eyemax[r] = stonemin[k2];
     eyemin[r] = std::min(eyemin[r], eyemax[r]);
-    addvital(r, L);
+    addeyevital(r, L);
     return;
   }
 
@@ -202,7 +200,7 @@ void capturedstoneeye(int p, int g, int c, int r, int item, int esc) {
           if (inlistmasked(listvalue[e], eyevital[r], LOW14)) eyemin[r] = 0;
       const int kx = eyecode(x, c, r, 0, item, esc);
       if (kx <= 10) {
-        addvital(r, x);
+        addeyevital(r, x);
         if (emptycount(x) == 1) {
           const int y = emptyneighbour(x);
           for (uint16_t e = emptynbrlist[y]; e != ENDLIST; e = listnext[e]) {
@@ -224,7 +222,7 @@ void capturedstoneeye(int p, int g, int c, int r, int item, int esc) {
             eyemax[r] = 0;
             break;
           }
-          addvital(r, x);
+          addeyevital(r, x);
           eyemin[r] = eyesure[r] = 0;
         } else if (m == 3) {
           eyemin[r] = 5;
@@ -254,7 +252,7 @@ void capturedstoneeye(int p, int g, int c, int r, int item, int esc) {
       eyemax[r] = 16;
       if (widest > 0)
         for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l])
-          if (emptycount(listvalue[l]) == widest) addvital(r, listvalue[l]);
+          if (emptycount(listvalue[l]) == widest) addeyevital(r, listvalue[l]);
     }
     freelist(room);
   }
@@ -263,7 +261,7 @@ void capturedstoneeye(int p, int g, int c, int r, int item, int esc) {
     const int x = listvalue[l];
     if (emptycount(x) != 1) continue;
     const int y = emptyneighbour(x);
-    if (colourcount(y, o) != 0 || emptycount(y) > 1) addvital(r, y);
+    if (colourcount(y, o) != 0 || emptycount(y) > 1) addeyevital(r, y);
   }
 }
 
@@ -305,7 +303,7 @@ void capturedgroupeye(int p, int g, int c, int r, int item, int esc) {
       const int x = listvalue[l];
       for (uint16_t n = libgroups[x * 2 + gc]; n != ENDLIST; n = listnext[n])
         if (listvalue[n] != g) {
-          addvital(r, x);
+          addeyevital(r, x);
           break;
         }
     }

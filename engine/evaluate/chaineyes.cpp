@@ -36,10 +36,6 @@ constexpr int8_t openmaximum[7] = {0, 8, 8, 12, 16, 16, 16};
 
 int clamp6(int n) { return std::clamp(n, 0, 6); }
 
-void addvital(int r, int value) {
-  if (value != NOSQUARE && value != PASS) insertsorted(value, eyevital[r]);
-}
-
 bool isvital(int r, int p) { return inlistmasked(p, eyevital[r], LOW14) != 0; }
 
 int firstempty(int p) { return isboardpoint(p) && emptynbrlist[p] != ENDLIST ? listvalue[emptynbrlist[p]] : NOSQUARE; }
@@ -51,18 +47,6 @@ int firstlibgroup(int p, int c) {
 int libgroupcount(int p, int c) { return isboardpoint(p) ? listlength(libgroups[p * 2 + c]) : 0; }
 
 bool onedge(int p) { return lineof(p) <= 1; }
-
-// The army of the owner groups having p as a liberty: NOARMY for none, 500
-// when they belong to different armies.
-int libarmy(int p, int c) {
-  int army = -1;
-  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
-    const int a = grouparmy[listvalue[n]];
-    if (army < 0) army = a;
-    else if (a != army) return ARMIES;
-  }
-  return army < 0 ? NOARMY : army;
-}
 
 }  // namespace
 
@@ -89,8 +73,8 @@ void twopointeye(int p, int m, int c, int r, int item, int a, int esc) {
   eyemax[r] = twomax[cm][cp];
   eyemin[r] = twomin[cm][cp];
   eyesure[r] = twosure[cm][cp];
-  if (cp == 0 && cm >= 2) addvital(r, p);
-  if (cp >= 2 && cm == 0) addvital(r, m);
+  if (cp == 0 && cm >= 2) addeyevital(r, p);
+  if (cp >= 2 && cm == 0) addeyevital(r, m);
 
   if (eyemin[r] == 4) {
     // Can the opponent's stone on the weaker point not be captured back?
@@ -108,13 +92,13 @@ void twopointeye(int p, int m, int c, int r, int item, int a, int esc) {
         const int lib = listvalue[grouplibs[e]];
         if (lib == hlib) {
           eyemin[r] = 0;
-          addvital(r, s);
+          addeyevital(r, s);
           break;
         }
         TrialMove save(lib, c, item, false);
         if (save.legal() && libcount[pointgroup[lib]] == 1) {
           eyemin[r] = 0;
-          addvital(r, s);
+          addeyevital(r, s);
         }
       }
       freelist(enemies);
@@ -130,7 +114,7 @@ void twopointeye(int p, int m, int c, int r, int item, int a, int esc) {
     eyesure[r] = 0;
     const int d = defendpoint[weak];
     if (a != 0 || !hasstone(d)) eyemin[r] = 4;
-    if (isempty(d)) addvital(r, d);
+    if (isempty(d)) addeyevital(r, d);
   }
 }
 
@@ -158,8 +142,8 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
         first = std::min(first, n);
         last = std::max(last, n);
         capflag = defflag = true;
-        addvital(r, attackpoint[g]);
-        addvital(r, defendpoint[g]);
+        addeyevital(r, attackpoint[g]);
+        addeyevital(r, defendpoint[g]);
       } else if (libcount[g] == 2) {
         if (emptycount(x) > 1) ++twolibs;
         insertsorted(x, twolist);
@@ -167,12 +151,12 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
           const int y = listvalue[e];
           if (!insorted(y, grouplibs[g]) || emptycount(y) != 1) continue;
           for (uint16_t f = emptynbrlist[x]; f != ENDLIST; f = listnext[f])
-            if (emptycount(listvalue[f]) >= 2) addvital(r, listvalue[f]);
+            if (emptycount(listvalue[f]) >= 2) addeyevital(r, listvalue[f]);
           break;
         }
       } else if (libcount[g] == 1) {
         capflag = true;
-        addvital(r, listvalue[grouplibs[g]]);
+        addeyevital(r, listvalue[grouplibs[g]]);
       }
     }
     if (stop) {
@@ -184,7 +168,7 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
     insertsorted(x, walked);
     if (pointline[x] == 0) cornerpt = x;
     const int owners = libgroupcount(x, c);
-    if (emptycount(x) == 2 && owners >= 1 && (owners >= 2 || onedge(x))) addvital(r, x);
+    if (emptycount(x) == 2 && owners >= 1 && (owners >= 2 || onedge(x))) addeyevital(r, x);
     int next = NOSQUARE;
     for (uint16_t e = emptynbrlist[x]; e != ENDLIST; e = listnext[e])
       if (listvalue[e] != prev) {
@@ -238,7 +222,7 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
         } else if (kX < 10) {
           L -= 2;
           K -= 2;
-          addvital(r, X);
+          addeyevital(r, X);
         }
       }
       const int kp = eyecode(p, c, r, 1, item, esc);
@@ -251,17 +235,17 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
         } else if (kp < 10) {
           L -= 2;
           K -= 2;
-          addvital(r, p);
+          addeyevital(r, p);
         }
       }
       if (kX < 10 && kp < 10) --N;
       if (N == 3 && n == 3 && !capflag) {
-        addvital(r, m);
+        addeyevital(r, m);
         N = 4;
       }
       if ((L == 4 || L == 5) && cornerpt != NOSQUARE && emptycount(cornerpt) > 1) {
         for (uint16_t e = emptynbrlist[cornerpt]; e != ENDLIST; e = listnext[e])
-          if (emptycount(listvalue[e]) == 2) addvital(r, listvalue[e]);
+          if (emptycount(listvalue[e]) == 2) addeyevital(r, listvalue[e]);
         if (L == 4) {
           L = 3;
           --K;
@@ -272,8 +256,8 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
     eyemin[r] = lengthvalue[clamp6(L)];
     eyemax[r] = lengthvalue[clamp6(std::max(N, L))];
     eyesure[r] = surevalue[clamp6(K)];
-    if (clamp6(L) == 3 && marker != m) addvital(r, marker);
-    if (eyemin[r] != eyemax[r] && cornerpt != NOSQUARE && clamp6(L) > 3) addvital(r, cornerpt);
+    if (clamp6(L) == 3 && marker != m) addeyevital(r, marker);
+    if (eyemin[r] != eyemax[r] && cornerpt != NOSQUARE && clamp6(L) > 3) addeyevital(r, cornerpt);
     return;
   }
 
@@ -317,9 +301,9 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
       --L;
       --S;
     }
-    addvital(r, m);
+    addeyevital(r, m);
   } else if (kp == 11) {
-    addvital(r, m);
+    addeyevital(r, m);
   } else if (kp == 3 || kp == 5) {
     bool inside = false;
     for (uint16_t v = eyevital[r]; v != ENDLIST; v = listnext[v]) inside = inside || insorted(listvalue[v] & LOW14, eyepoints[r]);
@@ -330,7 +314,7 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
     L -= 2;
     M -= 2;
     S -= 2;
-    addvital(r, p);
+    addeyevital(r, p);
     const int q = firstempty(p);
     const int behind = groupon(beyond(p, q));
     if (lineof(q) == 0 && behind != NOGROUP && libcount[behind] == 1) --L;
@@ -340,16 +324,16 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
   if (O != 0 && W == 0 && !capturedcode(edgeowner[X])) {
     TrialMove fill(X, c, NOGROUP, true);
     if (!fill.legal()) {
-      addvital(r, X);
+      addeyevital(r, X);
     } else if (libcount[pointgroup[X]] > 1) {
       if (eyecode(prev, c, r, 0, item, esc) < 10) {
         --M;
-        addvital(r, prev);
+        addeyevital(r, prev);
       } else {
-        addvital(r, X);
+        addeyevital(r, X);
       }
     } else {
-      addvital(r, X);
+      addeyevital(r, X);
     }
   }
 
@@ -379,19 +363,19 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
                eyecode(prev, c, r, 0, item, esc) == 0) {
       L -= 3;
       S -= 3;
-      addvital(r, prev);
-      addvital(r, X);
+      addeyevital(r, prev);
+      addeyevital(r, X);
     } else if (onedge(X) && onedge(prev) && W == 0 && colourcount(past, o) != 0 && colourcount(past, c) == 0 &&
                !capturedcode(isboardpoint(past) ? edgeowner[past] : NOGROUP)) {
       L -= 2;
       S -= 2;
-      addvital(r, prev);
+      addeyevital(r, prev);
     } else if (O != 0 && !(capturedcode(edgeowner[X]) && colourof(edgeowner[X]) == o)) {
       --L;
       S -= 2;
-      addvital(r, X);
+      addeyevital(r, X);
     } else if (O == 0 && diagonalheld(X, c, item, esc) == 0) {
-      if (lineof(X) > 1) addvital(r, X);
+      if (lineof(X) > 1) addeyevital(r, X);
       --L;
       S -= 2;
     }
@@ -399,15 +383,15 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
       for (uint16_t e = emptynbrlist[X]; e != ENDLIST; e = listnext[e]) {
         const int y = listvalue[e];
         if (colourcount(y, o) != 0) {
-          addvital(r, y);
+          addeyevital(r, y);
           const int h = firstlibgroup(y, o);
           if (colourcount(y, o) == 1 && h != NOGROUP && libcount[h] == 2)
             for (uint16_t f = emptynbrlist[y]; f != ENDLIST; f = listnext[f]) {
               const int z = listvalue[f];
-              if (countcommon(emptynbrlist[z], grouplibs[h]) == 2) addvital(r, z);
+              if (countcommon(emptynbrlist[z], grouplibs[h]) == 2) addeyevital(r, z);
             }
         } else if (onedge(X) && lineof(y) > 1) {
-          addvital(r, y);
+          addeyevital(r, y);
         }
       }
   }
@@ -417,13 +401,13 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
   if (pointline[prev] == 0)
     for (uint16_t e = emptynbrlist[prev]; e != ENDLIST; e = listnext[e])
       if (listvalue[e] != X) {
-        addvital(r, listvalue[e]);
+        addeyevital(r, listvalue[e]);
         break;
       }
-  if (L == 3) addvital(r, firstempty(p));
+  if (L == 3) addeyevital(r, firstempty(p));
   if (onedge(p) && pointfar[p] < 4 && L == 4 && cornerpt != NOSQUARE) {
     for (uint16_t e = emptynbrlist[cornerpt]; e != ENDLIST; e = listnext[e])
-      if (emptycount(listvalue[e]) == 2) addvital(r, listvalue[e]);
+      if (emptycount(listvalue[e]) == 2) addeyevital(r, listvalue[e]);
     --M;
     L = 3;
     --S;
@@ -440,13 +424,13 @@ void threepointeye(int p, int m, int origin, int c, int r, int item, int a, int 
     for (uint16_t e = emptynbrlist[X]; e != ENDLIST; e = listnext[e]) {
       const int y = listvalue[e];
       if (colourcount(y, o) == 0 && emptycount(y) <= 2) {
-        addvital(r, X);
+        addeyevital(r, X);
         break;
       }
     }
   if (!(eyemin[r] == eyemax[r] && eyemax[r] == eyesure[r])) {
-    if (cornerpt != NOSQUARE && cornerpt != p) addvital(r, cornerpt);
-    addvital(r, prev);
+    if (cornerpt != NOSQUARE && cornerpt != p) addeyevital(r, cornerpt);
+    addeyevital(r, prev);
   }
 }
 

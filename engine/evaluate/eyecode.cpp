@@ -22,10 +22,6 @@ namespace {
 
 bool validitem(int item) { return item != NOGROUP && item >= 0 && item < READITEMS; }
 
-void addvital(int record, int value) {
-  if (record > 0 && record < EYERECORDS) insertsorted(value, eyevital[record]);
-}
-
 // Dead for the eye code: captured, or capturable with the capture already
 // on the reading board.
 bool deadhere(int g) {
@@ -231,7 +227,7 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
       const int q = listvalue[emptynbrlist[d]];
       if (colornbrs[q * 2 + o] != 0 || emptynbrs[q] == 4) {
         outlet = true;
-        if (flag) addvital(record, q | VITAL14);
+        if (flag) addeyevital(record, q | VITAL14);
       }
     }
     bool settled = false, ended = false;
@@ -267,7 +263,7 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
           if (listvalue[l] != d) L = listvalue[l];
         if (L != NOSQUARE && (colornbrs[L * 2 + o] != 0 || emptynbrs[L] >= 2 || ataridefect(L, c))) {
           scratch.push(d);
-          if (flag) addvital(record, L | VITAL14);
+          if (flag) addeyevital(record, L | VITAL14);
         }
       }
     });
@@ -299,17 +295,17 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
   if (flag && code <= 10 && (code >= 2 || unsettled > 0))
     for (int i = 0; i < scratch.count; ++i) {
       const int s = scratch.points[i];
-      addvital(record, s);
+      addeyevital(record, s);
       const int x = s & ~(VITAL14 | VITAL15);
       if (!isboardpoint(x)) continue;
       if (pointgroup[x] == NOGROUP && emptynbrs[x] == 0 && colornbrs[x * 2 + o] == 1 && libgroups[x * 2 + o] != ENDLIST &&
           libcount[listvalue[libgroups[x * 2 + o]]] == 3) {
-        for (uint16_t l = grouplibs[listvalue[libgroups[x * 2 + o]]]; l != ENDLIST; l = listnext[l]) addvital(record, listvalue[l]);
+        for (uint16_t l = grouplibs[listvalue[libgroups[x * 2 + o]]]; l != ENDLIST; l = listnext[l]) addeyevital(record, listvalue[l]);
       }
       if ((colornbrs[x * 2] == 0 || colornbrs[x * 2 + 1] == 0) && emptynbrs[x] == 2)
         for (uint16_t e = emptynbrlist[x]; e != ENDLIST; e = listnext[e]) {
           const int y = listvalue[e];
-          if ((colornbrs[y * 2] != 0 && colornbrs[y * 2 + 1] != 0) || emptynbrs[y] > 2) addvital(record, y);
+          if ((colornbrs[y * 2] != 0 && colornbrs[y * 2 + 1] != 0) || emptynbrs[y] > 2) addeyevital(record, y);
         }
     }
 
@@ -331,12 +327,12 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
             hit = hit || (libcount[h] == 1 && listvalue[grouplibs[h]] == p);
           }
         if (hit) {
-          if (flag) addvital(record, L | VITAL14);
+          if (flag) addeyevital(record, L | VITAL14);
           code = 5;
           if (flag && libcount[g] == 2)
             for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) {
               const int M = listvalue[l];
-              if (emptynbrs[M] > 1 || colornbrs[M * 2 + c] != 0) addvital(record, M | VITAL15);
+              if (emptynbrs[M] > 1 || colornbrs[M * 2 + c] != 0) addeyevital(record, M | VITAL15);
             }
         }
       }

@@ -44,6 +44,20 @@ void unindexvital(int x, int r) {
 
 }  // namespace
 
+void addeyevital(int r, int value) {
+  if (r > 0 && r < EYERECORDS && (value & 0x3FFF) < boardpoints) insertsorted(value, eyevital[r]);
+}
+
+int libarmy(int p, int c) {
+  int army = -1;
+  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
+    const int a = grouparmy[listvalue[n]];
+    if (army < 0) army = a;
+    else if (a != army) return ARMIES;
+  }
+  return army < 0 ? NOARMY : army;
+}
+
 void dropeyerecord(int r) {
   if (!validrecord(r)) return;
   if (readdeps[EYEITEM + r] != ENDLIST) cleardependencies(EYEITEM + r);

@@ -46,6 +46,15 @@ int takeeyerecord();
 // front of eyefree.
 void dropeyerecord(int r);
 
+// Adds vital point entry value (a point with its flag bits) to record r,
+// keeping the list sorted; ignored for a number that is no record and for a
+// point off the board.
+void addeyevital(int r, int value);
+
+// The army of the colour-c groups having p as a liberty: NOARMY for none,
+// ARMIES (matching no army) when they belong to different armies.
+int libarmy(int p, int c);
+
 // Deletes a registered record: as dropeyerecord, and its points lose their
 // record and its vital points their index entries.
 void freeeyerecord(int r);

@@ -26,8 +26,6 @@ constexpr int8_t onemin[12] = {0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 8, 8};
 constexpr int8_t onehold[12] = {0, 0, 0, 0, 0, 0, 0, 0, 8, 8, 8, 8};
 constexpr int8_t oneko[12] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 0, 0};
 
-void addvital(int r, int value) { insertsorted(value, eyevital[r]); }
-
 // A surrounding group that a tactical fight decides: the opponent's
 // capturing moves spoil the eye, the owner's saving moves secure it.
 void weakowner(int g, int p, int c, int r, int item, int esc) {
@@ -36,14 +34,14 @@ void weakowner(int g, int p, int c, int r, int item, int esc) {
   eyesure[r] = 0;
   uint16_t captures = movechoice::capturemoves(g);
   for (uint16_t n = captures; n != ENDLIST; n = listnext[n])
-    if (listvalue[n] != PASS) addvital(r, listvalue[n] | 0x4000);
+    if (listvalue[n] != PASS) addeyevital(r, listvalue[n] | 0x4000);
   uint16_t saves = readlinedefend(g);
   const int o = 1 - c;
   for (uint16_t n = saves; n != ENDLIST; n = listnext[n]) {
     const int u = listvalue[n];
     if (u == PASS || u == p || !isboardpoint(u)) continue;
     if (tryread(u, c, anchorpoint(g), o, o, eyesavedepth[tablelevel()], eyesavebudget[tablelevel()], esc, item) == 0)
-      addvital(r, u | 0x8000);
+      addeyevital(r, u | 0x8000);
   }
   freelist(captures);
   freelist(saves);
@@ -75,7 +73,7 @@ void onepointeye(int p, int c, int r, int item, int flag, int esc) {
       if (libcount[g] == 1) {
         eyemin[r] = 0;
         eyesure[r] = 0;
-        addvital(r, listvalue[grouplibs[g]] | 0x4000);
+        addeyevital(r, listvalue[grouplibs[g]] | 0x4000);
       }
     }
     freelist(groups);

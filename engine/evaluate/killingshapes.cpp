@@ -20,10 +20,6 @@ namespace {
 
 constexpr int LOW14 = 0x3FFF;
 
-void addvital(int r, int value) {
-  if (r > 0 && r < EYERECORDS) insertsorted(value, eyevital[r]);
-}
-
 // Neighbours of p that are in the sorted list.
 int neighboursin(int p, uint16_t list) {
   int count = 0;
@@ -78,7 +74,7 @@ void threestones(int g, int r, uint16_t libs, int total, int adjusted, bool corn
       for (uint16_t n = eyepoints[r]; n != ENDLIST; n = listnext[n]) {
         const int x = listvalue[n];
         if (!isempty(x)) continue;
-        if ((emptycount(x) == 2 && colourcount(x, gc) == 1) || (emptycount(x) == 1 && colourcount(x, gc) == 2)) addvital(r, x);
+        if ((emptycount(x) == 2 && colourcount(x, gc) == 1) || (emptycount(x) == 1 && colourcount(x, gc) == 2)) addeyevital(r, x);
         else eyemax[r] = 8;
       }
     } else if (ends == 1 && eends == 1) {
@@ -86,7 +82,7 @@ void threestones(int g, int r, uint16_t libs, int total, int adjusted, bool corn
       if ((hasstone(bp) && adjusted < 6) || emptycount(bp) == 0) eyemax[r] = 8;
       if (isboardpoint(bp))
         for (uint16_t n = emptynbrlist[bp]; n != ENDLIST; n = listnext[n]) {
-          addvital(r, listvalue[n]);
+          addeyevital(r, listvalue[n]);
           if (adjusted > 5) eyemax[r] = 16;
         }
     } else if (eends == 2) {
@@ -94,7 +90,7 @@ void threestones(int g, int r, uint16_t libs, int total, int adjusted, bool corn
       for (uint16_t n = eyepoints[r]; n != ENDLIST; n = listnext[n]) {
         const int x = listvalue[n];
         if (isempty(x) && colourcount(x, gc) == 2) {
-          addvital(r, x);
+          addeyevital(r, x);
           eyemax[r] = 16;
         }
       }
@@ -105,7 +101,7 @@ void threestones(int g, int r, uint16_t libs, int total, int adjusted, bool corn
     if (ends == 1) {
       if (isempty(bp)) {
         eyemax[r] = 16;
-        addvital(r, bp);
+        addeyevital(r, bp);
       }
     } else if (ends == 2 && !corner) {
       eyemax[r] = 16;
@@ -117,7 +113,7 @@ void threestones(int g, int r, uint16_t libs, int total, int adjusted, bool corn
         const int q = listvalue[emptynbrlist[bp]];
         if (emptycount(q) == 2) {
           eyemax[r] = 16;
-          addvital(r, q);
+          addeyevital(r, q);
         }
       }
     }
@@ -149,13 +145,13 @@ void fourstones(int g, int r, uint16_t libs, int total, int shape, bool corner, 
   for (uint16_t l = libs; l != ENDLIST; l = listnext[l])
     if (stonesof(listvalue[l], g) == 2 && libcount[g] > 1) {
       eyemin[r] = eyesure[r] = 8;
-      addvital(r, listvalue[l]);
+      addeyevital(r, listvalue[l]);
       return;
     }
   if (shape == 5 || shape == 6) return;
   if (corner && total == 5 && colourcount(cornerstone, gc) == 2) {
     eyemin[r] = eyesure[r] = 8;
-    if (grouplibs[g] != ENDLIST) addvital(r, listvalue[grouplibs[g]]);
+    if (grouplibs[g] != ENDLIST) addeyevital(r, listvalue[grouplibs[g]]);
   }
 }
 
@@ -178,7 +174,7 @@ void fivestones(int g, int r, uint16_t libs, int total, int adjusted, int shape)
       if (hasstone(x) && colourcount(x, gc) == 3 && emptycount(x) == 1) {
         eyesure[r] = eyemin[r] = 8;
         eyemax[r] = 16;
-        addvital(r, listvalue[emptynbrlist[x]]);
+        addeyevital(r, listvalue[emptynbrlist[x]]);
         return;
       }
     }
@@ -207,7 +203,7 @@ int spaceshape(int r, int c, uint16_t a, uint16_t b, int& fours, int& threes, in
         const int k = eyecode(x, c, r, 1, item, esc);
         if (k < 10) {
           ++ends10;
-          if (isempty(x)) addvital(r, x);
+          if (isempty(x)) addeyevital(r, x);
         }
       }
     } else if (count == 3) {
@@ -232,7 +228,7 @@ int surroundheld(int g, int r, uint16_t libs) {
     if (listlength(head) != 2) continue;
     const int g1 = listvalue[head], g2 = listvalue[listnext[head]];
     for (uint16_t s = grouplibs[g1]; s != ENDLIST; s = listnext[s])
-      if (insorted(listvalue[s], grouplibs[g2]) && !insorted(listvalue[s], libs)) addvital(r, listvalue[s]);
+      if (insorted(listvalue[s], grouplibs[g2]) && !insorted(listvalue[s], libs)) addeyevital(r, listvalue[s]);
   }
   int loose[2] = {NOGROUP, NOGROUP};
   int m = 0;
@@ -251,7 +247,7 @@ int surroundheld(int g, int r, uint16_t libs) {
       for (uint16_t s = grouplibs[loose[0]]; s != ENDLIST; s = listnext[s])
         if (insorted(listvalue[s], grouplibs[loose[1]])) p = listvalue[s];
       if (defencevalue(p, owner, gc) == 1) m = 0;
-      else addvital(r, p);
+      else addeyevital(r, p);
     }
   }
   return m == 0 ? 1 : 0;
@@ -275,9 +271,9 @@ void deadshapeeyes(int g, int r, uint16_t libs, int item, int esc) {
       if (!insorted(listvalue[q], libs)) open = true;
     if (open) {
       adjusted -= 2;
-      addvital(r, l);
+      addeyevital(r, l);
       for (uint16_t q = emptynbrlist[l]; q != ENDLIST; q = listnext[q])
-        if (!insorted(listvalue[q], libs)) addvital(r, listvalue[q]);
+        if (!insorted(listvalue[q], libs)) addeyevital(r, listvalue[q]);
     }
     for (uint16_t k = liblinks[l]; k != ENDLIST; k = listnext[k]) {
       const int link = listvalue[k];

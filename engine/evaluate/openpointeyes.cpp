@@ -23,28 +23,12 @@ constexpr int LOW14 = 0x3FFF, VITAL14 = 0x4000, VITAL15 = 0x8000;
 // The open-point value by eye code 0..11.
 constexpr int8_t openvalue[12] = {0, 0, 2, 4, 2, 6, 6, 6, 8, 8, 8, 8};
 
-void addvital(int r, int value) {
-  if ((value & LOW14) < NOSQUARE) insertsorted(value, eyevital[r]);
-}
-
 int validitem(int item) { return item >= 0 && item < READITEMS ? item : NOGROUP; }
 
 bool capturedlib(int p, int c) {
   for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n])
     if (groupstatus[listvalue[n]] == CODECAPTURED) return true;
   return false;
-}
-
-// The army of the owner groups having p as a liberty: NOARMY for none,
-// ARMIES (matching no army) when they belong to different armies.
-int libarmy(int p, int c) {
-  int army = -1;
-  for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n]) {
-    const int a = grouparmy[listvalue[n]];
-    if (army < 0) army = a;
-    else if (a != army) return ARMIES;
-  }
-  return army < 0 ? NOARMY : army;
 }
 
 // q may join the record: no opponent stone next to it, an owner stone, and
@@ -104,7 +88,7 @@ void openpointeye(int e, int q, int origin, int c, int r, int item, int a, int e
       ++opps;
     } else if (g == NOGROUP) {
       if (same && ineyespace(n, c, ac)) seen = true;
-      if (colourcount(n, o) != 0) addvital(r, n);
+      if (colourcount(n, o) != 0) addeyevital(r, n);
       ++empties;
       lastempty = n;
     }
@@ -135,18 +119,18 @@ void openpointeye(int e, int q, int origin, int c, int r, int item, int a, int e
         for (uint16_t n = emptynbrlist[q]; n != ENDLIST; n = listnext[n]) {
           const int y = listvalue[n];
           if (y == e || y == past) continue;
-          addvital(r, y);
+          addeyevital(r, y);
           const int further = shifted(y, e, q);
-          if (lineof(y) > 1 && isempty(further) && emptycount(further) >= 3) addvital(r, further);
+          if (lineof(y) > 1 && isempty(further) && emptycount(further) >= 3) addeyevital(r, further);
           break;
         }
-        addvital(r, q);
+        addeyevital(r, q);
       } else {
-        addvital(r, q);
+        addeyevital(r, q);
         if (k == 3) eyecode(e, c, r, 1, item, esc);
       }
     } else if (eyemax[r] >= 1) {
-      addvital(r, q);
+      addeyevital(r, q);
     }
 
     if (eyemax[r] >= 4 && colourcount(q, o) == 0 && emptycount(q) < 4) {
@@ -175,7 +159,7 @@ void openpointeye(int e, int q, int origin, int c, int r, int item, int a, int e
       int y = NOSQUARE;
       if (libertythreat(e, c, y, item, esc)) {
         eyemin[r] = 0;
-        addvital(r, y);
+        addeyevital(r, y);
       } else if (eyecode(e, c, r, 1, item, esc) <= 3) {
         eyemin[r] = 0;
       }
@@ -187,7 +171,7 @@ void openpointeye(int e, int q, int origin, int c, int r, int item, int a, int e
   if (colourcount(q, c) == 1)
     for (uint16_t n = emptynbrlist[q]; n != ENDLIST; n = listnext[n]) {
       const int y = listvalue[n];
-      if (emptycount(y) > 1 || colourcount(y, c) != 0) addvital(r, y);
+      if (emptycount(y) > 1 || colourcount(y, c) != 0) addeyevital(r, y);
     }
 }
 
@@ -262,10 +246,10 @@ void livestoneeye(int p, int h, int c, int r, int item, int esc) {
 
   if (played) {
     attack.reset();
-    addvital(r, A != defence && eyemax[r] < 16 ? A | VITAL15 : A);
+    addeyevital(r, A != defence && eyemax[r] < 16 ? A | VITAL15 : A);
   }
   for (uint16_t n = collected; n != ENDLIST; n = listnext[n])
-    if (isempty(listvalue[n] & LOW14)) addvital(r, listvalue[n]);
+    if (isempty(listvalue[n] & LOW14)) addeyevital(r, listvalue[n]);
   freelist(collected);
   for (uint16_t* link = &eyevital[r]; *link != ENDLIST;) {
     if (!isempty(listvalue[*link] & LOW14)) {
@@ -279,10 +263,10 @@ void livestoneeye(int p, int h, int c, int r, int item, int esc) {
 
   if (libcount[h] == 2) {
     for (uint16_t l = grouplibs[h]; l != ENDLIST; l = listnext[l])
-      if (!inlistmasked(listvalue[l], eyevital[r], LOW14)) addvital(r, listvalue[l] | VITAL15);
+      if (!inlistmasked(listvalue[l], eyevital[r], LOW14)) addeyevital(r, listvalue[l] | VITAL15);
     for (uint16_t l = grouplibs[h]; l != ENDLIST; l = listnext[l]) {
       const int x = listvalue[l];
-      if (emptycount(x) == 1 && colourcount(x, c) == 2) addvital(r, listvalue[emptynbrlist[x]] | VITAL15);
+      if (emptycount(x) == 1 && colourcount(x, c) == 2) addeyevital(r, listvalue[emptynbrlist[x]] | VITAL15);
     }
   }
   uint16_t line = readlinedefend(h);
@@ -290,18 +274,18 @@ void livestoneeye(int p, int h, int c, int r, int item, int esc) {
     const int y = listvalue[n];
     if (!isboardpoint(y)) continue;
     if (emptycount(y) > 0) {
-      addvital(r, y | VITAL14);
+      addeyevital(r, y | VITAL14);
     } else {
       TrialMove save(y, groupcolor[h], NOGROUP, false);
-      if (save.legal()) addvital(r, y | VITAL14);
+      if (save.legal()) addeyevital(r, y | VITAL14);
     }
   }
   freelist(line);
   line = readlineattack(h);
   for (uint16_t n = line; n != ENDLIST; n = listnext[n])
-    if (isboardpoint(listvalue[n])) addvital(r, listvalue[n] | VITAL15);
+    if (isboardpoint(listvalue[n])) addeyevital(r, listvalue[n] | VITAL15);
   freelist(line);
-  if (tactstatus[h] != 0 && isboardpoint(defence) && !inlistmasked(defence, eyevital[r], LOW14)) addvital(r, defence | VITAL14);
+  if (tactstatus[h] != 0 && isboardpoint(defence) && !inlistmasked(defence, eyevital[r], LOW14)) addeyevital(r, defence | VITAL14);
   eyetype[r] = 4;
 }
 
