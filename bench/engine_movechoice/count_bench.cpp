@@ -17,20 +17,8 @@ namespace {
 
 // The first 19x19 records (by name) with a result and at least 150 moves.
 const std::vector<evaltest::Record>& records() {
-  static const std::vector<evaltest::Record> all = [] {
-    std::vector<std::string> names;
-    const std::filesystem::path folder = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".sgf") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::vector<evaltest::Record> out;
-    for (const std::string& name : names) {
-      evaltest::Record r = evaltest::readrecord(name);
-      if (r.size == 19 && r.moves.size() >= 150 && !r.result.empty()) out.push_back(std::move(r));
-      if (out.size() == 8) break;
-    }
-    return out;
-  }();
+  static const std::vector<evaltest::Record> all =
+      evaltest::corpusrecords(8, [](const evaltest::Record& r) { return r.size == 19 && r.moves.size() >= 150 && !r.result.empty(); });
   return all;
 }
 

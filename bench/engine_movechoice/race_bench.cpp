@@ -23,20 +23,8 @@ constexpr size_t PLAYED = 100;
 constexpr int WEAKLIBERTIES = 15;
 
 const std::vector<evaltest::Record>& records() {
-  static const std::vector<evaltest::Record> all = [] {
-    std::vector<std::string> names;
-    const std::filesystem::path folder = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".sgf") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::vector<evaltest::Record> out;
-    for (const std::string& name : names) {
-      evaltest::Record r = evaltest::readrecord(name);
-      if (r.size == 19 && r.moves.size() > PLAYED + 1) out.push_back(std::move(r));
-      if (out.size() == 12) break;
-    }
-    return out;
-  }();
+  static const std::vector<evaltest::Record> all =
+      evaltest::corpusrecords(12, [](const evaltest::Record& r) { return r.size == 19 && r.moves.size() > PLAYED + 1; });
   return all;
 }
 

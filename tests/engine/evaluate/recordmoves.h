@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,24 @@ inline Record readrecordfile(const std::filesystem::path& path) {
 // The main line of a record of ../shared/data/sgf.
 inline Record readrecord(const std::string& name) {
   return readrecordfile(std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf" / name);
+}
+
+// The first `most` records of the shared corpus, in file-name order, that
+// keep(record) accepts.
+template <typename Keep>
+std::vector<Record> corpusrecords(size_t most, Keep keep) {
+  std::vector<std::string> names;
+  const std::filesystem::path folder = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf";
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().extension() == ".sgf") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<Record> out;
+  for (const std::string& name : names) {
+    if (out.size() >= most) break;
+    Record r = readrecord(name);
+    if (keep(r)) out.push_back(std::move(r));
+  }
+  return out;
 }
 
 // A record followed with random take backs, the way the replay tests
