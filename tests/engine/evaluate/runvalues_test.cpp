@@ -214,6 +214,104 @@ TEST_F(EvalTest, NoRecordOnceTheRecordsAreUsedUp) {
   EXPECT_EQ(evaluate::potsecond[r], 255);
 }
 
+// Eye sums over hand-made eye lists: records 1..3 with (eyemin, eyemax)
+// (8, 8), (4, 16) and (0, 8).
+void setrecords() {
+  const int mins[] = {0, 8, 4, 0}, maxes[] = {0, 8, 16, 8};
+  for (int r = 1; r <= 3; ++r) {
+    evaluate::eyemin[r] = mins[r];
+    evaluate::eyemax[r] = maxes[r];
+  }
+}
+
+void seteyes(int a, std::initializer_list<int> records) {
+  freelist(evaluate::armyeyes[a]);
+  for (int r : records) insertsorted(r, evaluate::armyeyes[a]);
+}
+
+TEST_F(EvalTest, PairAndTripleEyesSumTheRecords) {
+  const LinkBoard lb = linkboard();
+  const int a = lb.a, b = lb.b, c = grouparmy[groupat(4, 4)];
+  setrecords();
+  evaluate::eyespace[a] = 10;
+  evaluate::eyespace[b] = 6;
+  seteyes(a, {1});
+  seteyes(b, {2});
+  EXPECT_EQ(evaluate::paireyes(a, b), 16) << "nothing shared: the two eye spaces";
+  seteyes(b, {2, 3});
+  EXPECT_EQ(evaluate::paireyes(a, b), 24) << "two open records of b's: one eye more";
+  seteyes(a, {1, 2});
+  EXPECT_EQ(evaluate::paireyes(a, b), 12) << "a shared record: the union's eyemin, one open record of b's alone";
+
+  seteyes(a, {1});
+  seteyes(b, {2});
+  seteyes(c, {3, 1});
+  evaluate::armylibcount[b] = 8;
+  evaluate::armylibcount[c] = 7;
+  EXPECT_EQ(evaluate::tripleeyes(a, b, c), 12 + 8) << "two open records";
+  evaluate::armylibcount[c] = 8;
+  EXPECT_EQ(evaluate::tripleeyes(a, b, c), 12 + 8 + 4) << "16 liberties between b and c";
+  seteyes(a, {});
+  seteyes(b, {});
+  seteyes(c, {});
+  EXPECT_EQ(evaluate::tripleeyes(a, b, c), 4) << "no records";
+}
+
+TEST_F(EvalTest, RunnerPotentialWeighsThePartnersRun) {
+  struct Case {
+    int runb;
+    bool runpoint;      // b has a liberty in a run class list
+    int spaceb, spacenowa, makea;
+    int result, first, second;  // result 0: no record
+  };
+  const Case cases[] = {
+      {16, false, 0, 0, 0, 1, 17, 17},   // the partner runs
+      {5, false, 0, 0, 0, 1, 4, 8},
+      {2, true, 0, 0, 0, 1, 4, 4},
+      {1, true, 0, 0, 0, 1, 2, 4},
+      {2, false, 0, 0, 0, 0, 0, 0},      // no run point: nothing
+      {12, false, 16, 0, 0, 1, 17, 17},  // partner settled: what a still lacks
+      {12, false, 16, 20, 0, 1, 4, 4},
+      {12, false, 16, 6, 4, 1, 15, 15},
+  };
+  for (const Case& c : cases) {
+    const LinkBoard lb = linkboard();
+    ASSERT_GE(lb.link, 0);
+    evaluate::potcount = 1;
+    evaluate::linkstate[lb.link] = 2;
+    groupstatus[groupat(3, 5)] = 16;
+    evaluate::runvalue[lb.a] = 2;
+    evaluate::runvalue[lb.b] = c.runb;
+    if (c.runpoint) insertsorted(at(3, 6), evaluate::armyrunpoints[lb.b][3]);
+    evaluate::eyespace[lb.b] = c.spaceb;
+    evaluate::eyespacenow[lb.a] = c.spacenowa;
+    evaluate::makevalue[lb.a] = c.makea;
+    const std::string label = "partner run " + std::to_string(c.runb) + " space " + std::to_string(c.spaceb);
+    EXPECT_EQ(evaluate::runnerpotential(lb.a), c.result) << label;
+    if (c.result == 0) {
+      EXPECT_EQ(evaluate::armypotentials[lb.a], ENDLIST) << label;
+    } else {
+      EXPECT_EQ(linkrecords(lb.a), (std::vector<std::vector<int>>{{lb.link, c.first, c.second}})) << label;
+    }
+  }
+}
+
+TEST_F(EvalTest, LinkRunBorrowsThePartnersRunWhileItHasFewEyes) {
+  struct Case {
+    int state, spacenowb, expected;
+  };
+  const Case cases[] = {{2, 8, 12}, {5, 0, 12}, {2, 9, 0}, {1, 0, 0}, {6, 0, 0}};
+  for (const Case& c : cases) {
+    const LinkBoard lb = linkboard();
+    ASSERT_GE(lb.link, 0);
+    evaluate::linkstate[lb.link] = static_cast<uint8_t>(c.state);
+    evaluate::runvalue[lb.b] = 12;
+    evaluate::eyespacenow[lb.b] = c.spacenowb;
+    evaluate::addlinkrun(lb.a);
+    EXPECT_EQ(evaluate::linkrun[lb.a], c.expected) << "state " << c.state << " partner space " << c.spacenowb;
+  }
+}
+
 TEST_F(EvalTest, WeakNeighboursCountsWeakEnemyArmies) {
   // A lone black stone beside a lone white stone of three liberties.
   struct Case {
