@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/evaluate/armyfigures.h"
+#include "engine/evaluate/links.h"
 #include "evalfixture.h"
 
 using namespace evaltest;
@@ -255,6 +256,53 @@ TEST_F(EvalTest, PairAndTripleEyesSumTheRecords) {
   seteyes(b, {});
   seteyes(c, {});
   EXPECT_EQ(evaluate::tripleeyes(a, b, c), 4) << "no records";
+}
+
+// A cuttable link from a to b, and b linked on to a third army d: cutting
+// b off loses what b and d would have brought together.
+TEST_F(EvalTest, CutPotentialRecordsTheThirdArmysGain) {
+  struct Case {
+    int statebd, spacea;
+    std::initializer_list<int> drecords;
+    int cutsecond;          // second value of the record for the b-d link; -1 none
+    int first, second;      // the record for the a-b link
+  };
+  const Case cases[] = {
+      {2, 8, {2}, 4, 8, 8},        // 8 + 4 together, less a's 8
+      {2, 16, {2}, 0, 16, 16},     // a loss counts as nothing
+      {2, 8, {2, 3}, 12, 8, 8},    // two open records: an eye more
+      {1, 8, {2, 3}, 8, 8, 8},     // over a weak link at most one eye
+      {0, 8, {2, 3}, -1, 8, 8},    // a cut link carries nothing
+  };
+  for (const Case& c : cases) {
+    asciiboard::setupgame({". . . . . . . . .",
+                           ". . . . . . . . .",
+                           ". . . . . . . . .",
+                           ". . X . . . . . .",
+                           ". . . . O . . . .",
+                           ". . . X . . . . .",
+                           ". . O . . . . . .",
+                           ". . . . X . . . .",
+                           ". . . . . . . . ."});
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    const int ga = groupat(2, 3), gb = groupat(3, 5), gd = groupat(4, 7);
+    const int a = gatherarmy(2, 3), b = gatherarmy(3, 5), d = gatherarmy(4, 7);
+    ASSERT_TRUE(a != b && b != d && a != d);
+    const int ab = evaluate::findlink(ga, gb), bd = evaluate::findlink(gb, gd);
+    ASSERT_TRUE(ab < evaluate::LINKS && bd < evaluate::LINKS);
+    evaluate::linkstate[ab] = 3;
+    evaluate::linkstate[bd] = static_cast<uint8_t>(c.statebd);
+    groupstatus[gd] = 16;
+    setrecords();
+    seteyes(a, {1});
+    seteyes(d, c.drecords);
+    evaluate::eyespace[a] = c.spacea;
+    evaluate::potcount = 1;
+    evaluate::linkpotential(a);
+    std::vector<std::vector<int>> expected = {{ab, c.first, c.second}};
+    if (c.cutsecond >= 0) expected.push_back({bd, 0, c.cutsecond});
+    EXPECT_EQ(linkrecords(a), expected) << "b-d state " << c.statebd << " a's space " << c.spacea;
+  }
 }
 
 TEST_F(EvalTest, RunnerPotentialWeighsThePartnersRun) {
