@@ -216,6 +216,47 @@ TEST_F(EvalTest, ArmyPointMovesNeedAMarkOrThreeEmptyNeighbours) {
   freelist(moves);
 }
 
+// A liberty with three empty neighbours: the liberty itself when the way
+// straight out is open or the owner is short of liberties, else the open
+// points beside it.
+TEST_F(EvalTest, ArmyPointMovesOfAnOpenLiberty) {
+  struct Case {
+    const char* name;
+    Rows rows;
+    std::vector<std::pair<int, int>> expected;
+  };
+  const Case cases[] = {
+      {"way out open", CENTRE, {{4, 3}}},
+      {"way out narrowed", {". . . . . . . . .",
+                            ". . . . O . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . .",
+                            ". . . . X . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . ."}, {{3, 3}, {5, 3}}},
+      {"owner short of liberties", {". . . . . . . . .",
+                                    ". . . . O . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . O X O . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . ."}, {{4, 3}}},
+  };
+  for (const Case& c : cases) {
+    setup(c.rows);
+    const int a = gatherarmy(4, 4);
+    std::vector<int> expected;
+    for (const auto& [x, y] : c.expected) expected.push_back(at(x, y));
+    uint16_t moves = evaluate::armypointmoves(a, at(4, 3));
+    EXPECT_EQ(values(moves), expected) << c.name;
+    freelist(moves);
+  }
+}
+
 TEST_F(EvalTest, TwoArmiesNextSeesDifferentArmiesOnly) {
   setup({". . . . . . .",
          ". . . . . . .",
