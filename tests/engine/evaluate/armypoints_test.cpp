@@ -92,6 +92,37 @@ TEST_F(EvalTest, RunClassOfALiberty) {
   }
 }
 
+// A disputed liberty backed by its own stone: the way out straight ahead
+// makes it class 11, one less when the side toward the enemy is still open;
+// heavy enemy influence ahead leaves it without a class.
+TEST_F(EvalTest, DisputedLibertyBackedByItsStone) {
+  const Rows open = {". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . O . . .",
+                     ". . . . X . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . ."};
+  Rows closed = open;
+  closed[4] = ". . O . . O . . .";
+  struct Case {
+    const Rows* rows;
+    int whiteahead;  // white string influence at (4, 3)
+    int expected;
+  };
+  const Case cases[] = {{&open, 0, 10}, {&closed, 0, 11}, {&open, 199, 10}, {&open, 200, -1}};
+  for (const Case& c : cases) {
+    setup(*c.rows);
+    const int a = gatherarmy(4, 5);
+    ASSERT_EQ(edgemark[at(4, 4)], MARKDISPUTED);
+    evaluate::stringinfluence[at(4, 3) * 2 + WHITE] = c.whiteahead;
+    EXPECT_EQ(evaluate::runclass(a, at(4, 4)), c.expected)
+        << (c.rows == &open ? "open" : "closed") << " side, white influence " << c.whiteahead;
+  }
+}
+
 // The weights taken off the string influence before the run class compares
 // it: w2 x 1.66 and w3 x 1.75 beside an owned point, halved or quartered
 // for a threatened group, each product truncated toward zero. Each case
@@ -183,6 +214,47 @@ TEST_F(EvalTest, ArmyPointMovesNeedAMarkOrThreeEmptyNeighbours) {
   uint16_t moves = evaluate::armypointmoves(a, at(4, 4));
   EXPECT_EQ(values(moves), std::vector<int>{at(4, 4)});
   freelist(moves);
+}
+
+// A liberty with three empty neighbours: the liberty itself when the way
+// straight out is open or the owner is short of liberties, else the open
+// points beside it.
+TEST_F(EvalTest, ArmyPointMovesOfAnOpenLiberty) {
+  struct Case {
+    const char* name;
+    Rows rows;
+    std::vector<std::pair<int, int>> expected;
+  };
+  const Case cases[] = {
+      {"way out open", CENTRE, {{4, 3}}},
+      {"way out narrowed", {". . . . . . . . .",
+                            ". . . . O . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . .",
+                            ". . . . X . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . .",
+                            ". . . . . . . . ."}, {{3, 3}, {5, 3}}},
+      {"owner short of liberties", {". . . . . . . . .",
+                                    ". . . . O . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . O X O . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . .",
+                                    ". . . . . . . . ."}, {{4, 3}}},
+  };
+  for (const Case& c : cases) {
+    setup(c.rows);
+    const int a = gatherarmy(4, 4);
+    std::vector<int> expected;
+    for (const auto& [x, y] : c.expected) expected.push_back(at(x, y));
+    uint16_t moves = evaluate::armypointmoves(a, at(4, 3));
+    EXPECT_EQ(values(moves), expected) << c.name;
+    freelist(moves);
+  }
 }
 
 TEST_F(EvalTest, TwoArmiesNextSeesDifferentArmiesOnly) {

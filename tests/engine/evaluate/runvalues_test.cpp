@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/evaluate/armyfigures.h"
+#include "engine/evaluate/links.h"
 #include "evalfixture.h"
 
 using namespace evaltest;
@@ -212,6 +213,151 @@ TEST_F(EvalTest, NoRecordOnceTheRecordsAreUsedUp) {
   const int r = evaluate::makepotential(lb.a, 5, -3, 300, evaluate::POTLIBERTY);
   EXPECT_EQ(evaluate::potfirst[r], 0);
   EXPECT_EQ(evaluate::potsecond[r], 255);
+}
+
+// Eye sums over hand-made eye lists: records 1..3 with (eyemin, eyemax)
+// (8, 8), (4, 16) and (0, 8).
+void setrecords() {
+  const int mins[] = {0, 8, 4, 0}, maxes[] = {0, 8, 16, 8};
+  for (int r = 1; r <= 3; ++r) {
+    evaluate::eyemin[r] = mins[r];
+    evaluate::eyemax[r] = maxes[r];
+  }
+}
+
+void seteyes(int a, std::initializer_list<int> records) {
+  freelist(evaluate::armyeyes[a]);
+  for (int r : records) insertsorted(r, evaluate::armyeyes[a]);
+}
+
+TEST_F(EvalTest, PairAndTripleEyesSumTheRecords) {
+  const LinkBoard lb = linkboard();
+  const int a = lb.a, b = lb.b, c = grouparmy[groupat(4, 4)];
+  setrecords();
+  evaluate::eyespace[a] = 10;
+  evaluate::eyespace[b] = 6;
+  seteyes(a, {1});
+  seteyes(b, {2});
+  EXPECT_EQ(evaluate::paireyes(a, b), 16) << "nothing shared: the two eye spaces";
+  seteyes(b, {2, 3});
+  EXPECT_EQ(evaluate::paireyes(a, b), 24) << "two open records of b's: one eye more";
+  seteyes(a, {1, 2});
+  EXPECT_EQ(evaluate::paireyes(a, b), 12) << "a shared record: the union's eyemin, one open record of b's alone";
+
+  seteyes(a, {1});
+  seteyes(b, {2});
+  seteyes(c, {3, 1});
+  evaluate::armylibcount[b] = 8;
+  evaluate::armylibcount[c] = 7;
+  EXPECT_EQ(evaluate::tripleeyes(a, b, c), 12 + 8) << "two open records";
+  evaluate::armylibcount[c] = 8;
+  EXPECT_EQ(evaluate::tripleeyes(a, b, c), 12 + 8 + 4) << "16 liberties between b and c";
+  seteyes(a, {});
+  seteyes(b, {});
+  seteyes(c, {});
+  EXPECT_EQ(evaluate::tripleeyes(a, b, c), 4) << "no records";
+}
+
+// A cuttable link from a to b, and b linked on to a third army d: cutting
+// b off loses what b and d would have brought together.
+TEST_F(EvalTest, CutPotentialRecordsTheThirdArmysGain) {
+  struct Case {
+    int statebd, spacea;
+    std::initializer_list<int> drecords;
+    int cutsecond;          // second value of the record for the b-d link; -1 none
+    int first, second;      // the record for the a-b link
+  };
+  const Case cases[] = {
+      {2, 8, {2}, 4, 8, 8},        // 8 + 4 together, less a's 8
+      {2, 16, {2}, 0, 16, 16},     // a loss counts as nothing
+      {2, 8, {2, 3}, 12, 8, 8},    // two open records: an eye more
+      {1, 8, {2, 3}, 8, 8, 8},     // over a weak link at most one eye
+      {0, 8, {2, 3}, -1, 8, 8},    // a cut link carries nothing
+  };
+  for (const Case& c : cases) {
+    asciiboard::setupgame({". . . . . . . . .",
+                           ". . . . . . . . .",
+                           ". . . . . . . . .",
+                           ". . X . . . . . .",
+                           ". . . . O . . . .",
+                           ". . . X . . . . .",
+                           ". . O . . . . . .",
+                           ". . . . X . . . .",
+                           ". . . . . . . . ."});
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    const int ga = groupat(2, 3), gb = groupat(3, 5), gd = groupat(4, 7);
+    const int a = gatherarmy(2, 3), b = gatherarmy(3, 5), d = gatherarmy(4, 7);
+    ASSERT_TRUE(a != b && b != d && a != d);
+    const int ab = evaluate::findlink(ga, gb), bd = evaluate::findlink(gb, gd);
+    ASSERT_TRUE(ab < evaluate::LINKS && bd < evaluate::LINKS);
+    evaluate::linkstate[ab] = 3;
+    evaluate::linkstate[bd] = static_cast<uint8_t>(c.statebd);
+    groupstatus[gd] = 16;
+    setrecords();
+    seteyes(a, {1});
+    seteyes(d, c.drecords);
+    evaluate::eyespace[a] = c.spacea;
+    evaluate::potcount = 1;
+    evaluate::linkpotential(a);
+    std::vector<std::vector<int>> expected = {{ab, c.first, c.second}};
+    if (c.cutsecond >= 0) expected.push_back({bd, 0, c.cutsecond});
+    EXPECT_EQ(linkrecords(a), expected) << "b-d state " << c.statebd << " a's space " << c.spacea;
+  }
+}
+
+TEST_F(EvalTest, RunnerPotentialWeighsThePartnersRun) {
+  struct Case {
+    int runb;
+    bool runpoint;      // b has a liberty in a run class list
+    int spaceb, spacenowa, makea;
+    int result, first, second;  // result 0: no record
+  };
+  const Case cases[] = {
+      {16, false, 0, 0, 0, 1, 17, 17},   // the partner runs
+      {5, false, 0, 0, 0, 1, 4, 8},
+      {2, true, 0, 0, 0, 1, 4, 4},
+      {1, true, 0, 0, 0, 1, 2, 4},
+      {2, false, 0, 0, 0, 0, 0, 0},      // no run point: nothing
+      {12, false, 16, 0, 0, 1, 17, 17},  // partner settled: what a still lacks
+      {12, false, 16, 20, 0, 1, 4, 4},
+      {12, false, 16, 6, 4, 1, 15, 15},
+  };
+  for (const Case& c : cases) {
+    const LinkBoard lb = linkboard();
+    ASSERT_GE(lb.link, 0);
+    evaluate::potcount = 1;
+    evaluate::linkstate[lb.link] = 2;
+    groupstatus[groupat(3, 5)] = 16;
+    evaluate::runvalue[lb.a] = 2;
+    evaluate::runvalue[lb.b] = c.runb;
+    if (c.runpoint) insertsorted(at(3, 6), evaluate::armyrunpoints[lb.b][3]);
+    evaluate::eyespace[lb.b] = c.spaceb;
+    evaluate::eyespacenow[lb.a] = c.spacenowa;
+    evaluate::makevalue[lb.a] = c.makea;
+    const std::string label = "partner run " + std::to_string(c.runb) + " space " + std::to_string(c.spaceb);
+    EXPECT_EQ(evaluate::runnerpotential(lb.a), c.result) << label;
+    if (c.result == 0) {
+      EXPECT_EQ(evaluate::armypotentials[lb.a], ENDLIST) << label;
+    } else {
+      EXPECT_EQ(linkrecords(lb.a), (std::vector<std::vector<int>>{{lb.link, c.first, c.second}})) << label;
+    }
+  }
+}
+
+TEST_F(EvalTest, LinkRunBorrowsThePartnersRunWhileItHasFewEyes) {
+  struct Case {
+    int state, spacenowb, expected;
+  };
+  const Case cases[] = {{2, 8, 12}, {5, 0, 12}, {2, 9, 0}, {1, 0, 0}, {6, 0, 0}};
+  for (const Case& c : cases) {
+    const LinkBoard lb = linkboard();
+    ASSERT_GE(lb.link, 0);
+    evaluate::linkstate[lb.link] = static_cast<uint8_t>(c.state);
+    evaluate::runvalue[lb.b] = 12;
+    evaluate::eyespacenow[lb.b] = c.spacenowb;
+    evaluate::addlinkrun(lb.a);
+    EXPECT_EQ(evaluate::linkrun[lb.a], c.expected) << "state " << c.state << " partner space " << c.spacenowb;
+  }
 }
 
 TEST_F(EvalTest, WeakNeighboursCountsWeakEnemyArmies) {

@@ -1,0 +1,84 @@
+// The run figures of every army in a 19x19 position at move 100 of real
+// records: the string influence radiated from every group, then for each
+// army its liberties, neighbours, run classes and run value, weak
+// neighbours and link run. The position is reached once per record (not
+// timed); the timed work is one gathering over all armies.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/recordmoves.h"
+
+namespace {
+
+constexpr size_t PLAYED = 100;
+
+// The 19x19 record of the given rank (by name) with more than 100 moves.
+const evaltest::Record* record(int rank) {
+  static const std::vector<evaltest::Record> all = [] {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".sgf") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<evaltest::Record> out;
+    for (const std::string& name : names) {
+      evaltest::Record r = evaltest::readrecord(name);
+      if (r.size == 19 && r.moves.size() > PLAYED) out.push_back(std::move(r));
+      if (out.size() == 4) break;
+    }
+    return out;
+  }();
+  return rank < static_cast<int>(all.size()) ? &all[rank] : nullptr;
+}
+
+bool reachmove100(const evaltest::Record& r) {
+  board::initgame(19, 0, 1, 1000);
+  board::playlevel = 4;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  for (size_t i = 0; i < PLAYED; ++i) {
+    if (board::gamemove(r.moves[i].first, r.moves[i].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED) return false;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  }
+  return true;
+}
+
+bool armyinuse(int a) {
+  const int g = evaluate::firstgroup(a);
+  return g != board::NOGROUP && board::groupinuse[g];
+}
+
+void BM_RunFiguresAtMove100(benchmark::State& state) {
+  const evaltest::Record* r = record(static_cast<int>(state.range(0)));
+  if (r == nullptr || !reachmove100(*r)) {
+    state.SkipWithError("no such 19x19 record");
+    return;
+  }
+  long long armies = 0;
+  for (auto _ : state) {
+    evaluate::radiatestrings(board::ENDLIST);
+    for (int a = 0; a < board::NOARMY; ++a) {
+      if (!armyinuse(a)) continue;
+      evaluate::cleararmy(a);
+      evaluate::armyliberties(a);
+      evaluate::armyneighbours(a);
+    }
+    for (int a = 0; a < board::NOARMY; ++a) {
+      if (!armyinuse(a)) continue;
+      evaluate::computerun(a);
+      evaluate::weakneighbours(a);
+      ++armies;
+    }
+    for (int a = 0; a < board::NOARMY; ++a)
+      if (armyinuse(a)) evaluate::addlinkrun(a);
+  }
+  state.counters["armies"] = benchmark::Counter(static_cast<double>(armies), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RunFiguresAtMove100)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
