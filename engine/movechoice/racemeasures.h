@@ -34,9 +34,12 @@ racelibs raceliberties(int a, int b);
 // q; answers f.
 int semeailiberties(int a, int b, int out[7]);
 
-// The chance in percent that a wins the race against b. gainb (eighths)
-// is credited against b and gaina against a; a non-zero gaina asks for a
-// race where b moves first, else a non-zero gainb for a moving first,
+// The chance in percent that a wins the race against b, 0 when b can
+// run or has two eyes of eye space. gainb (eighths, a candidate move's
+// worth) is credited against b and gaina against a. They also pick the
+// judgement: with gaina not 0 the one that sets a's best resources
+// against b's liberties when b plays first, else with gainb not 0 the one
+// that sets a's liberties when a plays first against b's best resources,
 // else the average of both.
 int semeaichance(int a, int b, int gainb, int gaina);
 

@@ -102,3 +102,48 @@ TEST(FightMoves, KoSofteningDividesTheSuccess) {
   EXPECT_EQ(kosoftened(20, false), 35);  // success 30 becomes 15
   EXPECT_EQ(kosoftened(50, true), 50);
 }
+
+#include "engine/evaluate/evalfixture.h"
+
+namespace {
+
+class FailureFormulas : public evaltest::EvalTest {
+ protected:
+  void SetUp() override {
+    EvalTest::SetUp();
+    setup({". . . . . . .", ". . . . . . .", ". . X X . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+           ". . . . . . ."});
+    army = board::grouparmy[evaltest::groupat(2, 2)];
+    evaluate::runvalue[army] = 3;  // worth 4 eighths
+    evaluate::eyespace[army] = 4;
+    evaluate::makevalue[army] = 8;
+  }
+  int army = board::NOARMY;
+};
+
+}  // namespace
+
+TEST_F(FailureFormulas, LifeFailureOfAnEyeMakingMove) {
+  // e = 4 + 4 + 4 = 12, x = 8: (4 + 20) / 2 = 12 of 50.
+  EXPECT_EQ(lifefailure(army, 4, 0, 0), 38);
+  // No eye made: e = 8 less 4, x = 4 + 8: (20 + 2) / 2 = 11.
+  EXPECT_EQ(lifefailure(army, 0, 8, 0), 39);
+  EXPECT_EQ(lifefailure(army, 4, 0, 6), 44);
+  EXPECT_EQ(lifefailure(army, 40, 40, -50), 0);
+}
+
+TEST_F(FailureFormulas, ClassFailures) {
+  // Class 0 is worth 12: escape 15 -> 15, + min(12, 8) + 4 = 27 -> 49.
+  EXPECT_EQ(classlifefailure(army, 0, 0), 1);
+  EXPECT_EQ(classlifefailure(army, 0, 2), 3);
+  EXPECT_EQ(classlifefailure(army, 99, 0), classlifefailure(army, 13, 0));
+  // Class 13 is worth nothing: the kill total alone.
+  const int p = evaltest::at(5, 5);
+  EXPECT_EQ(classkillfailure(army, 20, 13, 0, p), 48);
+  // A weak army: the attacker's influence at the point shifts the failure.
+  evaluate::influence[p * 2 + 1] = 350;
+  EXPECT_EQ(classkillfailure(army, 10, 13, 0, p), 23);
+  evaluate::influence[p * 2 + 1] = 0;
+  EXPECT_EQ(classkillfailure(army, 10, 13, 0, p), 0);
+  EXPECT_EQ(classkillfailure(army, 10, 13, 0, board::NOSQUARE), 13);
+}

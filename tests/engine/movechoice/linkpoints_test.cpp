@@ -69,11 +69,10 @@ TEST_F(LinkPoints, PointsBeyondStayOnTheBoard) {
 }
 
 TEST_F(LinkPoints, AtariCaptureSavesAStringInAtari) {
-  // White's stone at (2, 1) has one liberty; it touches black (2, 2) which
-  // is in atari too at (3, 2)... the capture that saves white is there.
+  // White's stone at (2, 1) has one liberty, (2, 0); the black stone it
+  // touches at (2, 2) is in atari too, so capturing at (3, 2) saves white.
   setup({". . . . . . .", ". X O X . . .", ". O X . . . .", ". . O . . . .", ". . . . . . .", ". . . . . . .",
          ". . . . . . ."});
-  // Black (2, 2) has one liberty: (3, 2). White (2, 1) has (2, 0).
   const int white = board::grouparmy[groupat(2, 1)];
   EXPECT_EQ(ataricapture(at(2, 0), white), at(3, 2));
   EXPECT_EQ(ataricapture(board::NOSQUARE, white), board::NOSQUARE);
@@ -89,4 +88,32 @@ TEST_F(LinkPoints, DiagonalSafety) {
   EXPECT_EQ(diagonalsafe(at(2, 2), 1), 1);
   EXPECT_EQ(diagonalsafe(at(5, 5), 0), 1);
   EXPECT_EQ(diagonalsafe(board::NOSQUARE, 0), 0);
+}
+
+TEST_F(LinkPoints, PairPointsNeverWrapOrLeaveTheBoard) {
+  setup({". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . ."});
+  struct Case {
+    const char* name;
+    int first, second, stepx, stepy, offx, offy;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      // Two columns apart on the right edge: one step right leaves the
+      // board (adding 1 to the point number would wrap to the next row).
+      {"right edge", at(6, 2), at(4, 2), 1, 0, 0, 1, {}},
+      // A column apart on the bottom row: one row down leaves the board.
+      {"bottom row", at(2, 6), at(3, 6), 0, 1, 1, 0, {}},
+      // Inside: the point below the first and the one beside it.
+      {"inside", at(2, 2), at(3, 2), 0, 1, 1, 0, {at(2, 3), at(3, 3)}},
+      // The offset leaves the board at the left edge: only the first.
+      {"left edge offset", at(0, 2), at(1, 2), 0, 1, -1, 0, {at(0, 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint16_t list = board::ENDLIST;
+    pairpoints(c.first, c.second, c.stepx, c.stepy, c.offx, c.offy, 0, list);
+    EXPECT_EQ(values(list), c.expected);
+    board::freelist(list);
+  }
 }
