@@ -251,7 +251,7 @@ void service::Score(documentid document, int handicap, int boardsize, int clicke
   if (!owns(document, "Score")) {
     return;
   }
-  auto record = command(5, document);
+  auto record = command(score, document);
   record->handicap = handicap;
   record->boardsize = boardsize;
   record->clickedpoint = clickedpoint;
@@ -264,7 +264,7 @@ void service::Whitepoints(documentid document, int handicap, int boardsize, int 
   if (!owns(document, "Whitepoints")) {
     return;
   }
-  auto record = command(6, document);
+  auto record = command(whitepoints, document);
   record->handicap = handicap;
   record->boardsize = boardsize;
   record->rules = rules;
@@ -275,7 +275,7 @@ void service::Blackpoints(documentid document, int handicap, int boardsize, int 
   if (!owns(document, "Blackpoints")) {
     return;
   }
-  auto record = command(7, document);
+  auto record = command(blackpoints, document);
   record->handicap = handicap;
   record->boardsize = boardsize;
   record->rules = rules;

@@ -1,6 +1,6 @@
 // The count of a finished 19x19 game: the final positions of real records
-// with a result, each replayed and evaluated untimed; the timed work is one
-// countscore, as the score graph asks for one after every move.
+// with a result, each replayed and evaluated before timing; the timed work
+// is one countscore, as the score graph asks for one after every move.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,25 +33,21 @@ bool reachend(const evaltest::Record& r) {
   return true;
 }
 
+// One record per argument: the record is replayed once, then every
+// iteration counts its final position again.
 void BM_CountFinalPosition(benchmark::State& state) {
   const std::vector<evaltest::Record>& all = records();
-  if (all.empty()) {
-    state.SkipWithError("no finished 19x19 records");
+  const size_t which = static_cast<size_t>(state.range(0));
+  if (which >= all.size() || !reachend(all[which])) {
+    state.SkipWithError("no such finished 19x19 record");
     return;
   }
   int32_t owners[movechoice::COUNTPOINTS], dead[movechoice::COUNTPOINTS];
-  size_t which = 0;
-  long long counts = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const bool ready = reachend(all[which++ % all.size()]);
-    state.ResumeTiming();
-    if (!ready) continue;
     benchmark::DoNotOptimize(movechoice::countscore(board::RULESJAPANESE, 0, movechoice::COUNTRESET, owners, dead));
-    ++counts;
   }
-  state.counters["counts"] = static_cast<double>(counts);
+  state.counters["moves"] = static_cast<double>(board::movecount);
 }
-BENCHMARK(BM_CountFinalPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountFinalPosition)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

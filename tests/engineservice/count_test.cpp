@@ -2,6 +2,7 @@
 // the territory blocks, and the classic value of the score graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -94,6 +95,32 @@ TEST_F(CountService, TheClassicGraphValueIsTheCountLeaningTowardTheSide) {
   EXPECT_GT(white.number, black.number);
   EXPECT_EQ(white.number, 300 + 350) << "the bias of an empty board at level 4";
   EXPECT_EQ(host.texts(A).find("Bad command"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An engine whose start-up failed has no board: the count answers with
+// every point belonging to no one instead of reading unset tables.
+TEST(CountServiceFailedStart, ScoreAnswersAnEmptyCount) {
+  es::queuedhost host;
+  es::service service(host);
+  service.link().enginestate = 1;
+  service.start();
+  es::setupplayers players;
+  service.Setupengine(A, 9, 325, 0, 0, 1, players);
+  const std::size_t from = host.results().size();
+  service.Score(A, 0, 9, -1, 0, 1);
+  const int index = host.waitresult(
+      from, [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::score; }, 20s);
+  ASSERT_GE(index, 0);
+  const es::resultmessage score = host.results()[static_cast<std::size_t>(index)].message;
+  EXPECT_EQ(score.number, 0);
+  ASSERT_EQ(score.block.size(), 725u);
+  EXPECT_EQ(std::count(score.block.begin(), score.block.begin() + 362, 2), 362);
+  EXPECT_EQ(std::count(score.block.begin() + 362, score.block.begin() + 724, 0), 362);
+  EXPECT_EQ(score.block[724], 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/recordmoves.h"
 #include "engine/movechoice/movechoice.h"
 
 using namespace board;
@@ -246,6 +247,45 @@ TEST_F(Count, CountingLeavesTheListPoolAsItFoundIt) {
   const int free = listfreecount;
   for (int rules : {RULESJAPANESE, RULESCHINESE}) count(rules, mc::COUNTKEEP);
   EXPECT_EQ(listfreecount, free);
+}
+
+}  // namespace
+
+namespace {
+
+// Real finished games: after the first counts of a position (which may
+// build the evaluation's neighbour lists of its armies, and whose cut tests
+// settle the reading bookkeeping), counting again, with and without
+// corrections, takes no list node for good.
+TEST(CountRealGames, RepeatedCountsKeepTheListPool) {
+  int counted = 0;
+  for (const char* name : {"9x9-1.sgf", "9x9-2.sgf", "viking3.sgf"}) {
+    SCOPED_TRACE(name);
+    const evaltest::Record r = evaltest::readrecord(name);
+    ASSERT_FALSE(r.moves.empty());
+    initgame(r.size, 0, 1, 1000);
+    playlevel = 4;
+    buildlevels();
+    bool played = true;
+    for (const auto& [point, colour] : r.moves)
+      played = played && gamemove(point, colour, RULESJAPANESE, nullptr, 1) == MOVEPLAYED;
+    ASSERT_TRUE(played);
+    std::vector<int32_t> owners(mc::COUNTPOINTS), dead(mc::COUNTPOINTS);
+    for (int rules : {RULESJAPANESE, RULESCHINESE}) mc::countscore(rules, 0, mc::COUNTRESET, owners.data(), dead.data());
+    const int free = listfreecount;
+    const int japanese = mc::countscore(RULESJAPANESE, 0, mc::COUNTRESET, owners.data(), dead.data());
+    const int first = mc::countscore(RULESCHINESE, 0, mc::COUNTRESET, owners.data(), dead.data());
+    EXPECT_EQ(listfreecount, free);
+    int stone = NOSQUARE;
+    for (int p = 0; p < boardpoints && stone == NOSQUARE; ++p)
+      if (pointgroup[p] != NOGROUP) stone = p;
+    mc::countscore(RULESCHINESE, 0, stone, owners.data(), dead.data());
+    EXPECT_EQ(mc::countscore(RULESCHINESE, 0, stone, owners.data(), dead.data()), first);
+    EXPECT_EQ(mc::countscore(RULESJAPANESE, 0, mc::COUNTKEEP, owners.data(), dead.data()), japanese);
+    EXPECT_EQ(listfreecount, free);
+    ++counted;
+  }
+  EXPECT_EQ(counted, 3);
 }
 
 }  // namespace
