@@ -20,20 +20,8 @@ constexpr size_t PLAYED = 100;
 
 // The 19x19 record of the given rank (by name) with more than 100 moves.
 const evaltest::Record* record(int rank) {
-  static const std::vector<evaltest::Record> all = [] {
-    std::vector<std::string> names;
-    const std::filesystem::path folder = std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf";
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      if (entry.is_regular_file() && entry.path().extension() == ".sgf") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    std::vector<evaltest::Record> out;
-    for (const std::string& name : names) {
-      evaltest::Record r = evaltest::readrecord(name);
-      if (r.size == 19 && r.moves.size() > PLAYED) out.push_back(std::move(r));
-      if (out.size() == 4) break;
-    }
-    return out;
-  }();
+  static const std::vector<evaltest::Record> all =
+      evaltest::corpusrecords(4, [](const evaltest::Record& r) { return r.size == 19 && r.moves.size() > PLAYED; });
   return rank < static_cast<int>(all.size()) ? &all[rank] : nullptr;
 }
 
