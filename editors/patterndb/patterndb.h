@@ -49,7 +49,13 @@ std::string patternfiletext(const database& db, int file);
 std::string patterntext(const database& db, int pattern);
 // The header line of a pattern, with its line end.
 std::string patternheader(const database& db, int pattern);
+std::string patternheader(const newpattern& q);
 
+// Reads a header line (without its line end) into q's class and
+// attributes; q's cells decide whether an attribute's point may be empty.
+// The cut and G1 checks apply to files 0-8 only. q is unchanged and false
+// is returned (errors says why) when the line is unfit.
+bool readpatternheader(const std::string& header, int file, newpattern& q, std::vector<std::string>& errors);
 // Patterns that cannot be written (no moves, an unclosed tree), named.
 std::vector<std::string> unfitpatterns(const database& db);
 // Writes the eleven files into folder, each old file kept under its BAK

@@ -106,6 +106,22 @@ class reader {
     f.end = static_cast<uint16_t>(db_.npatterns());
   }
 
+  // Reads one header line into q's class and attributes (its cells stay).
+  bool header(const std::string& text, newpattern& q) {
+    if (!isheader(text)) {
+      error(1, "Bad type format: " + text);
+      return false;
+    }
+    lines_ = {textline{text, false}};
+    at_ = 0;
+    newpattern r = q;
+    std::memset(r.attrcell, 0xFF, 8);
+    std::memset(r.attrcode, 0, 8);
+    if (!readheader(r)) return false;
+    q = r;
+    return true;
+  }
+
  private:
   database& db_;
   int file_;
@@ -370,6 +386,11 @@ void readpatterntext(database& db, int file, const std::string& name, const std:
   reader(db, file, name, errors).read(text);
 }
 
+bool readpatternheader(const std::string& header, int file, newpattern& q, std::vector<std::string>& errors) {
+  database scratch;
+  return reader(scratch, file, "header", errors).header(header, q);
+}
+
 namespace {
 
 // Sizes the tables from the scanned counts, as the read of all files needs.
@@ -428,8 +449,9 @@ bool readpatternfiles(const std::filesystem::path& folder, database& db, std::ve
   return readpatterntexts(texts, db, errors);
 }
 
-std::string patternheader(const database& db, int pattern) {
-  const newpattern& q = db.data.patterns[pattern];
+std::string patternheader(const database& db, int pattern) { return patternheader(db.data.patterns[pattern]); }
+
+std::string patternheader(const newpattern& q) {
   std::string h;
   h += q.place() == CLASSEDGE ? 'E' : q.place() == CLASSCORNER ? 'C' : 'A';
   h += q.kind() < 46 ? KINDLETTERS[q.kind()] : '.';

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "editors/patterndb/patterndb.h"
 #include "editors/windows/patterneditor.h"
 #include "platform/qt/uiservice.h"
@@ -114,11 +116,12 @@ EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int fil
   left->addWidget(board_);
   left->addWidget(new QLabel(QStringLiteral("Left click to change pattern/make move\nRight click to add move"), this));
   header_ = new QLineEdit(this);
-  header_->setReadOnly(true);
-  QString header = QString::fromStdString(patterndb::patternheader(db, pattern));
-  header.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  header_->setText(header.trimmed());
+  header_->setObjectName(QStringLiteral("header"));
+  header_->setToolTip(QStringLiteral("[<=>][AL][TAUWD] or [NT] or [GH][12]\n<AU includes unsetted, etc"));
+  showheader();
+  connect(header_, &QLineEdit::editingFinished, this, [this] { readcontrols(); });
   left->addWidget(header_);
+  left->addWidget(new QLabel(QStringLiteral("[<=>][AL][TAUWD] or [NT] or [GH][12]   <AU includes unsetted, etc"), this));
   comment_ = new QPlainTextEdit(this);
   if (static_cast<size_t>(pattern) < db.comments.size()) {
     QString comment = QString::fromStdString(db.comments[pattern]);
@@ -164,17 +167,37 @@ EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int fil
   right->addWidget(new QLabel(QStringLiteral("Set current\nmove value"), this));
   right->addLayout(values);
   auto* moverow = new QHBoxLayout;
-  const std::pair<const char*, void (EditPatternDialog::*)()> movebuttons[4] = {
+  const std::pair<const char*, void (EditPatternDialog::*)()> movebuttons[3] = {
       {"Back Up", &EditPatternDialog::backup},
       {"Del Move", &EditPatternDialog::deletemove},
-      {"Del All Moves", &EditPatternDialog::deleteallmoves},
-      {"v", &EditPatternDialog::shiftdown}};
+      {"Del All Moves", &EditPatternDialog::deleteallmoves}};
   for (const auto& [name, handler] : movebuttons) {
     auto* b = new QPushButton(QString::fromLatin1(name), this);
     b->setObjectName(QString::fromLatin1(name));
     connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     moverow->addWidget(b);
   }
+  // Two crosses of arrow buttons: the pattern and its anchor.
+  auto arrows = [this](const char* title, const QString& prefix, const std::function<void(int, int)>& step) {
+    auto* box = new QVBoxLayout;
+    box->addWidget(new QLabel(QString::fromLatin1(title), this));
+    auto* cross = new QGridLayout;
+    const struct {
+      const char* text;
+      int dc, dr, col, row;
+    } keys[4] = {{"^", 0, -1, 1, 0}, {"<", -1, 0, 0, 1}, {">", 1, 0, 2, 1}, {"v", 0, 1, 1, 2}};
+    for (const auto& k : keys) {
+      auto* b = new QPushButton(QString::fromLatin1(k.text), this);
+      b->setObjectName(prefix + QString::fromLatin1(k.text));
+      b->setFixedWidth(26);
+      connect(b, &QPushButton::clicked, this, [step, dc = k.dc, dr = k.dr] { step(dc, dr); });
+      cross->addWidget(b, k.row, k.col);
+    }
+    box->addLayout(cross);
+    return box;
+  };
+  moverow->addLayout(arrows("Move pattern", QStringLiteral("pattern"), [this](int dc, int dr) { shift(dc, dr); }));
+  moverow->addLayout(arrows("Move\ncorner", QStringLiteral("corner"), [this](int dc, int dr) { moveanchor(dc, dr); }));
   right->addLayout(moverow);
   auto* okrow = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -190,7 +213,10 @@ EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int fil
 }
 
 EditPatternDialog::~EditPatternDialog() {
-  if (!closed_) editor_.dialogclosed();
+  header_->disconnect(this);  // its focus may leave while the children go
+  // When the editor itself is going, its children go with it: it is no
+  // longer an editor to tell.
+  if (!closed_ && qobject_cast<PatternEditor*>(parentWidget())) editor_.dialogclosed();
 }
 
 QWidget* EditPatternDialog::board() const { return board_; }
@@ -292,6 +318,7 @@ void EditPatternDialog::deletemove() {
 }
 
 void EditPatternDialog::deleteallmoves() {
+  if (!readcontrols()) return;
   moves_.clear();
   played_.clear();
   current_ = -1;
@@ -299,49 +326,139 @@ void EditPatternDialog::deleteallmoves() {
   redraw();
 }
 
-void EditPatternDialog::shiftdown() {
-  for (int c = 0; c < 8; ++c)
-    if (patterncell(record_, c, 7) != 0) return say("Can't push valid points off edge of pattern");
-  const bool corner = record_.place() == knowledge::CLASSCORNER;
-  for (int r = 7; r > 0; --r) {
-    record_.notwhite[r] = record_.notwhite[r - 1];
-    record_.notblack[r] = record_.notblack[r - 1];
-    record_.notempty[r] = record_.notempty[r - 1];
-  }
-  const uint8_t fill = corner ? 0xFF : 0;
-  record_.notwhite[0] = record_.notblack[0] = record_.notempty[0] = fill;
-  if (corner) record_.classbyte = static_cast<uint8_t>((record_.classbyte & 0x3F) | knowledge::CLASSEDGE);
-  for (int i = 0; i < 8 && record_.attrcell[i] != 0xFF; ++i) {
-    if ((record_.attrcell[i] & 15) >= 7) {
-      say("Attribute pushed off edge");
-    } else {
-      ++record_.attrcell[i];
+void EditPatternDialog::shiftdown() { shift(0, 1); }
+void EditPatternDialog::shiftup() { shift(0, -1); }
+void EditPatternDialog::shiftleft() { shift(-1, 0); }
+void EditPatternDialog::shiftright() { shift(1, 0); }
+
+// Moves every cell, attribute point, move and the anchor one cell by
+// (dc, dr). Cells that would leave the grid must be free ("x"; for a left
+// shift also off the board); the cells that come in are off the board or
+// free by the pattern's place, and the place follows the shift.
+void EditPatternDialog::shift(int dc, int dr) {
+  if (!readcontrols()) return;
+  knowledge::newpattern& q = record_;
+  const int place = q.place();
+  const bool corner = place == knowledge::CLASSCORNER;
+  const bool topleftoff = patterncell(q, 0, 0) == 7;
+  int fill = 0;
+  int newplace = place;
+  if (dr != 0) {
+    const int leaving = dr > 0 ? 7 : 0;
+    for (int c = 0; c < 8; ++c)
+      if (patterncell(q, c, leaving) != 0) return say("Can't push valid points off edge of pattern");
+    fill = corner ? 7 : 0;
+    if (corner) newplace = knowledge::CLASSEDGE;
+  } else if (dc > 0) {
+    for (int r = 0; r < 8; ++r)
+      if (patterncell(q, 7, r) != 0) return say("Can't push valid points off edge of pattern");
+    fill = place != knowledge::CLASSANYWHERE || topleftoff ? 7 : 0;
+    newplace = knowledge::CLASSANYWHERE;
+  } else {
+    for (int r = 0; r < 8; ++r) {
+      const int cell = patterncell(q, 0, r);
+      if (cell != 0 && cell != 7) return say("Can't push valid points off edge of pattern");
     }
+    fill = 0;
+    newplace = topleftoff ? knowledge::CLASSEDGE : knowledge::CLASSANYWHERE;
   }
-  if (record_.height() < 8) record_.size = static_cast<uint8_t>(record_.size + 1);
+  knowledge::newpattern moved = q;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      const int fromc = c - dc, fromr = r - dr;
+      const bool inside = fromc >= 0 && fromc < 8 && fromr >= 0 && fromr < 8;
+      setpatterncell(moved, c, r, inside ? patterncell(q, fromc, fromr) : fill);
+    }
+  moved.classbyte = static_cast<uint8_t>((q.classbyte & 0x3F) | newplace);
+  // A cell (column << 4 | row) one step on, or -1 when it would leave the grid.
+  auto step = [dc, dr](int cell) {
+    const int c = (cell >> 4) + dc, r = (cell & 15) + dr;
+    return c < 0 || c > 7 || r < 0 || r > 7 ? -1 : (c << 4) | r;
+  };
+  for (int i = 0; i < 8 && moved.attrcell[i] != 0xFF; ++i) {
+    const int to = step(moved.attrcell[i]);
+    if (to < 0) say("Attribute pushed off edge");
+    else moved.attrcell[i] = static_cast<uint8_t>(to);
+  }
+  const int anchor = step(((q.width() - 1) << 4) | (q.height() - 1));
+  if (anchor >= 0) moved.size = static_cast<uint8_t>(anchor + 0x11);
   for (pmove& m : moves_) {
-    if ((m.cell & 15) >= 7) {
-      say("Move will go off edge");
-    } else {
-      ++m.cell;
-    }
+    const int to = step(m.cell);
+    if (to < 0) say("Move will go off edge");
+    else m.cell = static_cast<uint8_t>(to);
   }
-  for (played& p : played_)
-    if (p.r < 7) ++p.r;
-  places_->button(record_.place())->setChecked(true);
+  for (played& p : played_) {
+    const int to = step((p.c << 4) | p.r);
+    if (to >= 0) p.c = to >> 4, p.r = to & 15;
+  }
+  q = moved;
+  checkradios();
+  showheader();
   redraw();
+}
+
+void EditPatternDialog::moveanchor(int dc, int dr) {
+  const int c = record_.width() - 1 + dc, r = record_.height() - 1 + dr;
+  if (c < 0 || c > 7 || r < 0 || r > 7) return;
+  record_.size = static_cast<uint8_t>(((c + 1) << 4) | (r + 1));
+  redraw();
+}
+
+void EditPatternDialog::showheader() {
+  QString header = QString::fromStdString(patterndb::patternheader(record_));
+  header.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  header_->setText(header.trimmed());
+}
+
+void EditPatternDialog::checkradios() {
+  if (auto* b = places_ ? places_->button(record_.place()) : nullptr) b->setChecked(true);
+  if (!kinds_) return;
+  if (auto* b = kinds_->button(record_.kind())) {
+    b->setChecked(true);
+  } else if (auto* checked = kinds_->checkedButton()) {
+    // A lettered kind has no button: none is checked.
+    kinds_->setExclusive(false);
+    checked->setChecked(false);
+    kinds_->setExclusive(true);
+  }
+}
+
+bool EditPatternDialog::readcontrols() {
+  knowledge::newpattern q = record_;
+  std::vector<std::string> errors;
+  if (!patterndb::readpatternheader(header_->text().trimmed().toStdString(), file_, q, errors)) {
+    // The reader names a file and line; the dialog has one line.
+    std::string reason = errors.empty() ? std::string("Bad type format: ") : errors.front();
+    const size_t colon = reason.find(": ");
+    if (colon != std::string::npos) reason.erase(0, colon + 2);
+    say(reason.c_str());
+    return false;
+  }
+  // The radios decide the place, and the kind when one is checked.
+  const int kind = kinds_->checkedId() >= 0 ? kinds_->checkedId() : q.kind();
+  const int place = places_->checkedId() >= 0 ? places_->checkedId() : q.place();
+  q.classbyte = static_cast<uint8_t>(kind | place);
+  record_ = q;
+  checkradios();
+  redraw();
+  return true;
 }
 
 void EditPatternDialog::setkind(int kind) {
   record_.classbyte = static_cast<uint8_t>((record_.classbyte & 0xC0) | (kind & 0x3F));
+  checkradios();
+  showheader();
 }
 
 void EditPatternDialog::setplace(int place) {
   record_.classbyte = static_cast<uint8_t>((record_.classbyte & 0x3F) | place);
+  checkradios();
+  showheader();
   redraw();
 }
 
 void EditPatternDialog::accept() {
+  if (!readcontrols()) return;
   // The comment is the rest of the pattern's first text line.
   QString text = comment_->toPlainText();
   text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));

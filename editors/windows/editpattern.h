@@ -44,7 +44,18 @@ class EditPatternDialog : public QDialog {
   void backup();
   void deletemove();
   void deleteallmoves();
+  // "Move pattern": the whole pattern one cell; refused with a message
+  // when a constraint would leave the grid.
   void shiftdown();
+  void shiftup();
+  void shiftleft();
+  void shiftright();
+  // "Move corner": the anchor one cell, while it stays on the grid.
+  void moveanchor(int dc, int dr);
+  // Reads the header line and the radios into the working copy; false
+  // (with a message) when the header line is unfit.
+  bool readcontrols();
+  QLineEdit* headeredit() const { return header_; }
   void setkind(int kind);
   void setplace(int place);
 
@@ -67,6 +78,9 @@ class EditPatternDialog : public QDialog {
  private:
   void say(const char* text);
   void redraw();
+  void shift(int dc, int dr);
+  void showheader();
+  void checkradios();
 
   PatternEditor& editor_;
   int pattern_, file_;

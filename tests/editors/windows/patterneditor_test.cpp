@@ -3,10 +3,13 @@
 // and drags on the grid, the refusals while a dialog edits, and saving.
 #include <QImage>
 #include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -82,6 +85,16 @@ class PatternEditorTest : public ::testing::Test {
     auto dialogs = editor->findChildren<EditPatternDialog*>();
     return dialogs.isEmpty() ? nullptr : dialogs.back();
   }
+  // Puts q in place of the file's first pattern (without moves) and opens it.
+  EditPatternDialog* openwith(const knowledge::newpattern& q) {
+    editor->db().data.patterns[first()] = q;
+    return opendialog(0);
+  }
+  static void press(EditPatternDialog& d, const QString& name) {
+    auto* b = d.findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name.toStdString();
+    b->click();
+  }
   void click(EditPatternDialog& d, int c, int r, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(d.board(), button, {}, QPoint(5 + 23 * c + 11, 5 + 23 * r + 11));
   }
@@ -91,6 +104,20 @@ class PatternEditorTest : public ::testing::Test {
   platform::UiServiceGuard guard;
   PatternEditor* editor = nullptr;
 };
+
+// The grid's rows as cell letters.
+std::vector<std::string> gridrows(const knowledge::newpattern& q) {
+  std::vector<std::string> rows(8);
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) rows[r] += "xswWbBeO"[editors::patterncell(q, c, r)];
+  return rows;
+}
+
+// Eight rows: the given ones, then free rows.
+std::vector<std::string> rows8(std::vector<std::string> rows) {
+  while (rows.size() < 8) rows.push_back("xxxxxxxx");
+  return rows;
+}
 
 }  // namespace
 
@@ -255,6 +282,176 @@ TEST_F(PatternEditorTest, ShiftingDownAndKindsKept) {
   d = opendialog(0);
   d->accept();
   EXPECT_EQ(editor->db().data.patterns[first()].kind(), 23);
+}
+
+TEST_F(PatternEditorTest, MovePatternButtonsShiftCellsAnchorAndPlace) {
+  using knowledge::CLASSANYWHERE;
+  using knowledge::CLASSCORNER;
+  using knowledge::CLASSEDGE;
+  const char* const refused = "Can't push valid points off edge of pattern";
+  const std::vector<std::string> anywhere = rows8({"Bexxxxxx", "eWxxxxxx"});
+  const std::vector<std::string> edge = rows8({"OOOOOOOO", "BeWxxxxx"});
+  const std::vector<std::string> edgeopen = rows8({"OOOOOOOx", "eBxxxxxx"});
+  const std::vector<std::string> corner = rows8({"OOOOxxxx", "OBexxxxx", "Oexxxxxx"});
+  const std::vector<std::string> cornerleft = rows8({"OOOOxxxx", "OBexxxxx", "Oexxxxxx", "Oxxxxxxx"});
+  struct shiftcase {
+    const char* what;
+    std::vector<std::string> rows;
+    uint8_t place;
+    const char* button;
+    std::vector<std::string> expect;  // empty: refused, nothing changes
+    int expectplace;
+    int anchor, expectanchor;         // (column << 4) | row
+  } cases[] = {
+      {"anywhere down: a free first row", anywhere, CLASSANYWHERE, "patternv",
+       rows8({"xxxxxxxx", "Bexxxxxx", "eWxxxxxx"}), CLASSANYWHERE, 0x11, 0x12},
+      {"anywhere right: a free first column", anywhere, CLASSANYWHERE, "pattern>",
+       rows8({"xBexxxxx", "xeWxxxxx"}), CLASSANYWHERE, 0x11, 0x21},
+      {"anywhere up: the first row is held", anywhere, CLASSANYWHERE, "pattern^", {}, CLASSANYWHERE, 0x11, 0x11},
+      {"anywhere left: a first cell is held", anywhere, CLASSANYWHERE, "pattern<", {}, CLASSANYWHERE, 0x11, 0x11},
+      {"edge down: a free first row", edge, CLASSEDGE, "patternv",
+       rows8({"xxxxxxxx", "OOOOOOOO", "BeWxxxxx"}), CLASSEDGE, 0x21, 0x22},
+      {"edge up: the edge row cannot leave", edge, CLASSEDGE, "pattern^", {}, CLASSEDGE, 0x21, 0x21},
+      {"edge right: the last column is held", edge, CLASSEDGE, "pattern>", {}, CLASSEDGE, 0x21, 0x21},
+      {"edge right: an off-board first column, now anywhere", edgeopen, CLASSEDGE, "pattern>",
+       {"OOOOOOOO", "OeBxxxxx", "Oxxxxxxx", "Oxxxxxxx", "Oxxxxxxx", "Oxxxxxxx", "Oxxxxxxx", "Oxxxxxxx"},
+       CLASSANYWHERE, 0x11, 0x21},
+      {"corner down: off-board first row, now an edge", corner, CLASSCORNER, "patternv",
+       rows8({"OOOOOOOO", "OOOOxxxx", "OBexxxxx", "Oexxxxxx"}), CLASSEDGE, 0x22, 0x23},
+      {"corner left: its off-board column leaves, now an edge", cornerleft, CLASSCORNER, "pattern<",
+       rows8({"OOOxxxxx", "Bexxxxxx", "exxxxxxx"}), CLASSEDGE, 0x22, 0x12},
+      {"corner up: the off-board row is held", corner, CLASSCORNER, "pattern^", {}, CLASSCORNER, 0x22, 0x22},
+      {"the anchor at the grid's edge stays", rows8({"xxxxxxxx", "xxxxxxxB"}), CLASSANYWHERE, "pattern^",
+       rows8({"xxxxxxxB"}), CLASSANYWHERE, 0x70, 0x70},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    knowledge::newpattern q = gridpattern(k.rows, k.place);
+    q.size = static_cast<uint8_t>(k.anchor + 0x11);
+    EditPatternDialog* d = openwith(q);
+    ASSERT_NE(d, nullptr);
+    ui.messages.clear();
+    press(*d, QString::fromLatin1(k.button));
+    if (k.expect.empty()) {
+      EXPECT_EQ(ui.messages, QStringList{QString::fromLatin1(refused)});
+      EXPECT_EQ(gridrows(d->record()), k.rows);
+    } else {
+      EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('|')).toStdString();
+      EXPECT_EQ(gridrows(d->record()), k.expect);
+    }
+    EXPECT_EQ(d->record().place(), k.expectplace);
+    EXPECT_EQ(d->record().size - 0x11, k.expectanchor);
+    // The header line follows the new place.
+    EXPECT_EQ(d->headeredit()->text().at(0),
+              QLatin1Char(k.expectplace == CLASSCORNER ? 'C' : k.expectplace == CLASSEDGE ? 'E' : 'A'));
+    d->reject();
+  }
+}
+
+TEST_F(PatternEditorTest, ShiftsCarryAttributesAndMovesUnlessTheyWouldLeave) {
+  // An attribute on the off-board column of a corner pattern: a left
+  // shift keeps it where it is, with a message.
+  knowledge::newpattern q = gridpattern(rows8({"OOOxxxxx", "OBexxxxx", "Oexxxxxx", "Oxxxxxxx"}), knowledge::CLASSCORNER);
+  q.attrcell[0] = 0x01;  // (0, 1)
+  q.attrcode[0] = 1;     // T
+  q.attrcell[1] = 0x11;  // the black stone
+  q.attrcode[1] = 2;     // N
+  EditPatternDialog* d = openwith(q);
+  ASSERT_NE(d, nullptr);
+  ui.messages.clear();
+  press(*d, QStringLiteral("pattern<"));
+  EXPECT_EQ(ui.messages, (QStringList{"Attribute pushed off edge"}));
+  EXPECT_EQ(d->record().attrcell[0], 0x01);
+  EXPECT_EQ(d->record().attrcell[1], 0x01);
+  EXPECT_EQ(d->headeredit()->text(), QStringLiteral("EN12T,12N,"));
+  d->reject();
+
+  // A move on the last column goes nowhere on a right shift; one inside moves.
+  d = openwith(gridpattern(rows8({}), knowledge::CLASSANYWHERE));
+  ASSERT_NE(d, nullptr);
+  click(*d, 7, 3);                   // "e"
+  click(*d, 7, 3, Qt::RightButton);  // the move at (7, 3)
+  click(*d, 2, 2);
+  click(*d, 2, 2, Qt::RightButton);  // white's answer at (2, 2)
+  for (int i = 0; i < 5; ++i) click(*d, 7, 3);  // e B W b w x: the column is free again
+  ASSERT_EQ(editors::patterncell(d->record(), 7, 3), 0);
+  ui.messages.clear();
+  press(*d, QStringLiteral("pattern>"));
+  ASSERT_EQ(d->moves().size(), 2u);
+  EXPECT_EQ(ui.messages, (QStringList{"Move will go off edge"}));
+  EXPECT_EQ(d->moves()[0].cell, 0x73);
+  EXPECT_EQ(d->moves()[1].cell, 0x32);
+  EXPECT_EQ(d->playedmoves().back().c, 3);
+  d->reject();
+}
+
+TEST_F(PatternEditorTest, MoveCornerButtonsStepTheAnchorOnTheGrid) {
+  struct anchorcase {
+    int anchor;
+    const char* button;
+    int expect;
+  } cases[] = {
+      {0x34, "corner^", 0x33}, {0x34, "cornerv", 0x35}, {0x34, "corner<", 0x24}, {0x34, "corner>", 0x44},
+      {0x00, "corner^", 0x00}, {0x00, "corner<", 0x00}, {0x77, "cornerv", 0x77}, {0x77, "corner>", 0x77},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.button) + " from " + std::to_string(k.anchor));
+    knowledge::newpattern q = gridpattern(rows8({"BWxxxxxx"}), knowledge::CLASSANYWHERE);
+    q.size = static_cast<uint8_t>(k.anchor + 0x11);
+    EditPatternDialog* d = openwith(q);
+    ASSERT_NE(d, nullptr);
+    press(*d, QString::fromLatin1(k.button));
+    EXPECT_EQ(d->record().size - 0x11, k.expect);
+    EXPECT_EQ(gridrows(d->record()), rows8({"BWxxxxxx"}));
+    d->reject();
+  }
+}
+
+TEST_F(PatternEditorTest, HeaderEditsAreKeptOnOkDroppedOnCancelAndRefusedWhenUnfit) {
+  // The first pattern's cell (1, 0) is black: a "T" attribute may sit there.
+  ASSERT_EQ(editors::patterncell(editor->db().data.patterns[first()], 1, 0), 5);
+  const std::string before = patterndb::patternheader(editor->db(), first());
+  EditPatternDialog* d = opendialog(0);
+  ASSERT_NE(d, nullptr);
+  const QString text = d->headeredit()->text();
+  d->headeredit()->setText(text + QStringLiteral("21T,"));
+  d->reject();
+  EXPECT_EQ(patterndb::patternheader(editor->db(), first()), before);
+  EXPECT_FALSE(editor->modified());
+
+  // A bad line keeps the dialog open and the pattern as it was.
+  ui.messages.clear();
+  d = opendialog(0);
+  d->headeredit()->setText(QStringLiteral("Q"));
+  d->accept();
+  EXPECT_EQ(ui.messages, (QStringList{"Bad type format: Q"}));
+  EXPECT_TRUE(d->isVisible());
+  d->headeredit()->setText(text + QStringLiteral("21Z,"));
+  d->accept();
+  EXPECT_EQ(ui.messages.back(), QStringLiteral("Bad attribute format: Z"));
+  EXPECT_TRUE(d->isVisible());
+  d->headeredit()->setText(text + QStringLiteral("21T,"));
+  d->accept();
+  EXPECT_EQ(patterndb::patternheader(editor->db(), first()), before.substr(0, before.size() - 1) + "21T,\n");
+  EXPECT_TRUE(editor->modified());
+
+  // A shift reads the line first (here: the "T" dropped again) and writes
+  // it anew with the attributes moved down a row.
+  d = opendialog(0);
+  d->setplace(knowledge::CLASSCORNER);
+  QString edited = d->headeredit()->text();
+  ASSERT_TRUE(edited.endsWith(QStringLiteral("21T,")));
+  edited.chop(4);
+  d->headeredit()->setText(edited);
+  const knowledge::newpattern was = editor->db().data.patterns[first()];
+  d->shiftdown();
+  EXPECT_EQ(d->record().place(), knowledge::CLASSEDGE);
+  int n = 0;
+  for (; n < 8 && d->record().attrcell[n] != 0xFF; ++n) EXPECT_EQ(d->record().attrcell[n], was.attrcell[n] + 1) << n;
+  EXPECT_EQ(n + 1, std::find(std::begin(was.attrcell), std::end(was.attrcell), 0xFF) - std::begin(was.attrcell));
+  EXPECT_EQ(d->headeredit()->text().toStdString() + "\n", patterndb::patternheader(d->record()));
+  EXPECT_EQ(d->headeredit()->text().at(0), QLatin1Char('E'));
+  d->reject();
 }
 
 TEST_F(PatternEditorTest, OkStoresSavesWriteItTwiceAlikeAndCancelDrops) {
