@@ -290,3 +290,47 @@ TEST(Editing, StoreTakesBackTheLastTreesSpace) {
 }
 
 }  // namespace
+
+// One header line read into an existing pattern's class and attributes:
+// the cells stay, the cut and G1 checks hold for files 0-8 only, and an
+// unfit line leaves the pattern as it was.
+TEST(Reader, AHeaderLineAloneReplacesClassAndAttributes) {
+  database db;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readpatterntexts(onefile(1, "BWe\nAN21T,\n31B5.\n"), db, errors)) << errors.front();
+  const newpattern base = db.data.patterns[0];
+  struct headercase {
+    const char* line;
+    int file;
+    const char* error;      // nullptr: read
+    const char* rewritten;  // the header written back from the result
+  } cases[] = {
+      {"CC11G1,21G2,", 1, nullptr, "CC11G1,21G2,\n"},
+      {"EN", 1, nullptr, "EN\n"},
+      {"Ad11<A3,", 1, nullptr, "Ad11<A3,\n"},
+      {"AC11G1,", 1, "header:1: Must specify g1 and g2 for cut", nullptr},
+      {"AC11G1,", 9, nullptr, "AC11G1,\n"},
+      {"AS21T,", 1, "header:1: Must specify g1", nullptr},
+      {"AN31T,", 1, "header:1: Attribute could be empty: x 2, y 0", nullptr},
+      {"AN11Q,", 1, "header:1: Bad attribute format: Q", nullptr},
+      {"xx", 1, "header:1: Bad type format: xx", nullptr},
+      {"", 1, "header:1: Bad type format: ", nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    newpattern q = base;
+    errors.clear();
+    const bool ok = readpatternheader(k.line, k.file, q, errors);
+    if (k.error) {
+      EXPECT_FALSE(ok);
+      ASSERT_FALSE(errors.empty());
+      EXPECT_EQ(errors.front(), k.error);
+      EXPECT_EQ(patternheader(q), patternheader(base));
+    } else {
+      EXPECT_TRUE(ok) << (errors.empty() ? "" : errors.front());
+      EXPECT_EQ(patternheader(q), k.rewritten);
+    }
+    EXPECT_EQ(std::vector<uint8_t>(q.notempty, q.notempty + 8), std::vector<uint8_t>(base.notempty, base.notempty + 8));
+    EXPECT_EQ(q.size, base.size);
+  }
+}
