@@ -52,7 +52,10 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined
+    # Line tables only (-g1): sanitizer reports keep their file and line,
+    # and the build takes about half the time of full debug information.
+    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
     cd build-test
     export QT_QPA_PLATFORM=offscreen
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
