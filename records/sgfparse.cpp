@@ -53,6 +53,7 @@ class scanner {
   std::string id_, written_;
   size_t writtenstart_ = 0;
   bool contiguous_ = true;
+  bool badname_ = false;  // the identifier being read holds a byte that is not a letter
 };
 
 // Step after a "(": decides whether a game begins there. On return true,
@@ -170,9 +171,11 @@ sgfscanresult scanner::readgame(size_t i, bool startsatproperty) {
   int current = 0;
   g.nodes.push_back(sgfnode{-1, 1, 0, 0});
   enum { between, aftervalue } state = between;
+  badname_ = false;
   if (startsatproperty) {
     // The first property came before any ";": it belongs to the first node.
     state = between;
+    for (char c : id_) badname_ = badname_ || !iscapital(c);
   } else {
     ++i;  // the ";"
     id_.clear();
@@ -180,6 +183,7 @@ sgfscanresult scanner::readgame(size_t i, bool startsatproperty) {
     contiguous_ = true;
   }
   sgfproperty* prop = nullptr;
+  bool skipping = false;  // the values being read belong to a malformed property
   while (i < n) {
     const char c = t_[i];
     if (c == 0) {
@@ -187,7 +191,13 @@ sgfscanresult scanner::readgame(size_t i, bool startsatproperty) {
       continue;
     }
     if (c == '[') {
-      if (state == between || prop == nullptr) {
+      if (state == between && badname_) {
+        // An identifier holding anything but letters: the property and all
+        // its values are passed over.
+        skipping = true;
+        prop = nullptr;
+        ++g.malformedproperties;
+      } else if (state == between || (prop == nullptr && !skipping)) {
         sgfproperty p;
         p.id = intern(id_, writtenstart_, contiguous_ && id_ == written_);
         p.written = (id_ == written_) ? p.id : intern(written_, writtenstart_, contiguous_);
@@ -196,9 +206,15 @@ sgfscanresult scanner::readgame(size_t i, bool startsatproperty) {
         g.nodes[current].propertycount++;
         prop = &g.properties.back();
       }
-      const size_t next = readvalue(i + 1, prop->id);
+      // A skipped value is still read as a value is, so that escapes end
+      // it at the same "]".
+      const size_t next = readvalue(i + 1, skipping ? std::string_view() : prop->id);
       if (next == std::string_view::npos) break;
-      prop->valuecount++;
+      if (skipping) {
+        g.values.pop_back();
+      } else {
+        prop->valuecount++;
+      }
       i = next;
       state = aftervalue;
       continue;
@@ -213,7 +229,9 @@ sgfscanresult scanner::readgame(size_t i, bool startsatproperty) {
       id_.clear();
       written_.clear();
       contiguous_ = true;
+      badname_ = false;
       prop = nullptr;
+      skipping = false;
       state = between;
     }
     ++i;
@@ -237,13 +255,20 @@ sgfscanresult scanner::readgame(size_t i, bool startsatproperty) {
       id_.clear();
       written_.clear();
       contiguous_ = true;
-    } else {
+      badname_ = false;
+    } else if (isletter(c)) {
+      // Identifiers are capital letters; the lower-case letters of old
+      // long names ("AddBlack") are kept only in the written form.
       if (written_.empty()) {
         writtenstart_ = i - 1;
         contiguous_ = true;
       }
       written_ += c;
-      if (iscapital(c) || isdigit10(c)) id_ += c;
+      if (iscapital(c)) id_ += c;
+    } else {
+      // Any other byte ends the identifier: what follows up to the end of
+      // the property's values is a malformed property.
+      badname_ = true;
     }
   }
   // End of text: a game still open only at its top level counts as read.
@@ -292,6 +317,7 @@ void sgfgame::clear() {
   values.clear();
   arena.clear();
   trailingemptynode = false;
+  malformedproperties = 0;
 }
 
 sgfscanresult scansgfgame(std::string_view text, int index, sgfgame& game) {

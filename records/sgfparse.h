@@ -12,7 +12,9 @@
 //
 // Backslash escapes are honoured everywhere, in the chosen game and in the
 // games passed over before it, so "\]" inside a value never ends it.
-// Zero bytes are passed over in every state.
+// Zero bytes are passed over in every state. An identifier is made of
+// letters; a property whose identifier holds any other byte is passed over
+// with its values and counted in sgfgame::malformedproperties.
 //
 // Thread-safe: no shared state. Never throws except std::bad_alloc.
 #pragma once
@@ -26,7 +28,7 @@
 namespace records {
 
 struct sgfproperty {
-  std::string_view id;       // capital letters and digits of the identifier ("AB" for AddBlack)
+  std::string_view id;       // capital letters of the identifier ("AB" for AddBlack)
   std::string_view written;  // the identifier as written in the file
   uint32_t firstvalue = 0;   // index into sgfgame::values
   uint32_t valuecount = 0;
@@ -53,6 +55,9 @@ struct sgfgame {
   // True when the game's last node was an empty ";" closed at the top level
   // (a trailing empty node, which the reader drops).
   bool trailingemptynode = false;
+  // Properties passed over because their identifier held a byte that is not
+  // a letter (values and all).
+  int malformedproperties = 0;
 
   void clear();
   std::string_view value(const sgfproperty& p, uint32_t i) const { return values[p.firstvalue + i]; }

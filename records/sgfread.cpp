@@ -334,7 +334,11 @@ bool readsgf(gametree& tree, std::string_view text, int index, std::string_view 
     }
   }
   bool rescan = false;
-  if (!charset.empty() && !isutf8charset(charset) && decodetoutf8(text, charset, decoded)) {
+  // A conversion that leaves bytes that are not UTF-8 (a charset name that
+  // the converter takes for UTF-8 itself, which passes bad bytes through)
+  // is not used: such bytes would be written back and read another way.
+  if (!charset.empty() && !isutf8charset(charset) && decodetoutf8(text, charset, decoded) &&
+      isvalidutf8(decoded)) {
     rescan = true;
   } else if (!isvalidutf8(text)) {
     decoded = latin1toutf8(text);
@@ -342,6 +346,9 @@ bool readsgf(gametree& tree, std::string_view text, int index, std::string_view 
   }
   if (rescan) result = scansgfgame(decoded, index, game);
   const bool complete = sgfbuilder(tree, game, path).build();
+  if (game.malformedproperties > 0) {
+    tree.showmessage("Malformed property - ignored: " + std::string(path));
+  }
   if (result == sgfscanresult::unexpectedend) {
     tree.showmessage("SGF file ended unexpectedly");
     return false;

@@ -9,6 +9,8 @@
 namespace records {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::mainline;
 using testing::readtext;
 
@@ -147,6 +149,43 @@ TEST(SgfValues, ProblemAnswersAndKeptProperties) {
   EXPECT_EQ(root->kept[1].identifier, "MG");
   EXPECT_TRUE(root->firstchild->correct);
   EXPECT_TRUE(root->firstchild->comment.empty());
+}
+
+// Identifiers are letters: a property whose identifier holds any other byte
+// is passed over with its values, once reported; the lower-case letters of
+// old long names are dropped from the identifier.
+TEST(SgfValues, MalformedIdentifiersArePassedOver) {
+  struct {
+    std::string sgf;
+    const char* kept;  // identifiers kept on the root and its first child, "|" between the nodes
+    const char* black;  // PB read
+    bool reported;
+  } cases[] = {
+      {"(;GM[1]PB[ok]XY[1];B[aa]ZZ[k])", "XY|ZZ", "ok", false},
+      {"(;GM[1]MultiGo[x]PB[ok];B[aa])", "MG|", "ok", false},
+      {"(;GM[1]S4Z[9]PB[ok];B[aa])", "|", "ok", true},                      // a digit
+      {"(;GM[1]P\xd5\xd5WPB[]PB[ok];B[aa])", "|", "ok", true},              // bytes above 127
+      {"(;GM[1]PB[ok];B[aa]0-0]\nAB[cd][ce]XY[v])", "|XY", "ok", true},     // a stray "]" and digits
+      {"(;GM[1]Q-R[1][2]X1[a\\]b]PB[ok];B[aa])", "|", "ok", true},           // values escaped alike
+      {"(;GM[1]P\0B[ok];B[aa])"s, "|", "ok", false},         // zero bytes are passed over
+      {"(P1[x]PB[ok];B[aa])", "|", "ok", true},                             // before the first ";"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sgf);
+    auto r = readtext(c.sgf);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.tree->getproperty("PB"), c.black);
+    std::string kept;
+    for (const keptproperty& k : r.tree->root()->kept) kept += k.identifier;
+    kept += '|';
+    for (const keptproperty& k : r.tree->root()->firstchild->kept) kept += k.identifier;
+    EXPECT_EQ(kept, c.kept);
+    // The setup and move after a malformed property are still read.
+    EXPECT_EQ(r.tree->root()->firstchild->move, packedmove::point(0, 0, BLACK));
+    size_t reports = 0;
+    for (const std::string& m : r.messages) reports += m.find("Malformed property") != std::string::npos;
+    EXPECT_EQ(reports, c.reported ? 1u : 0u);
+  }
 }
 
 TEST(SgfValues, BoardSizes) {

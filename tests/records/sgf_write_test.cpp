@@ -10,6 +10,8 @@
 namespace records {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::readtext;
 using testing::sgftext;
 
@@ -40,6 +42,29 @@ TEST(SgfRoundTrip, RecordsComeBackTheSame) {
   for (const char* sgf : cases) {
     std::string written;
     EXPECT_EQ(roundtrip(sgf, &written), "") << sgf << "\nwritten:\n" << written;
+  }
+}
+
+// Damaged records (as a fuzzer makes them) read, write and read back as the
+// same record: malformed identifiers are not kept, zero bytes are dropped
+// from text values, bytes that are not UTF-8 are decoded once.
+TEST(SgfRoundTrip, DamagedRecordsComeBackTheSame) {
+  const std::string cases[] = {
+      "(;GM[1];B[aa]P\xd5\xd5WPB[]AB[bb];W[cc])",
+      "(;CA[UTF\b-8];B[aa]P\xd5\xd5WPB[]AB[bb];W[cc])",
+      "(;GM[1]S4Z[9]XY[1];B[aa]0-0]\nAB[cd]WxY[2];W[bb])",
+      "(;GM[1]Q-R[1][2\\]]X1[a];B[aa]C[after])",
+      "(;GM[1]C[a\0b]PB[x\0\0y];B[aa]C[\0]XY[p\0q]N[\0n])"s,
+      "(;GM[1];B[aa]C[a\\\0]b];W[bb])"s,  // an escape, a zero byte, a bracket
+      // A character set that names UTF-8 with a stray byte, and bytes that are not UTF-8.
+      "(;CA[UTF-8&]DT[\xc7\xa2\xf5\xb8\xb2\xa4\0x]PB[\xe9];B[aa])"s,
+      "(;CA[UTF-8]PC[\xf5\xb8\xb2\xa4];B[aa])",
+  };
+  for (const std::string& sgf : cases) {
+    SCOPED_TRACE(sgf);
+    std::string written;
+    EXPECT_EQ(roundtrip(sgf, &written), "") << "written:\n" << written;
+    EXPECT_EQ(written.find('\0'), std::string::npos);
   }
 }
 
