@@ -338,7 +338,7 @@ uint16_t makeeyepoints(int army, int record) {
       forweakneighbours(what, [&](int b) { armyattackmoves(b, out, attackreads[tablelevel()]); });
       break;
     default:
-      return killeyepoints(army, record);
+      break;
   }
   return removedups(out);
 }

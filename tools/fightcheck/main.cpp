@@ -98,20 +98,8 @@ int main(int argc, char** argv) {
   std::getline(in, line);  // the header
   int agree = 0, asked = 0;
   while (std::getline(in, line)) {
-    const std::vector<std::string> f = readingcheck::splittabs(line);
-    if (f.size() < 6 || f[3] != "analyze_semeai") continue;
     readingcheck::question q;
-    q.id = f[0];
-    q.sgf = f[1];
-    q.move = f[2].empty() ? 0 : std::atoi(f[2].c_str());
-    q.command = f[3];
-    q.vertex = f[4];
-    if (const size_t space = f[4].find(' '); space != std::string::npos) {
-      q.vertex = f[4].substr(0, space);
-      q.vertex2 = f[4].substr(space + 1);
-    }
-    q.expected = f[5];
-    q.note = f.size() > 6 ? f[6] : "";
+    if (!readingcheck::questionfromrow(line, q) || q.command != "analyze_semeai") continue;
     const std::string where = q.id + " " + q.sgf + " " + std::to_string(q.move) + " " + q.vertex + " " + q.vertex2;
     ++asked;
     verdict expected;

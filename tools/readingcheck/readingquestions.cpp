@@ -36,6 +36,24 @@ std::vector<std::string> splittabs(const std::string& line) {
   return out;
 }
 
+bool questionfromrow(const std::string& line, question& q) {
+  const std::vector<std::string> f = splittabs(line);
+  if (f.size() < 6) return false;
+  q = question{};
+  q.id = f[0];
+  q.sgf = f[1];
+  q.move = f[2].empty() ? 0 : std::atoi(f[2].c_str());
+  q.command = f[3];
+  q.vertex = f[4];
+  if (const size_t space = f[4].find(' '); space != std::string::npos) {
+    q.vertex = f[4].substr(0, space);
+    q.vertex2 = f[4].substr(space + 1);
+  }
+  q.expected = f[5];
+  q.note = f.size() > 6 ? f[6] : "";
+  return true;
+}
+
 bool parsevertex(const std::string& v, int size, int& x, int& y) {
   if (v.size() < 2) return false;
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
@@ -64,21 +82,9 @@ bool loadquestions(const std::filesystem::path& table, std::vector<question>& ou
       header = false;
       continue;
     }
-    const std::vector<std::string> f = splittabs(line);
-    if (f.size() < 6) continue;
-    if (f[3] != "attack" && f[3] != "defend" && f[3] != "connect" && f[3] != "disconnect") continue;
     question q;
-    q.id = f[0];
-    q.sgf = f[1];
-    q.move = f[2].empty() ? 0 : std::atoi(f[2].c_str());
-    q.command = f[3];
-    q.vertex = f[4];
-    if (const size_t space = f[4].find(' '); space != std::string::npos) {
-      q.vertex = f[4].substr(0, space);
-      q.vertex2 = f[4].substr(space + 1);
-    }
-    q.expected = f[5];
-    q.note = f.size() > 6 ? f[6] : "";
+    if (!questionfromrow(line, q)) continue;
+    if (q.command != "attack" && q.command != "defend" && q.command != "connect" && q.command != "disconnect") continue;
     out.push_back(q);
   }
   // The table's own kind of question decides: tactical rows when there are

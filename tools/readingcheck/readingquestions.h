@@ -38,6 +38,10 @@ struct question {
   std::string note;
 };
 
+// One row of a table (id, sgf, move, command, vertices, expected, note);
+// false when it has fewer than six fields.
+bool questionfromrow(const std::string& line, question& q);
+
 // The rows of a tab-separated table with the header line
 // id sgf move command args expected note. Rows of other commands are left
 // out: the table's tactical questions (attack, defend), or when it holds
