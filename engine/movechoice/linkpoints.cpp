@@ -86,6 +86,15 @@ void sharedenemies(const linkside& s, F&& f) {
 
 // The points between two B points (a two-point jump): one step in from
 // each end.
+// The points the kind D judge names for a type 14 link, or its kind D
+// points when it names none.
+void kinddpoints(const linkside& s, int link, uint16_t& list) {
+  uint16_t points = ENDLIST;
+  evaluate::testlinkd(s.g1, s.g2, s.colour, link, NOGROUP, &points);
+  addall(list, points != ENDLIST ? points : linkpoints[link][KINDD]);
+  freelist(points);
+}
+
 void jumpgap(int b1, int b2, uint16_t& list) {
   if (!ispoint(b1) || !ispoint(b2)) return;
   if (std::abs(pointy[b2] - pointy[b1]) == 3) {
@@ -283,14 +292,7 @@ uint16_t linkbreakpoints(int army, int link) {
       add(list, cut);
       break;
     }
-    case 14: {
-      uint16_t points = ENDLIST;
-      evaluate::testlinkd(s.g1, s.g2, c, link, NOGROUP, &points);
-      if (points != ENDLIST) addall(list, points);
-      else addall(list, linkpoints[link][KINDD]);
-      freelist(points);
-      break;
-    }
+    case 14: kinddpoints(s, link, list); break;
     case 16: addall(list, common); break;
     case 17:
     case 18:
@@ -417,14 +419,7 @@ uint16_t linkmakepoints(int army, int link) {
         add(list, keep);
       }
       break;
-    case 14: {
-      uint16_t points = ENDLIST;
-      evaluate::testlinkd(s.g1, s.g2, c, link, NOGROUP, &points);
-      if (points != ENDLIST) addall(list, points);
-      else addall(list, linkpoints[link][KINDD]);
-      freelist(points);
-      break;
-    }
+    case 14: kinddpoints(s, link, list); break;
     case 17: knightpoints(firstof(link, KINDC), secondof(link, KINDC), list); break;
     default: {
       // The cutting points double as the connecting points.
