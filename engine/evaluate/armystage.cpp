@@ -16,7 +16,4 @@ void armystage() {
   }
 }
 
-// The army's combined eye figure; for now its eye space as classified.
-int lifetotal(int a) { return a >= 0 && a < NOARMY ? eyespacenow[a] : 0; }
-
 }  // namespace evaluate

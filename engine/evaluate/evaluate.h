@@ -34,6 +34,9 @@
 //   armypoints.cpp   run classes and the point queries of an army
 //   radiate.cpp      radiation of a stone, the string influence
 //   stampset.h       the stamped point sets the stages use as scratch
+//   life.h           the life evaluation (life.cpp), the vital point
+//                    look-ahead (vitallookahead.cpp) and the army fights
+//                    (armyfights.cpp)
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -41,6 +44,7 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/stages.h"
 
 namespace evaluate {
