@@ -17,9 +17,6 @@ namespace evaluate {
 
 using namespace board;
 
-const int libertyeyevalue[41] = {0,  2,  2,  4,  8,  8,  12, 16, 16, 16, 20, 20, 20, 20,
-                                 20, 20, 24, 24, 24, 26, 26, 26, 26, 26, 26, 26, 26, 26,
-                                 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
 const int potentialeyevalue[41] = {0,  2,  4,  8,  10, 12, 16, 17, 18, 19, 20, 20, 20, 20,
                                    20, 20, 24, 24, 24, 26, 26, 26, 26, 26, 26, 26, 26, 26,
                                    26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
@@ -27,6 +24,11 @@ const int potentialbonus[41] = {0, 0, 0, 0, 0, 4, 4, 0, 0, 0, 4, 4, 4, 4, 4, 4, 
                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 namespace {
+
+// The eyes the room behind liberties is worth, by its summed potential.
+const int roomeyevalue[41] = {0,  2,  2,  4,  8,  8,  12, 16, 16, 16, 20, 20, 20, 20,
+                              20, 20, 24, 24, 24, 26, 26, 26, 26, 26, 26, 26, 26, 26,
+                              26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
 
 // Only the first records of an army are weighed: bounds the work per army.
 constexpr int LIFERECORDS = 100;
@@ -446,7 +448,7 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
       }
     }
     v += w.visited.sumfirst();
-    if (k != 0) v += tableat(libertyeyevalue, k);
+    if (k != 0) v += tableat(roomeyevalue, k);
     v -= bestkill.d;
     if (v > out.aftervalue || (v == out.aftervalue && m > out.aftermove)) {
       out.aftervalue = v;
@@ -480,7 +482,7 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
       case POTEDGE:
       case POTLIBERTY:
         k += first;
-        worth = tableat(libertyeyevalue, first);
+        worth = tableat(roomeyevalue, first);
         break;
       case POTCAPTURE:
       case POTCAPTURED:
@@ -494,7 +496,7 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
   }
   out.restvalue = out.aftervalue == 0
                       ? 0
-                      : tableat(potentialbonus, k) + tableat(libertyeyevalue, k) + s + w.visited.sumfirst();
+                      : tableat(potentialbonus, k) + tableat(roomeyevalue, k) + s + w.visited.sumfirst();
 
   for (int i = 0; i < w.count; ++i) {
     freelist(w.make[i]);

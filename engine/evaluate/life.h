@@ -44,7 +44,6 @@ struct liferesults {
 
 // Tables of the evaluation by summed potential, 41 entries (a larger sum
 // reads entry 40).
-extern const int libertyeyevalue[41];
 extern const int potentialeyevalue[41];
 extern const int potentialbonus[41];
 
