@@ -19,7 +19,4 @@ void armystage() {
   gatherarmyfigures();
 }
 
-// The army's combined eye figure; for now its eye space as classified.
-int lifetotal(int a) { return a >= 0 && a < NOARMY ? eyespacenow[a] : 0; }
-
 }  // namespace evaluate

@@ -38,6 +38,9 @@
 //   armyfigurepass.cpp  the pass gathering every army's figures, and their
 //                    snapshot part
 //   stampset.h       the stamped point sets the stages use as scratch
+//   life.h           the life evaluation (life.cpp), the vital point
+//                    look-ahead (vitallookahead.cpp) and the army fights
+//                    (armyfights.cpp)
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -45,6 +48,7 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/stages.h"
 
 namespace evaluate {
