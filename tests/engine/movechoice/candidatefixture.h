@@ -45,6 +45,19 @@ inline void playdiagram(const Rows& rows) {
   evaluate::evaluateposition(evaluate::EVALFULL);
 }
 
+// Gives the group on (x, y) a status code, keeping its other bits.
+inline void setstatus(int x, int y, int code) {
+  const int g = board::pointgroup[at(x, y)];
+  if (g == board::NOGROUP) throw std::invalid_argument("no group there");
+  board::groupstatus[g] = static_cast<uint8_t>((board::groupstatus[g] & ~board::STATUSMASK) | code);
+}
+
+// Every group in use gets the status code.
+inline void setallstatus(int code) {
+  for (int g = 0; g < board::groupcount; ++g)
+    if (board::groupinuse[g]) board::groupstatus[g] = static_cast<uint8_t>((board::groupstatus[g] & ~board::STATUSMASK) | code);
+}
+
 // The records at a point as (kind, value), newest first.
 inline std::vector<std::pair<int, int>> recordsat(int point) {
   std::vector<std::pair<int, int>> out;

@@ -64,8 +64,7 @@ TEST_F(Drivers, TheLookaheadWritesOnlyItsOwnLayerAndReturnsToLayerZero) {
 TEST_F(Drivers, ProblemModeRunsOnlyTheTacticalProposers) {
   Rows rows = emptyrows(19);
   put(rows, 3, 3, 'X');
-  put(rows, 4, 3, 'O');
-  put(rows, 3, 4, 'O');
+  put(rows, 4, 4, 'O');
   put(rows, 15, 3, 'X');
   put(rows, 15, 15, 'O');
   put(rows, 3, 15, 'X');
@@ -79,6 +78,9 @@ TEST_F(Drivers, ProblemModeRunsOnlyTheTacticalProposers) {
                         mc::BOUNDARYENEMY,   mc::BOUNDARYBALANCE, mc::BOUNDARYFAR,    mc::BEHINDTRY,
                         mc::CAPTUREDLIBERTY, mc::INVADETHREETHREE};
   for (int kind : banned) EXPECT_EQ(countof(kind), 0) << mc::reasonkinds[kind].name;
+  // The hane points between the two diagonal stones are contact points.
+  EXPECT_EQ(valuesof(mc::CONTACTMOVE).count(at(4, 3)), 1u);
+  EXPECT_EQ(valuesof(mc::CONTACTMOVE).count(at(3, 4)), 1u);
 }
 
 }  // namespace
