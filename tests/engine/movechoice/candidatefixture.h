@@ -45,6 +45,18 @@ inline void playdiagram(const Rows& rows) {
   evaluate::evaluateposition(evaluate::EVALFULL);
 }
 
+// The army liberties and neighbours that the proposers read, for every
+// army in use (the army stage leaves them to be built on demand).
+inline void armytables() {
+  for (int a = 0; a < board::NOARMY; ++a)
+    if (evaluate::armygroups[a] != board::ENDLIST) {
+      evaluate::armyliberties(a);
+      evaluate::armyneighbours(a);
+    }
+}
+
+inline int armyat(int x, int y) { return board::grouparmy[board::pointgroup[at(x, y)]]; }
+
 // Gives the group on (x, y) a status code, keeping its other bits.
 inline void setstatus(int x, int y, int code) {
   const int g = board::pointgroup[at(x, y)];
