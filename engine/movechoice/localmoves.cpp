@@ -326,12 +326,14 @@ int libertymoves(int colour) {
         const int nowner = edgeowner[n];
         if (nowner >= NOGROUP || groupcolor[nowner] == ownercolour || statusof(nowner) > 18) return;
         const bool count = statusof(nowner) < 15;
-        if (hasreason(n, PATTERNCLASS5) || hasreason(l, PATTERNCLASS5)) return;
+        auto fill = [&](int p, int value) {
+          if (!hasreason(p, PATTERNCLASS5)) propose(LIBERTYFILL, p, value, count);
+        };
         if (emptynbrs[n] < 2) {
-          propose(LIBERTYFILL, l, m + 25, count);
+          fill(l, m + 25);
         } else {
-          propose(LIBERTYFILL, n, m + 50, count);
-          propose(LIBERTYFILL, l, 25, count);
+          fill(n, m + 50);
+          fill(l, 25);
         }
       });
     }
