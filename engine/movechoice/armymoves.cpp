@@ -201,7 +201,7 @@ void savetactical(int army, int colour) {
   const int ref = armyanchor(army);
   int v = savevalue[g];
   if (evaluate::armystones[army] == 1 && libcount[g] == 1 && edgemark[listvalue[grouplibs[g]]] == 8) v = 35;
-  const int n = weakneighbours(army);
+  const int n = weakneighbourworth(army);
   if (evaluate::armystones[army] <= 2 && libcount[g] == 2 && tactstatus[g] == 1) {
     forlist(grouplibs[g], [&](int l) {
       addmovereason(SAVETACTICAL, l, v, ref, 0);
@@ -380,7 +380,7 @@ void capturearmy(int army, int colour) {
     const int s = statusof(firstof(a));
     if (firstof(a) != NOGROUP && s >= 8 && s <= 19) ++b;
   });
-  const int n = weakneighbours(army);
+  const int n = weakneighbourworth(army);
   int k = killvalue[g];
   const int lastpoint = movecount > 0 ? movesquare[movecount - 1] : PASS;
   const bool lastinarmy = onpoint(lastpoint) && armyof(groupon(lastpoint)) == army;

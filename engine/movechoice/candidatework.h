@@ -69,7 +69,7 @@ int addnew(int p, uint16_t& list);
 // The fight code between armies: its proposals when ahead.
 void armyfightreasons(int colour, int handicap, int score);
 // The worth of the weak enemy armies next to an army.
-int weakneighbours(int army);
+int weakneighbourworth(int army);
 // SAVEBYATTACK reasons for an own unsettled army; seen are the points
 // proposed so far.
 void savebyattack(int army, uint16_t seen, int value);

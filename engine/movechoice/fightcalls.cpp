@@ -17,7 +17,7 @@ int addnew(int p, uint16_t& list) {
 }
 
 void armyfightreasons(int, int, int) {}
-int weakneighbours(int) { return 0; }
+int weakneighbourworth(int) { return 0; }
 void savebyattack(int, uint16_t, int) {}
 uint16_t groupkillmoves(int) { return ENDLIST; }
 uint16_t groupslifemoves(uint16_t) { return ENDLIST; }
