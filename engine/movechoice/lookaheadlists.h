@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+#include "engine/board/levels.h"
 #include "engine/board/tables.h"
 
 namespace movechoice {
