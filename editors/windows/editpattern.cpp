@@ -146,6 +146,18 @@ EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int fil
   connect(places_, &QButtonGroup::idClicked, this, [this](int place) { setplace(place); });
   right->addWidget(new QLabel(QStringLiteral("Location"), this));
   right->addLayout(placerow);
+  // Which side plays the next move made on the board; each play turns it.
+  colours_ = new QButtonGroup(this);
+  auto* colourrow = new QHBoxLayout;
+  const char* colournames[2] = {"Black Moves", "White Moves"};
+  for (int side = 0; side < 2; ++side) {
+    auto* b = new QRadioButton(QString::fromLatin1(colournames[side]), this);
+    b->setObjectName(QString::fromLatin1(colournames[side]));
+    colours_->addButton(b, side);
+    colourrow->addWidget(b);
+  }
+  connect(colours_, &QButtonGroup::idClicked, this, [this](int side) { setcolour(side); });
+  right->addLayout(colourrow);
   kinds_ = new QButtonGroup(this);
   auto* kindgrid = new QGridLayout;
   for (int k = 0; k < 9; ++k) {
@@ -210,6 +222,7 @@ EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int fil
   right->addStretch();
   right->addLayout(okrow);
   layout->addLayout(right);
+  colours_->button(colour_)->setChecked(true);
 }
 
 EditPatternDialog::~EditPatternDialog() {
@@ -223,7 +236,20 @@ QWidget* EditPatternDialog::board() const { return board_; }
 
 void EditPatternDialog::say(const char* text) { platform::ui().message(QString::fromLatin1(text)); }
 
-void EditPatternDialog::redraw() { board_->update(); }
+void EditPatternDialog::redraw() {
+  if (colours_)
+    if (auto* b = colours_->button(colour_); b && !b->isChecked()) b->setChecked(true);
+  board_->update();
+}
+
+void EditPatternDialog::setcolour(int side) {
+  if (!readcontrols()) {
+    redraw();  // the radio goes back to the side that still plays
+    return;
+  }
+  colour_ = side & 1;
+  redraw();
+}
 
 std::vector<int> EditPatternDialog::nextmoves() const {
   std::vector<int> out;

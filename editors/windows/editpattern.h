@@ -58,6 +58,8 @@ class EditPatternDialog : public QDialog {
   QLineEdit* headeredit() const { return header_; }
   void setkind(int kind);
   void setplace(int place);
+  // "Black Moves" / "White Moves": the side the next move on the board is for.
+  void setcolour(int side);
 
   const knowledge::newpattern& record() const { return record_; }
   const std::vector<knowledge::pmove>& moves() const { return moves_; }
@@ -95,6 +97,7 @@ class EditPatternDialog : public QDialog {
   QLineEdit* header_ = nullptr;
   QButtonGroup* kinds_ = nullptr;
   QButtonGroup* places_ = nullptr;
+  QButtonGroup* colours_ = nullptr;
 };
 
 }  // namespace editors

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -502,4 +503,38 @@ TEST_F(PatternEditorTest, ClosingModifiedAsksAndYesSaves) {
   std::vector<std::string> errors;
   ASSERT_TRUE(patterndb::readpatternfiles(folder.path(), saved, errors));
   EXPECT_EQ(saved.npatterns(), count);
+}
+
+TEST_F(PatternEditorTest, ColourRadiosChooseTheSideOfTheNextMoveAndFollowPlay) {
+  EditPatternDialog* d = opendialog(0);
+  ASSERT_NE(d, nullptr);
+  auto* black = d->findChild<QRadioButton*>(QStringLiteral("Black Moves"));
+  auto* white = d->findChild<QRadioButton*>(QStringLiteral("White Moves"));
+  ASSERT_NE(black, nullptr);
+  ASSERT_NE(white, nullptr);
+  EXPECT_TRUE(black->isChecked());
+  d->deleteallmoves();
+  const int c = 6, r = 6;
+  ASSERT_EQ(editors::patterncell(d->record(), c, r), 0);
+  click(*d, c, r);  // "e"
+
+  // White chosen: the new move is white's, and black is then to play.
+  white->click();
+  EXPECT_EQ(d->tomove(), 1);
+  click(*d, c, r, Qt::RightButton);
+  ASSERT_EQ(d->moves().size(), 1u);
+  EXPECT_TRUE(d->moves()[0].flags & knowledge::MOVESIDE);
+  EXPECT_EQ(d->tomove(), 0);
+  EXPECT_TRUE(black->isChecked());
+  d->backup();
+  EXPECT_TRUE(white->isChecked());
+
+  // An unfit header line keeps the side as it was.
+  ui.messages.clear();
+  d->headeredit()->setText(QStringLiteral("Q"));
+  black->click();
+  EXPECT_EQ(ui.messages, (QStringList{"Bad type format: Q"}));
+  EXPECT_EQ(d->tomove(), 1);
+  EXPECT_TRUE(white->isChecked());
+  d->reject();
 }
