@@ -15,6 +15,7 @@
 #include "gamewindow/importcommand.h"
 #include "gamewindow/graphicsdialog.h"
 #include "gamewindow/printing.h"
+#include "gamewindow/remotehooks.h"
 #include "platform/qt/gosettings.h"
 
 namespace gamewindow {
@@ -368,7 +369,11 @@ const std::vector<GameCommand>& gamecommands() {
       {32926, "&Computer", "&Analyze Last Move Played", G, nullptr, false, [](Doc& d) { d.onanalyze(); },
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || (d.kind() == 5 && !d.istmatch()); },
        nullptr},
-      {33007, "&Computer", "Chat ...", G, nullptr, false, nullptr, nullptr, gamewait},
+      {33007, "&Computer", "Chat ...", G, nullptr, false,
+       [](Doc&) {
+         if (ServerHooks* server = serverhooks()) server->openlocalchat();
+       },
+       nullptr, nullptr},
 
       // Problems
       {32866, "&Problems", "Ne&xt Problem\tF8", P, "F8", false, [](Doc& d) { onset(d, &ProblemSet::nextproblem); }, problemkind, nullptr},

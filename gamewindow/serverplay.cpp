@@ -248,7 +248,11 @@ void GameDocument::onkibitz() {
 
 bool GameDocument::mayclose() {
   if (!ownservergame() || gameisover()) return true;
-  return askquestion("Are you sure you want to resign now?");
+  if (askquestion("Are you sure you want to resign now?")) return true;
+  // Not resigning: the game may be adjourned instead; the window stays
+  // either way and the server ends the game when it is adjourned.
+  if (askquestion("Request an adjournment instead?")) onmatchcommand("adjourn");
+  return false;
 }
 
 }  // namespace gamewindow
