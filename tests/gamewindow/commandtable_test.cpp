@@ -230,13 +230,20 @@ TEST_F(CommandTable, TheToolbarsCommandsStandInTheGameMenusWithTheirKeys) {
 TEST_F(CommandTable, CommandsOfLaterVersionsWaitDisabledAndSaySo) {
   open("(;SZ[9];B[aa])");
   game().setediting(true);
-  for (int id : {33007}) {
-    EXPECT_FALSE(router.state(id).enabled) << id;
-    ASSERT_NE(router.action(id), nullptr) << id;
-    EXPECT_TRUE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
-    EXPECT_FALSE(router.run(id)) << id;
+  for (const GameCommand& c : gamecommands()) {
+    QAction* action = router.action(c.id);
+    if (!action) continue;
+    const bool pending = action->statusTip().startsWith("Not available yet: ");
+    if (c.run) {
+      // A command that runs never says it is waiting.
+      EXPECT_FALSE(pending) << c.id;
+    } else if (c.pending) {
+      EXPECT_TRUE(pending) << c.id;
+      EXPECT_FALSE(router.state(c.id).enabled) << c.id;
+      EXPECT_FALSE(router.run(c.id)) << c.id;
+    }
   }
-  // The editing and Internet commands run now.
+  // The editing, Internet, game-end and analysis commands run now.
   for (int id : {32806, 32827, 32894, 32998, 32959, 32952, 32951, 32953, 32956, 32961, 32969, 32807, 33004, 32813,
                  32814, 32816, 32818, 32819, 32862, 32863, 32870, 32871, 32920, 32926, 32977, 33012}) {
     ASSERT_NE(router.action(id), nullptr) << id;
