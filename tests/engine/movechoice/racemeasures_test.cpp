@@ -1,7 +1,8 @@
-// Capturing race measures on small positions. The evaluation of this
-// build leaves the armies' liberty lists to be built on demand and has no
-// eye or run figures yet; where a case needs such a figure (an eye, an
-// escape) it is set on the army as the later stages would leave it.
+// Capturing race measures on small positions. Each case starts from the
+// armies' liberty lists alone, without the eye and run figures the army
+// stage gathers (on these near-empty boards the open space counts as eye
+// space); where a case needs such a figure (an eye, an escape) it is set on
+// the army as the later stages would leave it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,10 @@ class RaceTest : public evaltest::EvalTest {
   void race(const evaltest::Rows& rows) {
     setup(rows);
     for (int a = 0; a < board::NOARMY; ++a)
-      if (evaluate::armygroups[a] != board::ENDLIST) evaluate::armyliberties(a);
+      if (evaluate::armygroups[a] != board::ENDLIST) {
+        evaluate::cleararmy(a);
+        evaluate::armyliberties(a);
+      }
   }
   int army(int x, int y) { return board::grouparmy[groupat(x, y)]; }
 };
