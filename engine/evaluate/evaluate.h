@@ -33,6 +33,10 @@
 //   runvalues.cpp    run values, link runs, link potentials, weak neighbours
 //   armypoints.cpp   run classes and the point queries of an army
 //   radiate.cpp      radiation of a stone, the string influence
+//   eyepotentials.cpp  an army's eye space, sure eyes and eye potentials
+//                    from weak enemy armies, the edge and the liberties
+//   armyfigurepass.cpp  the pass gathering every army's figures, and their
+//                    snapshot part
 //   stampset.h       the stamped point sets the stages use as scratch
 //   life.h           the life evaluation (life.cpp), the vital point
 //                    look-ahead (vitallookahead.cpp) and the army fights
