@@ -58,9 +58,7 @@ void gatherarmyfigures() {
     linkpotential(a);
     edgeextensions(a);
     libertypotential(a);
-    // LIFE EVALUATION CALL POINT: the vital-point look-ahead and the life
-    // evaluation of army a come here, storing their results as the
-    // classification does, once they are built.
+    lifefigures(a);
   }
   radiatestrings(ENDLIST);
   for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
