@@ -58,7 +58,9 @@ void gatherarmyfigures() {
     linkpotential(a);
     edgeextensions(a);
     libertypotential(a);
-    lifefigures(a);
+    // LIFE EVALUATION CALL POINT: the vital-point look-ahead and the life
+    // evaluation of army a come here, storing their results as the
+    // classification does, once they are built.
   }
   radiatestrings(ENDLIST);
   for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
