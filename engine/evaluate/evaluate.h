@@ -191,6 +191,11 @@ int armyhaseye(int army);
 extern int influence[POINTTABLE * 2];       // two values per point
 extern int pointterritory[POINTTABLE];
 extern int territorytotal;
+// The group whose standing values an edge-marked point: the board's owner
+// of the point (edgeowner), or the most endangered group beside it. Built
+// by ownerstage on every pass; edgeowner itself is left to the board, whose
+// edge stage reads it.
+extern uint16_t territoryowner[POINTTABLE];
 
 // ---- army figures of one pass of the army stage ----
 // Eye-potential records: record 0 is the sentinel; 1..POTRECORDS-1 are
