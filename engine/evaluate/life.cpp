@@ -536,6 +536,16 @@ void storeliferesults(int a, int value, const liferesults& r) {
   bestmaketotal[a] = r.bestmaketotal;
 }
 
+void lifefigures(int a) {
+  if (!isarmy(a)) return;
+  vitalpotentials(a);
+  liferesults r;
+  const int value = evaluatelife(a, r);
+  storeliferesults(a, value, r);
+  lifepotential[a] = r.bestmaketotal + r.restvalue + r.aftervalue;
+  eyecount[a] += eyespace[a] == eyecount[a] ? r.restvalue : r.aftervalue;
+}
+
 int lifetotal(int a) {
   if (!isarmy(a)) return 0;
   const int r = makevalue[a], a1 = aftervalue[a], rp = restvalue[a], k1 = kovalue[a];

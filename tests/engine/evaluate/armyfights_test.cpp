@@ -137,6 +137,24 @@ TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
   }
 }
 
+TEST_F(FightTest, EyesOfACaptureComeFromTheRecordWhenTheReaderTakesTheArmy) {
+  const int g = evaluate::firstgroup(n1);
+  // Left alone, the stone and its three liberties are room for one eye.
+  int first = 0;
+  EXPECT_EQ(evaluate::armyeyecount(n1, a, first), 8);
+  // Taken by reading: the eyes come from a's capture record of n1 (6 when
+  // n1 moves first, 14 at most), none without one.
+  tactstatus[g] = 2;
+  EXPECT_EQ(evaluate::armyeyecount(n1, a, first), 0);
+  EXPECT_EQ(first, 0);
+  evaluate::makepotential(a, n1, 6, 14, evaluate::POTCAPTURE);
+  EXPECT_EQ(evaluate::armyeyecount(n1, a, first), 6);
+  EXPECT_EQ(first, 14);
+  EXPECT_EQ(evaluate::armyeyecount(n1, NOARMY, first), 0);
+  EXPECT_EQ(first, 0);
+  tactstatus[g] = 0;
+}
+
 TEST_F(LifeTest, ACapturedStoneGivesItsEyeOnlyWhenTheCapturerMovesFirst) {
   // The white stone at (3, 7) has one liberty and cannot move out.
   setup({". . . . . . . . .",

@@ -69,6 +69,21 @@ TEST_F(LifeTest, TheMiddleOfAStraightThreeGainsAnEye) {
   EXPECT_GE(h, g);
 }
 
+TEST_F(LifeTest, TheLifeFiguresOfAStraightThreeHangOnItsMiddle) {
+  setup(STRAIGHTTHREE);
+  int r = 0;
+  const int a = wallarmy(r);
+  evaluate::eyespace[a] = evaluate::eyespacenow[a] = evaluate::eyemin[r];
+  evaluate::eyecount[a] = 0;
+  evaluate::lifefigures(a);
+  // Black makes two eyes at (4, 8); White destroys them there.
+  EXPECT_EQ(evaluate::bestmakemove[a], P(4, 8));
+  EXPECT_EQ(evaluate::killmove[a], P(4, 8));
+  EXPECT_GE(evaluate::makevalue[a], 8);
+  EXPECT_EQ(evaluate::lifepotential[a],
+            evaluate::bestmaketotal[a] + evaluate::restvalue[a] + evaluate::aftervalue[a]);
+}
+
 TEST_F(LifeTest, AnOccupiedVitalPointGainsNothing) {
   setup(STRAIGHTTHREE);
   int r = 0;
