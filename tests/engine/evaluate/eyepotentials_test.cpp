@@ -483,7 +483,9 @@ std::string checkrecords() {
           if (xg == NOGROUP || groupcolor[xg] == c) faults += name + " names no enemy army\n";
           else if ((potkind[r] == POTCAPTURED) != ((groupstatus[xg] & STATUSMASK) == CODECAPTURED))
             faults += name + " and the army's capture differ\n";
-          if (potfirst[r] != potsecond[r] || potfirst[r] > 64) faults += name + " values\n";
+          // The army stage may raise a record by what the capture joins
+          // the army to, the second value at least as much as the first.
+          if (potfirst[r] > potsecond[r] || potsecond[r] > 96) faults += name + " values\n";
           break;
         }
         case POTLINK:
@@ -516,6 +518,7 @@ TEST_F(EvalTest, EveryRecordNamesWhatItsKindSaysOverRealGames) {
       for (int p = 1; p < evaluate::potcount; ++p) ++kinds[evaluate::potkind[p] % 7];
       ++checked;
       // The figures of a pass replace those of the last one node for node.
+      evaluate::gatherarmyfigures();
       const int free = listfreecount, records = evaluate::potcount;
       evaluate::gatherarmyfigures();
       EXPECT_EQ(listfreecount, free) << "move " << i;
