@@ -72,7 +72,7 @@ void armyfightreasons(int colour, int handicap, int score);
 int weakneighbourworth(int army);
 // SAVEBYATTACK reasons for an own unsettled army; seen are the points
 // proposed so far.
-void savebyattack(int army, uint16_t seen, int value);
+void savebyattack(int army, uint16_t& seen, int value);
 // Fight move lists (new pool lists, surest first) of the moves that kill
 // the group and of the moves that make the armies of the listed groups live.
 uint16_t groupkillmoves(int g);

@@ -18,7 +18,7 @@ int addnew(int p, uint16_t& list) {
 
 void armyfightreasons(int, int, int) {}
 int weakneighbourworth(int) { return 0; }
-void savebyattack(int, uint16_t, int) {}
+void savebyattack(int, uint16_t&, int) {}
 uint16_t groupkillmoves(int) { return ENDLIST; }
 uint16_t groupslifemoves(uint16_t) { return ENDLIST; }
 uint16_t groupkillpoints(int, int) { return ENDLIST; }
