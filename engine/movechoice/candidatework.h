@@ -1,6 +1,7 @@
 // Small helpers the candidate proposers share, inside engine/movechoice:
 // point arithmetic through (x, y), group and army questions, and the
-// calls into code that is still to come, each in one place.
+// calls into the fight code and the cached searches (fightcalls.cpp), each
+// in one place.
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine
 // lock.
