@@ -300,6 +300,13 @@ bool service::state::dispatch(gocommand& command) {
     default:
       // Every kind whose requester waits has its own case above.
       text.add("Bad command received by go engine");
+      // A window that waits for a hint's or an analysis's end hears of it
+      // even from a kind this engine does not do, so it never stays busy.
+      if (command.kind == 10 || command.kind == 15 || command.kind == 22) {
+        resultmessage message;
+        message.kind = command.kind == 10 ? resultkind::hintsdone : resultkind::analysisdone;
+        posttoview(std::move(message));
+      }
       break;
   }
   return true;

@@ -25,6 +25,11 @@ int enemyweights[WEIGHTROWS][STATUSCODES];
 int influencethreshold = 33;
 int raydir[4], rayside[4], raydiag[4];
 
+// Own influence by status code 0..25: settled groups radiate in full, weak
+// ones less, dead ones not at all.
+const double ownfactors[STATUSCODES] = {0,   1,   1,   0.95, 0.95, 0.95, 0.9, 0.9, 0.8, 0.5, 0.5, 0.5, 0.5,
+                                      0.5, 0.5, 0.5, 0.3, 0.2, 0.1,  0,    0,    0,   0,   0,   0,   0};
+
 namespace {
 
 // Distance decays (distance 1..14; entry 0 unused).
@@ -35,8 +40,6 @@ constexpr float enemydecay[WEIGHTROWS] = {0, 1, 0.66f, 0.44f, 0.3f, 0.15f, 0.07f
 // Status factors by status code 0..25.
 constexpr double radiatefactors[STATUSCODES] = {0,   1,   1,   0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7,
                                                 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0,   0};
-constexpr double ownfactors[STATUSCODES] = {0,   1,   1,   0.95, 0.95, 0.95, 0.9, 0.9, 0.8, 0.5, 0.5, 0.5, 0.5,
-                                            0.5, 0.5, 0.5, 0.3, 0.2, 0.1,  0,    0,    0,   0,   0,   0,   0};
 constexpr double enemyfactors[STATUSCODES] = {0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0.4, 0.5,
                                               0.5, 0.5, 0.5, 0.7, 0.7, 0.7, 0.7, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8};
 

@@ -36,6 +36,8 @@ extern int radiateweights[WEIGHTROWS][STATUSCODES];
 extern int ownweights[WEIGHTROWS][STATUSCODES];
 extern int enemyweights[WEIGHTROWS][STATUSCODES];
 extern int influencethreshold;
+// The factor of a group's own influence by status code (1.0 when settled).
+extern const double ownfactors[STATUSCODES];
 extern int raydir[4], rayside[4], raydiag[4];
 
 void setkomi(int k);

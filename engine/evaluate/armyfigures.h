@@ -15,10 +15,16 @@
 //   runvalues.cpp   run values, link runs, link potentials, weak neighbours
 //   armypoints.cpp  run classes and the small point queries of an army
 //   radiate.cpp     the radiation of one stone and the string influence
+//   eyepotentials.cpp  the eye space of an army, its sure eyes, and the
+//                   potentials from weak enemy armies, the edge and the
+//                   liberties
+//   armyfigurepass.cpp  the pass that gathers every army's figures, and
+//                   their part of every table snapshot
 #pragma once
 
 #include <cstdint>
 
+#include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
 
 namespace evaluate {
@@ -68,5 +74,59 @@ int runnerpotential(int a);
 int armyreach(int a, int c, int from, int x);
 // The run class for the direction from p through its empty neighbour q.
 int runclassbeyond(int a, int p, int q, int c);
+
+// ---- eye space and eye potentials (eyepotentials.cpp) ----
+// The eye value of the room a capture frees, by its size (index 0..40).
+inline constexpr int LIBERTYEYEVALUES = 41;
+extern const int libertyeyevalue[LIBERTYEYEVALUES];
+
+// Collects the eye records that count for army a on armyeyes[a], sets
+// eyespace, eyespacenow and eyeholdsum, merges the vital points of the
+// records that can still change into armyvitals[a], and answers the number
+// of sure eyes (3 at once when the eye space is 24 or more); sure receives
+// the eighths nothing takes away, at most the eye space.
+int countsureeyes(int a, int& sure);
+// The records of captured and threatened enemy strings beside a, and of
+// the friends beside the captured ones.
+void seedarmyeyes(int a);
+// The eye space of a's records, 0..40; adds their hold values to hold.
+// Makes a kind 1 record at the first vital point two uncertain records
+// share.
+int armyeyespace(int a, int& hold);
+// 1 when another liberty of a, not next to p, belongs to record r.
+int eyeelsewhere(int a, int r, int p);
+
+// Kind 2, 3 and 6 records for the weak and captured enemy armies beside a.
+void weakneighbourpotential(int a);
+// Raises a's kind 2 and 3 records by what capturing would join a to;
+// 1 when a record changed.
+int raiseweakpotential(int a);
+int capturejoinseyes(int a, int x);
+int captureroom(int x);
+int libertyspread(int x);
+
+// Kind 0 records for the room along the edge beyond a's extreme liberties.
+void edgeextensions(int a);
+// One kind 0 record at most for the liberty p, walking by step (sx, sy)
+// away from the edge, the outward offset (ox, oy) along it; c1 and c2 the
+// ray directions of +o and -o.
+void edgeextension(int p, int sx, int sy, int ox, int oy, int a, int c1, int c2);
+// 1 + the fewest empty points from p (walking by (stepx, stepy) to the edge
+// line) to a stone of 1 - colour in ray direction code; 5 when none is
+// within 4.
+int edgegap(int p, int code, int stepx, int stepy, int colour);
+// Kind 5 records for the territory behind a's liberties near the edge.
+void libertypotential(int a);
+
+// ---- the figure pass (armyfigurepass.cpp) ----
+// Rebuilds every army's figures for this pass: the lists are cleared and
+// built again, the eye space and sure eyes of every army, the eye
+// potentials of the armies that are not settled by their eye space, the
+// string influence, the run values, the weak neighbours and the link runs.
+// Status codes are not touched. The army stage calls it on every pass.
+void gatherarmyfigures();
+// The army figures' part of every table snapshot (registered by the new
+// game): armies, records and links named through their stones.
+void snapshotarmyfigures(board::TableSnapshot& s);
 
 }  // namespace evaluate

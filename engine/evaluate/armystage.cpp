@@ -1,8 +1,10 @@
 // The army stage: classifies every army and gives its groups their status
-// codes and values. Waiting for the classification; until then it does the
-// one part the earlier stages rely on: every group's changed bit is
-// cleared, so the next pass starts from a clean set of marks.
+// codes and values. Waiting for the classification; until then it clears
+// every group's changed bit, so the next pass starts from a clean set of
+// marks, and gathers every army's figures (armyfigurepass.cpp), leaving
+// the status codes as the tactical stage left them.
 #include "engine/board/tables.h"
+#include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/evaluate.h"
 
 namespace evaluate {
@@ -14,9 +16,7 @@ void armystage() {
     if (groupinuse[g]) groupstatus[g] &= static_cast<uint8_t>(~STATUSCHANGED);
     else groupstatus[g] &= STATUSMASK;
   }
+  gatherarmyfigures();
 }
-
-// The army's combined eye figure; for now its eye space as classified.
-int lifetotal(int a) { return a >= 0 && a < NOARMY ? eyespacenow[a] : 0; }
 
 }  // namespace evaluate

@@ -109,6 +109,7 @@ void newgametables() {
   board::addsnapshotpart(&snapshotarmies);
   board::addsnapshotpart(&snapshotlinks);
   board::addsnapshotpart(&snapshoteyes);
+  board::addsnapshotpart(&snapshotarmyfigures);
   numberlist(linkfree, 0, LINKS - 1);
   numberlist(armyfree, 0, ARMIES - 2);
   for (int a = 0; a < ARMIES; ++a) {

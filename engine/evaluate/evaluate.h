@@ -33,7 +33,14 @@
 //   runvalues.cpp    run values, link runs, link potentials, weak neighbours
 //   armypoints.cpp   run classes and the point queries of an army
 //   radiate.cpp      radiation of a stone, the string influence
+//   eyepotentials.cpp  an army's eye space, sure eyes and eye potentials
+//                    from weak enemy armies, the edge and the liberties
+//   armyfigurepass.cpp  the pass gathering every army's figures, and their
+//                    snapshot part
 //   stampset.h       the stamped point sets the stages use as scratch
+//   life.h           the life evaluation (life.cpp), the vital point
+//                    look-ahead (vitallookahead.cpp) and the army fights
+//                    (armyfights.cpp)
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once
@@ -41,6 +48,7 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/stages.h"
 
 namespace evaluate {
@@ -183,6 +191,11 @@ int armyhaseye(int army);
 extern int influence[POINTTABLE * 2];       // two values per point
 extern int pointterritory[POINTTABLE];
 extern int territorytotal;
+// The group whose standing values an edge-marked point: the board's owner
+// of the point (edgeowner), or the most endangered group beside it. Built
+// by ownerstage on every pass; edgeowner itself is left to the board, whose
+// edge stage reads it.
+extern uint16_t territoryowner[POINTTABLE];
 
 // ---- army figures of one pass of the army stage ----
 // Eye-potential records: record 0 is the sentinel; 1..POTRECORDS-1 are

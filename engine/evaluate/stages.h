@@ -121,8 +121,34 @@ void updatedistancefield();
 void linkstage(int mode);          // linkstage.cpp
 void eyestage();                   // eyestage.cpp
 void armystage();                  // armystage.cpp
+
+// ---- classification (armyclassify.cpp) ----
+// Base values of the unsettled codes by the run measure 0..15.
+inline constexpr int RUNMEASURES = 16;
+extern const int runbase11[RUNMEASURES];      // code 11
+extern const int runbase14[RUNMEASURES];      // codes 14 and 16
+extern const int unsettledbase[RUNMEASURES];  // codes 7 and 8
+// The army's eye records whose value can still grow by an eye (and,
+// with many liberties, its open liberties eight to one); eyesum the sum of
+// their sure values.
+int eyeshapecount(int a, int& eyesum);
+// 1 when the first group of a neighbour army of a has code 5.
+int besidewinner(int a);
+// An army of code 19 beside a strong but cramped enemy army becomes 18.
+void surrounddemote(int a);
+// The best code and value army a (code 19 or more, not captured) takes
+// from friendly groups linked to it or beside a captured enemy next to it;
+// 1 when there was one.
+int inheritstatus(int a, int& code, int& value);
 void ownerstage();                 // influence.cpp
 void influencestage(uint16_t toggles);
+// The parts of the influence stage (influence.cpp): the influence scaled by
+// the point's place and the territory of the open points; the territory of
+// the edge-marked points; one edge-marked point's value, -50..50. toggles
+// is a sorted list of groups counted with their status reversed.
+void influenceterritory();
+void territorystage(uint16_t toggles);
+int pointterritoryvalue(int p, uint16_t toggles);
 // The army's combined eye figure that the status values weigh.
 int lifetotal(int a);
 

@@ -21,6 +21,11 @@
 //   services.h/.cpp    services to the evaluation and the pattern code, some
 //                      still in their least form
 //   pointnames.h/.cpp  the names of points in texts and GTP moves
+//   candidates.h       the candidate proposers, their two drivers and the
+//                      re-check of reasons (candidates.cpp, sidemoves.cpp,
+//                      armymoves.cpp, localmoves.cpp, openingmoves.cpp,
+//                      answermoves.cpp, reasoncheck.cpp; candidatework.h
+//                      and fightcalls.cpp inside the folder)
 //
 // Names that other descriptions of the engine use for tables here:
 //   pointreasons       reasonheads (reasons.h)

@@ -33,8 +33,14 @@ int searchmove(int colour, int handicap, int rules, int komi, movechoice& out, i
 
 }  // namespace
 
-int selectmove(int /*noise*/, int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor,
+int selectmove(int noise, int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor,
                int level, int display, int resign) {
+  return selectmove(noise, colour, handicap, rules, komi, out, timems, divisor, level, display, resign,
+                    choiceextras{});
+}
+
+int selectmove(int /*noise*/, int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor,
+               int level, int display, int resign, const choiceextras& /*extras*/) {
   if (level >= 5) return searchmove(colour, handicap, rules, komi, out, timems, divisor, level, display, resign);
   out = movechoice{};
   board::addenginetext("The classic levels do not choose moves yet.\n");

@@ -70,6 +70,10 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
   // readdeps is compared through its sorted mirror readpoints: the order in
   // which a reading meets its points follows the reading's path.
   std::vector<std::string> skip = {"grouparmies", "freenumbers", "armies", "grouprows", "readdeps"};
+  // The run figures of the armies read the string influence, which the
+  // status codes weigh; until every army is classified on every pass, the
+  // codes other than captured follow the groups' history (see grouprows).
+  skip.push_back("armyrunfigures");
   if (!withpartition) {
     // Over random games a take back can also leave a group's reading
     // records wider or narrower than a fresh reading would make them.
@@ -82,6 +86,8 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
     // and with them the eye records.
     skip.push_back("eyerecords");
     skip.push_back("pointeyes");
+    // And the armies' eye figures, gathered from them.
+    skip.push_back("armyeyefigures");
   }
   std::string out = board::comparesnapshots(before.tables, after.tables, skip);
   if (withpartition && before.armies != after.armies) out += "the armies hold other groups\n";

@@ -97,4 +97,22 @@ TEST_F(ReadingCheck, ConnectionTablesAreAnsweredFromTheLinks) {
   EXPECT_EQ(out.substr(out.rfind("agree")), "agree 1 of 1\n") << out;
 }
 
+TEST_F(ReadingCheck, LifeTablesCountTheRowsThatNameMoves) {
+  const std::string table =
+      "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+      "1\tatari.sgf\t2\towl_attack\tB7\t1 (D7|E7)\t\n"
+      "2\tatari.sgf\t2\towl_defend\tB7\t0\t\n"
+      "3\tatari.sgf\t2\towl_defend\tF5\t1 F4\t\n";
+  ASSERT_TRUE(platform::writefilesafely(dir_ / "owl.tsv", table));
+  const std::string out = runreadingcheck((dir_ / "owl.tsv").string() + " " + (dir_ / "sgf").string());
+  EXPECT_NE(out.find("3 atari.sgf 2 owl_defend F5: not asked: no stones there"), std::string::npos) << out;
+  // A row expecting no success names no move and is not counted.
+  EXPECT_EQ(out.find("\n2 "), std::string::npos) << out;
+  ASSERT_NE(out.rfind("moves agree"), std::string::npos) << out;
+  const std::string last = out.substr(out.rfind("moves agree"));
+  EXPECT_TRUE(last == "moves agree 0 of 2\n" || last == "moves agree 1 of 2\n") << out;
+  if (last == "moves agree 0 of 2\n")
+    EXPECT_NE(out.find("1 atari.sgf 2 owl_attack B7: expected 1 (D7|E7), killmove"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -14,12 +14,18 @@
 // army are connected, else the link between their groups decides (0 when
 // there is none): connect succeeds at strength 2 or more, disconnect at 5
 // or less (5 is a ko).
+// A table of life questions (owl.tsv, ld_owl.tsv) is asked the same way
+// and answered from the army figures of that pass: on the rows whose
+// answer names moves, the army's best killing move (owl_attack) or best
+// eye-making move (owl_defend) agrees when it is one of them; the last
+// line is then "moves agree N of M".
 // The shipped "patterns.dat" of the source tree is installed first, so the
 // link judge asks the same one-point-jump patterns the program plays with.
 // With --show each disagreement is followed by the position (the string
 // asked about in lower case). The exit status is 0 when the table could be
 // read.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -64,6 +70,30 @@ int main(int argc, char** argv) {
       ++asked;
       continue;
     }
+    if (readingcheck::islife(q)) {
+      readingcheck::lifeanswer l;
+      if (!readingcheck::setupgameposition(p) || !readingcheck::asklife(q, p, l)) {
+        std::printf("%s: not asked: no stones there\n", where.c_str());
+        ++asked;
+        continue;
+      }
+      const std::vector<int> moves = readingcheck::expectedmoves(q);
+      if (moves.empty()) continue;
+      ++asked;
+      if (std::find(moves.begin(), moves.end(), l.move) != moves.end()) {
+        ++agree;
+        continue;
+      }
+      std::printf("%s: expected %s, %s %s (code %d, eye space %d, making value %d)%s%s\n", where.c_str(),
+                  q.expected.c_str(), q.command == "owl_attack" ? "killmove" : "bestmakemove",
+                  readingcheck::vertexname(l.move).c_str(), l.code, l.eyespace, l.value, q.note.empty() ? "" : " ",
+                  q.note.c_str());
+      if (show) {
+        const int a = l.army;
+        readingcheck::showposition(p, [a](int h) { return board::grouparmy[h] == a; });
+      }
+      continue;
+    }
     if (readingcheck::isconnection(q)) {
       readingcheck::connection c;
       ++asked;
@@ -102,6 +132,7 @@ int main(int argc, char** argv) {
         readingcheck::showposition(p, [g](int h) { return h == g; });
       }
   }
-  std::printf("agree %d of %d\n", agree, asked);
+  const bool life = !questions.empty() && readingcheck::islife(questions.front());
+  std::printf("%sagree %d of %d\n", life ? "moves " : "", agree, asked);
   return 0;
 }

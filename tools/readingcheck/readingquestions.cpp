@@ -84,13 +84,15 @@ bool loadquestions(const std::filesystem::path& table, std::vector<question>& ou
     }
     question q;
     if (!questionfromrow(line, q)) continue;
-    if (q.command != "attack" && q.command != "defend" && q.command != "connect" && q.command != "disconnect") continue;
+    if (q.command != "attack" && q.command != "defend" && !isconnection(q) && !islife(q)) continue;
     out.push_back(q);
   }
   // The table's own kind of question decides: tactical rows when there are
-  // any, else the connection rows.
-  const bool tactical = std::any_of(out.begin(), out.end(), [](const question& q) { return !isconnection(q); });
-  out.erase(std::remove_if(out.begin(), out.end(), [&](const question& q) { return isconnection(q) == tactical; }), out.end());
+  // any, else the life rows, else the connection rows.
+  const auto kind = [](const question& q) { return isconnection(q) ? 2 : islife(q) ? 1 : 0; };
+  int keep = 2;
+  for (const question& q : out) keep = std::min(keep, kind(q));
+  out.erase(std::remove_if(out.begin(), out.end(), [&](const question& q) { return kind(q) != keep; }), out.end());
   return true;
 }
 
@@ -186,6 +188,42 @@ bool askquestion(const question& q, const position& p, answer& out) {
 }
 
 bool isconnection(const question& q) { return q.command == "connect" || q.command == "disconnect"; }
+
+bool islife(const question& q) { return q.command == "owl_attack" || q.command == "owl_defend"; }
+
+bool asklife(const question& q, const position& p, lifeanswer& out) {
+  const int g = board::pointgroup[board::pointat(p.x, p.y)];
+  if (g == board::NOGROUP) return false;
+  const int a = board::grouparmy[g];
+  out = lifeanswer{};
+  out.army = a;
+  out.code = board::groupstatus[g] & board::STATUSMASK;
+  out.move = board::NOSQUARE;
+  if (a >= board::NOARMY) return true;
+  out.move = q.command == "owl_attack" ? evaluate::killmove[a] : evaluate::bestmakemove[a];
+  out.eyespace = evaluate::eyespace[a];
+  out.value = evaluate::makevalue[a];
+  return true;
+}
+
+std::vector<int> expectedmoves(const question& q) {
+  std::vector<int> out;
+  std::string word;
+  // The words after the result digit, split at spaces, bars and brackets.
+  const size_t start = q.expected.find(' ');
+  if (start == std::string::npos) return out;
+  const std::string rest = q.expected.substr(start) + " ";
+  for (char ch : rest) {
+    if (ch == ' ' || ch == '|' || ch == '(' || ch == ')') {
+      int x = 0, y = 0;
+      if (!word.empty() && parsevertex(word, board::boardsize, x, y)) out.push_back(board::pointat(x, y));
+      word.clear();
+    } else {
+      word += ch;
+    }
+  }
+  return out;
+}
 
 bool setupgameposition(const position& p) {
   board::initgame(p.size, 0, 1, 1000);

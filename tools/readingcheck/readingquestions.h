@@ -11,7 +11,10 @@
 // the tactics stage makes at the strongest level. A connection question
 // (connect or disconnect, two vertices) is asked by setupgameposition,
 // which plays the stones as game moves and runs a full evaluation pass, and
-// askconnection, which answers from the link records. Engine thread only.
+// askconnection, which answers from the link records. A life question
+// (owl_attack or owl_defend, one vertex) is asked the same way and answered
+// from the army figures of that pass: the army's best killing move for an
+// attack, its best eye-making move for a defence. Engine thread only.
 #pragma once
 
 #include <filesystem>
@@ -58,6 +61,7 @@ struct position {
 };
 
 bool isconnection(const question& q);
+bool islife(const question& q);
 
 // Replays the record up to the question's move. False with a message when
 // the record or the vertex cannot be used.
@@ -94,6 +98,22 @@ struct connection {
 // connect succeeds at strength 2 or more, disconnect at 5 or less. False
 // when a vertex holds no stone.
 bool askconnection(const question& q, const position& p, connection& out);
+
+struct lifeanswer {
+  int army = 0;
+  int move = 0;       // killmove (attack) or bestmakemove (defence), NOSQUARE for none
+  int code = 0;       // the status code of the string's group
+  int eyespace = 0;   // the army's eye space
+  int value = 0;      // makevalue of the army
+};
+
+// Answers a life question from the army figures of the last pass. False
+// when the vertex holds no stone.
+bool asklife(const question& q, const position& p, lifeanswer& out);
+
+// The engine points of the moves the table's answer names ("1 (E9|E8)",
+// "1 C12"); empty when it names none.
+std::vector<int> expectedmoves(const question& q);
 
 // True when the table expects the attack or the defence to work (with or
 // without ko).

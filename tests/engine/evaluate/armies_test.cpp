@@ -52,6 +52,7 @@ TEST_F(EvalTest, ClearArmyEmptiesListsAndPoints) {
          ". . . . . . .",
          ". . . . . . ."});
   const int a = grouparmy[groupat(1, 2)];
+  evaluate::cleararmy(a);  // the figures the pass gathered, out of the way
   evaluate::armyliberties(a);
   evaluate::armyneighbours(a);
   evaluate::runvalue[a] = 7;

@@ -2,10 +2,16 @@
 // the eye records are mirrored by pointeye, vitaleyes and their reading
 // dependencies, and by content (kind, owner, points, values, vital points;
 // not by number) they equal those of a full pass at the same position and
-// those of a fresh replay of the moves on the board.
+// those of a fresh replay of the moves on the board. So do the army
+// figures the army stage gathers (eye space, sure eyes, vital points, the
+// eye-potential records, run values, run classes, weak neighbours, link
+// runs, and the race measures of neighbouring armies), with armies, records
+// and links named through their stones.
 #include <set>
 
 #include "engine/board/verify.h"
+#include "engine/evaluate/armyfigures.h"
+#include "engine/movechoice/racemeasures.h"
 #include "eyefixture.h"
 #include "recordmoves.h"
 
@@ -42,6 +48,112 @@ std::multiset<std::string> eyecontent() {
   return out;
 }
 
+// The lowest stone point of a group or an army, as a name.
+int lowstone(int g) {
+  int low = NOSQUARE;
+  if (g < NOGROUP && groupinuse[g]) forstones(g, [&](int p) { low = std::min(low, p); });
+  return low;
+}
+int armystone(int a) {
+  int low = NOSQUARE;
+  if (a >= 0 && a < NOARMY)
+    for (int g : values(evaluate::armygroups[a])) low = std::min(low, lowstone(g));
+  return low;
+}
+std::string armyname(int a) {
+  const int p = armystone(a);
+  return p == NOSQUARE ? "none" : pointname(p);
+}
+
+// The subject of an eye-potential record named through stones.
+std::string potentialsubject(int r) {
+  using namespace evaluate;
+  const int what = potwhat[r];
+  switch (potkind[r]) {
+    case POTCAPTURE:
+    case POTATTACK:
+    case POTCAPTURED:
+      return "army " + armyname(what);
+    case POTLINK: {
+      if (what >= LINKS) return "link ?";
+      const int p = lowstone(linkfirst[what]), q = lowstone(linksecond[what]);
+      return "link " + pointname(std::min(p, q)) + "-" + pointname(std::max(p, q));
+    }
+    default:
+      return pointname(what & 0x3FFF) + (what >> 14 ? "/" + std::to_string(what >> 14) : "");
+  }
+}
+
+// Every army's eye figures: they read the eye records, the links and the
+// tactical statuses, which a position gives whatever way it was reached.
+std::multiset<std::string> armyeyefigures() {
+  using namespace evaluate;
+  std::multiset<std::string> out;
+  for (int a = 0; a < NOARMY; ++a) {
+    if (armygroups[a] == ENDLIST) continue;
+    std::string line = "army " + armyname(a) + " space " + std::to_string(eyespace[a]) + " now " +
+                       std::to_string(eyespacenow[a]) + " hold " + std::to_string(eyeholdsum[a]) + " sure " +
+                       std::to_string(eyecount[a]) + " eyes";
+    std::set<int> records;
+    for (int r : values(armyeyes[a])) records.insert(eyepoints[r] == ENDLIST ? -1 : listvalue[eyepoints[r]]);
+    for (int p : records) line += " " + (p < 0 ? std::string("?") : pointname(p));
+    line += " vital";
+    for (int v : values(armyvitals[a])) line += " " + pointname(v & 0x3FFF) + (v >> 14 ? "/" + std::to_string(v >> 14) : "");
+    std::multiset<std::string> records2;
+    for (int r : values(armypotentials[a]))
+      records2.insert("[kind " + std::to_string(potkind[r]) + " " + potentialsubject(r) + " " + std::to_string(potfirst[r]) +
+                      " " + std::to_string(potsecond[r]) + "]");
+    for (const std::string& r : records2) line += " " + r;
+    out.insert(line);
+  }
+  return out;
+}
+
+// Every army's run figures and the race measures of neighbouring armies.
+// They read the string influence, which the status codes weigh: until the
+// army stage gives every army its code, a code left by an earlier reading
+// can differ between two ways of reaching a position.
+std::multiset<std::string> armyrunfigures() {
+  using namespace evaluate;
+  std::multiset<std::string> out;
+  for (int a = 0; a < NOARMY; ++a) {
+    if (armygroups[a] == ENDLIST) continue;
+    std::string line = "army " + armyname(a) + " run " + std::to_string(runvalue[a]) + " linkrun " +
+                       std::to_string(linkrun[a]) + " weak " + std::to_string(weakcount[a]);
+    for (int i = 0; i < RUNCLASSES; ++i)
+      if (armyrunpoints[a][i] != ENDLIST) {
+        line += " class " + std::to_string(i);
+        for (int p : values(armyrunpoints[a][i])) line += " " + pointname(p);
+      }
+    out.insert(line);
+    if (eyespace[a] >= 20 || firstgroup(a) == NOGROUP || (groupstatus[firstgroup(a)] & STATUSMASK) == CODECAPTURED) continue;
+    for (int b : values(armynbrs[a])) {
+      int seven[7];
+      const int f = movechoice::semeailiberties(a, b, seven);
+      std::string race = "race " + armyname(a) + " " + armyname(b) + " libs";
+      for (int v : seven) race += " " + std::to_string(v);
+      race += " " + std::to_string(f) + " chance " + std::to_string(movechoice::semeaichance(a, b, 0, 0)) + " result " +
+              std::to_string(movechoice::semeairesult(a, b));
+      out.insert(race);
+    }
+  }
+  return out;
+}
+
+// The status codes of every group, named through stones.
+std::multiset<std::string> groupcodes() {
+  std::multiset<std::string> out;
+  for (int g = 0; g < groupcount; ++g)
+    if (groupinuse[g]) out.insert(pointname(lowstone(g)) + " " + std::to_string(groupstatus[g] & STATUSMASK));
+  return out;
+}
+
+struct Content {
+  std::multiset<std::string> eyes, armyeyes, armyruns, codes;
+};
+
+Content content() { return {eyecontent(), armyeyefigures(), armyrunfigures(), groupcodes()}; }
+
 std::string difference(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
   std::string out;
   for (const std::string& line : a)
@@ -52,19 +164,19 @@ std::string difference(const std::multiset<std::string>& a, const std::multiset<
 }
 
 struct Counts {
-  int compared = 0, fresh = 0, records = 0;
+  int compared = 0, fresh = 0, records = 0, potentials = 0, freshruns = 0;
 };
 
 // The moves on the board now, played again on a new game with a pass
 // after each.
-std::multiset<std::string> freshreplay(const Record& r, size_t played) {
+Content freshreplay(const Record& r, size_t played) {
   initgame(r.size, 0, 1, 1000);
   evaluate::evaluateposition(evaluate::EVALFULL);
   for (size_t i = 0; i < played; ++i) {
     if (gamemove(r.moves[i].first, r.moves[i].second, RULESJAPANESE, nullptr, 0) != MOVEPLAYED) return {};
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
   }
-  return eyecontent();
+  return content();
 }
 
 void replay(const std::string& name, unsigned seed, Counts& counts) {
@@ -81,18 +193,31 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
   while (walk.step([&] { check("after a take back"); })) {
     check("after a move");
     if (walk.random() % 3 != 0) continue;
-    const std::multiset<std::string> incremental = eyecontent();
+    const Content incremental = content();
     evaluate::evaluateposition(evaluate::EVALFULL);
-    ASSERT_EQ(difference(incremental, eyecontent()), "") << name << " move " << walk.next << " against a full pass\n"
-                                                         << asciiboard::diagram();
+    const Content full = content();
+    ASSERT_EQ(difference(incremental.eyes, full.eyes), "") << name << " move " << walk.next << " against a full pass\n"
+                                                           << asciiboard::diagram();
+    ASSERT_EQ(difference(incremental.armyeyes, full.armyeyes), "")
+        << name << " move " << walk.next << " army figures against a full pass\n" << asciiboard::diagram();
+    ASSERT_EQ(difference(incremental.armyruns, full.armyruns), "")
+        << name << " move " << walk.next << " run figures against a full pass\n" << asciiboard::diagram();
     ++counts.compared;
-    counts.records += static_cast<int>(incremental.size());
+    counts.records += static_cast<int>(incremental.eyes.size());
+    counts.potentials += evaluate::potcount - 1;
     if (walk.random() % 25 != 0) continue;
     // A fresh replay of the same moves, then back to the walk's game.
     const size_t played = walk.next;
-    const std::multiset<std::string> fresh = freshreplay(r, played);
-    EXPECT_EQ(difference(incremental, fresh), "") << name << " move " << played << " against a fresh replay\n"
-                                                  << asciiboard::diagram();
+    const Content fresh = freshreplay(r, played);
+    EXPECT_EQ(difference(incremental.eyes, fresh.eyes), "") << name << " move " << played << " against a fresh replay\n"
+                                                            << asciiboard::diagram();
+    EXPECT_EQ(difference(incremental.armyeyes, fresh.armyeyes), "")
+        << name << " move " << played << " army figures against a fresh replay\n" << asciiboard::diagram();
+    if (incremental.codes == fresh.codes) {
+      EXPECT_EQ(difference(incremental.armyruns, fresh.armyruns), "")
+          << name << " move " << played << " run figures against a fresh replay\n" << asciiboard::diagram();
+      ++counts.freshruns;
+    }
     ++counts.fresh;
     // The walk goes on from the fresh game, which holds the same moves.
   }
@@ -103,7 +228,7 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
   EXPECT_EQ(comparesnapshots(start, takesnapshot()), "") << name;
 }
 
-TEST_F(EvalTest, EyeRecordsOfIncrementalPassesMatchFullPassesAndFreshReplays) {
+TEST_F(EvalTest, EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays) {
   Counts counts;
   unsigned seed = 7;
   for (const char* name : {"9x9-1.sgf", "9x9-2.sgf", "9x9-3.sgf", "9x9-4.sgf", "9x9-5.sgf", "9x9-6.sgf", "9handicap.sgf",
@@ -111,9 +236,11 @@ TEST_F(EvalTest, EyeRecordsOfIncrementalPassesMatchFullPassesAndFreshReplays) {
     replay(name, seed++, counts);
     if (HasFatalFailure()) return;
   }
-  std::printf("compared %d positions (%d records), %d fresh replays\n", counts.compared, counts.records, counts.fresh);
+  std::printf("compared %d positions (%d records, %d eye potentials), %d fresh replays (%d with the same codes)\n",
+              counts.compared, counts.records, counts.potentials, counts.fresh, counts.freshruns);
   EXPECT_GT(counts.compared, 200);
   EXPECT_GT(counts.records, 1000);
+  EXPECT_GT(counts.potentials, 1000);
 }
 
 }  // namespace

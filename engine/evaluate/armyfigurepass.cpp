@@ -1,0 +1,160 @@
+// The figure pass of the army stage: every army's lists and figures are
+// built anew from the position on every pass, in the order the
+// classification reads them (eye space and sure eyes of every army first,
+// because the potentials of one army read the eye records of its
+// neighbours; then the potentials; then the string influence and the run
+// figures, which read the influence).
+//
+// The snapshot part names armies by the lowest point of their stones, eye
+// records by their first point and links by the lowest stone points of
+// their two groups, so that it compares positions reached in different
+// ways, where the numbers differ.
+#include <algorithm>
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/evaluate/armyfigures.h"
+#include "engine/evaluate/links.h"
+
+namespace evaluate {
+
+using namespace board;
+
+void gatherarmyfigures() {
+  potcount = 1;
+  // The armies to rebuild; a captured string's army keeps only its
+  // liberties, which the capturing side's potentials read.
+  uint16_t rebuild = ENDLIST;
+  for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
+    if (!groupinuse[g]) continue;
+    const int a = grouparmy[g];
+    if (a >= NOARMY) continue;
+    if ((groupstatus[g] & STATUSMASK) == CODECAPTURED) {
+      cleararmy(a);
+      armylibcount[a] = static_cast<int16_t>(libcount[g]);
+      copylist(grouplibs[g], armylibs[a]);
+    } else if (insertsorted(a, rebuild) == 1) {
+      cleararmy(a);
+    }
+  }
+  for (uint16_t n = rebuild; n != ENDLIST; n = listnext[n]) armyliberties(listvalue[n]);
+  for (uint16_t n = rebuild; n != ENDLIST; n = listnext[n]) armyneighbours(listvalue[n]);
+  // Eye space and sure eyes of every army; those whose eye space settles
+  // them need nothing more. The others are taken in decreasing number.
+  uint16_t unsettled = ENDLIST;
+  for (uint16_t n = rebuild; n != ENDLIST; n = listnext[n]) {
+    const int a = listvalue[n];
+    const int g0 = firstgroup(a);
+    if (g0 == NOGROUP || armystones[a] <= 0 || !groupinuse[g0]) continue;
+    int sure = 0;
+    countsureeyes(a, sure);
+    eyecount[a] = sure;
+    if (eyespace[a] >= 20 || sure >= 16) continue;
+    pushvalue(a, unsettled);
+  }
+  for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
+    const int a = listvalue[n];
+    weakneighbourpotential(a);
+    linkpotential(a);
+    edgeextensions(a);
+    libertypotential(a);
+    // LIFE EVALUATION CALL POINT: the vital-point look-ahead and the life
+    // evaluation of army a come here, storing their results as the
+    // classification does, once they are built.
+  }
+  radiatestrings(ENDLIST);
+  for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
+    computerun(listvalue[n]);
+    weakneighbours(listvalue[n]);
+  }
+  for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) addlinkrun(listvalue[n]);
+  freelist(unsettled);
+  freelist(rebuild);
+}
+
+namespace {
+
+// The lowest point of a stone of group g, -1 for no group.
+int64_t groupkey(int g) {
+  if (g < 0 || g >= NOGROUP || !groupinuse[g]) return -1;
+  int64_t key = -1;
+  forstones(g, [&](int p) {
+    if (key < 0 || p < key) key = p;
+  });
+  return key;
+}
+
+// The lowest point of a stone of army a, -1 for no army.
+int64_t armykey(int a) {
+  if (a < 0 || a >= NOARMY) return -1;
+  int64_t key = -1;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) {
+    const int64_t p = groupkey(listvalue[n]);
+    if (p >= 0 && (key < 0 || p < key)) key = p;
+  }
+  return key;
+}
+
+int64_t recordkey(int r) { return r > 0 && r < EYERECORDS && eyepoints[r] != ENDLIST ? listvalue[eyepoints[r]] : -1; }
+
+int64_t linkkey(int l) {
+  if (l < 0 || l >= LINKS || linkfirst[l] >= NOGROUP || linksecond[l] >= NOGROUP) return -1;
+  const int64_t p = groupkey(linkfirst[l]), q = groupkey(linksecond[l]);
+  return std::min(p, q) * 1000 + std::max(p, q);
+}
+
+}  // namespace
+
+void snapshotarmyfigures(TableSnapshot& s) {
+  std::vector<std::vector<int64_t>> eyes, runs;
+  for (int a = 0; a < NOARMY; ++a) {
+    if (armygroups[a] == ENDLIST) continue;
+    const int64_t key = armykey(a);
+    std::vector<int64_t> e{key, eyespace[a], eyespacenow[a], eyeholdsum[a], eyecount[a]};
+    std::vector<int64_t> records;
+    for (uint16_t n = armyeyes[a]; n != ENDLIST; n = listnext[n]) records.push_back(recordkey(listvalue[n]));
+    std::sort(records.begin(), records.end());
+    e.insert(e.end(), records.begin(), records.end());
+    e.push_back(-1);
+    TableSnapshot::addlist(e, armyvitals[a]);
+    e.push_back(-1);
+    std::vector<std::vector<int64_t>> potentials;
+    for (uint16_t n = armypotentials[a]; n != ENDLIST; n = listnext[n]) {
+      const int r = listvalue[n];
+      if (r <= 0 || r >= POTRECORDS) {
+        potentials.push_back({-9});
+        continue;
+      }
+      const int kind = potkind[r];
+      const int64_t subject = kind == POTLINK                                              ? linkkey(potwhat[r])
+                              : kind == POTCAPTURE || kind == POTATTACK || kind == POTCAPTURED ? armykey(potwhat[r])
+                                                                                           : potwhat[r];
+      potentials.push_back({kind, subject, potfirst[r], potsecond[r]});
+    }
+    std::sort(potentials.begin(), potentials.end());
+    for (const auto& p : potentials) e.insert(e.end(), p.begin(), p.end());
+    eyes.push_back(std::move(e));
+    std::vector<int64_t> r{key, runvalue[a], linkrun[a], weakcount[a]};
+    for (const uint16_t list : armyrunpoints[a]) {
+      TableSnapshot::addlist(r, list);
+      r.push_back(-1);
+    }
+    runs.push_back(std::move(r));
+  }
+  std::sort(eyes.begin(), eyes.end());
+  std::sort(runs.begin(), runs.end());
+  std::vector<int64_t> flat;
+  for (const auto& e : eyes) {
+    flat.insert(flat.end(), e.begin(), e.end());
+    flat.push_back(-2);
+  }
+  s.add("armyeyefigures", std::move(flat));
+  flat.clear();
+  for (const auto& r : runs) {
+    flat.insert(flat.end(), r.begin(), r.end());
+    flat.push_back(-2);
+  }
+  s.add("armyrunfigures", std::move(flat));
+}
+
+}  // namespace evaluate

@@ -1,0 +1,184 @@
+// Army fights: the eyes a captured neighbour gives, the fight code among
+// weak enemy armies (races lost or absent passed over, the scan going on
+// after a won fight), and the seki test. The race verdicts are fixed by the
+// test through a table, so each case shows one rule.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/evaluate/life.h"
+#include "lifefixture.h"
+
+using namespace lifetest;
+using namespace board;
+
+namespace {
+
+int P(int x, int y) { return at(x, y); }
+
+std::map<std::pair<int, int>, int> outcomes, chances;
+
+int tableresult(int a, int b) {
+  auto it = outcomes.find({a, b});
+  return it == outcomes.end() ? 6 : it->second;
+}
+int tablechance(int a, int b, int, int) {
+  auto it = chances.find({a, b});
+  return it == chances.end() ? 0 : it->second;
+}
+const evaluate::raceservices TABLERACES = {tableresult, tablechance};
+
+// A black army between two white stones, each touching only it.
+const Rows BETWEEN = {". . . . . . . . .",
+                      ". . . . . . . . .",
+                      ". . . . . . . . .",
+                      ". . . X X X . . .",
+                      ". . O X . X O . .",
+                      ". . . . . . . . .",
+                      ". . . . . . . . .",
+                      ". . . . . . . . .",
+                      ". . . . . . . . ."};
+
+void setcode(int a, int code) {
+  const int g = evaluate::firstgroup(a);
+  groupstatus[g] = static_cast<uint8_t>((groupstatus[g] & ~STATUSMASK) | code);
+}
+
+class FightTest : public LifeTest {
+ protected:
+  int a = 0, n1 = 0, n2 = 0;  // the black army, the white armies in number order
+  void SetUp() override {
+    LifeTest::SetUp();
+    outcomes.clear();
+    chances.clear();
+    setup(BETWEEN);
+    a = armyat(3, 3);
+    n1 = armyat(2, 4);
+    n2 = armyat(6, 4);
+    if (n2 < n1) std::swap(n1, n2);
+    for (int x : {a, n1, n2}) {
+      evaluate::armyliberties(x);
+      evaluate::armyneighbours(x);
+      evaluate::runvalue[x] = 0;
+      evaluate::makevalue[x] = evaluate::lifepotential[x] = 0;
+    }
+    for (int n : {n1, n2}) {
+      setcode(n, 20);
+      evaluate::eyespacenow[n] = 0;
+    }
+    evaluate::eyespacenow[a] = 16;
+  }
+};
+
+TEST_F(FightTest, TheArmiesTouchOnlyEachOther) {
+  EXPECT_EQ(values(evaluate::armynbrs[a]), (std::vector<int>{n1, n2}));
+  EXPECT_EQ(values(evaluate::armynbrs[n1]), std::vector<int>{a});
+  EXPECT_EQ(values(evaluate::armynbrs[n2]), std::vector<int>{a});
+  EXPECT_EQ(tactstatus[evaluate::firstgroup(n1)], 0);
+}
+
+TEST_F(FightTest, LostAndAbsentRacesArePassedOver) {
+  outcomes[{a, n1}] = 4;
+  outcomes[{a, n2}] = 6;
+  chances[{a, n1}] = chances[{a, n2}] = 100;
+  int value = 0, best = 0, eyes = 0, eyesfirst = 0;
+  EXPECT_EQ(evaluate::armyfightstatuswith(a, value, best, eyes, eyesfirst, TABLERACES), 0);
+  EXPECT_EQ(value, -50);
+  EXPECT_EQ(best, -50);
+  EXPECT_EQ(eyes, 0);
+  EXPECT_EQ(eyesfirst, 0);
+}
+
+TEST_F(FightTest, AWonFightKeepsScanningForABetterOne) {
+  struct ScanCase {
+    const char* name;
+    int chance1, chance2;
+    int value;
+  };
+  const ScanCase cases[] = {{"the later fight is better", 60, 90, 40},
+                            {"the earlier fight is better", 90, 60, 40},
+                            {"a losing chance still wins the code", 30, 20, -20}};
+  for (const ScanCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    outcomes[{a, n1}] = 0;
+    outcomes[{a, n2}] = 1;
+    chances[{a, n1}] = t.chance1;
+    chances[{a, n2}] = t.chance2;
+    int value = 0, best = 0, eyes = 0, eyesfirst = 0;
+    EXPECT_EQ(evaluate::armyfightstatuswith(a, value, best, eyes, eyesfirst, TABLERACES), 9);
+    EXPECT_EQ(value, t.value);
+    EXPECT_EQ(best, t.value);
+    // Only the race won outright (outcome 0) hands over its eyes.
+    int first = 0;
+    const int e = evaluate::armyeyecount(n1, a, first);
+    EXPECT_EQ(eyes, e);
+    EXPECT_EQ(eyesfirst, first);
+  }
+}
+
+TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
+  struct SekiCase {
+    const char* name;
+    int outcome, run, potential;
+    int seki;
+  };
+  const SekiCase cases[] = {{"race outcome 5", 5, 0, 0, 1},
+                            {"another outcome", 2, 0, 0, 0},
+                            {"the weak army can run", 5, 1, 0, 0},
+                            {"the weak army can live", 5, 0, 8, 0}};
+  for (const SekiCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    outcomes[{a, n1}] = t.outcome;
+    outcomes[{a, n2}] = 0;
+    evaluate::runvalue[n1] = t.run;
+    evaluate::lifepotential[n1] = t.potential;
+    evaluate::eyespacenow[n1] = 8;
+    EXPECT_EQ(evaluate::sekitestwith(a, TABLERACES), t.seki);
+  }
+}
+
+TEST_F(FightTest, EyesOfACaptureComeFromTheRecordWhenTheReaderTakesTheArmy) {
+  const int g = evaluate::firstgroup(n1);
+  // Left alone, the stone and its three liberties are room for one eye.
+  int first = 0;
+  EXPECT_EQ(evaluate::armyeyecount(n1, a, first), 8);
+  // Taken by reading: the eyes come from a's capture record of n1 (6 when
+  // n1 moves first, 14 at most), none without one.
+  tactstatus[g] = 2;
+  EXPECT_EQ(evaluate::armyeyecount(n1, a, first), 0);
+  EXPECT_EQ(first, 0);
+  evaluate::makepotential(a, n1, 6, 14, evaluate::POTCAPTURE);
+  EXPECT_EQ(evaluate::armyeyecount(n1, a, first), 6);
+  EXPECT_EQ(first, 14);
+  EXPECT_EQ(evaluate::armyeyecount(n1, NOARMY, first), 0);
+  EXPECT_EQ(first, 0);
+  tactstatus[g] = 0;
+}
+
+TEST_F(LifeTest, ACapturedStoneGivesItsEyeOnlyWhenTheCapturerMovesFirst) {
+  // The white stone at (3, 7) has one liberty and cannot move out.
+  setup({". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". X X X X . . . .",
+         ". X . O X . . . .",
+         ". X X X X . . . ."});
+  const int g = groupat(3, 7);
+  ASSERT_EQ(groupstatus[g] & STATUSMASK, evaluate::CODECAPTURED);
+  ASSERT_EQ(tactstatus[g], 0);
+  const int x = grouparmy[g];
+  ASSERT_LT(x, NOARMY);
+  evaluate::armyliberties(x);
+  const int r = evaluate::pointeye[P(3, 7)];
+  ASSERT_GT(r, 0);
+  for (int o : {static_cast<int>(NOARMY), armyat(1, 7)}) {
+    int first = -1;
+    EXPECT_EQ(evaluate::armyeyecount(x, o, first), o == NOARMY ? 0 : evaluate::falseeyegain(o, x));
+    EXPECT_EQ(first, evaluate::eyemax[r] - evaluate::eyemin[r] + (o == NOARMY ? 0 : evaluate::falseeyegain(o, x)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The life evaluation: which making move is best (ties to the lower point,
+// the ko-shape swap), which kill is best (one that spoils the best making
+// move's records first), making moves at the ko point counted as ko
+// potential, the attack point of a group the reader captures, the making
+// move left after the kill, and the combined life figure.
+#include <string>
+
+#include "engine/evaluate/life.h"
+#include "lifefixture.h"
+
+using namespace lifetest;
+using namespace board;
+using evaluate::POTCAPTURED;
+using evaluate::POTVITAL;
+
+namespace {
+
+int P(int x, int y) { return at(x, y); }
+
+// Two small ko shapes: (0, 0), where a white stone would capture the lone
+// black stone at (1, 0), and (8, 8), where it would capture (7, 8).
+const Rows KOSHAPES = {". X O . . . . . .",
+                       "X O . . . . . . .",
+                       "X . . . . . . . .",
+                       "X . . . . . . . .",
+                       ". . . . . . . . .",
+                       ". . . . . . . . X",
+                       ". . . . . . . . X",
+                       ". . . . . . O O X",
+                       ". . . . . . O X ."};
+
+int evaluate(int a, evaluate::liferesults& r) { return evaluate::evaluatelifewith(a, r, tablemake, tablekill); }
+
+TEST_F(LifeTest, NoRecordsGiveNothing) {
+  setup(KOSHAPES);
+  const int free = listfreecount;
+  evaluate::liferesults r;
+  r.kovalue = 7;
+  EXPECT_EQ(evaluate::evaluatelife(armyat(0, 2), r), 0);
+  for (int move : {r.bestmakemove, r.secondmove, r.killmove, r.secondkill, r.aftermove}) EXPECT_EQ(move, NOSQUARE);
+  for (int value : {r.aftervalue, r.secondvalue, r.linkedvalue, r.restvalue, r.capturevalue, r.kovalue,
+                    r.partnereyes, r.eyemovecount, r.bestmaketotal})
+    EXPECT_EQ(value, 0);
+  EXPECT_EQ(listfreecount, free);
+}
+
+struct TieCase {
+  const char* name;
+  int armyx, armyy;   // a stone of the army judged
+  int first, second;  // the two making moves, worth the same
+  int best;
+};
+
+TEST_F(LifeTest, EqualMakingMovesTieToTheLowerPointUnlessAKoShapeSwaps) {
+  setup(KOSHAPES);  // the board size the points below are numbered on
+  const TieCase cases[] = {
+      {"open points: the lower", 0, 2, P(2, 2), P(4, 4), P(2, 2)},
+      {"the lower is our own ko shape: the other", 0, 2, P(0, 0), P(4, 4), P(4, 4)},
+      {"the higher is the enemy's ko shape: it goes first", 6, 7, P(2, 2), P(8, 8), P(8, 8)},
+      {"the higher is a ko shape of our colour: no swap", 8, 6, P(2, 2), P(8, 8), P(2, 2)},
+  };
+  for (const TieCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    setup(KOSHAPES);
+    const int a = armyat(t.armyx, t.armyy);
+    addrecord(a, POTVITAL, t.second, 8, 8, {t.second}, {});
+    addrecord(a, POTVITAL, t.first, 8, 8, {t.first}, {});
+    evaluate::liferesults r;
+    EXPECT_EQ(evaluate(a, r), 8);
+    EXPECT_EQ(r.bestmakemove, t.best);
+    EXPECT_EQ(r.secondmove, t.best == t.first ? t.second : t.first);
+    EXPECT_EQ(r.secondvalue, 8);
+    EXPECT_EQ(r.bestmaketotal, 8);
+  }
+}
+
+TEST_F(LifeTest, AKillThatSpoilsTheBestMakingMoveGoesFirst) {
+  setup(KOSHAPES);  // the board size the points below are numbered on
+  struct KillCase {
+    const char* name;
+    bool spoils;  // the kill of the best maker's record is its kill point
+    int kill, secondkill;
+  };
+  const KillCase cases[] = {{"spoiling kill beats a bigger one", true, P(3, 3), P(5, 5)},
+                            {"otherwise the bigger kill", false, P(5, 5), NOSQUARE}};
+  for (const KillCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    setup(KOSHAPES);
+    const int a = armyat(0, 2);
+    // The best maker (16) at (2, 2), spoiled at (3, 3); a captured-army
+    // record worth 24 to the killer but only 14 to the maker.
+    addrecord(a, POTCAPTURED, a, 4, 24, {P(6, 2)}, {P(5, 5)});
+    addrecord(a, POTVITAL, P(2, 2), 16, 16, {P(2, 2)}, t.spoils ? std::vector<int>{P(3, 3)} : std::vector<int>{});
+    evaluate::liferesults r;
+    EXPECT_EQ(evaluate(a, r), 16);
+    EXPECT_EQ(r.bestmakemove, P(2, 2));
+    EXPECT_EQ(r.secondmove, P(6, 2));
+    EXPECT_EQ(r.killmove, t.kill);
+    EXPECT_EQ(r.secondkill, t.secondkill);
+    EXPECT_EQ(r.bestmaketotal, 24);
+  }
+}
+
+TEST_F(LifeTest, MakingMoveAtTheKoPointCountsAsKoPotential) {
+  setup(KOSHAPES);
+  const int a = armyat(0, 2);
+  // (2, 1) touches the white stones at (1, 1) and (2, 0); (3, 7) touches
+  // no stone.
+  addrecord(a, POTVITAL, P(3, 7), 8, 8, {P(3, 7)}, {});
+  addrecord(a, POTVITAL, P(2, 1), 16, 16, {P(2, 1)}, {});
+  const uint16_t saved = kopoint;
+  kopoint = static_cast<uint16_t>(P(2, 1));
+  evaluate::liferesults r;
+  EXPECT_EQ(evaluate(a, r), 8);
+  EXPECT_EQ(r.bestmakemove, P(3, 7));
+  EXPECT_EQ(r.secondmove, NOSQUARE);
+  EXPECT_EQ(r.kovalue, 16);
+  EXPECT_EQ(r.bestmaketotal, 16);
+  // A ko point with no enemy stone beside it competes as any other point.
+  kopoint = static_cast<uint16_t>(P(3, 7));
+  EXPECT_EQ(evaluate(a, r), 16);
+  EXPECT_EQ(r.bestmakemove, P(2, 1));
+  EXPECT_EQ(r.kovalue, 0);
+  kopoint = saved;
+}
+
+TEST_F(LifeTest, ASingleGroupTheReaderCapturesDiesAtItsAttackPoint) {
+  // The black stone in atari: white to move takes it at (4, 5), black
+  // to move runs out.
+  setup({". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . O . . . .",
+         ". . . O X O . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . .",
+         ". . . . . . . . ."});
+  const int g = groupat(4, 4);
+  ASSERT_EQ(tactstatus[g], 2);
+  const int ap = attackpoint[g];
+  ASSERT_EQ(ap, P(4, 5));
+  const int a = grouparmy[g];
+  addrecord(a, POTVITAL, P(7, 7), 8, 8, {P(7, 7)}, {P(7, 7)});
+  evaluate::liferesults r;
+  evaluate(a, r);
+  EXPECT_EQ(r.killmove, ap);
+  EXPECT_EQ(r.secondkill, P(7, 7));
+}
+
+TEST_F(LifeTest, AfterTheKillTheHigherOfEqualMakingMovesIsKept) {
+  setup(KOSHAPES);
+  const int a = armyat(0, 2);
+  // Three makers worth 8; the kill at (2, 5) spoils the one at (2, 4).
+  addrecord(a, POTVITAL, P(5, 4), 8, 8, {P(5, 4)}, {});
+  addrecord(a, POTVITAL, P(3, 4), 8, 8, {P(3, 4)}, {});
+  addrecord(a, POTVITAL, P(2, 4), 8, 8, {P(2, 4)}, {P(2, 5)});
+  // Left over: room behind a liberty worth 8 (two eyes' worth by the
+  // liberty table) and a capture worth 12; the vital point at (3, 4)
+  // counts nothing once its move is not played.
+  addrecord(a, evaluate::POTLIBERTY, P(6, 6), 8, 8, {}, {});
+  addrecord(a, evaluate::POTATTACK, a, 12, 12, {}, {});
+  evaluate::liferesults r;
+  EXPECT_EQ(evaluate(a, r), 8);
+  EXPECT_EQ(r.bestmakemove, P(2, 4));
+  EXPECT_EQ(r.killmove, P(2, 5));
+  EXPECT_EQ(r.aftermove, P(5, 4));
+  EXPECT_EQ(r.aftervalue, 8);
+  EXPECT_EQ(r.eyemovecount, 1);
+  EXPECT_EQ(r.restvalue, 16);
+  EXPECT_EQ(r.capturevalue, 12);
+}
+
+TEST_F(LifeTest, LifeTotalAddsWhatTheMovesAndKosBring) {
+  setup(KOSHAPES);
+  const int a = armyat(0, 2);
+  struct TotalCase {
+    const char* name;
+    int linked, es2, fightfirst, make, after, rest, ko;
+    int total;
+  };
+  const TotalCase cases[] = {
+      {"plain sum", 2, 8, 1, 4, 0, 0, 0, 15},
+      {"a strong maker adds the after value less 4", 0, 8, 0, 12, 10, 0, 0, 26},
+      {"a very strong maker with little after adds 2", 0, 0, 0, 14, 4, 0, 0, 16},
+      {"rest of a whole eye counts", 0, 0, 0, 0, 0, 8, 0, 8},
+      {"rest below an eye does not", 0, 0, 0, 0, 0, 7, 0, 0},
+      {"ko worth more than the maker adds the difference", 0, 0, 0, 4, 0, 0, 10, 10},
+  };
+  for (const TotalCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    evaluate::linkedvalue[a] = t.linked;
+    evaluate::eyespacenow[a] = t.es2;
+    evaluate::fighteyesfirst[a] = t.fightfirst;
+    evaluate::makevalue[a] = t.make;
+    evaluate::aftervalue[a] = t.after;
+    evaluate::restvalue[a] = t.rest;
+    evaluate::kovalue[a] = t.ko;
+    EXPECT_EQ(evaluate::lifetotal(a), t.total);
+  }
+  EXPECT_EQ(evaluate::lifetotal(NOARMY), 0);
+}
+
+}  // namespace
