@@ -9,6 +9,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
+#include "engine/movechoice/fightreport.h"
 #include "engine/movechoice/score.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
@@ -212,6 +213,13 @@ bool service::state::dispatch(gocommand& command) {
       break;
     case engineservice::setkomi:
       state::setkomi(command.komi);
+      break;
+    case engineservice::showmoves:
+      // The moves of the group's fight as text, numbered on the board
+      // through the point labels that go out after the command.
+      if (link.enginestate == 0) {
+        movechoice::printfightmoves(command.pointb, command.pointa, command.side);
+      }
       break;
     case 13:
       // Reloads "patterns.dat"; a failed load keeps the tables the engine
