@@ -111,6 +111,13 @@ TEST_F(EngineMatch, GnuGoAgainstGnuGoOn9x9) { playwholegame(folder, 9); }
 
 TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) { playwholegame(folder, 19); }
 
+// The built-in engine's classic levels play whole 9x9 games against GNU Go:
+// every move legal on the record's board, within the time, no pass in
+// mid-game, and the game ends by two passes or a resignation.
+TEST_F(EngineMatch, WeakestClassicLevelPlaysAWhole9x9Game) { playwholegame(folder, 9, "0", gnugo, "12"); }
+
+TEST_F(EngineMatch, ClassicLevelThreePlaysAWhole9x9Game) { playwholegame(folder, 9, gnugo, "3", "12"); }
+
 TEST_F(EngineMatch, GamesThatCannotBePlayedToTheEnd) {
   struct Case {
     std::vector<std::string> arguments;
