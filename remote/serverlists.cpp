@@ -167,9 +167,16 @@ bool wholistrows::addwholine(std::string_view text, bool available, const std::f
 void wholistrows::addentry(std::string_view text, bool available, const std::function<int()>& draw) {
   if (text.empty()) return;
   if (const std::size_t bar = text.find('|'); bar != std::string_view::npos) {
-    if (bar + 2 < text.size()) addentry(text.substr(bar + 2), available, draw);
+    // Two entries a line: the second first, each read up to the next bar.
+    std::string_view second = bar + 2 < text.size() ? text.substr(bar + 2) : std::string_view();
+    second = second.substr(0, second.find('|'));
+    if (!second.empty()) addone(second, available, draw);
     text = text.substr(0, bar);
   }
+  addone(text, available, draw);
+}
+
+void wholistrows::addone(std::string_view text, bool available, const std::function<int()>& draw) {
   const bool onlyavailable = pickopponent || available;
   std::size_t start = 0;
   while (start < text.size() && !isdigit(text[start]) && text[start] != '-') ++start;

@@ -88,6 +88,7 @@ class wholistrows : public listrows {
 
  private:
   void addentry(std::string_view text, bool available, const std::function<int()>& draw);
+  void addone(std::string_view text, bool available, const std::function<int()>& draw);
 };
 
 // Game list: #, white's Rank, White, black's Rank, Black, Move, Size,

@@ -1,6 +1,7 @@
 // The kill and life move lists as the move choice and the lookahead ask
 // them: killmoves and lifemoves of the first group of every weak army
-// (status codes 8 to 22) of 19x19 positions at move 100 of real records,
+// (status codes 8 to 23, 23 being the code of an army the classification
+// has not settled) of 19x19 positions at move 100 of real records,
 // each settled by the passes of its first 100 moves. Only the lists are
 // timed.
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ std::vector<int> weakgroupsatmove100(const evaltest::Record& r) {
     const int g = evaluate::firstgroup(a);
     if (g == board::NOGROUP) continue;
     const int code = board::groupstatus[g] & board::STATUSMASK;
-    if (code >= 8 && code <= 22) groups.push_back(g);
+    if (code >= 8 && code <= 23) groups.push_back(g);
   }
   return groups;
 }

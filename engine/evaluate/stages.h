@@ -121,8 +121,34 @@ void updatedistancefield();
 void linkstage(int mode);          // linkstage.cpp
 void eyestage();                   // eyestage.cpp
 void armystage();                  // armystage.cpp
+// Every army rebuilt and given its status code (not yet the pipeline's
+// army stage, which still only gathers the figures).
+void judgearmies();
+
+// Reading moves the army stage spent classifying, and of those the ones
+// the vital-point look-ahead spent; both only grow.
+extern int armywork;
+extern int lookaheadwork;
+// Gives army a code 1 (or 12 when its first group is threatened) when its
+// eye space and sure eyes settle it by themselves; 1 when they did.
+int eyespacecode(int a);
 
 // ---- classification (armyclassify.cpp) ----
+// 1 when it gave army a a settled code (1, 2 or 3), 0 when it left it at
+// the pending code 23. Builds the army's eye potentials and runs the life
+// evaluation unless the eye shape settles it at once.
+int classifyarmy(int a);
+// The part of classifyarmy after the life evaluation: the code its stored
+// results give (1, 2, 3, or 23 with result 0).
+int lifeclassification(int a);
+// A second life evaluation for an army whose potential grew: code 3, and
+// a taken out of list, when it now has two ways to live.
+void reclassify(int a, uint16_t& list);
+// Chooses a code 6..22 for an army classification left unsettled.
+void settleunsettled(int a);
+// The same with another fight test in place of armyfightstatus (tests).
+using fightstatusfn = int (*)(int a, int& value, int& best, int& eyes, int& eyesfirst);
+void settleunsettledwith(int a, fightstatusfn fightstatus);
 // Base values of the unsettled codes by the run measure 0..15.
 inline constexpr int RUNMEASURES = 16;
 extern const int runbase11[RUNMEASURES];      // code 11

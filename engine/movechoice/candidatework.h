@@ -1,6 +1,7 @@
 // Small helpers the candidate proposers share, inside engine/movechoice:
 // point arithmetic through (x, y), group and army questions, and the
-// calls into code that is still to come, each in one place.
+// calls into the fight code and the cached searches (fightcalls.cpp), each
+// in one place.
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine
 // lock.
@@ -72,7 +73,7 @@ void armyfightreasons(int colour, int handicap, int score);
 int weakneighbourworth(int army);
 // SAVEBYATTACK reasons for an own unsettled army; seen are the points
 // proposed so far.
-void savebyattack(int army, uint16_t seen, int value);
+void savebyattack(int army, uint16_t& seen, int value);
 // Fight move lists (new pool lists, surest first) of the moves that kill
 // the group and of the moves that make the armies of the listed groups live.
 uint16_t groupkillmoves(int g);

@@ -65,7 +65,10 @@ chat::chat(bool local, chatresponder::responderhost* host, QWidget* parent)
 chat::~chat() { model_.changed = nullptr; }
 
 void chat::showoutput() {
-  output_->setPlainText(QString::fromStdString(model_.text()));
+  std::string text = model_.text();
+  // The last line shown is the last one written, not the empty one after it.
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  output_->setPlainText(QString::fromStdString(text));
   output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
 }
 

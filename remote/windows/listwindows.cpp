@@ -2,6 +2,7 @@
 
 #include "platform/qt/uiservice.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -62,7 +63,9 @@ void fittingdelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   initStyleOption(&cell, index);
   const QString full = cell.text;
   cell.text.clear();
-  QStyledItemDelegate::paint(painter, cell, index);
+  // The row's background and selection only; the text is drawn below, fitted.
+  QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+  style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
   const QFontMetrics metrics(cell.font);
   const std::string fitted =
       fitcell(full.toStdString(), option.rect.width(), [&metrics](std::string_view text) {

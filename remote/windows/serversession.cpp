@@ -71,6 +71,8 @@ qtclientui::~qtclientui() {
     QObject::disconnect(window.data(), &QObject::destroyed, nullptr, nullptr);
     delete window.data();
   }
+  // Windows that call the client go before it does.
+  for (QPointer<QWidget>& window : statistics_) delete window.data();
   delete who_.data();
   delete games_.data();
   delete stored_.data();
@@ -167,10 +169,11 @@ std::string qtclientui::whocommand() {
 namespace {
 
 template <class Window>
-bool showlist(QPointer<Window>& window, srvclient* client, QWidget* frame) {
+bool showlist(QPointer<Window>& window, srvclient* client) {
   if (!client) return true;
   if (!window) {
-    window = new Window(*client, frame);
+    // Not owned by the frame, so minimising the list leaves the frame alone.
+    window = new Window(*client, nullptr);
     if (!window) {
       platform::ui().message(QStringLiteral("Can't allocate list."));
       return false;
@@ -182,16 +185,20 @@ bool showlist(QPointer<Window>& window, srvclient* client, QWidget* frame) {
 
 }  // namespace
 
-bool qtclientui::showwholist() { return showlist(who_, client_, frame_); }
+bool qtclientui::showwholist() { return showlist(who_, client_); }
 
-bool qtclientui::showgamelist() { return showlist(games_, client_, frame_); }
+bool qtclientui::showgamelist() { return showlist(games_, client_); }
 
-bool qtclientui::showstoredlist() { return showlist(stored_, client_, frame_); }
+bool qtclientui::showstoredlist() { return showlist(stored_, client_); }
 
 void qtclientui::showstatistics(const statsrecord& record) {
   if (!client_) return;
-  auto* window = new statswindow(record, *client_, frame_);
+  auto* window = new statswindow(record, *client_, nullptr);
   if (record.mine) ownstats_ = window;
+  statistics_.erase(std::remove_if(statistics_.begin(), statistics_.end(),
+                                   [](const QPointer<QWidget>& held) { return held.isNull(); }),
+                    statistics_.end());
+  statistics_.emplace_back(window);
   window->show();
   window->raise();
 }
@@ -290,7 +297,9 @@ void qtclientui::minimisewindows() {
   for (QWidget* window : {static_cast<QWidget*>(console_.data()), static_cast<QWidget*>(debug_.data()),
                           static_cast<QWidget*>(who_.data()), static_cast<QWidget*>(games_.data()),
                           static_cast<QWidget*>(stored_.data()), ownstats_.data()}) {
-    if (window && window->isVisible()) window->showMinimized();
+    // A window owned by the frame is left alone: several window managers
+    // minimise a window's owner together with it.
+    if (window && window->isVisible() && !window->parentWidget()) window->showMinimized();
   }
 }
 

@@ -79,6 +79,7 @@ class qtclientui : public clientui {
   QPointer<gamelist> games_;
   QPointer<storedgames> stored_;
   QPointer<QWidget> ownstats_;
+  std::vector<QPointer<QWidget>> statistics_;
   std::vector<QPointer<chat>> chats_;
 };
 

@@ -14,6 +14,7 @@
 #include "gamewindow/analysiscommands.h"
 #include "gamewindow/boardgeometry.h"
 #include "gamewindow/gamedocument.h"
+#include "gamewindow/gamewindow.h"
 #include "gamewindow/scoregraph.h"
 
 namespace gamewindow {
@@ -445,6 +446,40 @@ TEST_F(Analysis, CountHighlightsFollowTheBoardTransform) {
   for (int u = 0; u < 9; ++u)
     for (int v = 0; v < 9; ++v) marked += (doc().labelat(u, v).bytes[0] & records::HIGHLIGHTBIT) != 0;
   EXPECT_EQ(marked, 1);
+}
+
+TEST_F(Analysis, CountHighlightsArePaintedOnTheShownPointsOfTheirStones) {
+  open(ninegame);
+  GameWindow frame(doc());
+  frame.resize(900, 600);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  doc().setflip(true);
+  doc().setrotation(1);
+  doc().onscore();
+  frame.view()->updateview(2);
+  frame.view()->repaint();
+  const QImage before = frame.view()->composite().copy();
+  doc().engineresult(scoreresult(0, ScoreBlock(9, false).dead(2, 6)));
+  frame.view()->updateview(2);
+  frame.view()->repaint();
+  const QImage after = frame.view()->composite();
+  ASSERT_EQ(before.size(), after.size());
+  // Every changed pixel lies in the cell of the dead stone's shown point.
+  const BoardPoint shown = boardtoshown(2, 6, 9, true, 1);
+  const QPoint centre = frame.view()->centreof(shown.x, shown.y);
+  const int cell = frame.view()->geometry().cell;
+  int changed = 0;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (before.pixel(x, y) == after.pixel(x, y)) continue;
+      ++changed;
+      EXPECT_LE(std::abs(x - centre.x()), cell / 2 + 1) << x << "," << y;
+      EXPECT_LE(std::abs(y - centre.y()), cell / 2 + 1) << x << "," << y;
+      if (changed > 20 && HasFailure()) return;
+    }
+  }
+  EXPECT_GT(changed, 0);
 }
 
 // ---- Graphs ---------------------------------------------------------------------------

@@ -193,7 +193,7 @@ TEST_F(EvalTest, EyePotentialMovesRunFromTheMostOwnInfluence) {
   uint16_t moves = evaluate::eyepotentialmoves(a, at(4, 3), 13);
   EXPECT_EQ(values(moves), (std::vector<int>{at(5, 3), at(3, 3)}));
   freelist(moves);
-  evaluate::influence[at(3, 3) * 2 + BLACK] = 40;
+  evaluate::influence[at(3, 3) * 2 + BLACK] = evaluate::influence[at(5, 3) * 2 + BLACK] + 40;
   moves = evaluate::eyepotentialmoves(a, at(4, 3), 13);
   EXPECT_EQ(values(moves), (std::vector<int>{at(3, 3), at(5, 3)}));
   freelist(moves);

@@ -69,6 +69,21 @@ TEST_F(LifeTest, TheMiddleOfAStraightThreeGainsAnEye) {
   EXPECT_GE(h, g);
 }
 
+TEST_F(LifeTest, TheLifeFiguresOfAStraightThreeHangOnItsMiddle) {
+  setup(STRAIGHTTHREE);
+  int r = 0;
+  const int a = wallarmy(r);
+  evaluate::vitalpotentials(a);
+  evaluate::liferesults life;
+  const int value = evaluate::evaluatelife(a, life);
+  evaluate::storeliferesults(a, value, life);
+  // Black makes two eyes at (4, 8); White destroys them there.
+  EXPECT_EQ(evaluate::bestmakemove[a], P(4, 8));
+  EXPECT_EQ(evaluate::killmove[a], P(4, 8));
+  EXPECT_GE(evaluate::makevalue[a], 8);
+  EXPECT_EQ(evaluate::bestmaketotal[a], life.bestmaketotal);
+}
+
 TEST_F(LifeTest, AnOccupiedVitalPointGainsNothing) {
   setup(STRAIGHTTHREE);
   int r = 0;

@@ -12,6 +12,7 @@
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evalfixture.h"
 #include "engine/movechoice/armyfights.h"
+#include "engine/movechoice/reasons.h"
 #include "engine/movechoice/strategy.h"
 
 using namespace movechoice;
@@ -249,4 +250,30 @@ TEST_F(FightTest, ApproachingALiberty) {
   board::edgemark[at(4, 5)] = board::MARKDISPUTED;
   EXPECT_EQ(libertyapproach(b, at(4, 5)), at(4, 5));
   EXPECT_EQ(libertyapproach(b, board::NOSQUARE), board::NOSQUARE);
+}
+
+TEST_F(FightTest, ArmyFightsAreProposedOnlyWhenAhead) {
+  position(SHUTIN);
+  const int g = groupat(2, 3);
+  board::tactstatus[g] = 1;  // a capturable target of four stones
+  auto attacks = [] {
+    int n = 0;
+    for (int i = 0; i < reasoncount; ++i)
+      n += reasonrecords[i].kind == ARMYATTACK || reasonrecords[i].kind == ARMYCAPTURE ? 1 : 0;
+    return n;
+  };
+  for (int standing : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(standing);
+    clearreasons(0, 0);
+    scorestanding = standing;
+    armyfights(evaltest::BLACK, 0, 2500);
+    if (standing <= 2) EXPECT_EQ(attacks(), 0);
+    else EXPECT_GT(attacks(), 0);
+  }
+  // White is no target of its own colour.
+  clearreasons(0, 0);
+  scorestanding = 4;
+  armyfights(evaltest::WHITE, 0, 2500);
+  EXPECT_EQ(attacks(), 0);
+  board::tactstatus[g] = 0;
 }

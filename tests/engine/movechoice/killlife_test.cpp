@@ -18,6 +18,7 @@
 #include "engine/movechoice/killlife.h"
 #include "engine/movechoice/racefights.h"
 #include "engine/movechoice/racemeasures.h"
+#include "engine/movechoice/reasons.h"
 
 using namespace movechoice;
 using evaltest::at;
@@ -291,4 +292,30 @@ TEST_F(KillLife, VerdictsByStatusAndFigures) {
   board::tactstatus[g] = 0;
   EXPECT_EQ(lifeverdict(board::NOGROUP), VERDICTFAILURE);
   EXPECT_EQ(killverdict(board::NOGROUP), VERDICTSUCCESS);
+}
+
+TEST_F(KillLife, SavingByCapturingAWeakNeighbourIsProposedOncePerPoint) {
+  position(ESCAPE);
+  const int white = groupat(2, 2);
+  const int black = army(2, 1);
+  ASSERT_NE(board::tactstatus[white], 0);
+  ASSERT_EQ(board::attackpoint[white], at(3, 2));
+  evaluate::eyespace[black] = 16;  // the capture would make the black army live
+  uint16_t weak = weakneighbours(black);
+  EXPECT_EQ(values(weak), std::vector<int>{white});
+  EXPECT_EQ(pickweakneighbour(weak, black), white);
+  board::freelist(weak);
+  clearreasons(0, 0);
+  uint16_t seen = board::ENDLIST;
+  savebyattackreasons(black, seen, 9000);
+  EXPECT_EQ(hasreason(at(3, 2), SAVEBYATTACK), 1);
+  EXPECT_EQ(values(seen), std::vector<int>{at(3, 2)});
+  // The value is capped at 5120; the one-stone neighbour adds 50.
+  ASSERT_EQ(reasoncount, 1);
+  EXPECT_EQ(reasonrecords[0].value, 5120);
+  EXPECT_EQ(reasonrecords[0].reference, at(2, 1));
+  // A point already seen is not proposed again.
+  savebyattackreasons(black, seen, 9000);
+  EXPECT_EQ(reasoncount, 1);
+  board::freelist(seen);
 }

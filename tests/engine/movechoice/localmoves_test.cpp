@@ -2,7 +2,9 @@
 // small diagrams whose statuses the tests set where the proposer reads them.
 #include <gtest/gtest.h>
 
+#include "engine/evaluate/recordmoves.h"
 #include "engine/movechoice/candidatefixture.h"
+#include "engine/movechoice/services.h"
 #include "engine/movechoice/strategy.h"
 
 using namespace board;
@@ -106,6 +108,55 @@ TEST_F(Local, TheFarBoundaryPointOnlyWhenAhead) {
     mc::boundarymoves(BLACK);
     EXPECT_EQ(countof(mc::BOUNDARYFAR), standing >= 3 ? 1 : 0) << standing;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A link of black's with a single common liberty between two of its armies
+// whose fight value is not 0, met along a real game; -1 when none.
+int sharedlink() {
+  for (int l = 0; l < evaluate::LINKS; ++l) {
+    const int f = evaluate::linkfirst[l], s = evaluate::linksecond[l];
+    if (f >= NOGROUP || s >= NOGROUP || !groupinuse[f] || !groupinuse[s] || groupcolor[f] != BLACK) continue;
+    if (evaluate::linkpointcount[l][evaluate::LINKLIBERTIES] != 1 || evaluate::linktype[l] != 1) continue;
+    const int af = grouparmy[f], as = grouparmy[s];
+    if (af == as || af >= NOARMY || as >= NOARMY) continue;
+    if ((groupstatus[f] & STATUSMASK) == 25 || (groupstatus[s] & STATUSMASK) == 25) continue;
+    if (mc::fightvalue(af, as) != 0) return l;
+  }
+  return -1;
+}
+
+TEST(Connections, ALinkInKoIsProposedAtNoValue) {
+  const evaltest::Record r = evaltest::readrecord("arion.sgf");
+  initgame(r.size, 325, 1, 1000);
+  playlevel = 4;
+  int link = -1;
+  for (const auto& [point, colour] : r.moves) {
+    if (gamemove(point, colour, RULESJAPANESE, nullptr, 0) != MOVEPLAYED) break;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    if ((link = sharedlink()) >= 0) break;
+  }
+  ASSERT_GE(link, 0) << "no such link in the game";
+  const int lib = listvalue[evaluate::linkpoints[link][evaluate::LINKLIBERTIES]];
+  struct Case {
+    int state;
+    bool zero;
+  } cases[] = {{4, false}, {5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    const uint8_t saved = evaluate::linkstate[link];
+    evaluate::linkstate[link] = static_cast<uint8_t>(c.state);
+    mc::clearreasons(0, 0);
+    mc::connectarmies(BLACK);
+    evaluate::linkstate[link] = saved;
+    const std::map<int, int> shared = valuesof(mc::CONNECTSHARED);
+    ASSERT_EQ(shared.count(lib), 1u);
+    EXPECT_EQ(shared.at(lib) == 0, c.zero) << shared.at(lib);
+  }
+  playlevel = 2;
 }
 
 }  // namespace

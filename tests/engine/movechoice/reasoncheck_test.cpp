@@ -84,4 +84,30 @@ TEST_F(Recheck, VetoReasonsAreFound) {
   EXPECT_EQ(mc::hasvetoreason(p), 1);
 }
 
+TEST_F(Recheck, AKillReasonLeavesOneFollowUpWhileTheTargetIsNotDead) {
+  struct Case {
+    int status;  // of the white group after the move
+    int followups;
+  } cases[] = {{10, 1}, {20, 0}};
+  const int target = at(3, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    mc::clearreasons(0, 0);
+    mc::addmovereason(mc::KILLARMY, p, 300, target, 0);
+    ASSERT_EQ(playtrial(p, BLACK, RULESJAPANESE), 0);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    setstatus(3, 3, c.status);
+    mc::followups(movecount - 1);
+    mc::followups(movecount - 1);  // a second look adds no second follow-up
+    const int g = pointgroup[target];
+    const int expected = (groupsize[g] + libcount[g]) * (groupvalue[g] + 50) * 3 / 4;
+    EXPECT_EQ(countof(mc::FOLLOWUPKILL), c.followups);
+    if (c.followups) {
+      EXPECT_EQ(valuesof(mc::FOLLOWUPKILL).at(p), expected);
+    }
+    takebacktrial(RULESJAPANESE, nullptr);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // stretches and a side open to a corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/movechoice/candidatefixture.h"
@@ -79,6 +81,20 @@ TEST_F(Sides, ShortStretchesGiveOnlyProbes) {
     run(c.black, c.white, c.standing);
     EXPECT_EQ(upperkinds(), c.kinds);
   }
+}
+
+TEST_F(Sides, AnApproachFromAMarkedEndAddsOnlySideKinds) {
+  // Black's wall at column 2 marks its end of the stretch (its line-5 point
+  // is black's); white's stone at column 10 is the other end.
+  run({{2, 2}, {2, 3}}, {{10, 2}});
+  int side = 0, others = 0;
+  for (int i = 0; i < mc::reasoncount; ++i) {
+    const int kind = mc::reasonrecords[i].kind;
+    if (std::find(std::begin(SIDEKINDS), std::end(SIDEKINDS), kind) != std::end(SIDEKINDS)) ++side;
+    else ++others;
+  }
+  EXPECT_GT(side, 0);
+  EXPECT_EQ(others, 0);
 }
 
 }  // namespace
