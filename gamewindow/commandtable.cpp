@@ -27,8 +27,6 @@ using Doc = GameDocument;
 
 constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki, L = menulibrary;
 
-const char* const gamewait = "Not available yet: this game command comes in a later version.";
-
 bool hasrecord(const Doc& d) { return d.tree() != nullptr; }
 // A game record (the joseki library is not one).
 bool hasgame(const Doc& d) { return d.record() != nullptr; }

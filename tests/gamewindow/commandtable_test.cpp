@@ -227,7 +227,7 @@ TEST_F(CommandTable, TheToolbarsCommandsStandInTheGameMenusWithTheirKeys) {
   }
 }
 
-TEST_F(CommandTable, CommandsOfLaterVersionsWaitDisabledAndSaySo) {
+TEST_F(CommandTable, NoCommandWaitsForALaterVersion) {
   open("(;SZ[9];B[aa])");
   game().setediting(true);
   for (const GameCommand& c : gamecommands()) {
@@ -243,9 +243,9 @@ TEST_F(CommandTable, CommandsOfLaterVersionsWaitDisabledAndSaySo) {
       EXPECT_FALSE(router.run(c.id)) << c.id;
     }
   }
-  // The editing, Internet, game-end and analysis commands run now.
+  // The editing, Internet, Chat, game-end and analysis commands run now.
   for (int id : {32806, 32827, 32894, 32998, 32959, 32952, 32951, 32953, 32956, 32961, 32969, 32807, 33004, 32813,
-                 32814, 32816, 32818, 32819, 32862, 32863, 32870, 32871, 32920, 32926, 32977, 33012}) {
+                 32814, 32816, 32818, 32819, 32862, 32863, 32870, 32871, 32920, 32926, 32977, 33012, 33007}) {
     ASSERT_NE(router.action(id), nullptr) << id;
     EXPECT_FALSE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
   }

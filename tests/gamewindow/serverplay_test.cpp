@@ -266,14 +266,15 @@ TEST_F(ServerGame, ClosingTheRunningGameAsksFirst) {
   EXPECT_FALSE(document.mayclose());
   answer = true;
   EXPECT_TRUE(document.mayclose());
-  EXPECT_EQ(asked, (std::vector<std::string>{"Are you sure you want to resign now?",
+  // No to resigning offers an adjournment; Yes closes at once.
+  EXPECT_EQ(asked, (std::vector<std::string>{"Are you sure you want to resign now?", "Request an adjournment instead?",
                                               "Are you sure you want to resign now?"}));
   document.setgameover(true);
   EXPECT_TRUE(document.mayclose());
   GameDocument observed;
   ASSERT_TRUE(setupclientgame(observed, *parseclientname("9-I-7-a-b.client"), 5, 0.5, 60, 60, 60));
   EXPECT_TRUE(observed.mayclose());
-  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked.size(), 3u) << "a finished or observed game asks nothing";
   setquestionhandler(old);
 }
 
