@@ -33,8 +33,6 @@ namespace cmd = platform::command;
 
 const QString gamewindowspending =
     QStringLiteral("Not available yet: game windows are not part of this version.");
-const QString serverpending =
-    QStringLiteral("Not available yet: the Internet server connection is not part of this version.");
 
 namespace {
 
@@ -43,9 +41,6 @@ CParloApp* current = nullptr;
 constexpr int gamecommands[] = {cmd::newgame,      cmd::open,          cmd::restoregame,
                                 cmd::viewprogame,  cmd::solveproblems, cmd::editproblems,
                                 cmd::newproblemfile, cmd::studyjoseki, cmd::studyfuseki};
-// The server commands that wait for the lists, statistics and match windows.
-constexpr int pendingservercommands[] = {cmd::who, cmd::showgames, cmd::mystats, cmd::savedgames,
-                                         cmd::match};
 // The Updates items that reach the update server.
 constexpr int updatecommands[] = {cmd::updateproblems, cmd::checkupdate, cmd::installdata};
 
@@ -340,7 +335,6 @@ void CParloApp::bindcommands() {
     router_.setpending(cmd::studyjoseki, gamewindowspending);
   }
   if (gamewindows && kinds_.pendingcommands) kinds_.pendingcommands(router_);
-  for (int id : pendingservercommands) router_.setpending(id, serverpending);
 }
 
 void CParloApp::checkdatafiles() {

@@ -61,7 +61,6 @@ struct windowkinds {
 
 // Why a command is disabled in this version, by the part it waits for.
 extern const QString gamewindowspending;
-extern const QString serverpending;
 
 class CParloApp : public QObject {
   Q_OBJECT

@@ -21,6 +21,7 @@ servercommands::servercommands(CMainFrame& frame, remote::transport* link,
   setObjectName(QStringLiteral("servercommands"));
   table_.setactivity([this](int slot) { return client().gameslots[static_cast<std::size_t>(slot)].active != 0; },
                      [this](int slot) { client().gameslots[static_cast<std::size_t>(slot)].active = 0; });
+  hooks_.setowner(&frame);
   previoushooks_ = gamewindow::setserverhooks(&hooks_);
   timer_.setInterval(reconnectmilliseconds);
   connect(&timer_, &QTimer::timeout, this, &servercommands::reconnecttick);
@@ -79,6 +80,18 @@ void servercommands::bind(CMainFrame& frame) {
         u.enabled = c->connected != 0;
         u.checked = ui->debugconsole() && ui->debugconsole()->visible;
       });
+  // Who is connected: the filter, then the list, then the request.
+  commands.oncommand(
+      cmd::who,
+      [c, ui] {
+        if (ui->whofilter() && ui->showwholist()) c->requestwho();
+        c->flushmessages();
+      },
+      whileconnected);
+  commands.oncommand(cmd::showgames, [c] { c->showgames(); }, whileconnected);
+  commands.oncommand(cmd::mystats, [c] { c->requestmystats(); }, whileconnected);
+  commands.oncommand(cmd::savedgames, [c] { c->requeststored(""); }, whileconnected);
+  commands.oncommand(cmd::match, [c] { c->requestmatch(""); }, whileconnected);
   commands.oncommand(
       cmd::computerplays, [c] { c->autoplay = c->autoplay ? 0 : 1; },
       [c](platform::CommandUpdate& u) {

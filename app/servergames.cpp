@@ -2,6 +2,7 @@
 
 #include "gamewindow/gamewindow.h"
 #include "platform/qt/documents.h"
+#include "remote/windows/chatwindow.h"
 
 namespace app {
 
@@ -48,7 +49,12 @@ void ServerGameHooks::sendcommand(const std::string& text) {
   if (connected()) client_.sendenqueue(text, false, remote::waitprompt);
 }
 
-void ServerGameHooks::openchat() { client_.openchat(client_.gameopponent, ""); }
+void ServerGameHooks::openchat() {
+  client_.openchat(client_.gameopponent);
+  client_.flushmessages();
+}
+
+void ServerGameHooks::openlocalchat() { remote::openlocalchat(owner_); }
 
 void ServerGameHooks::openkibitz(int slot) { client_.openkibitz(slot); }
 

@@ -10,6 +10,8 @@
 #include "app/serverslots.h"
 #include "gamewindow/remotehooks.h"
 
+class QWidget;
+
 namespace platform {
 class DocumentManager;
 }
@@ -38,12 +40,15 @@ class ServerGameHooks : public gamewindow::ServerHooks {
   void sendcommand(const std::string& text) override;
   void openchat() override;
   void openkibitz(int slot) override;
-  void openlocalchat() override {}
+  void openlocalchat() override;
+  // The owner of local conversation windows (the frame).
+  void setowner(QWidget* owner) { owner_ = owner; }
   void releaseclientgame(gamewindow::GameDocument& document) override;
 
  private:
   remote::srvclient& client_;
   ServerSlots& table_;
+  QWidget* owner_ = nullptr;
 };
 
 }  // namespace app

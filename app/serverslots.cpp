@@ -110,6 +110,31 @@ void ServerSlots::clientmove(int slot, records::packedmove move, int whitesecond
   }
 }
 
+void ServerSlots::clientcolour(int slot, int colour, bool computerplays) {
+  GameDocument* document = this->slot(slot);
+  if (!document) return;
+  document->setservercolour(colour);
+  if (computerplays) document->setcomputercolour(colour);
+  document->refreshviews();
+}
+
+void ServerSlots::clientgameover(int slot) {
+  GameDocument* document = this->slot(slot);
+  if (!document) return;
+  document->setgameover(true);
+  // The window keeps the finished game; closing it later tells the server nothing.
+  slots_[static_cast<std::size_t>(slot)].clear();
+  numbers_[static_cast<std::size_t>(slot)] = 0;
+  document->refreshviews();
+}
+
+void ServerSlots::clientmarkdead(records::packedmove point) {
+  GameDocument* document = slot(0);
+  if (!document || !document->record()) return;
+  document->record()->board.markgroup(point);
+  document->refreshviews();
+}
+
 void ServerSlots::releaseclientgame(const GameDocument& document) {
   for (int i = 0; i < remote::slotcount; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);

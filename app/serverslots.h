@@ -70,6 +70,10 @@ class ServerSlots : public remote::slotcallbacks {
   void clientundo(int slot) override;
   void clientmove(int slot, records::packedmove move, int whiteseconds, int blackseconds, int whitestones,
                   int blackstones, bool live) override;
+  void clientcolour(int slot, int colour, bool computerplays) override;
+  bool hasclientgame(int slot) const override { return this->slot(slot) != nullptr; }
+  void clientgameover(int slot) override;
+  void clientmarkdead(records::packedmove point) override;
 
  private:
   static bool valid(int slot) { return slot >= 0 && slot < remote::slotcount; }

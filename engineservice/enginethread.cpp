@@ -9,6 +9,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
+#include "engine/movechoice/fightreport.h"
 #include "engine/movechoice/score.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
@@ -213,6 +214,13 @@ bool service::state::dispatch(gocommand& command) {
     case engineservice::setkomi:
       state::setkomi(command.komi);
       break;
+    case engineservice::showmoves:
+      // The moves of the group's fight as text, numbered on the board
+      // through the point labels that go out after the command.
+      if (link.enginestate == 0) {
+        movechoice::printfightmoves(command.pointb, command.pointa, command.side);
+      }
+      break;
     case 13:
       // Reloads "patterns.dat"; a failed load keeps the tables the engine
       // had and says why in the engine text.
@@ -300,6 +308,13 @@ bool service::state::dispatch(gocommand& command) {
     default:
       // Every kind whose requester waits has its own case above.
       text.add("Bad command received by go engine");
+      // A window that waits for a hint's or an analysis's end hears of it
+      // even from a kind this engine does not do, so it never stays busy.
+      if (command.kind == 10 || command.kind == 15 || command.kind == 22) {
+        resultmessage message;
+        message.kind = command.kind == 10 ? resultkind::hintsdone : resultkind::analysisdone;
+        posttoview(std::move(message));
+      }
       break;
   }
   return true;

@@ -34,6 +34,7 @@ enum commandkind : int {
   whitepoints = 6,   // handicap, rules: the count for white's territory
   blackpoints = 7,   // handicap, rules: the count for black's territory
   setkomi = 12,      // komi
+  showmoves = 14,    // point B (the group), point A (the second point), side: the fight move report
   isjoseki = 18,     // move, colour; synchronous
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
   quitengine = 20,   // application exit

@@ -23,6 +23,9 @@ namespace {
 
 char colourletter(int colour) { return colour == 0 ? 'b' : 'w'; }
 
+// Where the computer player's internal errors are to be reported.
+constexpr const char* bugreportaddress = "bugs@brovan.ardenwick.org";
+
 // The playout total a new game gets.
 constexpr long long playouts = 100000000;
 
@@ -159,20 +162,27 @@ std::uint16_t service::state::computermove(const gocommand& command) {
   if (program(document, colour)) {
     return gtpgenmove(document, colour, link.boardsize, command.timems);
   }
-  if (command.level == 5 || command.level == 6) {
-    // The two strongest levels: the tree search chooses.
-    movechoice::movechoice choice;
-    const int code = movechoice::selectmove(command.noise, colour, command.handicap, command.rules, game.komi, choice,
-                                            command.timems, command.divisor, command.level, command.display,
-                                            command.resign);
-    if (code != movechoice::MOVECHOSEN) {
-      return emptymove;  // a resignation, or no move
-    }
-    return choice.point == records::PASSPOINT ? records::packedmove::pass(colour).value
-                                              : records::movefrompoint(choice.point, link.boardsize, colour).value;
+  if (command.level < 0 || command.level > 6) {
+    // A GTP player was asked for, but its program is not running.
+    text.add("No move: this colour's GTP program is not running.\n");
+    return emptymove;
   }
-  text.add("No move: this colour has no GTP program and the built-in engine does not choose moves yet.\n");
-  return emptymove;
+  // The built-in engine at every level: the classic move choice at 0..4,
+  // the tree search at 5 and 6.
+  movechoice::movechoice choice;
+  const int code = movechoice::selectmove(command.noise, colour, command.handicap, command.rules, game.komi, choice,
+                                          command.timems, command.divisor, command.level, command.display,
+                                          command.resign);
+  if (code == movechoice::MOVERESIGN || choice.point == board::NOSQUARE) {
+    return emptymove;
+  }
+  if (code != movechoice::MOVECHOSEN) {
+    showmessage(std::string("The computer player has an internal error.  Please send the game record to ") +
+                bugreportaddress);
+    return emptymove;
+  }
+  return choice.point == records::PASSPOINT ? records::packedmove::pass(colour).value
+                                            : records::movefrompoint(choice.point, link.boardsize, colour).value;
 }
 
 void service::state::setkomi(int komi) {

@@ -328,7 +328,7 @@ void service::Showmoves(documentid document, std::uint16_t group, std::uint16_t 
   if (!owns(document, "Showmoves")) {
     return;
   }
-  auto record = command(14, document);
+  auto record = command(showmoves, document);
   record->pointb = group;
   record->pointa = second;
   record->side = side;

@@ -15,6 +15,7 @@
 #include "gamewindow/importcommand.h"
 #include "gamewindow/graphicsdialog.h"
 #include "gamewindow/printing.h"
+#include "gamewindow/remotehooks.h"
 #include "platform/qt/gosettings.h"
 
 namespace gamewindow {
@@ -26,7 +27,6 @@ using Doc = GameDocument;
 
 constexpr unsigned G = menugame, P = menuproblem, F = menufuseki, J = menujoseki, L = menulibrary;
 
-const char* const analysiswait = "Not available yet: the computer's analysis comes in a later version.";
 const char* const gamewait = "Not available yet: this game command comes in a later version.";
 
 bool hasrecord(const Doc& d) { return d.tree() != nullptr; }
@@ -199,42 +199,42 @@ const std::vector<GameCommand>& gamecommands() {
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || d.kind() == 1 || d.kind() == 5; }, nullptr},
       {32975, "&View", "Ad&just Graphics...", menuall, nullptr, false, [](Doc& d) { onadjustgraphics(d); },
        [](const Doc& d, Update& u) { u.enabled = d.window() != nullptr; }, nullptr},
-      {32814, "&View", "Why&?\tF4", G, "F4", false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.computermoved() && !d.ranked(); }, analysiswait},
-      {32813, "&View", "&Hint\tF5", G, "F5", false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 && !d.ranked(); }, analysiswait},
-      {32807, "&View", "&Score\tF9", G, "F9", true, nullptr,
+      {32814, "&View", "Why&?\tF4", G, "F4", false, [](Doc& d) { d.onwhy(); },
+       [](const Doc& d, Update& u) { u.enabled = d.computermoved() && !d.ranked(); }, nullptr},
+      {32813, "&View", "&Hint\tF5", G, "F5", false, [](Doc& d) { d.onhint(); },
+       [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 && !d.ranked(); }, nullptr},
+      {32807, "&View", "&Score\tF9", G, "F9", true, [](Doc& d) { d.onscore(); },
        [](const Doc& d, Update& u) {
          u.enabled = scorerule(d);
          u.checked = d.scoringmode();
        },
-       analysiswait},
-      {32977, "&View", "Game Score &Graph...", G, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = graphrule(d); }, analysiswait},
-      {33012, "&View", "Game Win Rate Graph...", G, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = graphrule(d); }, analysiswait},
-      {32818, "&View", "&White Points", G, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = scorerule(d); }, analysiswait},
-      {32819, "&View", "&Black Points", G, nullptr, false, nullptr,
-       [](const Doc& d, Update& u) { u.enabled = scorerule(d); }, analysiswait},
-      {32920, "&View", "Te&rritory\tF11", G, "F11", true, nullptr,
+       nullptr},
+      {32977, "&View", "Game Score &Graph...", G, nullptr, false, [](Doc& d) { d.ongraph(0); },
+       [](const Doc& d, Update& u) { u.enabled = graphrule(d); }, nullptr},
+      {33012, "&View", "Game Win Rate Graph...", G, nullptr, false, [](Doc& d) { d.ongraph(1); },
+       [](const Doc& d, Update& u) { u.enabled = graphrule(d); }, nullptr},
+      {32818, "&View", "&White Points", G, nullptr, false, [](Doc& d) { d.onpoints(1); },
+       [](const Doc& d, Update& u) { u.enabled = scorerule(d); }, nullptr},
+      {32819, "&View", "&Black Points", G, nullptr, false, [](Doc& d) { d.onpoints(0); },
+       [](const Doc& d, Update& u) { u.enabled = scorerule(d); }, nullptr},
+      {32920, "&View", "Te&rritory\tF11", G, "F11", true, [](Doc& d) { d.onterritory(); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() != 2 && d.kind() != 3 && !servermatch(d) && !d.ranked();
          u.checked = d.territorymode();
        },
-       analysiswait},
-      {32816, "&View", "Move I&deas...\tF6", G, "F6", true, nullptr,
+       nullptr},
+      {32816, "&View", "Move I&deas...\tF6", G, "F6", true, [](Doc& d) { d.onmoveideas(); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 0 && !d.ranked();
          u.checked = gamesettings().enablesugs;
        },
-       analysiswait},
-      {32870, "&View", "Move &Reasons", G, nullptr, true, nullptr,
+       nullptr},
+      {32870, "&View", "Move &Reasons", G, nullptr, true, [](Doc& d) { d.onmovereasons(); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 0 || d.kind() == 5;
          u.checked = d.showreasons();
        },
-       analysiswait},
+       nullptr},
       {32936, "&View", "All Mo&ve Numbers", G | P | F, nullptr, true, [](Doc& d) { d.onallmovenumbers(); },
        [](const Doc& d, Update& u) {
          const int k = d.kind();
@@ -252,12 +252,12 @@ const std::vector<GameCommand>& gamecommands() {
          u.checked = hasrecord(d) && d.tree()->showsiblings();
        },
        nullptr},
-      {32871, "&View", "Lookahead/Reasons to Co&mments", G, nullptr, true, nullptr,
+      {32871, "&View", "Lookahead/Reasons to Co&mments", G, nullptr, true, [](Doc& d) { d.onreasonstocomments(); },
        [](const Doc& d, Update& u) {
          u.enabled = d.kind() == 0;
          u.checked = d.reasonstocomments();
        },
-       analysiswait},
+       nullptr},
       {32907, "&View", "Board &Coordinates", menuall, nullptr, true, [](Doc& d) { d.oncoordinates(); },
        [](const Doc&, Update& u) { u.checked = gamesettings().viewcoords; }, nullptr},
       {32935, "&View", "Rotate 1&80\tF12", G | P | F, "F12", true, [](Doc& d) { d.onrotate(2); },
@@ -320,7 +320,7 @@ const std::vector<GameCommand>& gamecommands() {
       {32809, "&Game/&Rules", "&Chinese", G, nullptr, true, [](Doc& d) { d.onrules(2); }, rulescheck<2>,
        nullptr},
       {32810, "&Game/&Rules", "&GOE", G, nullptr, true, [](Doc& d) { d.onrules(3); }, rulescheck<3>, nullptr},
-      {33004, "&Game", "Resig&n", G, nullptr, false, nullptr, nullptr, gamewait},
+      {33004, "&Game", "Resig&n", G, nullptr, false, [](Doc& d) { d.onresign(); }, nullptr, nullptr},
 
       // Computer
       {32782, "&Computer/C&olor", "Neither", G, nullptr, true, nullptr, nullptr, nullptr},
@@ -361,14 +361,19 @@ const std::vector<GameCommand>& gamecommands() {
       {33009, "&Computer", "Computer Can Resig&n", G, nullptr, true,
        [](Doc&) { flipsetting(&GameSettings::allowresign); },
        [](const Doc&, Update& u) { u.checked = gamesettings().allowresign; }, nullptr},
-      {32862, "&Computer", "&Computer Solves Problem", G | P, nullptr, false, nullptr, gamekind, analysiswait},
-      {32863, "&Computer", "Show Computer Problem &Moves", G | P, nullptr, false, nullptr,
+      {32862, "&Computer", "&Computer Solves Problem", G | P, nullptr, false, [](Doc& d) { d.onsolve(); }, gamekind,
+       nullptr},
+      {32863, "&Computer", "Show Computer Problem &Moves", G | P, nullptr, false, [](Doc& d) { d.onproblemmoves(); },
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || (d.kind() == 5 && !d.istmatch()); },
-       analysiswait},
-      {32926, "&Computer", "&Analyze Last Move Played", G, nullptr, false, nullptr,
+       nullptr},
+      {32926, "&Computer", "&Analyze Last Move Played", G, nullptr, false, [](Doc& d) { d.onanalyze(); },
        [](const Doc& d, Update& u) { u.enabled = d.kind() == 0 || (d.kind() == 5 && !d.istmatch()); },
-       analysiswait},
-      {33007, "&Computer", "Chat ...", G, nullptr, false, nullptr, nullptr, gamewait},
+       nullptr},
+      {33007, "&Computer", "Chat ...", G, nullptr, false,
+       [](Doc&) {
+         if (ServerHooks* server = serverhooks()) server->openlocalchat();
+       },
+       nullptr, nullptr},
 
       // Problems
       {32866, "&Problems", "Ne&xt Problem\tF8", P, "F8", false, [](Doc& d) { onset(d, &ProblemSet::nextproblem); }, problemkind, nullptr},

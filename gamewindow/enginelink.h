@@ -73,6 +73,22 @@ class EngineLink {
   // drops it.
   virtual void score(documentid, int /*handicap*/, int /*boardsize*/, int /*clicked*/, int /*rules*/,
                      bool /*final*/) {}
+  // One colour's points (0 Black, 1 White) with the dead stones.
+  virtual void points(documentid, int /*colour*/, int /*handicap*/, int /*boardsize*/, int /*rules*/) {}
+  // A finished game for the learning database.
+  virtual void fuslearn(documentid, std::unique_ptr<knowledge::learnrecord>) {}
+  // One value of the score graph (montecarlo 0) or the win-rate graph
+  // (1) for the position, with `redraw` handed back with it.
+  virtual void geteval(documentid, int /*montecarlo*/, bool /*redraw*/, int /*colour*/, int /*handicap*/,
+                       int /*rules*/, int /*komi*/) {}
+  // The analysis requests. Moves are packed moves, points engine points.
+  virtual void gstat(documentid, records::packedmove) {}
+  virtual void why(documentid, records::packedmove, bool /*tocomment*/, int /*colour*/) {}
+  virtual void hint(documentid, int /*colour*/, int /*handicap*/, int /*rules*/) {}
+  virtual void showmoves(documentid, int /*grouppoint*/, int /*secondpoint*/, int /*colour*/) {}
+  virtual void solve(documentid, int /*grouppoint*/, int /*colour*/) {}
+  virtual void bestseq(documentid, int /*point*/) {}
+  virtual void analyze(documentid, int /*rules*/, int /*handicap*/) {}
   // The game database import: one game to learn (the document becomes
   // the owner; gameadded answers it) and the save at the end. A link
   // without learning databases drops both and answers false.

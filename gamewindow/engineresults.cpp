@@ -139,9 +139,14 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
     case resultkind::score:
       showscore(static_cast<int>(message.number), message.block);
       return;
+    case resultkind::whitepoints:
+    case resultkind::blackpoints:
+      showpoints(message.block, message.kind == resultkind::whitepoints ? 1 : 0);
+      return;
+    case resultkind::eval:
+      graphvalue(static_cast<int>(message.number), message.flag != 0);
+      return;
     default:
-      // Territory, evaluation and game-import results belong to windows
-      // this document does not have.
       return;
   }
   updateviews();

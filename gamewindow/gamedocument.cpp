@@ -11,6 +11,7 @@
 #include "gamewindow/lowercase.h"
 #include "gamewindow/messages.h"
 #include "gamewindow/remotehooks.h"
+#include "gamewindow/scoregraph.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
 
@@ -56,6 +57,8 @@ GameDocument::GameDocument(EngineLink* engine, QObject* parent, documentid id)
 }
 
 GameDocument::~GameDocument() {
+  // A graph of a closed game has nothing left to show or to go to.
+  delete scoregraph_.data();
   // A server game's slot is emptied (and the server told); the modem
   // game's port closes with its document.
   if (kind_ == 5) {
@@ -259,6 +262,9 @@ void GameDocument::deletecontents() {
   josekianswer_ = {};
   scoresskipped_ = scorespending_ = 0;
   computermoved_ = false;
+  graphfeed_ = {};
+  solvemode_ = false;
+  problemmovesmode_ = 0;
   if (attached_) detachengine();
   forgetsequence();
   record_.reset();
@@ -476,6 +482,9 @@ void GameDocument::boardclick(int x, int y) {
     swapclick(m);
     return;
   }
+  // The analysis modes come before the editing steps, except an inserted
+  // move or a mark the user chose after them.
+  if ((!addmovemode_ || record_->atroot()) && markmode_ == 0 && analysisclick(x, y, m)) return;
   if (editingclick(x, y)) return;
 
   // A move the record already has is followed.
@@ -508,11 +517,7 @@ void GameDocument::boardclick(int x, int y) {
       closingsteps(false);
       return;
     }
-    if (attachengine()) {
-      record_->board.clearlabels();
-      record_->lettervariations();
-      groupstatusshown_ = false;
-    }
+    stoneclick(m);
     closingsteps(false);
     return;
   }
@@ -565,8 +570,10 @@ bool GameDocument::playusermove(packedmove m) {
   relaytomodem(m);
   // A continuation added to the library is a change to keep as well.
   if (kind_ == 0 || kind_ == 2 || kind_ == 4) modified_ = true;
+  const GameSettings& s = gamesettings();
   if (m.ispass() && record_->isgameover()) {
     appendstatus("Game over.  Calculating the score.\r\n");
+    askscore(true);
   } else if (kind_ == 3) {
     if (showjoseki_ && record_->colourtomove() != computercolour_ && attachengine()) {
       record_->board.clearlabels();
@@ -575,6 +582,12 @@ bool GameDocument::playusermove(packedmove m) {
   } else if (kind_ == 1 && attachengine()) {
     record_->board.clearlabels();
     if (record_->showchildren()) engine_->getsuggestions(id_, 8192, record_->colourtomove());
+  } else if (computercolour_ == 2 && kind_ == 0 && s.enablesugs && s.suggestions != 0 && attachengine()) {
+    record_->board.clearlabels();
+    record_->lettervariations();
+    engine_->getsuggestions(id_, s.suggestions, record_->colourtomove());
+  } else if (computercolour_ == 2 && territorymode_ && !scoringmode_ && attachengine()) {
+    askterritory();
   }
   clocks_.countmove(m.colour());
   return true;
@@ -730,6 +743,7 @@ void GameDocument::playpendingmove() {
       if (gameisover()) {
         appendstatus("Game over.  Calculating the score.\r\n");
         if (computercolour_ == 3) computercolour_ = 2;
+        askscore(true);
       }
     }
   } else if (m.ispoint()) {
@@ -748,12 +762,26 @@ void GameDocument::playpendingmove() {
       }
       shownode();
       relaytomodem(m);
+      const GameSettings& s = gamesettings();
+      if (showreasons_) {
+        clearstatus();
+        record_->board.clearlabels();
+        record_->lettervariations();
+        engine_->why(id_, record_->currentmove(), reasonstocomments_, m.colour());
+      } else if (computercolour_ != 3 && s.enablesugs && s.suggestions != 0 && attachengine()) {
+        record_->board.clearlabels();
+        record_->lettervariations();
+        engine_->getsuggestions(id_, s.suggestions, record_->colourtomove());
+      }
       clocks_.countmove(m.colour());
     }
   } else {
     const bool whiteresigns = record_->colourtomove() == records::WHITE;
     appendstatus(whiteresigns ? "White resigns.\r\n\r\n" : "Black resigns.\r\n\r\n");
-    if (!gameisover()) record_->setproperty("result", whiteresigns ? "B+R" : "W+R");
+    if (!gameisover()) {
+      record_->setproperty("result", whiteresigns ? "B+R" : "W+R");
+      gameend(gameoutcome::won, whiteresigns ? records::BLACK : records::WHITE);
+    }
     gameover_ = true;
     showmessage("I resign.  I can't win this game.");
   }
@@ -775,6 +803,7 @@ void GameDocument::playpendingmove() {
     }
   }
   updateviews();
+  if (!gameover_ && kind_ != 5 && !record_->isgameover() && territorymode_ && attachengine()) askterritory();
   if (kind_ == 2 && judge_) judge_->computermoved();
   if (!gameover_ && kind_ != 5) computerturn();
 }
@@ -787,6 +816,9 @@ void GameDocument::outoftime(int c) {
   const std::string text =
       c == 1 ? "White has run out of time.  The game is over." : "Black has run out of time.  The game is over.";
   appendstatus(text + "\r\n\r\n");
+  // The user wins when the computer's clock ran out.
+  const bool computer = computercolour_ == c || computercolour_ == 3;
+  gameend(computer && computercolour_ != 3 ? gameoutcome::won : gameoutcome::lost, 1 - c);
   gameover_ = true;
   showmessage(text);
   updateviews();

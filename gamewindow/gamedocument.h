@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -35,6 +36,7 @@
 #include "gamewindow/boardview.h"
 #include "gamewindow/clocks.h"
 #include "gamewindow/enginelink.h"
+#include "gamewindow/gameend.h"
 #include "gamewindow/gamesettings.h"
 #include "gamewindow/statuspanel.h"
 #include "records/gametree.h"
@@ -44,6 +46,8 @@ class jostree;
 }
 
 namespace gamewindow {
+
+class ScoreGraph;
 
 // The window around a document: its panes and views.
 class DocumentWindow {
@@ -65,6 +69,8 @@ class DocumentWindow {
   virtual bool isminimized() const { return false; }
   // The comment pane takes typing only while editing is on.
   virtual void setcommentwritable(bool) {}
+  // A line in the main window's status bar (a game's result).
+  virtual void setstatusbartext(const std::string&) {}
 };
 
 // Sound effects by number: 0 black stone, 1 white stone, 2 black captures,
@@ -385,7 +391,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool levelproblems() const { return levelproblems_; }
   bool answered() const { return answered_; }
   int problemnumber() const { return problemnumber_; }
-  bool scoregraphopen() const { return scoregraphopen_; }
+  bool scoregraphopen() const { return scoregraphopen_ || !scoregraph_.isNull(); }
   // The user's own server match is running (its kinds 1 and 3); the
   // server client answers it once it is wired in.
   bool istmatch() const { return istmatch_; }
@@ -442,9 +448,45 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // Whether the window may close: the user's running server game asks
   // "Are you sure you want to resign now?" first.
   bool mayclose();
-  // The score result of the engine (the owner and dead blocks, White's
-  // lead).
+
+  // ---- Game end and scoring (gameend.cpp) -------------------------------------------
+  // The game is over: it goes to the learning database and, in a game
+  // against the computer, a ranked game moves the user's rating.
+  // `winner`: the colour that won, 0 Black, 1 White, 2 a draw, 3 unknown.
+  void gameend(gameoutcome outcome, int winner);
+  // The engine's count: White's lead and the block of owners, dead flags
+  // and the final flag. A final count ends the game with its result.
   void showscore(int score, const std::vector<std::int32_t>& block);
+  // One colour's points from a block of owners and dead flags.
+  void showpoints(const std::vector<std::int32_t>& block, int colour);
+  // The Game menu's Resign: the user gives the game up.
+  void onresign();
+  int scorespending() const { return scorespending_; }
+  int scoresskipped() const { return scoresskipped_; }
+
+  // ---- Analysis commands (analysiscommands.cpp) -------------------------------------
+  // Asks for the count; `final` when two passes ended the game.
+  void askscore(bool final);
+  void onscore();
+  void onpoints(int colour);
+  void onterritory();
+  void onhint();
+  void onwhy();
+  void onmovereasons() { showreasons_ = !showreasons_; }
+  void onreasonstocomments() { reasonstocomments_ = !reasonstocomments_; }
+  void onmoveideas();
+  void onanalyze();
+  void onsolve();
+  void onproblemmoves();
+  // The score graph (mode 0) or the win-rate graph (mode 1).
+  void ongraph(int mode);
+  ScoreGraph* scoregraph() const;
+  // Evaluations asked for and not yet answered while a graph is fed.
+  int graphoutstanding() const { return graphfeed_.outstanding; }
+  bool graphfeeding() const { return graphfeed_.running; }
+  bool solvemode() const { return solvemode_; }
+  int problemmovesmode() const { return problemmovesmode_; }
+  bool groupstatusshown() const { return groupstatusshown_; }
 
  signals:
   // The record changed (a move, a new record); the window refreshes.
@@ -492,6 +534,18 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   void readtimes();
   // The territory refresh after a step when territory is shown.
   void refreshterritory();
+  // Both colours' points, asked with the record's rules.
+  void askterritory();
+  // The analysis steps of a board click (solve, problem moves, a click on
+  // a stone); true when the click was one of them.
+  bool analysisclick(int x, int y, records::packedmove m);
+  // A click on a stone: a new count with its group's status changed, the
+  // group's status, or the status hidden again.
+  void stoneclick(records::packedmove m);
+  // The graph's next steps while fewer than graphwindow evaluations wait.
+  void feedgraph();
+  void graphvalue(int value, bool redraw);
+  void stopgraphfeed();
   // The tutors' steps (tutors.cpp).
   bool tutorforward();
   bool playtutorpoint(int point);
@@ -561,6 +615,20 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   int problemnumber_ = 0;
   bool scoregraphopen_ = false;
   bool istmatch_ = false;
+  bool solvemode_ = false;
+  int problemmovesmode_ = 0;
+  // The graph window and the walk that feeds it: a few evaluations are
+  // kept waiting at a time, the next step sent as each comes back, so
+  // the engine's queue stays short on games of any length.
+  static constexpr int graphwindow = 4;
+  QPointer<ScoreGraph> scoregraph_;
+  struct GraphFeed {
+    bool running = false;
+    int mode = 0;
+    int count = 0;
+    int outstanding = 0;
+    std::uint64_t node = 0;  // where the walk last stood
+  } graphfeed_;
   int scorespending_ = 0;
   int scoresskipped_ = 0;
   bool modified_ = false;

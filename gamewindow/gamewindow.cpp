@@ -169,6 +169,7 @@ void storeprogramsettings() {
   }
   p.currentprofile().ranked = s.profileranked;
   p.currentprofile().setup = s.profilesetup;
+  p.currentprofile().rank = s.rating;
   platform::writesettings();
 }
 
@@ -390,6 +391,10 @@ void GameWindow::refreshpanel() { panel_->refresh(); }
 void GameWindow::updateviews(int hint) { view_->updateview(hint); }
 
 void GameWindow::settitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+void GameWindow::setstatusbartext(const std::string& text) {
+  if (auto* frame = qobject_cast<QMainWindow*>(window())) frame->statusBar()->showMessage(QString::fromStdString(text));
+}
 
 // ---- Templates -------------------------------------------------------------------
 

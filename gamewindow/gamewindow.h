@@ -96,6 +96,7 @@ class GameWindow : public QWidget, public DocumentWindow {
   void refreshpanel() override;
   void updateviews(int hint) override;
   void settitle(const std::string& title) override;
+  void setstatusbartext(const std::string& text) override;
   bool hasview() const override { return view_ != nullptr; }
   void rebuildboard() override;
   bool isminimized() const override;

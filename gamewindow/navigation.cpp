@@ -59,7 +59,7 @@ void GameDocument::backtostart() {
 void GameDocument::refreshterritory() {
   if (!record_ || kind_ == 3 || computercolour_ != 2 || !territorymode_ || scoringmode_) return;
   if (!attachengine()) return;
-  engine_->territory(id_, record_->handicap, record_->boardsize(), gamesettings().rules);
+  engine_->territory(id_, record_->handicap, record_->boardsize(), record_->rules);
 }
 
 void GameDocument::refreshaftermove() {

@@ -99,7 +99,7 @@ bool GameDocument::playservermove(packedmove m, int whiteseconds, int blacksecon
   if (atlast && territorymode_ && attachengine()) {
     clearstatus();
     if (m.ispass()) appendstatus("Pass\r\n");
-    engine_->territory(id_, record()->handicap, record()->boardsize(), gamesettings().rules);
+    engine_->territory(id_, record()->handicap, record()->boardsize(), record()->rules);
   }
   if (live) computerturn();
   return true;
@@ -125,7 +125,7 @@ void GameDocument::setserverhandicap(int count, int whiteseconds, int blacksecon
   }
   if (territorymode_ && attachengine()) {
     clearstatus();
-    engine_->territory(id_, record()->handicap, record()->boardsize(), gamesettings().rules);
+    engine_->territory(id_, record()->handicap, record()->boardsize(), record()->rules);
   }
   if (live) computerturn();
 }
@@ -158,7 +158,7 @@ bool GameDocument::playmodemmove(packedmove m) {
   if (territorymode_ && attachengine()) {
     clearstatus();
     if (m.ispass()) appendstatus("Pass\r\n");
-    engine_->territory(id_, record()->handicap, record()->boardsize(), gamesettings().rules);
+    engine_->territory(id_, record()->handicap, record()->boardsize(), record()->rules);
   }
   computerturn();
   return true;
@@ -214,67 +214,7 @@ void GameDocument::requestscore() {
   if (scorespending_ != 0) ++scoresskipped_;
   ++scorespending_;
   if (scorespending_ == scoresskipped_) --scoresskipped_;
-  engine_->score(id_, record()->handicap, record()->boardsize(), -1, gamesettings().rules, false);
-}
-
-void GameDocument::showscore(int s, const std::vector<std::int32_t>& block) {
-  if (scorespending_ > 0) --scorespending_;
-  if (scoresskipped_ > 0) {
-    --scoresskipped_;
-    return;
-  }
-  if (!record()) return;
-  const int n = record()->boardsize();
-  constexpr int points = 362;
-  auto deadat = [&](int x, int y) {
-    const std::size_t k = static_cast<std::size_t>(points + y * n + x);
-    return k < block.size() && block[k] != 0;
-  };
-  if (ownservergame() && serverscoring_ && computercolour_ != 2) {
-    // The computer scored for the user: one stone of each dead group goes
-    // to the server, which removes the groups one by one.
-    std::vector<int> marks(static_cast<std::size_t>(n * n), 0);
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) marks[static_cast<std::size_t>(y * n + x)] = deadat(x, y) ? 1 : 0;
-    record()->board.onepergroup(marks.data());
-    if (ServerHooks* server = serverhooks()) server->senddeadstones(marks, n);
-    return;
-  }
-  appendstatus("\r\nClick on a group to change its life/death status.\r\n");
-  const bool half = record()->komi % 50 != 0;
-  std::string line;
-  if (half) {
-    if (s == -1) line = board::formatmessage(board::getstring(29, 31), {});
-    else if (s == 0) line = board::formatmessage(board::getstring(29, 32), {});
-    else if (s < -1) line = board::formatmessage(board::getstring(29, 33), {static_cast<long long>(-1 - s)});
-    else line = board::formatmessage(board::getstring(29, 34), {static_cast<long long>(s)});
-  } else if (s < 0) {
-    line = board::formatmessage(board::getstring(29, 35), {static_cast<long long>(-s)});
-  } else if (s > 0) {
-    line = board::formatmessage(board::getstring(29, 36), {static_cast<long long>(s)});
-  } else {
-    line = board::getstring(29, record()->rules == records::RULESGOE ? 38 : 37);
-  }
-  appendstatus("\r\n" + line);
-  if (record()->rules == records::RULESCHINESE && record()->handicap > 1) {
-    appendstatus("\r\n(Including " + std::to_string(record()->handicap) + " points handicap).");
-  }
-  if (record()->komi != 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, "\r\n(Including %.1f points komi).", record()->komi / 50.0);
-    appendstatus(text);
-  }
-  appendstatus("\r\n\r\n");
-  bool anydead = false;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x)
-      if (deadat(x, y)) {
-        record()->board.label(x, y)[0] =
-            static_cast<char>(static_cast<unsigned char>(record()->board.label(x, y)[0]) | records::HIGHLIGHTBIT);
-        anydead = true;
-      }
-  if (anydead) appendstatus(board::getstring(29, 11) + "\r\n");
-  updateviews();
+  engine_->score(id_, record()->handicap, record()->boardsize(), -1, record()->rules, false);
 }
 
 void GameDocument::appendcomment(const std::string& text) {
@@ -308,7 +248,11 @@ void GameDocument::onkibitz() {
 
 bool GameDocument::mayclose() {
   if (!ownservergame() || gameisover()) return true;
-  return askquestion("Are you sure you want to resign now?");
+  if (askquestion("Are you sure you want to resign now?")) return true;
+  // Not resigning: the game may be adjourned instead; the window stays
+  // either way and the server ends the game when it is adjourned.
+  if (askquestion("Request an adjournment instead?")) onmatchcommand("adjourn");
+  return false;
 }
 
 }  // namespace gamewindow

@@ -166,6 +166,62 @@ void ServiceEngineLink::score(documentid document, int handicap, int boardsize, 
   }
 }
 
+void ServiceEngineLink::points(documentid document, int colour, int handicap, int boardsize, int rules) {
+  engineservice::service* service = provider_();
+  if (!service) return;
+  if (colour == 1) {
+    service->Whitepoints(document, handicap, boardsize, rules);
+  } else {
+    service->Blackpoints(document, handicap, boardsize, rules);
+  }
+}
+
+void ServiceEngineLink::fuslearn(documentid document, std::unique_ptr<knowledge::learnrecord> game) {
+  if (engineservice::service* service = provider_()) service->Fuslearn(document, std::move(game));
+}
+
+void ServiceEngineLink::geteval(documentid document, int montecarlo, bool redraw, int colour, int handicap,
+                                int rules, int komi) {
+  if (engineservice::service* service = provider_()) {
+    service->Geteval(document, montecarlo, redraw ? 1 : 0, colour, handicap, rules, komi);
+  }
+}
+
+void ServiceEngineLink::gstat(documentid document, records::packedmove move) {
+  if (engineservice::service* service = provider_()) service->Gstat(document, move.value);
+}
+
+void ServiceEngineLink::why(documentid document, records::packedmove move, bool tocomment, int colour) {
+  if (engineservice::service* service = provider_()) service->Why(document, move.value, tocomment ? 1 : 0, colour);
+}
+
+void ServiceEngineLink::hint(documentid document, int colour, int handicap, int rules) {
+  if (engineservice::service* service = provider_()) service->Getcomphint(document, colour, handicap, rules);
+}
+
+void ServiceEngineLink::showmoves(documentid document, int group, int second, int colour) {
+  if (engineservice::service* service = provider_()) {
+    service->Showmoves(document, static_cast<std::uint16_t>(std::clamp(group, 0, 362)),
+                       static_cast<std::uint16_t>(std::clamp(second, 0, 362)), colour);
+  }
+}
+
+void ServiceEngineLink::solve(documentid document, int group, int colour) {
+  if (engineservice::service* service = provider_()) {
+    service->Solve(document, static_cast<std::uint16_t>(std::clamp(group, 0, 362)), colour);
+  }
+}
+
+void ServiceEngineLink::bestseq(documentid document, int point) {
+  if (engineservice::service* service = provider_()) {
+    service->Bestseq(document, static_cast<std::uint16_t>(std::clamp(point, 0, 362)));
+  }
+}
+
+void ServiceEngineLink::analyze(documentid document, int rules, int handicap) {
+  if (engineservice::service* service = provider_()) service->Analyze(document, rules, handicap);
+}
+
 void ServiceEngineLink::queuemove(records::packedmove move, int rules) {
   if (engineservice::service* service = provider_()) service->queuemove(move.value, rules);
 }

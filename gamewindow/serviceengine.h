@@ -75,6 +75,17 @@ class ServiceEngineLink : public EngineLink, public records::enginesink {
   void getsuggestions(documentid document, int flags, int colour) override;
   void territory(documentid document, int handicap, int boardsize, int rules) override;
   void score(documentid document, int handicap, int boardsize, int clicked, int rules, bool final) override;
+  void points(documentid document, int colour, int handicap, int boardsize, int rules) override;
+  void fuslearn(documentid document, std::unique_ptr<knowledge::learnrecord> game) override;
+  void geteval(documentid document, int montecarlo, bool redraw, int colour, int handicap, int rules,
+               int komi) override;
+  void gstat(documentid document, records::packedmove move) override;
+  void why(documentid document, records::packedmove move, bool tocomment, int colour) override;
+  void hint(documentid document, int colour, int handicap, int rules) override;
+  void showmoves(documentid document, int group, int second, int colour) override;
+  void solve(documentid document, int group, int colour) override;
+  void bestseq(documentid document, int point) override;
+  void analyze(documentid document, int rules, int handicap) override;
   bool learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) override;
   void savegamedb() override;
   bool idle() const override;

@@ -5,55 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "remote/lineparts.h"
+
 namespace remote {
+
+using namespace lineparts;
 
 namespace {
 
 constexpr const char* waitnames[] = {"none",      "prompt", "toggle",   "tell",    "stats",
                                      "any",       "unobserve", "who",   "match",   "tmatch",
                                      "goematch",  "tgmatch", "pmatch"};
-
-bool beginswith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
-bool holds(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
-bool isdigit(char c) { return c >= '0' && c <= '9'; }
-
-// The next word of `text` from `pos` with the given separators; empty when none.
-std::string_view nextword(std::string_view text, std::size_t& pos, std::string_view separators) {
-  while (pos < text.size() && separators.find(text[pos]) != std::string_view::npos) ++pos;
-  const std::size_t start = pos;
-  while (pos < text.size() && separators.find(text[pos]) == std::string_view::npos) ++pos;
-  return text.substr(start, pos - start);
-}
-
-std::string_view dropleadingblanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
-}
-
-// The leading number of a text, or `fallback` when it does not begin with a digit.
-int leadingnumber(std::string_view text, int fallback) {
-  if (text.empty() || !isdigit(text.front())) return fallback;
-  long value = 0;
-  for (char c : text) {
-    if (!isdigit(c)) break;
-    value = std::min(value * 10 + (c - '0'), 1000000000L);
-  }
-  return static_cast<int>(value);
-}
-
-// The value of a statistics label: after the label and one more
-// character, leading blanks removed; empty on a short line.
-std::string labelvalue(std::string_view text, std::string_view label) {
-  const std::size_t skip = label.size() + 1;
-  if (text.size() <= skip) return {};
-  return std::string(dropleadingblanks(text.substr(skip)));
-}
 
 std::string printed(const char* format, const std::string& value) {
   std::string out(format);
@@ -145,6 +107,9 @@ void srvclient::resetsession() {
   errorshown = false;
   clientmode = false;
   matchkind = 0;
+  kibitztext.clear();
+  wholist.pickopponent = false;
+  ++session_;
 }
 
 void srvclient::emptyqueue() {
@@ -265,6 +230,7 @@ void srvclient::disconnectserver() {
 
 void srvclient::closeserverwindows() {
   if (connected) disconnectserver();
+  destroyallchats();
   ui_.destroyconsoles();
   messages_.clear();
 }
@@ -714,7 +680,7 @@ bool srvclient::statsline(std::string_view text) {
   for (std::string_view label : labels) labelled = labelled || beginswith(text, label);
   if (!labelled) return false;
   if (beginswith(text, "Rating:") && loadstate != 0 && restoreratingline(text)) return true;
-  if (matchpending == 1 || requeststate == 1) {
+  if (matchpending == 1 || requeststate == 1 || requeststate == 2) {
     opponentstatsline(text);
     return true;
   }
@@ -859,7 +825,12 @@ void srvclient::typedchallenge(std::string_view typed, std::string_view first) {
   if (nextword(copy, pos, separators).empty()) return;  // the colour
   const std::string_view size = nextword(copy, pos, separators);
   if (size.empty()) return;
-  gameslots[0].boardsize = leadingnumber(size, 19);
+  const int boardsize = leadingnumber(size, 19);
+  if (boardsize < 7 || boardsize > 19) {
+    box("Board sizes from 7 to 19 only.");
+    return;
+  }
+  gameslots[0].boardsize = boardsize;
   if (nextword(copy, pos, separators).empty()) return;  // the minutes
   const std::string_view byo = nextword(copy, pos, separators);
   if (byo.empty()) return;
@@ -898,31 +869,6 @@ void srvclient::showgames() {
 }
 
 // ---------------------------------------------------------------- slots
-
-void srvclient::endgameslot(int slot) {
-  if (slot < 0 || slot >= slotcount) return;
-  gameslots[slot].active = 0;
-}
-
-void srvclient::stopobserve(int slot) {
-  if (slot < 0 || slot >= slotcount) return;
-  games_.closeclientgame(slot);
-  gameslots[slot].active = 0;
-}
-
-// The match, observation, kibitz, conversation and list handlers are
-// filled by the play-and-watch part of the client; until then the lines
-// they take are dropped here.
-bool srvclient::startobserve(std::string_view) { return true; }
-void srvclient::observereply(int, std::string_view) {}
-void srvclient::gameline(std::string_view) {}
-void srvclient::kibitzline(std::string_view) {}
-void srvclient::gamelistline(std::string_view) {}
-void srvclient::addwholine(std::string_view) {}
-void srvclient::addstoredline(std::string_view) {}
-void srvclient::incomingchat(std::string_view, std::string_view) {}
-void srvclient::openchat(std::string_view, std::string_view) {}
-void srvclient::openkibitz(int) {}
 
 // ---------------------------------------------------------------- the user's match
 
@@ -966,19 +912,5 @@ void srvclient::sendnextdeadstone() {
   }
   if (scoringstate == 1) sendenqueue("done\r\n", false, waitprompt);
 }
-void srvclient::automatchoffer(std::string_view) {}
-void srvclient::adjournrequest(std::string_view) {}
-void srvclient::opponentadjourns(std::string_view) {}
-void srvclient::markremoved(std::string_view) {}
-bool srvclient::restoreratingline(std::string_view) { return false; }
-void srvclient::opponentstatsline(std::string_view) {}
-void srvclient::owngameends(std::string_view) {}
-void srvclient::observedgameends(std::string_view) {}
-void srvclient::owngameline(std::string_view) {}
-void srvclient::matchrequestline(std::string_view) {}
-void srvclient::scoringrestarts(std::string_view) {}
-void srvclient::decidematchrequest() {}
-void srvclient::sortgamelist() {}
-void srvclient::loadcomplete() {}
 
 }  // namespace remote

@@ -17,12 +17,16 @@
 #pragma once
 
 #include "records/packedmove.h"
+#include "remote/conversation.h"
+#include "remote/serverlists.h"
 #include "remote/transport.h"
 
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +83,26 @@ struct statsrecord {
 
 enum class consolekind { console, debug };
 
+// The user's challenge as the Request a match dialog leaves it.
+struct matchchoice {
+  std::string opponent;
+  int kind = 0;       // 0 match, 1 tmatch, 2 goematch, 3 tgmatch, 4 pmatch
+  char colour = 'b';  // 'b' or 'w'
+  int size = 19;
+  int minutes = 5;
+  int byominutes = 10;
+  int handicap = 0;
+};
+
+// An incoming request as the Match Requested dialog shows it.
+struct matchoffer {
+  std::string colour, name, type, address, wins, losses, rating, info;
+  int minutes = 0, byominutes = 0, size = 19, handicap = 0;
+};
+
+// The lists the client feeds, for the windows that show them.
+enum class listkind { who, games, stored };
+
 // What the user sees of the client.
 class clientui {
  public:
@@ -109,6 +133,33 @@ class clientui {
   virtual void showstatistics(const statsrecord& /*record*/) {}
   // "who", or "who FROM-TO" with the who filter's strengths.
   virtual std::string whocommand() { return "who"; }
+  // "Only show people available for matches".
+  virtual bool whoavailable() { return false; }
+  // The rows of a list changed (or a list was emptied).
+  virtual void listchanged(listkind /*which*/) {}
+  // Runs the who filter; true when confirmed.
+  virtual bool whofilter() { return true; }
+
+  // Runs the Request a match dialog on `choice`; false when cancelled.
+  virtual bool askmatch(matchchoice& /*choice*/) { return false; }
+  // Shows the Match Requested dialog; `answer` gets Accept (with the
+  // handicap as left) or Decline, now or later. Without windows: Decline.
+  virtual void matchrequested(const matchoffer& offer, std::function<void(bool, int)> answer) {
+    answer(false, offer.handicap);
+  }
+  // Shows the adjournment request; `answer` gets Adjourn (true) or Decline.
+  virtual void adjournasked(const std::string& /*text*/, std::function<void(bool)> answer) {
+    answer(false);
+  }
+  // Plays a sound effect when its setting is on (7: a match request).
+  virtual void playsound(int /*sound*/) {}
+  // Minimises the consoles, lists and own statistics as a game opens.
+  virtual void minimisewindows() {}
+
+  // A new conversation window, or null when none can be made. The client
+  // destroys it with `destroychat`; the window never deletes itself.
+  virtual chatview* makechat() { return nullptr; }
+  virtual void destroychat(chatview* /*window*/) {}
 };
 
 // The game windows of the server's games, by slot (0 the user's own game,
@@ -133,6 +184,16 @@ class slotcallbacks {
   // stones after it; `live` false while a stored game is replayed.
   virtual void clientmove(int slot, records::packedmove move, int whiteseconds, int blackseconds,
                           int whitestones, int blackstones, bool live) = 0;
+  // The user's own game: the colour the server gives him (0 black, 1
+  // white) and whether the computer plays it for him.
+  virtual void clientcolour(int /*slot*/, int /*colour*/, bool /*computerplays*/) {}
+  // Whether the slot has a game window.
+  virtual bool hasclientgame(int /*slot*/) const { return true; }
+  // The slot's game ended: the window keeps the finished game and no
+  // longer belongs to the slot.
+  virtual void clientgameover(int /*slot*/) {}
+  // The server removed the group at the point of the user's game (scoring).
+  virtual void clientmarkdead(records::packedmove /*point*/) {}
 };
 
 // Callbacks that do nothing: the program's until game windows take server
@@ -161,10 +222,12 @@ struct gameslot {
   char gametype = 0;
   int lastmove = -1;
   std::string whitename, blackname;
+  chatview* kibitzwindow = nullptr;
 };
 
 inline constexpr int slotcount = 50;
 inline constexpr int queuesize = 50;
+inline constexpr int chatcount = 30;
 // The longest unfinished line kept between reads; the excess is dropped.
 inline constexpr std::size_t maxunfinishedline = 32 * 1024;
 
@@ -260,26 +323,53 @@ class srvclient : private transportsink {
   bool socketopen() const { return socketopen_; }
   void consoleprint(std::string_view text) { print(text); }
 
-  // Handlers of the match, observation, kibitz, conversation and list
-  // windows, and the end of the user's game: entry points for the parser.
+  // Observing and the game slots.
   bool startobserve(std::string_view number);
   void stopobserve(int slot);
   void endgameslot(int slot);
+  void observegame(std::string_view number);
   void observereply(int code, std::string_view text);
+  void opengamewindow(int slot);
+  void passservermove(int slot, records::packedmove move, bool live);
+  void readgametimes(std::string_view text);
   void gameline(std::string_view text);
+  void observedgameends(std::string_view text);
+
+  // Conversations and kibitz.
   void kibitzline(std::string_view text);
+  void incomingchat(std::string_view name, std::string_view message);
+  // Opens (or restores) the conversation with `name`; a non-empty text is
+  // sent through it. Null when no window could be had.
+  chatview* openchat(std::string_view name, std::string_view text = {});
+  void openkibitz(int slot);
+  void sendchat(const std::string& text, chatview* window);
+  void forgetchat(chatview* window);
+  void setchattitle(chatview* window, const std::string& title);
+  std::array<std::string, chatcount> chatnames;
+  std::array<chatview*, chatcount> chatwindows{};
+
+  // The lists.
   void gamelistline(std::string_view text);
   void addwholine(std::string_view text);
   void addstoredline(std::string_view text);
-  void incomingchat(std::string_view name, std::string_view message);
-  void openchat(std::string_view name, std::string_view text);
-  void openkibitz(int slot);
+  void sortgamelist();
+  // Who list and game list buttons.
+  void refreshwho();
+  void newwho();
+  void refreshgames();
+  // The stored-games window's Restore: "load WHITE-BLACK".
+  void queueload(std::string_view command);
+  wholistrows wholist;
+  gamelistrows gamelist;
+  storedlistrows storedlist;
 
-  // The user's match: a move (kind none resigns), and the dead stones the
-  // computer found when it scores for the user (one flag per point,
-  // index y * size + x), sent one at a time, each after the server
-  // confirmed the last, then "done".
+  // The user's match.
+  void requestmatch(const std::string& name);
+  void quickmatch(const std::string& name);
   void sendservermove(records::packedmove move);
+  // The dead stones the computer found when it scores for the user (one
+  // flag per point, index y * size + x), sent one at a time, each after
+  // the server confirmed the last, then "done".
   void senddeadstones(const std::vector<int>& marks, int size);
   void sendnextdeadstone();
   // Seconds on a steady clock, for the time a move took.
@@ -291,13 +381,17 @@ class srvclient : private transportsink {
   bool restoreratingline(std::string_view text);
   void opponentstatsline(std::string_view text);
   void owngameends(std::string_view text);
-  void observedgameends(std::string_view text);
   void owngameline(std::string_view text);
   void matchrequestline(std::string_view text);
   void scoringrestarts(std::string_view text);
   void decidematchrequest();
-  void sortgamelist();
   void loadcomplete();
+  // "who 4k-4k": the search for the next opponent, one rank stronger; empty
+  // while the user's rank is unknown.
+  static std::string searchcommand(int rankindex);
+
+  // Random numbers (a chat window to replace, an opponent to pick).
+  std::function<int()> randomdraw;
 
  private:
   void onconnect(neterror error, int code) override;
@@ -319,6 +413,16 @@ class srvclient : private transportsink {
   void showcompletestats();
   void conversationline(std::string_view text);
   void typedchallenge(std::string_view line, std::string_view word);
+  void startowngame(std::string_view text, int number);
+  void restoreheader(std::string_view text, int number);
+  void readgamenames(int slot, std::string_view text);
+  void handicapline(int slot, std::string_view text, bool live);
+  void restoregameline(std::string_view text);
+  void declinerequest();
+  void acceptrequest(int handicap, int hisindex);
+  void answeradjourn(bool adjourn);
+  chatview* newchat(std::size_t entry, std::string_view name);
+  void destroyallchats();
 
   transport& link_;
   clientui& ui_;
@@ -329,6 +433,10 @@ class srvclient : private transportsink {
   std::deque<std::string> messages_;
   bool flushing_ = false;
   int deadsize_ = 19;
+  std::mt19937 random_{std::random_device{}()};
+  // Bumped at every new connection, so an answer a dialog gives for an
+  // old session is dropped.
+  int session_ = 0;
 };
 
 }  // namespace remote

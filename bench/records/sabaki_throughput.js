@@ -30,8 +30,10 @@ function read(b) {
 // One untimed pass to warm the JIT up.
 let refused = 0;
 for (const b of files) refused += read(b);
-const start = process.hrtime.bigint();
+// Processor time (user and system) of this process, as recordcheck counts it.
+const start = process.cpuUsage();
 for (let k = 0; k < repeat; k++) for (const b of files) read(b);
-const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+const used = process.cpuUsage(start);
+const seconds = (used.user + used.system) / 1e6;
 console.log(`read ${files.length} files, ${bytes} bytes, ${repeat} times in ${seconds.toFixed(3)} s: ` +
             `${(bytes * repeat / 1e6 / seconds).toFixed(1)} MB/s (${refused} files refused)`);

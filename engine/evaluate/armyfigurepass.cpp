@@ -2,18 +2,21 @@
 // built anew from the position on every pass, in the order the
 // classification reads them (eye space and sure eyes of every army first,
 // because the potentials of one army read the eye records of its
-// neighbours; then the potentials; then the string influence and the run
-// figures, which read the influence).
+// neighbours; then the potentials, the vital-point look-ahead and the life
+// evaluation; then the string influence and the run figures, which read
+// the influence).
 //
 // The snapshot part names armies by the lowest point of their stones, eye
 // records by their first point and links by the lowest stone points of
 // their two groups, so that it compares positions reached in different
 // ways, where the numbers differ.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/board/board.h"
 #include "engine/evaluate/armyfigures.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
 
 namespace evaluate {
@@ -58,9 +61,13 @@ void gatherarmyfigures() {
     linkpotential(a);
     edgeextensions(a);
     libertypotential(a);
-    // LIFE EVALUATION CALL POINT: the vital-point look-ahead and the life
-    // evaluation of army a come here, storing their results as the
-    // classification does, once they are built.
+    vitalpotentials(a);
+    // The life evaluation, stored as the classification stores it.
+    liferesults life;
+    const int best = evaluatelife(a, life);
+    storeliferesults(a, best, life);
+    lifepotential[a] = bestmaketotal[a] + restvalue[a] + aftervalue[a];
+    eyecount[a] += eyespace[a] == eyecount[a] ? restvalue[a] : aftervalue[a];
   }
   radiatestrings(ENDLIST);
   for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
@@ -106,11 +113,11 @@ int64_t linkkey(int l) {
 }  // namespace
 
 void snapshotarmyfigures(TableSnapshot& s) {
-  std::vector<std::vector<int64_t>> eyes, runs;
+  std::vector<std::vector<int64_t>> eyes, lives, runs;
   for (int a = 0; a < NOARMY; ++a) {
     if (armygroups[a] == ENDLIST) continue;
     const int64_t key = armykey(a);
-    std::vector<int64_t> e{key, eyespace[a], eyespacenow[a], eyeholdsum[a], eyecount[a]};
+    std::vector<int64_t> e{key, eyespace[a], eyespacenow[a], eyeholdsum[a]};
     std::vector<int64_t> records;
     for (uint16_t n = armyeyes[a]; n != ENDLIST; n = listnext[n]) records.push_back(recordkey(listvalue[n]));
     std::sort(records.begin(), records.end());
@@ -118,7 +125,14 @@ void snapshotarmyfigures(TableSnapshot& s) {
     e.push_back(-1);
     TableSnapshot::addlist(e, armyvitals[a]);
     e.push_back(-1);
-    std::vector<std::vector<int64_t>> potentials;
+    // The life figures rest on the readings of the vital-point look-ahead:
+    // the sure value it adds to, the values of the kind 1 records, the
+    // life evaluation's results.
+    std::vector<int64_t> life{key,           eyecount[a],      makevalue[a],    secondvalue[a], aftervalue[a],
+                              restvalue[a],  capturevalue[a],  kovalue[a],      linkedvalue[a], partnereyes[a],
+                              eyemovecount[a], bestmaketotal[a], lifepotential[a], bestmakemove[a], secondmove[a],
+                              killmove[a],   secondkill[a],    aftermove[a]};
+    std::vector<std::vector<int64_t>> potentials, vital;
     for (uint16_t n = armypotentials[a]; n != ENDLIST; n = listnext[n]) {
       const int r = listvalue[n];
       if (r <= 0 || r >= POTRECORDS) {
@@ -126,14 +140,22 @@ void snapshotarmyfigures(TableSnapshot& s) {
         continue;
       }
       const int kind = potkind[r];
-      const int64_t subject = kind == POTLINK                                              ? linkkey(potwhat[r])
+      const int64_t subject = kind == POTLINK                                                  ? linkkey(potwhat[r])
                               : kind == POTCAPTURE || kind == POTATTACK || kind == POTCAPTURED ? armykey(potwhat[r])
-                                                                                           : potwhat[r];
-      potentials.push_back({kind, subject, potfirst[r], potsecond[r]});
+                                                                                               : potwhat[r];
+      if (kind == POTVITAL) {
+        potentials.push_back({kind, subject & 0x3FFF});
+        vital.push_back({subject, potfirst[r], potsecond[r]});
+      } else {
+        potentials.push_back({kind, subject, potfirst[r], potsecond[r]});
+      }
     }
     std::sort(potentials.begin(), potentials.end());
     for (const auto& p : potentials) e.insert(e.end(), p.begin(), p.end());
     eyes.push_back(std::move(e));
+    std::sort(vital.begin(), vital.end());
+    for (const auto& v : vital) life.insert(life.end(), v.begin(), v.end());
+    lives.push_back(std::move(life));
     std::vector<int64_t> r{key, runvalue[a], linkrun[a], weakcount[a]};
     for (const uint16_t list : armyrunpoints[a]) {
       TableSnapshot::addlist(r, list);
@@ -141,20 +163,16 @@ void snapshotarmyfigures(TableSnapshot& s) {
     }
     runs.push_back(std::move(r));
   }
-  std::sort(eyes.begin(), eyes.end());
-  std::sort(runs.begin(), runs.end());
-  std::vector<int64_t> flat;
-  for (const auto& e : eyes) {
-    flat.insert(flat.end(), e.begin(), e.end());
-    flat.push_back(-2);
+  for (auto [name, rows] : {std::pair{"armyeyefigures", &eyes}, std::pair{"armylifefigures", &lives},
+                            std::pair{"armyrunfigures", &runs}}) {
+    std::sort(rows->begin(), rows->end());
+    std::vector<int64_t> flat;
+    for (const auto& row : *rows) {
+      flat.insert(flat.end(), row.begin(), row.end());
+      flat.push_back(-2);
+    }
+    s.add(name, std::move(flat));
   }
-  s.add("armyeyefigures", std::move(flat));
-  flat.clear();
-  for (const auto& r : runs) {
-    flat.insert(flat.end(), r.begin(), r.end());
-    flat.push_back(-2);
-  }
-  s.add("armyrunfigures", std::move(flat));
 }
 
 }  // namespace evaluate

@@ -121,8 +121,9 @@ void libertypotential(int a);
 // ---- the figure pass (armyfigurepass.cpp) ----
 // Rebuilds every army's figures for this pass: the lists are cleared and
 // built again, the eye space and sure eyes of every army, the eye
-// potentials of the armies that are not settled by their eye space, the
-// string influence, the run values, the weak neighbours and the link runs.
+// potentials and the life evaluation of the armies that are not settled by
+// their eye space, the string influence, the run values, the weak
+// neighbours and the link runs.
 // Status codes are not touched. The army stage calls it on every pass.
 void gatherarmyfigures();
 // The army figures' part of every table snapshot (registered by the new

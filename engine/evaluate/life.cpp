@@ -25,11 +25,6 @@ const int potentialbonus[41] = {0, 0, 0, 0, 0, 4, 4, 0, 0, 0, 4, 4, 4, 4, 4, 4, 
 
 namespace {
 
-// The eyes the room behind liberties is worth, by its summed potential.
-const int roomeyevalue[41] = {0,  2,  2,  4,  8,  8,  12, 16, 16, 16, 20, 20, 20, 20,
-                              20, 20, 24, 24, 24, 26, 26, 26, 26, 26, 26, 26, 26, 26,
-                              26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
-
 // Only the first records of an army are weighed: bounds the work per army.
 constexpr int LIFERECORDS = 100;
 constexpr int CAP = 96;
@@ -448,7 +443,7 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
       }
     }
     v += w.visited.sumfirst();
-    if (k != 0) v += tableat(roomeyevalue, k);
+    if (k != 0) v += tableat(libertyeyevalue, k);
     v -= bestkill.d;
     if (v > out.aftervalue || (v == out.aftervalue && m > out.aftermove)) {
       out.aftervalue = v;
@@ -482,7 +477,7 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
       case POTEDGE:
       case POTLIBERTY:
         k += first;
-        worth = tableat(roomeyevalue, first);
+        worth = tableat(libertyeyevalue, first);
         break;
       case POTCAPTURE:
       case POTCAPTURED:
@@ -496,7 +491,7 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
   }
   out.restvalue = out.aftervalue == 0
                       ? 0
-                      : tableat(potentialbonus, k) + tableat(roomeyevalue, k) + s + w.visited.sumfirst();
+                      : tableat(potentialbonus, k) + tableat(libertyeyevalue, k) + s + w.visited.sumfirst();
 
   for (int i = 0; i < w.count; ++i) {
     freelist(w.make[i]);
@@ -534,16 +529,6 @@ void storeliferesults(int a, int value, const liferesults& r) {
   partnereyes[a] = r.partnereyes;
   eyemovecount[a] = r.eyemovecount;
   bestmaketotal[a] = r.bestmaketotal;
-}
-
-void lifefigures(int a) {
-  if (!isarmy(a)) return;
-  vitalpotentials(a);
-  liferesults r;
-  const int value = evaluatelife(a, r);
-  storeliferesults(a, value, r);
-  lifepotential[a] = r.bestmaketotal + r.restvalue + r.aftervalue;
-  eyecount[a] += eyespace[a] == eyecount[a] ? r.restvalue : r.aftervalue;
 }
 
 int lifetotal(int a) {

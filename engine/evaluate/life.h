@@ -60,12 +60,6 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
 
 // Stores the results in the army's tables as the classification does.
 void storeliferesults(int a, int value, const liferesults& r);
-// The life figures of army a for this pass, once its other eye potentials
-// are made: the vital point look-ahead adds its records, the life
-// evaluation's results are stored, lifepotential becomes bestmaketotal +
-// restvalue + aftervalue, and eyecount grows by restvalue when all the eye
-// space is sure, else by aftervalue.
-void lifefigures(int a);
 
 // ---- vital point look-ahead (vitallookahead.cpp) ----
 // Reading limits of the look-ahead by playlevel.

@@ -96,6 +96,28 @@ uint16_t mergeworst(uint16_t& list) { return fold(list, foldway::worst); }
 uint16_t mergebest(uint16_t& list) { return fold(list, foldway::best); }
 uint16_t mergechance(uint16_t& list) { return fold(list, foldway::chance); }
 
+void addfightmove(uint16_t& list, int point, int failure) {
+  const uint16_t v = makefightmove(point, failure);
+  uint16_t* link = &list;
+  while (*link != ENDLIST && listvalue[*link] <= v) link = &listnext[*link];
+  const uint16_t node = takenode();
+  if (node == ENDLIST) return;
+  listvalue[node] = v;
+  listnext[node] = *link;
+  *link = node;
+}
+
+void movefightmoves(uint16_t& from, uint16_t& list) {
+  while (from != ENDLIST) {
+    const uint16_t node = from;
+    from = listnext[node];
+    uint16_t* link = &list;
+    while (*link != ENDLIST && listvalue[*link] <= listvalue[node]) link = &listnext[*link];
+    listnext[node] = *link;
+    *link = node;
+  }
+}
+
 int killfailure(int total, int v, int k) {
   int f = chanceat(total - v) + k;
   f = std::min(f, 50 - v / 4);

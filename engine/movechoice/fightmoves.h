@@ -47,6 +47,13 @@ uint16_t mergeworst(uint16_t& list);
 uint16_t mergebest(uint16_t& list);
 uint16_t mergechance(uint16_t& list);
 
+// Adds a move to a fight move list in its sorted place, after any equal
+// entry (repeated points stay until a fold); a full pool drops it.
+void addfightmove(uint16_t& list, int point, int failure);
+// Moves every entry of from into list in sorted place, repeats kept;
+// from is left empty.
+void movefightmoves(uint16_t& from, uint16_t& list);
+
 // Failure of a spoiling move against an army of kill total `total` that
 // spoils eye value v; k grows for later moves of one source.
 int killfailure(int total, int v, int k);

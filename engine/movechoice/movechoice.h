@@ -18,9 +18,20 @@
 //   reasons.h/.cpp     the move reason store (addmovereason, clearreasons)
 //   strategy.h/.cpp    the strategy settings (setstrategy)
 //   score.h/.cpp       scoreposition and the count (countscore)
-//   services.h/.cpp    services to the evaluation and the pattern code, some
-//                      still in their least form
+//   services.h/.cpp    services to the evaluation and the pattern code
+//   armyfights.h/.cpp  fights between armies: fight values, the values of
+//                      saving and killing an army, weak neighbours
+//   fightproposals.cpp the army-fight proposer and the saving moves against
+//                      weak neighbours
+//   racefights.h/.cpp  fight moves between armies (fightmoves, killsem)
+//   killlife.h/.cpp    kill and life move lists, the search's verdicts
+//   fightreport.h/.cpp the fight move report of the Showmoves request
 //   pointnames.h/.cpp  the names of points in texts and GTP moves
+//   candidates.h       the candidate proposers, their two drivers and the
+//                      re-check of reasons (candidates.cpp, sidemoves.cpp,
+//                      armymoves.cpp, localmoves.cpp, openingmoves.cpp,
+//                      answermoves.cpp, reasoncheck.cpp; candidatework.h
+//                      and fightcalls.cpp inside the folder)
 //
 // Names that other descriptions of the engine use for tables here:
 //   pointreasons       reasonheads (reasons.h)

@@ -19,7 +19,6 @@ using namespace board;
 
 namespace {
 
-constexpr int racelibweight[14] = {12, 12, 10, 8, 4, 3, 2, 2, 2, 2, 1, 1, 1, 1};
 constexpr int racelibweight2[14] = {6, 6, 5, 4, 3, 2, 1, 1, 1, 1, 0, 0, 0, 0};
 constexpr int raceeyeweight[7] = {0, 0, 0, 0, 1, 3, 6};
 

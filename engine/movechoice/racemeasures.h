@@ -16,6 +16,9 @@ namespace movechoice {
 inline constexpr int RACEWIN = 0, RACELIKELYWIN = 1, RACECLOSE = 2, RACELIKELYLOSS = 3, RACELOSS = 4,
                      RACECAPTURES = 5, RACENONE = 6, RACESEKI = 7;
 
+// How much a liberty of each class 0..13 counts in a race.
+inline constexpr int racelibweight[14] = {12, 12, 10, 8, 4, 3, 2, 2, 2, 2, 1, 1, 1, 1};
+
 // A liberty count of 128 or more means "unlimited".
 inline constexpr int UNLIMITED = 128;
 

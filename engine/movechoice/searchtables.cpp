@@ -1,4 +1,5 @@
 #include "engine/board/listpool.h"
+#include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/movechoice.h"
 
 namespace movechoice {
@@ -15,6 +16,7 @@ void newgametables() {
   newreasontables();
   newstrategytables();
   newscoretables();
+  newlookaheadtables();
 }
 
 }  // namespace movechoice

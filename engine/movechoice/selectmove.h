@@ -1,9 +1,26 @@
-// The computer's move for one colour. Levels 5 and 6 hand the choice to
-// the Monte Carlo search; the classic levels 0 to 4 come with the classic
-// move choice and answer 7 (no move) until then.
+// The computer's move for one colour.
+//
+// Levels 0 to 4 are the classic move choice: a time target for the move, a
+// level lowered when the time is short, noise for the weaker levels and the
+// opening, the strategy settings, the candidates with their reasons, and up
+// to five deepening passes of the lookahead over them, bounded by the time,
+// the level's node budget and the user's interruption (enginebusy or the
+// result owner cleared); then the resignation test. Levels 5 and 6 hand the
+// choice to the Monte Carlo search.
+//
+// What a choice leaves for others until the next one: the reason store,
+// searchedvalues (per point the candidate's value of the last pass that
+// counted, -32767 for a candidate without one, 32767 for no candidate),
+// expectedsequences (lookahead.h), choicenoise, the strategy settings and
+// askedlevel. The board, the move list and the evaluation come back as they
+// were; the list pool keeps only the reason lists and expected sequences.
 //
 // Engine thread only.
 #pragma once
+
+#include <vector>
+
+#include "engine/board/tables.h"
 
 namespace movechoice {
 
@@ -15,12 +32,60 @@ struct movechoice {
   int point = 362;        // engine point, 362 a pass
   float winrate = 0.5f;   // the search's win rate for the colour (levels 5, 6)
   bool searched = false;  // false: a fallback move
+  int value = -32767;     // the classic levels: the best value of the last pass
+  int passes = 0;         // the classic levels: passes started
+  int level = 0;          // the level the choice ran at
 };
+
+// What a hint or an analysis adds to a choice: a move searched first and
+// kept first (PASS or NOSQUARE for none), and the moves that are no
+// candidates (the first hintindex entries of excluded).
+struct choiceextras {
+  int given = board::PASS;
+  int hintindex = 0;
+  std::vector<int> excluded;
+};
+
+// ---- the time target of one move ----
+struct choicetime {
+  long long target = 0;  // T, milliseconds
+  long long hard = 0;    // H, milliseconds
+  int level = 0;         // the level the choice runs at
+};
+// t: time granted (ms); divisor: moves the time must last (0: from the
+// game's progress); points: board points; movenumber: the move number;
+// size: board size; level: the level asked for (0..4).
+choicetime timetarget(long long t, int divisor, int points, int movenumber, int size, int level);
+
+// ---- state the choice leaves ----
+extern int choicenoise[board::POINTTABLE];
+extern int askedlevel;        // the level asked for by the last choice
+extern int choicepass;        // the pass now running (0 outside a choice)
+extern int choicecandidates[board::POINTTABLE];
+extern int choicecount;
 
 // noise, divisor (moves the time must last, 0 from the game phase),
 // display flags (bit 0 progress text, bit 1 the line), resign flag.
 // komi in fiftieths. Answers MOVECHOSEN, MOVERESIGN or MOVEUNAVAILABLE.
 int selectmove(int noise, int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor,
                int level, int display, int resign);
+int selectmove(int noise, int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor,
+               int level, int display, int resign, const choiceextras& extras);
+
+// 1 when the computer playing colour should resign. Leaves the reason
+// store, searchedvalues and the strategy settings as they were.
+int resigntest(int colour, int rules, int komi);
+
+// Whether PASS is a candidate: after a pass; past the middle of the game
+// when the liberty-move proposer found nothing (libertycount 0); never
+// under the CGOS rules while an opponent group on the board is dead or
+// captured.
+bool passallowed(int colour, int rules, int libertycount);
+
+// Builds the candidates (choicecandidates, choicecount).
+void candidatelist(bool passallowed, const choiceextras& extras);
+
+// 1 when the point is vetoed (it then carries a veto reason).
+int vetomove(int point);
 
 }  // namespace movechoice

@@ -1,5 +1,5 @@
 // The move choice's services to the position evaluation and the pattern
-// code, in their least form until the fight code exists.
+// code that live in no file of their own.
 #include "engine/movechoice/services.h"
 
 #include <algorithm>
@@ -32,13 +32,6 @@ int cornerpointvalue(int corner) {
   static const int acrosswidth[4] = {1, 0, 3, 2};
   return empty ? acrossheight[corner] : acrosswidth[corner];
 }
-
-int armyurgency(int, int) { return 0; }
-int fightcandidate(int, int, int) { return 0; }
-int fightvalue(int, int) { return 0; }
-int fightstatusvalue(int, int) { return 0; }
-int armydefencevalue(int, int) { return 0; }
-int armyattackvalue(int, int, int) { return 0; }
 
 uint16_t capturemoves(int g) {
   using namespace board;

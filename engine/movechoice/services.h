@@ -1,8 +1,6 @@
 // Services of the move choice that the position evaluation and the
 // pattern code call.
 //
-// Each one here gives only the least answer its callers rely on and is
-// waiting for the fight and capturing-race code that will replace it.
 // Engine thread only, or a Monte Carlo worker holding the classic-engine
 // lock.
 #pragma once
@@ -23,7 +21,7 @@ int pointquadrant(int point);
 // empty, else across its width.
 int cornerpointvalue(int corner);
 
-// ---- fight measures (0 until the fight code exists) ----
+// ---- fight measures (armyfights.cpp) ----
 int armyurgency(int army, int margin);
 int fightcandidate(int army, int attacker, int flag);
 int fightvalue(int a, int b);

@@ -12,6 +12,8 @@
 
 #include "remote/serverclient.h"
 #include "remote/tcptransport.h"
+#include "remote/windows/chatwindow.h"
+#include "remote/windows/listwindows.h"
 #include "remote/windows/serverconsole.h"
 
 #include <QObject>
@@ -40,6 +42,28 @@ class qtclientui : public clientui {
   void message(const std::string& text) override;
   std::string whocommand() override;
 
+  // The lists, statistics, match dialogs and conversations.
+  void setclient(srvclient* client) { client_ = client; }
+  bool showwholist() override;
+  bool showgamelist() override;
+  bool showstoredlist() override;
+  void showstatistics(const statsrecord& record) override;
+  bool whoavailable() override;
+  void listchanged(listkind which) override;
+  bool whofilter() override;
+  bool askmatch(matchchoice& choice) override;
+  void matchrequested(const matchoffer& offer, std::function<void(bool, int)> answer) override;
+  void adjournasked(const std::string& text, std::function<void(bool)> answer) override;
+  void playsound(int sound) override;
+  void minimisewindows() override;
+  chatview* makechat() override;
+  void destroychat(chatview* window) override;
+
+  wholist* wholistwindow() const { return who_; }
+  gamelist* gamelistwindow() const { return games_; }
+  storedgames* storedwindow() const { return stored_; }
+  QWidget* statisticswindow() const { return ownstats_; }
+
   server* console() const { return console_; }
   server* debugconsole() const { return debug_; }
   // Shows a hidden console or hides a shown one (the frame's commands).
@@ -50,6 +74,13 @@ class qtclientui : public clientui {
   server::CommandHandler oncommand_;
   QPointer<server> console_;
   QPointer<server> debug_;
+  srvclient* client_ = nullptr;
+  QPointer<wholist> who_;
+  QPointer<gamelist> games_;
+  QPointer<storedgames> stored_;
+  QPointer<QWidget> ownstats_;
+  std::vector<QPointer<QWidget>> statistics_;
+  std::vector<QPointer<chat>> chats_;
 };
 
 // Fills the account from the settings (computer plays as `computerplays`).

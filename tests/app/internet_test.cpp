@@ -163,11 +163,23 @@ TEST_F(Internet, ServerGameWindowsInTheFrame) {
       if (&dynamic_cast<gamewindow::GameWindowDocument&>(*d).game() == game) return d->id();
     return 0;
   };
-  // No keeps the window and sends nothing.
+  // No, and No to an adjournment, keeps the window and sends nothing.
+  ui.answers.push_back(platform::Answer::no);
   ui.answers.push_back(platform::Answer::no);
   EXPECT_FALSE(app->documents().closedocument(idof(&own)));
-  EXPECT_EQ(ui.questions.back(), "Are you sure you want to resign now?");
+  ASSERT_GE(ui.questions.size(), 2);
+  EXPECT_EQ(ui.questions[ui.questions.size() - 2], "Are you sure you want to resign now?");
+  EXPECT_EQ(ui.questions.back(), "Request an adjournment instead?");
   EXPECT_EQ(table.slot(0), &own);
+  EXPECT_FALSE(got.contains("resign")) << got.toStdString();
+  // No, then Yes: the adjournment is asked for and the window stays.
+  ui.answers.push_back(platform::Answer::no);
+  ui.answers.push_back(platform::Answer::yes);
+  EXPECT_FALSE(app->documents().closedocument(idof(&own)));
+  ASSERT_TRUE(waitfor([&] { return got.contains("adjourn\r\n"); })) << got.toStdString();
+  EXPECT_EQ(table.slot(0), &own);
+  EXPECT_FALSE(got.contains("resign")) << got.toStdString();
+  peer->write("1 5\r\n");  // the server's prompt lets the next command go
   // Yes resigns.
   ui.answers.push_back(platform::Answer::yes);
   EXPECT_TRUE(app->documents().closedocument(idof(&own)));

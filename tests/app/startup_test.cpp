@@ -117,8 +117,7 @@ TEST_F(Startup, CommandsOfLaterPartsAreDisabledAndSaySo) {
   withuser("Ana", -550);
   ASSERT_TRUE(start(options()));
   app->router().updateall();
-  for (int id : {cmd::newgame, cmd::restoregame, cmd::viewprogame, cmd::studyjoseki, cmd::match,
-                 cmd::who, cmd::mystats, cmd::savedgames}) {
+  for (int id : {cmd::newgame, cmd::restoregame, cmd::viewprogame, cmd::studyjoseki}) {
     ASSERT_NE(action(id), nullptr) << id;
     EXPECT_FALSE(action(id)->isEnabled()) << id;
     EXPECT_TRUE(action(id)->statusTip().startsWith("Not available yet")) << id;
@@ -127,9 +126,14 @@ TEST_F(Startup, CommandsOfLaterPartsAreDisabledAndSaySo) {
                  cmd::splashscreen, cmd::statusbar, cmd::helptopics, cmd::tutorial}) {
     EXPECT_TRUE(action(id)->isEnabled()) << id;
   }
+  // The server's lists and the match wait for a connection.
+  for (int id : {cmd::match, cmd::who, cmd::showgames, cmd::mystats, cmd::savedgames}) {
+    ASSERT_NE(action(id), nullptr) << id;
+    EXPECT_FALSE(action(id)->isEnabled()) << id;
+  }
   // A pending command chosen in the start dialog says why instead of doing nothing.
-  app->runcommand(cmd::who);
-  EXPECT_EQ(ui.messages.last(), app::serverpending);
+  app->runcommand(cmd::newgame);
+  EXPECT_TRUE(ui.messages.last().startsWith("Not available yet")) << ui.messages.last().toStdString();
 }
 
 TEST_F(Startup, EachKeyHasOneOwnerAndMenusShowTheRealKey) {

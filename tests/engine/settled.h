@@ -74,6 +74,9 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
   // status codes weigh; until every army is classified on every pass, the
   // codes other than captured follow the groups' history (see grouprows).
   skip.push_back("armyrunfigures");
+  // The life figures rest on the readings of the vital-point look-ahead,
+  // which can follow the reading history.
+  skip.push_back("armylifefigures");
   if (!withpartition) {
     // Over random games a take back can also leave a group's reading
     // records wider or narrower than a fresh reading would make them.

@@ -466,6 +466,31 @@ TEST_F(Service, KindsWithoutACaseAreReportedAndTheNextRuns) {
   EXPECT_TRUE(reported);
 }
 
+TEST_F(Service, HintsAnalysesAndSolvesAlwaysEndWithTheirDoneMessage) {
+  // A window stays busy until these arrive, so each request hears its
+  // end even when the engine cannot do the work.
+  startservice();
+  setup(A, 2, 2, es::computerneither);
+  struct Case {
+    const char* name;
+    std::function<void()> ask;
+    es::resultkind done;
+  };
+  const Case cases[] = {
+      {"hint", [this] { service->Getcomphint(A, 0, 0, 0); }, es::resultkind::hintsdone},
+      {"analysis", [this] { service->Analyze(A, 0, 0); }, es::resultkind::analysisdone},
+      {"solve", [this] { service->Solve(A, 3 * 19 + 3, 0); }, es::resultkind::analysisdone},
+  };
+  for (const Case& c : cases) {
+    const std::size_t from = host.results().size();
+    c.ask();
+    const int index = host.waitresult(
+        from, [&](const es::queuedhost::delivery& d) { return d.document == A && d.message.kind == c.done; },
+        30000ms);
+    EXPECT_GE(index, 0) << c.name;
+  }
+}
+
 TEST_F(Service, EngineThatFailedToStartRefusesGamesAndMoves) {
   struct Case {
     int enginestate;

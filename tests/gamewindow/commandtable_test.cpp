@@ -230,14 +230,15 @@ TEST_F(CommandTable, TheToolbarsCommandsStandInTheGameMenusWithTheirKeys) {
 TEST_F(CommandTable, CommandsOfLaterVersionsWaitDisabledAndSaySo) {
   open("(;SZ[9];B[aa])");
   game().setediting(true);
-  for (int id : {32807, 33004, 33007}) {
+  for (int id : {33007}) {
     EXPECT_FALSE(router.state(id).enabled) << id;
     ASSERT_NE(router.action(id), nullptr) << id;
     EXPECT_TRUE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
     EXPECT_FALSE(router.run(id)) << id;
   }
   // The editing and Internet commands run now.
-  for (int id : {32806, 32827, 32894, 32998, 32959, 32952, 32951, 32953, 32956, 32961, 32969}) {
+  for (int id : {32806, 32827, 32894, 32998, 32959, 32952, 32951, 32953, 32956, 32961, 32969, 32807, 33004, 32813,
+                 32814, 32816, 32818, 32819, 32862, 32863, 32870, 32871, 32920, 32926, 32977, 33012}) {
     ASSERT_NE(router.action(id), nullptr) << id;
     EXPECT_FALSE(router.action(id)->statusTip().startsWith("Not available yet: ")) << id;
   }

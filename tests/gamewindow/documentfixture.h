@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@
 namespace gamewindow {
 
 struct RecordingWindow : DocumentWindow {
-  std::string status, comment, title;
+  std::string status, comment, title, statusbar;
+  void setstatusbartext(const std::string& text) override { statusbar = text; }
   std::vector<int> tomove;
   int updates = 0;
   void appendstatus(const std::string& text) override { status += text; }
@@ -58,7 +60,56 @@ struct ScriptedEngine : EngineLink, records::enginesink {
   int territories = 0;
   void setkomi(documentid, int komi) override { komis.push_back(komi); }
   void getsuggestions(documentid, int flags, int) override { suggestions.push_back(flags); }
-  void territory(documentid, int, int, int) override { ++territories; }
+  void territory(documentid, int, int, int rules) override {
+    ++territories;
+    asked.push_back("territory " + std::to_string(rules));
+  }
+  // The analysis requests in order, each as its name and numbers.
+  std::vector<std::string> asked;
+  std::unique_ptr<knowledge::learnrecord> learned;
+  int learnedgames = 0;
+  struct Eval {
+    int montecarlo, colour;
+    bool redraw;
+  };
+  std::vector<Eval> evals;
+  static std::string words(std::initializer_list<long long> numbers) {
+    std::string text;
+    for (long long n : numbers) text += " " + std::to_string(n);
+    return text;
+  }
+  void score(documentid, int handicap, int size, int clicked, int rules, bool final) override {
+    asked.push_back("score" + words({handicap, size, clicked, rules, final ? 1 : 0}));
+  }
+  void points(documentid, int colour, int, int, int rules) override {
+    asked.push_back("points" + words({colour, rules}));
+  }
+  void fuslearn(documentid, std::unique_ptr<knowledge::learnrecord> game) override {
+    learned = std::move(game);
+    ++learnedgames;
+  }
+  void geteval(documentid, int montecarlo, bool redraw, int colour, int, int, int) override {
+    evals.push_back({montecarlo, colour, redraw});
+  }
+  void gstat(documentid, records::packedmove m) override { asked.push_back("gstat " + records::movetext(m, 19)); }
+  void why(documentid, records::packedmove m, bool tocomment, int colour) override {
+    asked.push_back("why " + records::movetext(m, 19) + words({tocomment ? 1 : 0, colour}));
+  }
+  void hint(documentid, int colour, int, int) override { asked.push_back("hint" + words({colour})); }
+  void showmoves(documentid, int a, int b, int colour) override {
+    asked.push_back("showmoves" + words({a, b, colour}));
+  }
+  void solve(documentid, int point, int colour) override { asked.push_back("solve" + words({point, colour})); }
+  void bestseq(documentid, int point) override { asked.push_back("bestseq" + words({point})); }
+  void analyze(documentid, int rules, int handicap) override {
+    asked.push_back("analyze" + words({rules, handicap}));
+  }
+  // How many requests begin with the word.
+  int count(const std::string& word) const {
+    int n = 0;
+    for (const std::string& a : asked) n += a.rfind(word, 0) == 0;
+    return n;
+  }
   void queuemove(records::packedmove m, int) override { plays.push_back(records::movetext(m, 19)); }
   void queuesetup(records::packedmove m, int) override { plays.push_back("setup " + records::movetext(m, 19)); }
   void queuetakeback(int) override { plays.push_back("takeback"); }

@@ -1,7 +1,8 @@
 // The whole road of a game against an outside GTP program: a new 9x9 game
 // with GNU Go as White through the engine service, clicks, GNU Go's answers
-// after their pause, two passes, and a saved SGF that our reader, GNU Go
-// itself and an independent SGF parser all read with the same moves.
+// after their pause, two passes and the engine's final count, and a saved
+// SGF that our reader, GNU Go itself and an independent SGF parser all read
+// with the same moves and result.
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,15 @@ TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
   EXPECT_NE(status().find("Game over.  Calculating the score.\n"), std::string::npos);
   EXPECT_EQ(window->panel()->takentext(0), QString::number(document->taken(0)));
 
+  // The engine's final count ends the game with its result in the record.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->record()->getproperty("result").empty(); }, 30000))
+      << status();
+  const std::string result = document->record()->getproperty("result");
+  EXPECT_TRUE(result == "0" || result.rfind("B+", 0) == 0 || result.rfind("W+", 0) == 0) << result;
+  EXPECT_TRUE(document->gameover());
+  EXPECT_NE(status().find("This game is not ranked, so your rank is still"), std::string::npos) << status();
+  EXPECT_NE(status().find("Click on a group to change its life/death status."), std::string::npos) << status();
+
   // Under a real X server (xvfb-run) the window can be kept as a picture.
   if (const char* shot = std::getenv("BROVAN_SCREENSHOT")) {
     window->view()->repaint();
@@ -141,6 +151,7 @@ TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
   records::gametree back(19, 0, true, 0);
   ASSERT_TRUE(records::openrecord(back, file.string(), 1, records::PROBLEMNONE));
   EXPECT_EQ(back.countmoves(), moves + 2);
+  EXPECT_EQ(back.getproperty("result"), result);
   while (!back.atend()) ASSERT_TRUE(back.stepforward(false, false));
   EXPECT_EQ(stonesof(back.board, records::BLACK), stonesof(board, records::BLACK));
   EXPECT_EQ(stonesof(back.board, records::WHITE), stonesof(board, records::WHITE));
@@ -165,7 +176,8 @@ TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
         "const moves = [];\n"
         "for (let n = sgf.parse(fs.readFileSync(process.argv[3], 'utf8'))[0]; n; n = n.children[0])\n"
         "  for (const c of ['B', 'W']) if (n.data[c]) moves.push(c + n.data[c][0]);\n"
-        "console.log(moves.join(' '));\n"));
+        "console.log(moves.join(' '));\n"
+        "console.log(sgf.parse(fs.readFileSync(process.argv[3], 'utf8'))[0].data.RE[0]);\n"));
     const std::string command = "node '" + script.string() + "' '" + scratch.string() + "' '" + file.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -182,7 +194,7 @@ TEST_F(GameRoad, GameAgainstGnuGoIsPlayedSavedAndReadBack) {
       if (!expected.empty()) expected += ' ';
       expected += (m.colour() == records::BLACK ? "B" : "W") + records::sgfpoint(m);
     }
-    EXPECT_EQ(output, expected + "\n");
+    EXPECT_EQ(output, expected + "\n" + result + "\n");
   }
   fs::remove_all(folder);
 }

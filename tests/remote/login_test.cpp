@@ -198,10 +198,10 @@ TEST_F(Login, DisconnectEndsEverySlotOwnGameFirstAndClosesNoWindow) {
   for (int slot : {0, 3, 7, 49}) client.gameslots[slot].active = 1;
   client.disconnectserver();
   const std::vector<std::string> expected{
-      "status 0 Disconnected.  Game adjourned.\r\n",
-      "status 3 Disconnected.  Observation stopped.\r\n",
-      "status 7 Disconnected.  Observation stopped.\r\n",
-      "status 49 Disconnected.  Observation stopped.\r\n",
+      "status 0 Disconnected.  Game adjourned.\r\n",  "over 0",
+      "status 3 Disconnected.  Observation stopped.\r\n", "over 3",
+      "status 7 Disconnected.  Observation stopped.\r\n", "over 7",
+      "status 49 Disconnected.  Observation stopped.\r\n", "over 49",
   };
   EXPECT_EQ(games.calls, expected);
   EXPECT_EQ(ui.console, "Connection to server disconnected.\r\n");

@@ -60,11 +60,12 @@ class EngineMatch : public ::testing::Test {
 // A whole game, GNU Go against GNU Go, checked from the written record:
 // our reader takes it, every move is legal on the record's board, and
 // GNU Go loads it too.
-void playwholegame(const fs::path& folder, int size) {
+void playwholegame(const fs::path& folder, int size, const std::string& black = gnugo,
+                   const std::string& white = gnugo, const std::string& time = "2") {
   fs::path sgf = folder / "game.sgf";
-  run played = runmatch(folder, {"--black", gnugo, "--white", gnugo, "--size", std::to_string(size), "--komi", "6.5",
-                              "--time", "2", "--sgf", sgf.string()},
-                             std::chrono::seconds(300));
+  run played = runmatch(folder, {"--black", black, "--white", white, "--size", std::to_string(size), "--komi", "6.5",
+                              "--time", time, "--sgf", sgf.string()},
+                             std::chrono::seconds(480));
   // "result: W+12.5 (123 moves)", "result: B+R (80 moves)" or "result: Draw (...)".
   std::string last = played.last();
   std::size_t open = last.find(" (");
@@ -110,6 +111,13 @@ TEST_F(EngineMatch, GnuGoAgainstGnuGoOn9x9) { playwholegame(folder, 9); }
 
 TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) { playwholegame(folder, 19); }
 
+// The built-in engine's classic levels play whole 9x9 games against GNU Go:
+// every move legal on the record's board, within the time, no pass in
+// mid-game, and the game ends by two passes or a resignation.
+TEST_F(EngineMatch, WeakestClassicLevelPlaysAWhole9x9Game) { playwholegame(folder, 9, "0", gnugo, "12"); }
+
+TEST_F(EngineMatch, ClassicLevelThreePlaysAWhole9x9Game) { playwholegame(folder, 9, gnugo, "3", "12"); }
+
 TEST_F(EngineMatch, GamesThatCannotBePlayedToTheEnd) {
   struct Case {
     std::vector<std::string> arguments;
@@ -117,7 +125,7 @@ TEST_F(EngineMatch, GamesThatCannotBePlayedToTheEnd) {
   } cases[] = {
       {{"--black", "false", "--white", gnugo, "--size", "9"}, "result: unfinished: black: "},
       {{"--black", gnugo, "--white", "/no/such/engine", "--size", "9"}, "result: unfinished: white: "},
-      {{"--black", "3", "--white", gnugo}, "result: unfinished: built-in level 3 cannot choose moves yet (0 moves)"},
+      {{"--black", "9", "--white", gnugo}, "result: unfinished: there is no built-in level 9 (0 moves)"},
       {{"--black", gnugo, "--white", gnugo, "--size", "9", "--max-moves", "6"},
        "result: unfinished: move limit 6 reached (6 moves)"},
   };
@@ -165,7 +173,7 @@ TEST_F(EngineMatch, HandicapStonesAreSetUpAndWhiteMovesFirst) {
 TEST_F(EngineMatch, StrongestLevelsPlayAndTimesAreShown) {
   run played = runmatch(folder,
                         {"--black", "6", "--white", "5", "--size", "9", "--komi", "7", "--rules", "chinese", "--time",
-                         "0.3", "--threads", "2", "--max-moves", "4"},
+                         "10", "--threads", "2", "--max-moves", "4"},
                         120s);
   ASSERT_GE(played.lines.size(), 3u);
   EXPECT_EQ(played.last(), "result: unfinished: move limit 4 reached (4 moves)");

@@ -56,4 +56,22 @@ TEST_F(FightCheck, ComparesVerdictsAndCounts) {
   EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 5\n") << out;
 }
 
+// The first moves of the fight and life lists are counted against the
+// moves the answers name; rows that name none are left out.
+TEST_F(FightCheck, CountsFirstMovesOfRacesAndLifeQuestions) {
+  const std::string races = run();
+  // Rows 1, 2 and 3 name moves (PASS, A9, D9); row 4 is one army.
+  EXPECT_NE(races.find("race moves agree "), std::string::npos) << races;
+  EXPECT_NE(races.find(" of 3\nagree"), std::string::npos) << races;
+  ASSERT_TRUE(platform::writefilesafely(dir_ / "owl.tsv",
+                                        "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+                                        "1\trace.sgf\t\towl_attack\tB9\t1 (A9|A8)\t\n"
+                                        "2\trace.sgf\t\towl_defend\tC9\t1 D9\t\n"
+                                        "3\trace.sgf\t\towl_defend\tB9\t0\t\n"));
+  const std::string life = commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/fightcheck/fightcheck " +
+                                         (dir_ / "owl.tsv").string() + " " + (dir_ / "sgf").string());
+  EXPECT_NE(life.find("life moves agree "), std::string::npos) << life;
+  EXPECT_NE(life.find(" of 2\nagree 0 of 0\n"), std::string::npos) << life;
+}
+
 }  // namespace

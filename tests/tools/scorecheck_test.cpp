@@ -67,7 +67,7 @@ TEST_F(ScoreCheck, ShowsTheCountedBoardOfAWrongWinner) {
 
 TEST_F(ScoreCheck, RefusesBadArguments) {
   EXPECT_EQ(runscorecheck("--what " + dir_.string() + " 2>&1; echo status $?"),
-            "usage: scorecheck [--show] [FOLDER]\nstatus 2\n");
+            "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\nstatus 2\n");
   EXPECT_NE(runscorecheck((dir_ / "none").string() + " 2>&1; echo status $?").find("status 2"), std::string::npos);
 }
 

@@ -7,11 +7,15 @@
 //               [--max-moves N] [--sgf FILE] [--threads N]
 //
 // A player is a GTP command line (split at blanks, no shell) or a level
-// 0..6 of the built-in engine; levels 5 and 6 play by tree search (level 6
-// with --threads workers, default 1), 0..4 cannot choose moves yet. The
-// time is the time of one move. Two passes end the game; it is then
-// counted by a GTP player's final_score on the finished position (GNU Go
-// when both players are built in). Before the last line, each side's
+// 0..6 of the built-in engine; levels 0..4 play the classic move choice,
+// 5 and 6 by tree search (level 6 with --threads workers, default 1). The
+// time is the time of one move; a built-in level plans with a third of it
+// (divisor 3) and fails the game when it takes longer than the whole. A
+// built-in level that passes before move (board points / 2) while the
+// opponent's last move was no pass fails the game too. Two passes end the
+// game; it is then counted by a GTP player's final_score on the finished
+// position, or by the engine's own count when both players are built in.
+// Before the last line, each side's
 // average milliseconds per move. The last line is "result: B+R (N moves)", "result: W+12.5 (N moves)",
 // "result: Draw (N moves)" or "result: unfinished: REASON (N moves)".
 // Exit status 0 for a finished game, 1 for an unfinished one, 2 for bad
@@ -154,6 +158,28 @@ std::string finalscore(const matchoptions& options, const std::vector<packedmove
   return result;
 }
 
+bool bothbuiltin(const matchoptions& options) { return isinteger(options.players[0]) && isinteger(options.players[1]); }
+
+// Counts the finished game with the engine's own count (a Score request
+// that starts from no corrections): white's lead with the komi's fraction.
+std::string enginecount(es::service& engine, es::queuedhost& host, const matchoptions& options, std::string& error) {
+  const std::size_t from = host.results().size();
+  engine.Score(1, options.handicap, options.size, -1, options.rules, 1);
+  auto isscore = [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::score; };
+  const int index = host.waitresult(from, isscore, std::chrono::seconds(120));
+  if (index < 0) {
+    error = "no count from the engine";
+    return {};
+  }
+  const int count = host.results()[static_cast<std::size_t>(index)].message.number;
+  // The count holds the komi rounded toward zero; put its fraction back.
+  const double lead = count - options.komi / 50 + options.komi / 50.0;
+  if (lead == 0) return "Draw";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%s+%.1f", lead > 0 ? "W" : "B", lead > 0 ? lead : -lead);
+  return buffer;
+}
+
 // Starts a GTP player once on its own before the game, so a program that
 // cannot start or does not speak GTP is named by its colour. Empty when
 // it answered.
@@ -228,9 +254,8 @@ int main(int argc, char** argv) {
   const char* names[2] = {"black", "white"};
   for (int colour = 0; colour < 2; ++colour) {
     const int level = levelof(options.players[colour]);
-    if (level == 5 || level == 6) continue;  // the tree search plays
     if (isinteger(options.players[colour])) {
-      finish("unfinished: built-in level " + options.players[colour] + " cannot choose moves yet");
+      if (level > 6) finish("unfinished: there is no built-in level " + options.players[colour]);
     } else {
       std::string error = checkplayer(options.players[colour]);
       if (!error.empty()) {
@@ -249,6 +274,9 @@ int main(int argc, char** argv) {
   tree.setproperty("RU", records::rulesnames[options.rules]);
 
   es::queuedhost host;
+  // The built-in engine reads its compiled patterns and joseki from the
+  // source tree's data folder; its learning files stay where they are.
+  host.setfolders(BROVAN_DATA_DIR, host.datafolder());
   es::settingssnapshot settings;
   settings.maxmemory = 300;  // the program's default tree memory
   settings.threads = options.threads;
@@ -295,12 +323,12 @@ int main(int argc, char** argv) {
     const int level = levelof(options.players[colour]);
     // A built-in level gets the whole time for this one move.
     const auto asked = std::chrono::steady_clock::now();
-    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, level == 7 ? 3 : 1,
-                       level, 0);
+    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, 3, level, 0);
     auto ismove = [&](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; };
     int index = host.waitresult(from, ismove, std::chrono::milliseconds(options.timems) + std::chrono::seconds(150));
-    spent[colour] +=
+    const long long took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+    spent[colour] += took;
     ++played[colour];
     std::vector<std::string> messages = host.messages();
     if (messages.size() > shown) {
@@ -326,8 +354,19 @@ int main(int argc, char** argv) {
         break;
       }
     }
+    if (level != 7 && took > options.timems) {
+      finish(std::string("unfinished: ") + names[colour] + " took " + std::to_string(took) + " ms for move " +
+             std::to_string(moves + 1) + ", more than the " + std::to_string(options.timems) + " ms granted");
+      break;
+    }
     if (move.isnone()) {
       finish(colour == records::BLACK ? "W+R" : "B+R");
+      break;
+    }
+    if (level != 7 && move.ispass() && moves < options.size * options.size / 2 && !plays.empty() &&
+        !plays.back().ispass() && moves > 0) {
+      finish(std::string("unfinished: ") + names[colour] + " passed at move " + std::to_string(moves + 1) +
+             " before move " + std::to_string(options.size * options.size / 2) + " in mid-game");
       break;
     }
     if (move.colour() != colour) {
@@ -344,7 +383,8 @@ int main(int argc, char** argv) {
     passes = move.ispass() ? passes + 1 : 0;
     if (passes == 2) {
       std::string error;
-      std::string score = finalscore(options, plays, error);
+      std::string score = bothbuiltin(options) ? enginecount(engine, host, options, error)
+                                               : finalscore(options, plays, error);
       finish(score.empty() ? "unfinished: cannot count the game: " + error : score);
       break;
     }

@@ -22,6 +22,15 @@
 // line per disagreement (with the race liberties p q r of both armies), and
 // the last line "agree N of M". With --show each disagreement is followed
 // by the position. The exit status is 0 when the table could be read.
+//
+// Moves are compared too. For a race row whose answer names moves, the
+// first move of fightmoves(A, B) is looked for among them ("PASS" included);
+// for a life row (owl_attack, owl_defend, as in owl.tsv and ld_owl.tsv)
+// whose answer says the attack or defence works and names moves, the first
+// move of killmoves or lifemoves of the string's group. The lines "race
+// moves agree N of M" and "life moves agree N of M" come before the last
+// line; with --show each row whose first move misses prints a line with
+// "first move".
 
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +42,9 @@
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
+#include "engine/movechoice/fightmoves.h"
+#include "engine/movechoice/killlife.h"
+#include "engine/movechoice/racefights.h"
 #include "engine/movechoice/racemeasures.h"
 #include "platform/safefile.h"
 #include "tools/readingcheck/readingquestions.h"
@@ -67,6 +79,33 @@ bool parseexpected(const std::string& text, verdict& out) {
   return true;
 }
 
+// The first move of a fight move list (freed), or NOSQUARE when empty.
+int firstmove(uint16_t list) {
+  const int p = list == board::ENDLIST ? board::NOSQUARE : movechoice::fightpoint(board::listvalue[list]);
+  board::freelist(list);
+  return p;
+}
+
+// Whether the answer's moves name p ("PASS" for the pass); false when the
+// answer names no move at all, which named() tells.
+bool named(const readingcheck::question& q) {
+  return !readingcheck::expectedmoves(q).empty() || q.expected.find("PASS") != std::string::npos;
+}
+bool among(const readingcheck::question& q, int p) {
+  if (p == board::PASS) return q.expected.find("PASS") != std::string::npos;
+  for (int m : readingcheck::expectedmoves(q))
+    if (m == p) return true;
+  return false;
+}
+
+struct tally {
+  int agree = 0, asked = 0;
+  void add(bool yes) {
+    ++asked;
+    agree += yes ? 1 : 0;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,9 +136,26 @@ int main(int argc, char** argv) {
   std::string line;
   std::getline(in, line);  // the header
   int agree = 0, asked = 0;
+  tally racemoves, lifemoves;
   while (std::getline(in, line)) {
     readingcheck::question q;
-    if (!readingcheck::questionfromrow(line, q) || q.command != "analyze_semeai") continue;
+    if (!readingcheck::questionfromrow(line, q)) continue;
+    if (readingcheck::islife(q)) {
+      if (!readingcheck::expectedsuccess(q)) continue;
+      readingcheck::position p;
+      const std::string where = q.id + " " + q.sgf + " " + std::to_string(q.move) + " " + q.command + " " + q.vertex;
+      if (!readingcheck::loadposition(records, q, p, error) || !readingcheck::setupgameposition(p)) continue;
+      if (!named(q)) continue;
+      const int g = board::pointgroup[board::pointat(p.x, p.y)];
+      if (g == board::NOGROUP) continue;
+      const int first = firstmove(q.command == "owl_attack" ? movechoice::killmoves(g) : movechoice::lifemoves(g));
+      lifemoves.add(among(q, first));
+      if (show && !among(q, first))
+        std::printf("%s: expected %s, first move %s\n", where.c_str(), q.expected.c_str(),
+                    readingcheck::vertexname(first).c_str());
+      continue;
+    }
+    if (q.command != "analyze_semeai") continue;
     const std::string where = q.id + " " + q.sgf + " " + std::to_string(q.move) + " " + q.vertex + " " + q.vertex2;
     ++asked;
     verdict expected;
@@ -136,6 +192,13 @@ int main(int argc, char** argv) {
       std::printf("%s: not asked: one army\n", where.c_str());
       continue;
     }
+    if (named(q)) {
+      const int first = firstmove(movechoice::fightmoves(g1, g2));
+      racemoves.add(among(q, first));
+      if (show && !among(q, first))
+        std::printf("%s: expected %s, first move %s\n", where.c_str(), q.expected.c_str(),
+                    readingcheck::vertexname(first).c_str());
+    }
     const int code = movechoice::semeairesult(a, b);
     const verdict ours = fromcode(code);
     if (ours.alive == expected.alive && ours.dies == expected.dies) {
@@ -148,6 +211,8 @@ int main(int argc, char** argv) {
                 q.note.empty() ? "" : " ", q.note.c_str());
     if (show) readingcheck::showposition(p, [&](int g) { return board::grouparmy[g] == a || board::grouparmy[g] == b; });
   }
+  if (racemoves.asked > 0) std::printf("race moves agree %d of %d\n", racemoves.agree, racemoves.asked);
+  if (lifemoves.asked > 0) std::printf("life moves agree %d of %d\n", lifemoves.agree, lifemoves.asked);
   std::printf("agree %d of %d\n", agree, asked);
   return 0;
 }

@@ -10,11 +10,13 @@
 // relative paths. With --out-format the records are written (and read back)
 // in that format instead of their own, and kept files get its extension.
 // With --read-only every file is only read, from memory, K
-// times, and the last line is "read N files, B bytes, K times in T s: X MB/s".
+// times, and the last line is "read N files, B bytes, K times in T s: X MB/s",
+// T being processor time.
 // The exit status is 0 when every file read and round-tripped identically.
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,7 +117,9 @@ int main(int argc, char** argv) {
   }
 
   if (readonly) {
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time of this process: on a busy machine the wall clock
+    // counts other programs too.
+    const std::clock_t start = std::clock();
     for (int k = 0; k < repeat; ++k) {
       for (const inputfile& f : files) {
         std::string message;
@@ -123,8 +127,7 @@ int main(int argc, char** argv) {
         records::readrecordtext(*tree, f.bytes, f.path.string(), 1, 0);
       }
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const double mb = static_cast<double>(bytes) * repeat / 1e6;
     std::printf("read %zu files, %zu bytes, %d times in %.3f s: %.1f MB/s\n", files.size(), bytes, repeat,
                 seconds, seconds > 0 ? mb / seconds : 0.0);

@@ -1,7 +1,7 @@
 // scorecheck: counts the final positions of finished game records with the
 // engine's count and compares the winner with each record's result.
 //
-//   scorecheck [--show] [FOLDER]
+//   scorecheck [--show] [--gnugo PROGRAM] [FOLDER]
 //
 // Every SGF file under FOLDER (default: the shared test records) whose
 // result is a margin ("B+3.5", "W+12") is replayed through the engine's game
@@ -19,8 +19,16 @@
 // counted dead, + and - for black's and white's points, . for neither.
 // The line before the last gives the mean difference between our margin
 // and the record's; the last line is "agree N of M" for the winner.
+//
+// With --gnugo the yardstick is GNU Go instead of the record's result: only
+// records whose main line ends with two passes are counted, and each is
+// compared with the program's "final_score" after "loadsgf" of the file
+// (PROGRAM is its path, run as "PROGRAM --mode gtp"). The line before the
+// last then also says how many counts are within one point of the
+// program's.
 // Exit status 0, or 2 for bad arguments.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +40,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/movechoice/score.h"
+#include "platform/process.h"
 #include "platform/safefile.h"
 #include "records/enginesink.h"
 #include "records/gametree.h"
@@ -41,6 +50,8 @@
 namespace {
 
 bool showing = false;
+std::string gnugoprogram;  // empty: the records' results are the yardstick
+
 
 // Keeps the engine board in step with the record's board.
 class EngineFollower : public records::enginesink {
@@ -70,11 +81,45 @@ bool recordmargin(std::string result, double& lead) {
   return true;
 }
 
+// GNU Go's final score of the record's main line as White's lead; false
+// when the program did not answer with a margin (or "0" for a tie).
+bool gnugolead(const std::filesystem::path& file, double& lead) {
+  platform::childprocess program;
+  std::string error;
+  if (!program.start({gnugoprogram, "--mode", "gtp"}, std::filesystem::temp_directory_path(), &error)) return false;
+  const auto deadline = platform::childprocess::clock::now() + std::chrono::seconds(120);
+  std::string last;
+  for (const std::string command : {"loadsgf " + file.string(), std::string("final_score"), std::string("quit")}) {
+    if (!program.write(command + "\n", deadline)) break;
+    std::string reply, line;
+    char c;
+    while (program.readbyte(c, deadline) == platform::childprocess::readstatus::byte) {
+      if (c == '\n') {
+        if (line.empty() && !reply.empty()) break;
+        reply += line;
+        line.clear();
+      } else if (c != '\r') {
+        line += c;
+      }
+    }
+    if (command == "final_score") last = reply;
+  }
+  program.stop();
+  if (last.rfind("= ", 0) != 0) return false;
+  const std::string score = last.substr(2);
+  if (score == "0") {
+    lead = 0;
+    return true;
+  }
+  return recordmargin(score, lead);
+}
+
 int sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 
 struct Totals {
   int records = 0;     // with a margin, counted
   int agree = 0;
+  int withinone = 0;
   int skipped = 0;
   double difference = 0;   // sum of |ours - record's|
   double signeddiff = 0;   // sum of ours - record's
@@ -115,7 +160,7 @@ void count(const std::filesystem::path& path, Totals& totals) {
   tree.setmessagehandler([](const std::string&) {});
   if (!records::readsgf(tree, text, 1, path.string())) return;
   double recordlead = 0;
-  if (!recordmargin(tree.getproperty("result"), recordlead)) return;
+  if (gnugoprogram.empty() && !recordmargin(tree.getproperty("result"), recordlead)) return;
   const std::string name = path.string();
   if (tree.boardsize() < board::MINSIZE || tree.boardsize() > board::MAXSIZE) {
     std::printf("%s: size %d is outside the engine's 7..19, left out\n", name.c_str(), tree.boardsize());
@@ -129,9 +174,13 @@ void count(const std::filesystem::path& path, Totals& totals) {
   tree.setenginesink(&follower);
   tree.resendline();
   long long steps = 0;
+  bool lastpass = false, twopasses = false;
   while (follower.refused == 0 && !follower.engine.stopped && !tree.atend()) {
     if (!tree.stepforward(true, false)) break;
     ++steps;
+    const bool pass = tree.currentmove().ispass();
+    twopasses = pass && lastpass;
+    lastpass = pass;
   }
   tree.setenginesink(nullptr);
   if (follower.refused != 0 || follower.engine.stopped) {
@@ -139,12 +188,22 @@ void count(const std::filesystem::path& path, Totals& totals) {
     ++totals.skipped;
     return;
   }
+  if (!gnugoprogram.empty()) {
+    // Only finished games: the main line ends with two passes.
+    if (!twopasses || !tree.atend()) return;
+    if (!gnugolead(path, recordlead)) {
+      std::printf("%s: no final score from GNU Go, left out\n", name.c_str());
+      ++totals.skipped;
+      return;
+    }
+  }
   int32_t owners[movechoice::COUNTPOINTS], dead[movechoice::COUNTPOINTS];
   const int counted = movechoice::countscore(tree.rules, tree.handicap, movechoice::COUNTRESET, owners, dead);
   const double ours = counted + (tree.komi % 50 != 0 ? 0.5 : 0.0);
   ++totals.records;
   totals.difference += std::fabs(ours - recordlead);
   totals.signeddiff += ours - recordlead;
+  if (std::fabs(ours - recordlead) <= 1.0) ++totals.withinone;
   if (sign(ours) == sign(recordlead)) {
     ++totals.agree;
     return;
@@ -165,13 +224,15 @@ int main(int argc, char** argv) {
     const std::string argument = argv[i];
     if (argument == "--show") {
       showing = true;
+    } else if (argument == "--gnugo" && i + 1 < argc) {
+      gnugoprogram = argv[++i];
     } else if (!argument.empty() && argument[0] == '-') {
-      std::fprintf(stderr, "usage: scorecheck [--show] [FOLDER]\n");
+      std::fprintf(stderr, "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\n");
       return 2;
     } else if (given++ == 0) {
       folder = argument;
     } else {
-      std::fprintf(stderr, "usage: scorecheck [--show] [FOLDER]\n");
+      std::fprintf(stderr, "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\n");
       return 2;
     }
   }
@@ -194,6 +255,7 @@ int main(int argc, char** argv) {
   const int m = totals.records;
   std::printf("%d records left out; mean margin difference %.2f points (ours minus the record's %+.2f)\n",
               totals.skipped, m > 0 ? totals.difference / m : 0.0, m > 0 ? totals.signeddiff / m : 0.0);
+  if (!gnugoprogram.empty()) std::printf("within one point %d of %d\n", totals.withinone, m);
   std::printf("agree %d of %d\n", totals.agree, m);
   return 0;
 }

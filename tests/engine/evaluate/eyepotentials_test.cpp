@@ -223,6 +223,57 @@ TEST_F(EvalTest, WeakAndCapturedEnemyArmiesGiveRecords) {
   EXPECT_EQ(potential(b, evaluate::POTCAPTURED, armyat(1, 2)), NONE);
 }
 
+TEST_F(EvalTest, RaiseWeakPotentialByWhatTheCaptureJoins) {
+  // The white stone at (0, 1) is in atari beside the large black army a
+  // and the black stone at (0, 2), itself in atari (army y).
+  const Rows rows = {". . . . . . . . .",
+                     "O X X . . . . . .",
+                     "X O . X . . . . .",
+                     ". X X . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . .",
+                     ". . . . . . . . ."};
+  struct Case {
+    const char* name;
+    int runy, runa;   // run values of y and a
+    int whole;        // y's records worth a whole eye
+    int result;
+    Values after;     // the record, from (2, 2)
+  };
+  const Case cases[] = {
+      {"y runs: capturing joins a runner, and its run counts", 20, 0, 0, 1, {24, 24}},
+      {"a little run of y counts as it is", 5, 0, 0, 1, {5, 5}},
+      {"y's little run left out when a runs itself", 3, 5, 0, 0, {2, 2}},
+      {"a fair run of y, nothing else", 10, 0, 0, 1, {10, 12}},
+      {"a fair run and one whole eye of y", 10, 0, 1, 1, {14, 18}},
+      {"two whole eyes of y", 0, 0, 2, 1, {10, 10}},
+  };
+  for (const Case& c : cases) {
+    setup(rows);
+    const int a = armyat(1, 1), y = armyat(0, 2), x = armyat(0, 1);
+    ASSERT_NE(a, y);
+    ASSERT_GT(groupstatus[groupat(0, 2)] & STATUSMASK, 5) << "y is not settled alive";
+    evaluate::potcount = 1;
+    freelist(evaluate::armypotentials[a]);
+    freelist(evaluate::armypotentials[y]);
+    const int r = evaluate::makepotential(a, x, 2, 2, evaluate::POTCAPTURE);
+    ASSERT_NE(r, 0);
+    evaluate::runvalue[y] = c.runy;
+    evaluate::runvalue[a] = c.runa;
+    // Territory behind a liberty of 8 is worth 16 eighths: a whole eye.
+    for (int k = 0; k < c.whole; ++k) evaluate::makepotential(y, at(0, 3 + k), 8, 8, evaluate::POTLIBERTY);
+    // Records that do not count: small ones, and the vital points a
+    // already has.
+    evaluate::makepotential(y, at(0, 5), 2, 2, evaluate::POTLIBERTY);
+    insertsorted(at(0, 6), evaluate::armyvitals[a]);
+    evaluate::makepotential(y, at(0, 6) | 0x4000, 16, 16, evaluate::POTVITAL);
+    EXPECT_EQ(evaluate::raiseweakpotential(a), c.result) << c.name;
+    EXPECT_EQ(Values(evaluate::potfirst[r], evaluate::potsecond[r]), c.after) << c.name;
+  }
+}
+
 TEST_F(EvalTest, CaptureRoomAndLibertySpread) {
   // A lone white stone in the centre, on the edge and in the corner.
   struct Case {

@@ -73,15 +73,15 @@ TEST_F(LifeTest, TheLifeFiguresOfAStraightThreeHangOnItsMiddle) {
   setup(STRAIGHTTHREE);
   int r = 0;
   const int a = wallarmy(r);
-  evaluate::eyespace[a] = evaluate::eyespacenow[a] = evaluate::eyemin[r];
-  evaluate::eyecount[a] = 0;
-  evaluate::lifefigures(a);
+  evaluate::vitalpotentials(a);
+  evaluate::liferesults life;
+  const int value = evaluate::evaluatelife(a, life);
+  evaluate::storeliferesults(a, value, life);
   // Black makes two eyes at (4, 8); White destroys them there.
   EXPECT_EQ(evaluate::bestmakemove[a], P(4, 8));
   EXPECT_EQ(evaluate::killmove[a], P(4, 8));
   EXPECT_GE(evaluate::makevalue[a], 8);
-  EXPECT_EQ(evaluate::lifepotential[a],
-            evaluate::bestmaketotal[a] + evaluate::restvalue[a] + evaluate::aftervalue[a]);
+  EXPECT_EQ(evaluate::bestmaketotal[a], life.bestmaketotal);
 }
 
 TEST_F(LifeTest, AnOccupiedVitalPointGainsNothing) {

@@ -1,7 +1,7 @@
-// Capturing race measures on small positions. The evaluation of this
-// build leaves the armies' liberty lists to be built on demand and has no
-// eye or run figures yet; where a case needs such a figure (an eye, an
-// escape) it is set on the army as the later stages would leave it.
+// Capturing race measures on small positions. The armies' eye and run
+// figures are cleared after the evaluation, and where a case needs such a
+// figure (an eye, an escape) it is set on the army, so each case shows one
+// rule of the race whatever the army stage makes of the shape.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +21,13 @@ class RaceTest : public evaltest::EvalTest {
   void race(const evaltest::Rows& rows) {
     setup(rows);
     for (int a = 0; a < board::NOARMY; ++a)
-      if (evaluate::armygroups[a] != board::ENDLIST) evaluate::armyliberties(a);
+      if (evaluate::armygroups[a] != board::ENDLIST) {
+        evaluate::cleararmy(a);
+        evaluate::armyliberties(a);
+        evaluate::eyespace[a] = evaluate::eyespacenow[a] = evaluate::eyecount[a] = 0;
+        evaluate::runvalue[a] = evaluate::linkrun[a] = 0;
+        evaluate::makevalue[a] = evaluate::secondvalue[a] = evaluate::aftervalue[a] = 0;
+      }
   }
   int army(int x, int y) { return board::grouparmy[groupat(x, y)]; }
 };
@@ -74,6 +80,8 @@ TEST_F(RaceTest, OpenLibertiesCountTheirExtensions) {
 TEST_F(RaceTest, TwoEyesOfEyeSpaceAddTwentyAndCannotBeRaced) {
   race(TWOSTONES);
   const int white = army(2, 2), black = army(2, 4);
+  // From just below two eyes of eye space to two eyes.
+  evaluate::eyespacenow[white] = 15;
   const racelibs before = raceliberties(white, black);
   EXPECT_GT(semeaichance(black, white, 0, 0), 0);
   evaluate::eyespacenow[white] = 16;

@@ -9,8 +9,14 @@
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evalfixture.h"
 #include "engine/evaluate/recordmoves.h"
+#include "engine/board/verify.h"
+#include "engine/movechoice/armyfights.h"
+#include "engine/movechoice/fightmoves.h"
+#include "engine/movechoice/killlife.h"
 #include "engine/movechoice/linkpoints.h"
+#include "engine/movechoice/racefights.h"
 #include "engine/movechoice/racemeasures.h"
+#include "engine/movechoice/score.h"
 #include "engine/movechoice/searchcache.h"
 
 namespace {
@@ -43,9 +49,66 @@ int freeandnoted() {
   return count;
 }
 
+// Empty when the fight move list is in ascending order, holds each point
+// once, and only empty board points or the pass.
+std::string checkfightlist(uint16_t list) {
+  std::set<int> seen;
+  int last = -1;
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) {
+    const int v = listvalue[n];
+    const int p = movechoice::fightpoint(v);
+    if (v < last) return "out of order at " + std::to_string(p);
+    last = v;
+    if (p != PASS && (p < 0 || p >= boardpoints)) return "point " + std::to_string(p) + " off the board";
+    if (p != PASS && pointgroup[p] != NOGROUP) return "point " + std::to_string(p) + " occupied";
+    if (!seen.insert(p).second) return "point " + std::to_string(p) + " twice";
+  }
+  return "";
+}
+
 struct Tally {
-  int positions = 0, links = 0, races = 0, nonempty = 0;
+  int positions = 0, links = 0, races = 0, nonempty = 0, fightlists = 0, fightmoves = 0;
 };
+
+// The kill, life and fight lists of every army's first group: clean lists,
+// the board and the evaluation's tables as they were, every node back.
+void checkfightlists(const std::string& where, Tally& tally) {
+  // The link checks above leave work for the next evaluation pass; done
+  // here, so that what follows starts from a settled evaluation.
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  board::RestoreCheck check;
+  const int free = freeandnoted();
+  auto clean = [&](uint16_t list, const char* what, int g) {
+    EXPECT_EQ(checkfightlist(list), "") << where << " " << what << " group " << g;
+    tally.fightmoves += listlength(list);
+    ++tally.fightlists;
+    freelist(list);
+  };
+  for (int a = 0; a < NOARMY; ++a) {
+    const int g = evaluate::firstgroup(a);
+    if (g == NOGROUP || !groupinuse[g]) continue;
+    clean(movechoice::killmoves(g), "killmoves", g);
+    clean(movechoice::lifemoves(g), "lifemoves", g);
+    clean(movechoice::killsem(g), "killsem", g);
+    for (uint16_t n = evaluate::armynbrs[a]; n != ENDLIST; n = listnext[n]) {
+      const int h = evaluate::firstgroup(listvalue[n]);
+      if (h != NOGROUP) clean(movechoice::fightmoves(g, h), "fightmoves", g);
+    }
+    uint16_t weak = movechoice::weakneighbours(a);
+    freelist(weak);
+  }
+  EXPECT_EQ(freeandnoted(), free) << where;
+  EXPECT_EQ(check.differences(), "") << where;
+  // The first count brings the influence of the position up to date; a
+  // count after it gives back every node it takes.
+  int32_t owners[movechoice::COUNTPOINTS], dead[movechoice::COUNTPOINTS];
+  const int level = playlevel;
+  movechoice::countscore(RULESJAPANESE, 0, movechoice::COUNTRESET, owners, dead);
+  const int before = freeandnoted();
+  movechoice::countscore(RULESJAPANESE, 0, movechoice::COUNTRESET, owners, dead);
+  EXPECT_EQ(freeandnoted(), before) << where << " count";
+  playlevel = level;
+}
 
 void checkposition(const std::string& where, Tally& tally) {
   for (int a = 0; a < NOARMY; ++a)
@@ -83,6 +146,7 @@ void checkposition(const std::string& where, Tally& tally) {
       }
   }
   EXPECT_EQ(freeandnoted(), free) << where;
+  checkfightlists(where, tally);
   ++tally.positions;
 }
 
@@ -107,6 +171,8 @@ TEST(RealPositions, ListsAreCleanAndGiveTheirNodesBack) {
   EXPECT_GT(tally.races, 1000);
   EXPECT_GT(tally.links, 1000);
   EXPECT_GT(tally.nonempty, 100);
+  EXPECT_GT(tally.fightlists, 1000);
+  EXPECT_GT(tally.fightmoves, 1000);
 }
 
 }  // namespace

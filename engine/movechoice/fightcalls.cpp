@@ -1,0 +1,30 @@
+// The proposers' calls into the fight code between armies, the kill and
+// life move lists and the reasons of cached searches, in one place.
+//
+// The reasons of cached life and kill searches are not in the engine yet:
+// until then those two calls add nothing (nothing fills the search cache
+// in play; only Solve and the problem solver search).
+#include "engine/board/listpool.h"
+#include "engine/movechoice/armyfights.h"
+#include "engine/movechoice/candidatework.h"
+#include "engine/movechoice/killlife.h"
+
+namespace movechoice {
+
+using namespace board;
+
+int addnew(int p, uint16_t& list) {
+  if (!onpoint(p)) return 0;
+  return insertsorted(p, list) == 1 ? 1 : 0;
+}
+
+void armyfightreasons(int colour, int handicap, int score) { armyfights(colour, handicap, score); }
+int weakneighbourworth(int army) { return weakneighbourvalue(army); }
+void savebyattack(int army, uint16_t& seen, int value) { savebyattackreasons(army, seen, value); }
+uint16_t groupkillmoves(int g) { return killmoves(g); }
+uint16_t groupslifemoves(uint16_t groups) { return armylifemoves(groups); }
+uint16_t groupkillpoints(int g, int percent) { return killpoints(g, percent); }
+int cachedlifereasons(int, uint16_t) { return 0; }
+int cachedkillreasons(int, uint16_t) { return 0; }
+
+}  // namespace movechoice

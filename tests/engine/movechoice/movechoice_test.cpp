@@ -1,0 +1,400 @@
+// The classic move choice and its lookahead on real positions: what a
+// choice leaves behind, how hints exclude earlier moves, when a pass may
+// be chosen, an interruption during a later pass, the resignation test
+// leaving the choice's results alone, and the lookahead node's stand pat
+// and its use of the node cache.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/asciiboard.h"
+#include "engine/board/board.h"
+#include "engine/board/enginelink.h"
+#include "engine/board/enginesetup.h"
+#include "engine/board/gamemove.h"
+#include "engine/board/levels.h"
+#include "engine/board/listpool.h"
+#include "engine/board/random.h"
+#include "engine/board/verify.h"
+#include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/recordmoves.h"
+#include "engine/knowledge/joseki.h"
+#include "engine/knowledge/knowledge.h"
+#include "engine/movechoice/lookahead.h"
+#include "engine/movechoice/lookaheadlists.h"
+#include "engine/movechoice/movechoice.h"
+#include "engine/movechoice/reasons.h"
+#include "engine/movechoice/selectmove.h"
+
+using namespace board;
+namespace mc = movechoice;
+
+namespace {
+
+constexpr int BLACK = 0, WHITE = 1;
+constexpr int LONGTIME = 3600000;  // with divisor 0 and move ~20: no level lowered
+
+// The shipped patterns and joseki, loaded once: the proposers and the
+// quiescence lists use them.
+void loadknowledge() {
+  static const bool loaded = [] {
+    knowledge::setprogramfolder(std::string(BROVAN_DATA_DIR) + "/");
+    const bool patterns = knowledge::loadpatterns();
+    const bool joseki = knowledge::loadjoseki(std::string(BROVAN_DATA_DIR) + "/joseki.c");
+    return patterns && joseki;
+  }();
+  ASSERT_TRUE(loaded);
+}
+
+// A record's first moves played as game moves on a fresh engine.
+void playrecord(const std::string& name, int moves) {
+  loadknowledge();
+  const evaltest::Record r = evaltest::readrecord(name);
+  ASSERT_FALSE(r.moves.empty()) << name;
+  initgame(r.size, 325, 1, 1000);
+  seedrandom(7);
+  int played = 0;
+  for (const auto& [point, colour] : r.moves) {
+    if (played >= moves) break;
+    ASSERT_EQ(gamemove(point, colour, RULESJAPANESE, nullptr, 0), MOVEPLAYED) << name << " move " << played;
+    ++played;
+  }
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+}
+
+int tomove() { return movecount > 0 ? 1 - movecolor[movecount - 1] : BLACK; }
+
+class Choice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    enginebusy = 1;
+    resultowner = 1;
+  }
+  void TearDown() override {
+    setreporthook({});
+    enginebusy = 0;
+    resultowner = 0;
+  }
+  int choose(int level, mc::movechoice& out, const mc::choiceextras& extras = {}, int display = 0, int resign = 0,
+             int rules = RULESJAPANESE) {
+    return mc::selectmove(0, tomove(), 0, rules, komi, out, LONGTIME, 0, level, display, resign, extras);
+  }
+};
+
+// Pool nodes held by what a choice keeps: the reason lists and the
+// expected sequences.
+int keptnodes() {
+  int n = 0;
+  for (int p = 0; p < POINTTABLE; ++p) n += listlength(mc::reasonheads[p]) + listlength(mc::expectedsequences[p]);
+  return n;
+}
+
+// Free nodes plus those of the reader's own bookkeeping (the points it read
+// and the dependencies it noted, and the move records above the game's
+// moves that the next reading reuses), which readings keep by design.
+int freeandnoted() {
+  int count = listfreecount;
+  for (int n = movecount; n < MOVELIST; ++n)
+    count += listlength(movemerged[n]) + listlength(movecaptured[n]) + listlength(movelibs[n]) + listlength(moveenemies[n]);
+  for (int p = 0; p < POINTTABLE; ++p) count += listlength(readpoints[p]);
+  for (int i = 0; i < READITEMS; ++i) count += listlength(readdeps[i]);
+  // Army neighbour lists are built when first asked for and kept.
+  for (int a = 0; a < NOARMY; ++a) count += listlength(evaluate::armynbrs[a]);
+  return count;
+}
+
+// The evaluation of every group in use, by its first stone: colour, size,
+// liberties, tactical status, status code and value. A group still marked
+// pending for the army stage counts as status 0, as a full pass leaves it.
+std::vector<int> groupjudgements() {
+  std::vector<int> out;
+  for (int p = 0; p < boardpoints; ++p) {
+    const int g = pointgroup[p];
+    if (g == NOGROUP || anchorpoint(g) != p) continue;
+    const int code = groupstatus[g] & STATUSMASK;
+    out.insert(out.end(), {p, groupcolor[g], groupsize[g], libcount[g], tactstatus[g],
+                           code == evaluate::CODEPENDING ? 0 : code, groupvalue[g]});
+  }
+  return out;
+}
+
+// What a choice may change besides the tables it keeps: the reader's
+// bookkeeping and the pool's free count (checked by freeandnoted).
+const std::vector<std::string> READERWORK = {"list pool", "pool", "readpoints", "readdeps"};
+// ... and after trial moves that were taken back: the numbers of the armies
+// (the next evaluation splits merged armies under new numbers), the rows of
+// group slots no longer in use (checked by groupjudgements), and the armies'
+// run figures, which follow the army values of the strategy settings that
+// the choice keeps (a full pass after the choice gives the same figures).
+const std::vector<std::string> TRIALWORK = {"list pool", "pool",        "readpoints",  "readdeps",      "armies",
+                                            "grouparmies", "freenumbers", "grouprows", "armyrunfigures"};
+
+TEST_F(Choice, LeavesTheBoardAndTheEvaluationAsItFoundThem) {
+  struct Case {
+    const char* record;
+    int moves, level;
+  } cases[] = {{"9x9-1.sgf", 14, 0}, {"9x9-2.sgf", 20, 3}, {"CrazyStone1.sgf", 7, 4}};
+  for (const Case& c : cases) {
+    playrecord(c.record, c.moves);
+    // The level the choice runs at and the strategy settings it keeps (the
+    // handicap thresholds change how armies escape), evaluated in full, so
+    // the choice has nothing to rebuild.
+    playlevel = c.level;
+    buildlevels();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    evaluate::setscorebias();
+    mc::setstrategy(tomove(), 0, RULESJAPANESE, komi);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    mc::clearexpectedsequences();
+    for (int p = 0; p < POINTTABLE; ++p) freelist(mc::reasonheads[p]);
+    const int before = freeandnoted();
+    const std::vector<int> judged = groupjudgements();
+    RestoreCheck check;
+    mc::movechoice out;
+    ASSERT_EQ(choose(c.level, out), mc::MOVECHOSEN) << c.record;
+    EXPECT_EQ(groupjudgements(), judged) << c.record;
+    EXPECT_EQ(out.level, c.level);
+    EXPECT_TRUE(out.point == PASS || (out.point >= 0 && out.point < boardpoints && pointgroup[out.point] == NOGROUP))
+        << c.record;
+    EXPECT_EQ(check.differences(TRIALWORK), "") << c.record;
+    EXPECT_GT(keptnodes(), 0) << c.record << ": the choice kept no reasons";
+    EXPECT_EQ(before - freeandnoted(), keptnodes()) << c.record;
+  }
+}
+
+TEST_F(Choice, ACandidateWhoseReasonsNoLongerHoldGetsNoValue) {
+  playrecord("CrazyStone2.sgf", 9);
+  mc::movechoice out;
+  ASSERT_EQ(choose(4, out), mc::MOVECHOSEN);
+  int checked = 0;
+  for (int p = 0; p < boardpoints; ++p) {
+    if (mc::searchedvalues[p] == 32767 || mc::reasonheads[p] == ENDLIST) continue;
+    bool held = false;
+    for (uint16_t n = mc::reasonheads[p]; n != ENDLIST; n = listnext[n]) held |= mc::reasonrecords[listvalue[n]].held != 0;
+    if (held) continue;
+    ++checked;
+    EXPECT_EQ(mc::searchedvalues[p], -32767) << p;
+  }
+  EXPECT_NE(out.point, NOSQUARE);
+  (void)checked;
+}
+
+TEST_F(Choice, TheSecondHintIsNeverTheFirst) {
+  const char* records[] = {"9x9-1.sgf", "9x9-5.sgf", "9x9-6.sgf"};
+  for (const char* record : records) {
+    playrecord(record, 12);
+    mc::movechoice first, second;
+    ASSERT_EQ(choose(3, first), mc::MOVECHOSEN);
+    mc::choiceextras hint;
+    hint.hintindex = 1;
+    hint.excluded = {first.point};
+    ASSERT_EQ(choose(3, second, hint), mc::MOVECHOSEN);
+    if (first.point != PASS) EXPECT_NE(second.point, first.point) << record;
+    // Only the first hintindex entries are excluded.
+    mc::choiceextras none;
+    none.hintindex = 0;
+    none.excluded = {first.point};
+    mc::candidatelist(false, none);
+    bool listed = false;
+    for (int i = 0; i < mc::choicecount; ++i) listed |= mc::choicecandidates[i] == first.point;
+    if (first.point != PASS) EXPECT_TRUE(listed) << record;
+  }
+}
+
+TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
+  loadknowledge();
+  // 26 stones on 49 points: past the middle of the game.
+  asciiboard::setupgame({"O . . . . . O", ". X X X X X .", ". X . . . X .", ". X . O . X .", ". X . . . X .",
+                         ". X X X X X .", "O O O O O O O"});
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int dead = pointgroup[asciiboard::at(3, 3)];
+  groupstatus[dead] = 20;
+  struct Case {
+    const char* what;
+    bool afterpass;
+    int rules, libertycount;
+    bool allowed;
+  } cases[] = {
+      {"after a pass", true, RULESJAPANESE, 1, true},
+      {"no pass before", false, RULESJAPANESE, 1, false},
+      {"late, no liberty moves", false, RULESJAPANESE, 0, true},
+      {"CGOS with a dead stone, after a pass", true, RULESCGOS, 1, false},
+      {"CGOS with a dead stone, late without liberty moves", false, RULESCGOS, 0, false},
+  };
+  for (const Case& c : cases) {
+    if (c.afterpass) ASSERT_EQ(gamemove(PASS, WHITE, c.rules, nullptr, 0), MOVEPLAYED);
+    EXPECT_EQ(mc::passallowed(BLACK, c.rules, c.libertycount), c.allowed) << c.what;
+    if (c.afterpass) takebacklast(c.rules);
+  }
+  for (int g = 0; g < groupcount; ++g)
+    if (groupinuse[g]) groupstatus[g] = 1;
+  ASSERT_EQ(gamemove(PASS, WHITE, RULESCGOS, nullptr, 0), MOVEPLAYED);
+  EXPECT_TRUE(mc::passallowed(BLACK, RULESCGOS, 1)) << "CGOS when nothing on the board is dead";
+  takebacklast(RULESCGOS);
+}
+
+TEST_F(Choice, AnInterruptionInTheThirdPassKeepsTheSecondPassesMove) {
+  playrecord("CrazyStone1.sgf", 6);
+  int secondbest = NOSQUARE;
+  bool reachedthird = false;
+  setreporthook([&](const enginepost& post) {
+    if (post.kind != postkind::sequence || post.points.empty()) return true;
+    if (mc::choicepass == 2) secondbest = post.points.front();
+    if (mc::choicepass == 3) {
+      reachedthird = true;
+      enginebusy = 0;
+    }
+    return true;
+  });
+  mc::movechoice out;
+  ASSERT_EQ(choose(4, out, {}, 2), mc::MOVECHOSEN);
+  ASSERT_TRUE(reachedthird) << "the choice ended before its third pass";
+  EXPECT_EQ(out.point, secondbest);
+  EXPECT_EQ(out.passes, 3);
+}
+
+TEST_F(Choice, AnInterruptionStillGivesAMove) {
+  playrecord("CrazyStone2.sgf", 5);
+  setreporthook([&](const enginepost& post) {
+    if (post.kind == postkind::sequence && !post.points.empty()) enginebusy = 0;
+    return true;
+  });
+  mc::movechoice out;
+  ASSERT_EQ(choose(4, out, {}, 2), mc::MOVECHOSEN);
+  EXPECT_TRUE(out.point == PASS || pointgroup[out.point] == NOGROUP);
+  EXPECT_NE(out.point, PASS) << "the first pass had a valued move";
+  EXPECT_EQ(out.passes, 1);
+}
+
+TEST_F(Choice, TheResignationTestLeavesTheChoicesReasonsAlone) {
+  loadknowledge();
+  // White owns the whole board past the middle of the game.
+  asciiboard::setupgame(std::vector<std::string>(9, "O . O . O . O . O"), 325);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  mc::movechoice out;
+  choose(2, out, {}, 0, 0);
+  std::vector<int> values(mc::searchedvalues, mc::searchedvalues + POINTTABLE);
+  std::vector<int> totals(mc::reasontotals[0], mc::reasontotals[0] + POINTTABLE);
+  std::vector<int> held;
+  for (int r = 0; r < mc::reasoncount; ++r) held.push_back(mc::reasonrecords[r].held);
+  const int count = mc::reasoncount;
+  // A komi of 400 points leaves no doubt, so the test goes on to weigh
+  // Black's best move.
+  EXPECT_EQ(mc::resigntest(BLACK, RULESJAPANESE, 20000), 1);
+  EXPECT_EQ(std::vector<int>(mc::searchedvalues, mc::searchedvalues + POINTTABLE), values);
+  EXPECT_EQ(std::vector<int>(mc::reasontotals[0], mc::reasontotals[0] + POINTTABLE), totals);
+  EXPECT_EQ(mc::reasoncount, count);
+  for (int r = 0; r < count; ++r) EXPECT_EQ(mc::reasonrecords[r].held, held[static_cast<size_t>(r)]) << r;
+}
+
+TEST_F(Choice, EveryLevelPlaysALegalMoveOnRealPositions) {
+  struct Case {
+    const char* record;
+    int moves;
+  } cases[] = {{"9x9-6.sgf", 25}, {"CrazyStone1.sgf", 60}};
+  for (const Case& c : cases) {
+    for (int level = 0; level <= 4; ++level) {
+      playrecord(c.record, c.moves);
+      const int colour = tomove();
+      mc::movechoice out;
+      ASSERT_EQ(mc::selectmove(0, colour, 0, RULESJAPANESE, komi, out, 20000, 3, level, 0, 1), mc::MOVECHOSEN)
+          << c.record << " level " << level;
+      ASSERT_TRUE(out.point == PASS || (out.point >= 0 && out.point < boardpoints)) << out.point;
+      if (out.point != PASS) EXPECT_EQ(gamemove(out.point, colour, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    }
+  }
+}
+
+// ---- the lookahead node ----
+
+class Node : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    loadknowledge();
+    asciiboard::setupgame({". . . . . . . . .", ". . . . . . . . .", ". . X . . . O . .", ". . . . . . . . .",
+                           ". . . . . . . . .", ". . . . . . . . .", ". . O . . . X . .", ". . . . . . . . .",
+                           ". . . . . . . . ."});
+    playlevel = 4;
+    buildlevels();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    mc::clearresultcaches();
+    mc::lookaheadtimeout = false;
+    mc::emptydepthlist(0);
+  }
+  int search(int ply, double x, int alpha = -32767, int beta = 32767) {
+    mc::searchline line;
+    const int v = mc::lookahead(BLACK, 0, RULESJAPANESE, ply, x, alpha, beta, 2, line, -1, 0, mc::tickcount() + 600000);
+    length = line.length;
+    return v;
+  }
+  int length = 0;
+};
+
+TEST_F(Node, AQuietQuiescencePositionStandsPatWithTheLeafValue) {
+  const int leaf = mc::evaluateleaf(BLACK, 0, RULESJAPANESE, -1, 0, 2);
+  RestoreCheck check;
+  EXPECT_EQ(search(1, 0.0), leaf);
+  EXPECT_EQ(mc::depthend[1], mc::depthstart[1]) << "a forcing move was listed";
+  EXPECT_EQ(length, 0);
+  EXPECT_EQ(check.differences(READERWORK), "");
+}
+
+TEST_F(Node, FromPlyTwentyNineOnTheNodeStandsPat) {
+  const int leaf = mc::evaluateleaf(BLACK, 0, RULESJAPANESE, -1, 0, 2);
+  EXPECT_EQ(search(mc::DEPTHGENERATED, 0.0), leaf);
+  EXPECT_EQ(search(mc::DEPTHGENERATED + 5, -2.0), leaf);
+  EXPECT_EQ(length, 0);
+}
+
+TEST_F(Node, AStoredLowerBoundNeverCutsOffByItself) {
+  const int plain = search(1, 0.0, -32767, 100);
+  mc::clearresultcaches();
+  mc::storeresult(mc::positionkey(BLACK), mc::CACHELOWER, 30000, 9.0, PASS);
+  EXPECT_EQ(search(1, 0.0, -32767, 100), plain);
+  mc::clearresultcaches();
+  mc::storeresult(mc::positionkey(BLACK), mc::CACHEEXACT, -30000, 9.0, asciiboard::at(4, 4));
+  EXPECT_EQ(search(1, 0.0, -32767, 100), plain);
+}
+
+TEST_F(Node, TheBudgetGrowsForForcedAndKoPlies) {
+  struct Case {
+    double x;
+    int listed;
+    bool standpat, ko;
+    double extended;
+  } cases[] = {
+      {2.0, 1, true, false, 3.0},  {2.0, 1, false, true, 3.0},  {2.0, 2, true, false, 2.5}, {2.0, 5, false, false, 2.5},
+      {2.0, 5, true, true, 2.5},   {2.0, 5, true, false, 2.0},  {0.5, 1, true, false, 1.5}, {0.0, 1, true, false, 0.0},
+      {0.0, 1, true, true, 0.5},   {-1.0, 2, false, false, -1.0}, {-1.0, 3, true, true, -0.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(mc::extendedbudget(c.x, c.listed, c.standpat, c.ko), c.extended)
+        << c.x << " " << c.listed << " " << c.standpat << " " << c.ko;
+}
+
+TEST_F(Node, ARootCandidateThatCannotBePlayedIsMarkedIllegal) {
+  const int occupied = asciiboard::at(2, 2);
+  EXPECT_EQ(mc::lookaheadroot(occupied, -32767, 32767, BLACK, 0, RULESJAPANESE, 0.0, mc::tickcount() + 60000, false),
+            -32767);
+  EXPECT_EQ(mc::hasreason(occupied, mc::ILLEGALMOVE), 1);
+  kopoint = static_cast<uint16_t>(asciiboard::at(4, 4));
+  const int ko = asciiboard::at(4, 4);
+  EXPECT_EQ(mc::lookaheadroot(ko, -32767, 32767, BLACK, 0, RULESJAPANESE, 0.0, mc::tickcount() + 60000, false), -32767);
+  EXPECT_EQ(mc::hasreason(ko, mc::ILLEGALMOVE), 0) << "the store refuses reasons at the ko point";
+  kopoint = NOSQUARE;
+}
+
+TEST_F(Node, TheRootLeavesTheBoardAndKeepsTheExpectedSequence) {
+  const int p = asciiboard::at(4, 4);
+  RestoreCheck check;
+  const int v = mc::lookaheadroot(p, -32767, 32767, BLACK, 0, RULESJAPANESE, 1.0, mc::tickcount() + 600000, false);
+  EXPECT_GT(v, -32767);
+  EXPECT_LT(v, 32767);
+  ASSERT_NE(mc::expectedsequences[p], ENDLIST);
+  EXPECT_EQ(listvalue[mc::expectedsequences[p]], p);
+  EXPECT_EQ(check.differences(READERWORK), "");
+}
+
+}  // namespace
