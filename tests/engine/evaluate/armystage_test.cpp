@@ -32,6 +32,30 @@ void clearfigures(int a) {
   freelist(armypotentials[a]);
 }
 
+TEST_F(EvalTest, TwoEyesSettleAnArmyWithoutClassification) {
+  setup(twoeyes(". O X . X . X O ."));
+  evaluate::judgearmies();
+  const int g = groupat(2, 2);
+  const int a = grouparmy[g];
+  EXPECT_EQ(groupstatus[g], 1);
+  EXPECT_EQ(evaluate::statusvalue1[g], 50);
+  EXPECT_EQ(evaluate::statusvalue2[g], -50);
+  EXPECT_EQ(groupvalue[g], 50);
+  EXPECT_EQ(evaluate::armypotentials[a], ENDLIST) << "no eye potential was built";
+  EXPECT_EQ(evaluate::makevalue[a], 0) << "no life evaluation ran";
+
+  // Black fills its own right eye: the group is captured, and its army
+  // holds it alone with its one liberty.
+  setup(twoeyes(". O X . X X X O ."));
+  evaluate::judgearmies();
+  const int h = groupat(2, 2);
+  const int b = grouparmy[h];
+  EXPECT_EQ(groupstatus[h], evaluate::CODECAPTURED);
+  EXPECT_EQ(values(evaluate::armygroups[b]), std::vector<int>{h});
+  EXPECT_EQ(evaluate::armylibcount[b], 1);
+  EXPECT_EQ(values(evaluate::armylibs[b]), std::vector<int>{at(3, 3)});
+}
+
 // The eye space and the sure eyes alone: roomy armies are alive, or when
 // threatened tactically live or die in one move.
 TEST_F(EvalTest, EyeSpaceSettlesRoomyArmiesAtOnce) {
