@@ -57,12 +57,20 @@ TEST_F(EngineReplay, FollowsCapturesAndSetupAndSkipsWhatItCannotPlay) {
       << output;
 }
 
-TEST_F(EngineReplay, EveryRecordOfTheSharedCorpus) {
-  const std::string output = replay(std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
+// Every tenth record of the shared corpus (the whole corpus takes about an
+// hour with the sanitizers now that every pass weighs the armies' lives;
+// it is run by hand with the tool).
+TEST_F(EngineReplay, EveryTenthRecordOfTheSharedCorpus) {
+  const std::string output = replay("--every 10 " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
   const std::string summary = lastline(output);
   EXPECT_NE(summary.find(" 0 refused where the record's board accepts, 0 take-backs not exact"), std::string::npos) << summary;
   EXPECT_EQ(output.find("disagree"), std::string::npos) << output;
-  EXPECT_GE(std::stoi(summary), 1500) << summary;
+  EXPECT_GE(std::stoi(summary), 150) << summary;
+}
+
+TEST(EngineReplayArguments, EveryNeedsAPositiveNumber) {
+  const std::string output = replay("--every 0 " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf/9x9-1.sgf");
+  EXPECT_NE(output.find("--every needs a number of 1 or more"), std::string::npos) << output;
 }
 
 TEST(EngineReplayArguments, UsageWithoutArguments) {

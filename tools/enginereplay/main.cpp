@@ -1,7 +1,7 @@
 // enginereplay: replays the main line of game records through the engine's
 // game moves and checks the engine board against each record's own board.
 //
-//   enginereplay [--patterns PATTERNS.DAT] [--links] FILE-OR-FOLDER...
+//   enginereplay [--patterns PATTERNS.DAT] [--links] [--every K] FILE-OR-FOLDER...
 //
 // For every record (SGF files; folders are searched for *.sgf; records of
 // sizes the engine does not play are skipped with a line) the engine
@@ -18,9 +18,11 @@
 // bad arguments. With --links the link and ray records are also checked
 // against their definition after every move and every take back
 // (board::checklinks); the first fault of a record gets a line and the
-// records with faults are counted.
+// records with faults are counted. With --every K only every K-th record
+// found (in name order: the first, the K+1-th, ...) is replayed.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -139,6 +141,7 @@ void replay(const std::filesystem::path& path, Totals& totals) {
 int main(int argc, char** argv) {
   std::vector<std::filesystem::path> files;
   std::string patternfile;
+  long every = 1;
   int given = 0;
   for (int i = 1; i < argc; ++i) {
     // --patterns FILE: match a compiled pattern database through every move.
@@ -150,14 +153,27 @@ int main(int argc, char** argv) {
       checkinglinks = true;
       continue;
     }
+    if (std::string(argv[i]) == "--every" && i + 1 < argc) {
+      every = std::atol(argv[++i]);
+      if (every < 1) {
+        std::fprintf(stderr, "enginereplay: --every needs a number of 1 or more\n");
+        return 2;
+      }
+      continue;
+    }
     ++given;
     tools::addrecordpath(argv[i], files);
   }
   if (given == 0) {
-    std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] FILE-OR-FOLDER...\n");
+    std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] [--every K] FILE-OR-FOLDER...\n");
     return 2;
   }
   std::sort(files.begin(), files.end());
+  if (every > 1) {
+    std::vector<std::filesystem::path> kept;
+    for (size_t i = 0; i < files.size(); i += static_cast<size_t>(every)) kept.push_back(files[i]);
+    files.swap(kept);
+  }
   // The program's own data folder, so the joseki corners follow the
   // shipped library and their take-backs are checked too.
   knowledge::setprogramfolder(BROVAN_DATA_DIR "/");
