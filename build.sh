@@ -54,7 +54,8 @@ case "${1:-}" in
     install_missing
     # Line tables only (-g1): sanitizer reports keep their file and line,
     # and the build takes about half the time of full debug information.
-    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined \
+    # The benchmarks are not tests: a release build of them measures speed.
+    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF \
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
     cd build-test
     export QT_QPA_PLATFORM=offscreen
