@@ -24,7 +24,7 @@ endfunction()
 # One GoogleTest program per folder; every test is registered with CTest
 # as folder.Suite.Case so `ctest -R '^folder\.'` runs one folder.
 function(brovan_tests)
-  cmake_parse_arguments(T "QT" "FOLDER;TIMEOUT" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "QT" "FOLDER;TIMEOUT;COST" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   set(target tests_${T_FOLDER})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -39,6 +39,11 @@ function(brovan_tests)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  # COST: ctest starts the costlier folders first, so the long corpus tests
+  # do not run alone at the end of a parallel run.
+  if(NOT T_COST)
+    set(T_COST 0)
+  endif()
   # The environment rides on the launcher: test properties cannot carry
   # a list of several VAR=value entries through test discovery.
   if(T_ENVIRONMENT)
@@ -47,7 +52,7 @@ function(brovan_tests)
   gtest_discover_tests(${target}
     TEST_PREFIX "${T_FOLDER}."
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${T_TIMEOUT})
+    PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_COST})
 endfunction()
 
 # brovan_benchmark(NAME bench_name SOURCES ... LINKS ...)
@@ -113,7 +118,7 @@ endfunction()
 # brovan_globbed_tests(FOLDER name LINKS ... [SOURCES ...]): every .cpp of
 # the test folder, plus SOURCES shared with other folders.
 function(brovan_globbed_tests)
-  cmake_parse_arguments(G "QT" "FOLDER;TIMEOUT" "LINKS;ENVIRONMENT;SOURCES" ${ARGN})
+  cmake_parse_arguments(G "QT" "FOLDER;TIMEOUT;COST" "LINKS;ENVIRONMENT;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -125,6 +130,9 @@ function(brovan_globbed_tests)
   endif()
   if(G_TIMEOUT)
     list(APPEND extra TIMEOUT ${G_TIMEOUT})
+  endif()
+  if(G_COST)
+    list(APPEND extra COST ${G_COST})
   endif()
   brovan_tests(FOLDER ${G_FOLDER} SOURCES ${sources} ${G_SOURCES} LINKS ${G_LINKS} ENVIRONMENT ${G_ENVIRONMENT} ${extra})
 endfunction()
