@@ -34,16 +34,6 @@ struct ClassCase {
   int expected;
 };
 
-const Rows CENTRE = {". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . X . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . ."};
-
 // Each way out of the centre stone ends at a white stone two points away.
 const Rows BLOCKED = {". . . . . . . . .",
                       ". . . . O . . . .",
@@ -80,8 +70,8 @@ TEST_F(EvalTest, RunClassOfALiberty) {
                                                         ". . . . . . . . .",
                                                         ". . . . . . . . .",
                                                         ". . . . . . . . ."}, 4, 3, 4, 4, -1},
-      {"open centre, backed away from the stone", CENTRE, 4, 4, 4, 3, 1},
-      {"open centre, every side", CENTRE, 4, 4, 5, 4, 1},
+      {"open centre, backed away from the stone", LONESTONE, 4, 4, 4, 3, 1},
+      {"open centre, every side", LONESTONE, 4, 4, 5, 4, 1},
       {"every way out blocked: runs, reaches nothing", BLOCKED, 4, 4, 4, 3, 13},
       {"every way out blocked, other side", BLOCKED, 4, 4, 3, 4, 13},
   };
@@ -148,7 +138,7 @@ TEST_F(EvalTest, RunClassBeyondTruncatesItsWeights) {
   // Code 1: w2 = 75, w3 = 50; 75 x 1.66 = 124.5, 50 x 1.75 = 87.5.
   const Case cases[] = {
       {&owned, 0, 124, 87}, {&owned, 1, 62, 43}, {&owned, 2, 31, 21},
-      {&CENTRE, 0, 75, 50},  {&CENTRE, 1, 37, 25}, {&CENTRE, 2, 18, 12},
+      {&LONESTONE, 0, 75, 50},  {&LONESTONE, 1, 37, 25}, {&LONESTONE, 2, 18, 12},
   };
   for (const Case& c : cases) {
     setup(*c.rows);
@@ -175,7 +165,7 @@ TEST_F(EvalTest, RunClassBeyondTruncatesItsWeights) {
 }
 
 TEST_F(EvalTest, EyePotentialMovesOfAClassTenToTwelveLibertyIsTheLiberty) {
-  setup(CENTRE);
+  setup(LONESTONE);
   const int a = gatherarmy(4, 4);
   for (const int cls : {10, 11, 12}) {
     uint16_t moves = evaluate::eyepotentialmoves(a, at(4, 3), cls);
@@ -188,7 +178,7 @@ TEST_F(EvalTest, EyePotentialMovesRunFromTheMostOwnInfluence) {
   // Above the lone stone the open points beside the liberty (4, 3) are the
   // moves; the one where black's influence is larger comes first, on equal
   // terms the later one.
-  setup(CENTRE);
+  setup(LONESTONE);
   const int a = gatherarmy(4, 4);
   uint16_t moves = evaluate::eyepotentialmoves(a, at(4, 3), 13);
   EXPECT_EQ(values(moves), (std::vector<int>{at(5, 3), at(3, 3)}));
@@ -226,7 +216,7 @@ TEST_F(EvalTest, ArmyPointMovesOfAnOpenLiberty) {
     std::vector<std::pair<int, int>> expected;
   };
   const Case cases[] = {
-      {"way out open", CENTRE, {{4, 3}}},
+      {"way out open", LONESTONE, {{4, 3}}},
       {"way out narrowed", {". . . . . . . . .",
                             ". . . . O . . . .",
                             ". . . . . . . . .",

@@ -24,6 +24,11 @@ using Rows = std::vector<std::string>;
 
 inline constexpr int BLACK = 0, WHITE = 1;
 
+// One black stone in the middle of an empty 9x9 board.
+inline const Rows LONESTONE = {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                               ". . . . . . . . .", ". . . . X . . . .", ". . . . . . . . .",
+                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."};
+
 // An empty board of the size as diagram rows.
 inline Rows emptyrows(int size) {
   std::string row;

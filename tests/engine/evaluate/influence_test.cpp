@@ -14,16 +14,6 @@ using namespace board;
 
 namespace {
 
-const Rows LONESTONE = {". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . X . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . ."};
-
 // Gives group g a status code and value by hand (the army stage's job).
 void setstatus(int g, int code, int value) {
   groupstatus[g] = static_cast<uint8_t>(code);

@@ -10,16 +10,6 @@ using namespace board;
 
 namespace {
 
-const Rows LONESTONE = {". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . X . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . .",
-                        ". . . . . . . . ."};
-
 std::vector<int> radiated(int pos, int code, int colour, double factor) {
   std::vector<int> t(POINTTABLE * 2, 0);
   evaluate::radiatestone(t.data(), pos, code, colour, radiateweights, factor);

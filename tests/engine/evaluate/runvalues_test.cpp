@@ -23,16 +23,6 @@ int gatherarmy(int x, int y) {
   return a;
 }
 
-const Rows CENTRE = {". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . X . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . .",
-                     ". . . . . . . . ."};
-
 struct RunCase {
   const char* name;
   Rows rows;
@@ -45,7 +35,7 @@ TEST_F(EvalTest, RunValueSumsTheLibertiesByClass) {
   const RunCase cases[] = {
       // Four class-1 liberties: 8, then 2 of 3 new empty neighbours (5),
       // 2 of 3 (5), 1 of 3 (2).
-      {"lone stone in the open", CENTRE, 0, 20, 32},
+      {"lone stone in the open", LONESTONE, 0, 20, 32},
       // Every liberty class 13 (weight 1): nothing summed, the run lifted
       // to 1; the eye potential counts at most two of them.
       {"every way out blocked", {". . . . . . . . .",
@@ -93,7 +83,7 @@ TEST_F(EvalTest, RunValueSumsTheLibertiesByClass) {
 }
 
 TEST_F(EvalTest, RunValueFillsTheClassListsOnce) {
-  setup(CENTRE);
+  setup(LONESTONE);
   const int a = gatherarmy(4, 4);
   evaluate::computerun(a);
   EXPECT_EQ(values(evaluate::armyrunpoints[a][1]), (std::vector<int>{at(4, 3), at(3, 4), at(5, 4), at(4, 5)}));
