@@ -529,5 +529,18 @@ TEST(JosekiLibrary, ShippedLinesReplayLegallyAndKeepTheirAnswers) {
   EXPECT_GT(answered, 0);
 }
 
+// The shipped names leave a tenth of the comment table free, so the
+// library editor can still name new lines.
+TEST(JosekiLibrary, ShippedNamesLeaveRoomInTheCommentTable) {
+  jostree t;
+  std::string text, error;
+  ASSERT_TRUE(platform::readwholefile(std::filesystem::path(BROVAN_DATA_DIR) / "joseki.jlb", text));
+  ASSERT_TRUE(t.readjosekitext(text, error)) << error;
+  size_t used = 0;
+  for (int i = 0; i < t.nodecount(); ++i)
+    if (!t.nodecomment(i).empty()) used += t.nodecomment(i).size() + 1;
+  EXPECT_LE(used, static_cast<size_t>(jostree::COMMENTSIZE) * 9 / 10);
+}
+
 }  // namespace
 }  // namespace records
