@@ -22,6 +22,10 @@ The kinds of problem and the texts of their root comments:
   "Save the marked group."          the marked group lives without ko
   "Make ko to kill the marked group."  the best the solver can get is ko
   "Make ko to save the marked group."
+  "Win the race."                   the marked group (TR) dies and the
+                                    solver's own group beside it (SQ),
+                                    which would die if the other side moved
+                                    first, lives
 
 The side to move (PL) solves. No comment names a colour.
 
@@ -36,7 +40,8 @@ succeed, 2 and 3 succeed through ko). A problem is confirmed when:
   * every first move that works is in the tree marked TE[2], and every
     first move in the tree without the mark fails. A first move works when,
     after it, the other side's question fails (for a ko problem: does not
-    succeed without ko). The moves tried are every empty point of the
+    succeed without ko; in a race neither the marked group's defence nor
+    the attack on the solver's own group succeeds). The moves tried are every empty point of the
     board for a capture problem, and every empty point inside the stones'
     bounding box for the others (the problems are sealed by a wall);
   * along the tree, every marked move of the solver after a reply still
@@ -45,13 +50,14 @@ succeed, 2 and 3 succeed through ko). A problem is confirmed when:
 
 Grading, one formula for every kind:
 
-    effort = N + 300 * (L - 1) + 200 * T + 1500 * K
+    effort = N + 300 * (L - 1) + 200 * T + 1500 * K + 1000 * R
 
 N is the number of reading nodes GNU Go spends answering the two starting
 questions (tactical nodes for a capture, owl nodes for a group) with its
 cache cleared; L the number of the solver's moves along the first line of
 the tree; T the number of tempting wrong first moves in the tree (each with
-its refutation); K is 1 for a ko problem. The level files take problems in
+its refutation); K is 1 for a ko problem, R 1 for a race (whose N also
+counts the questions about the solver's own group). The level files take problems in
 order of effort, ten to a file, so each level is no easier than the ones
 below it.
 """
@@ -70,13 +76,14 @@ import sgftree  # noqa: E402
 GNUGO = os.environ.get("GNUGO", "/usr/games/gnugo")
 LETTERS = "ABCDEFGHJKLMNOPQRST"
 
-CAPTURE, KILL, LIVE, KOKILL, KOLIVE = "capture", "kill", "live", "kokill", "kolive"
+CAPTURE, KILL, LIVE, KOKILL, KOLIVE, RACE = "capture", "kill", "live", "kokill", "kolive", "race"
 TASKS = {
     CAPTURE: "Capture the marked stones.",
     KILL: "Kill the marked group.",
     LIVE: "Save the marked group.",
     KOKILL: "Make ko to kill the marked group.",
     KOLIVE: "Make ko to save the marked group.",
+    RACE: "Win the race.",
 }
 KINDOFTASK = {text: kind for kind, text in TASKS.items()}
 
@@ -178,8 +185,8 @@ class Task:
     """The questions GNU Go answers for a problem of one kind: the solver is
     the side to move, the target the marked stones (one vertex of them)."""
 
-    def __init__(self, kind, size, target, targetcolour, solver):
-        self.kind, self.size, self.target = kind, size, target
+    def __init__(self, kind, size, target, targetcolour, solver, own=None):
+        self.kind, self.size, self.target, self.own = kind, size, target, own
         self.targetcolour, self.solver = targetcolour, solver
         self.attacking = targetcolour != solver
         self.tactical = kind == CAPTURE
@@ -193,8 +200,13 @@ class Task:
     def gone(self, gtp):
         return gtp.ask("color " + vertex(self.target, self.size)) == "empty"
 
+    def owngone(self, gtp):
+        return self.own is not None and gtp.ask("color " + vertex(self.own, self.size)) == "empty"
+
     def solverresult(self, gtp):
         """The solver, to move, as (succeeds, refuting vertex, nodes)."""
+        if self.owngone(gtp):
+            return False, None, 0
         if self.gone(gtp):
             return self.attacking, None, 0
         code, v, nodes = self._ask(gtp, self.attacking)
@@ -202,11 +214,21 @@ class Task:
 
     def opponentresult(self, gtp):
         """The other side, to move, as (succeeds, its vertex, nodes): it
-        succeeds when the solver's last move did not work."""
+        succeeds when the solver's last move did not work. In a race the
+        other side also succeeds when it can kill the solver's own group."""
+        if self.owngone(gtp):
+            return True, None, 0
         if self.gone(gtp):
             return not self.attacking, None, 0
         code, v, nodes = self._ask(gtp, not self.attacking)
-        return not self._solverholds(code), v, nodes
+        if not self._solverholds(code):
+            return True, v, nodes
+        if self.own is not None:
+            owncode, ownv, ownnodes = self._ask(gtp, True, self.own)
+            if owncode != 0:
+                return True, ownv, nodes + ownnodes
+            nodes += ownnodes
+        return False, v, nodes
 
     def _solverwins(self, code):
         return code != 0 if self.ko else code == 1
@@ -217,10 +239,11 @@ class Task:
         # than ko.
         return code != 1 if self.ko else code == 0
 
-    def _ask(self, gtp, attack):
+    def _ask(self, gtp, attack, where=None):
         counter = "reading" if self.tactical else "owl"
         gtp.ask("reset_%s_node_counter" % counter)
-        code, v = answer(gtp.ask("%s %s" % (self._question(attack), vertex(self.target, self.size))))
+        point = self.target if where is None else where
+        code, v = answer(gtp.ask("%s %s" % (self._question(attack), vertex(point, self.size))))
         nodes = int(gtp.ask("get_%s_node_counter" % counter))
         return code, v, nodes
 
@@ -236,7 +259,19 @@ class Task:
         else:
             ok = solvercode == 1 and othercode == 1
         first = (a if self.attacking else d)[1]
-        return ok, a[2] + d[2], first
+        nodes = a[2] + d[2]
+        if self.own is not None:
+            # A race: the solver's own group dies if the other side moves
+            # first, and lives if the solver does.
+            owna = self._ask(gtp, True, self.own)
+            ownd = self._ask(gtp, False, self.own)
+            ok = ok and owna[0] == 1 and ownd[0] == 1
+            nodes += owna[2] + ownd[2]
+        return ok, nodes, first
+
+
+def task_attacks(targetcolour, solver):
+    return targetcolour != solver
 
 
 def kindof(comment):
@@ -311,9 +346,15 @@ def checkproblem(gtp, text, folder):
     targetcolour = stones[marks[0]]
     if any(stones[m] != targetcolour for m in marks):
         return False, "marked stones of both colours", 0
-    task = Task(kind, size, marks[0], targetcolour, solver)
-    if kind == CAPTURE and not task.attacking:
-        return False, "capture of the solver's own stones", 0
+    own = [fromsgf(s) for s in root.props.get("SQ", [])]
+    if kind == RACE:
+        if not own or any(stones.get(p) != solver for p in own) or not task_attacks(targetcolour, solver):
+            return False, "a race without the solver's own group marked", 0
+    elif own:
+        return False, "a square mark outside a race", 0
+    task = Task(kind, size, marks[0], targetcolour, solver, own[0] if own else None)
+    if task.attacking != (kind in (CAPTURE, KILL, KOKILL, RACE)):
+        return False, "the task does not fit the side to move", 0
     gtp.ask("loadsgf " + path + " 1")
     ok, nodes, _ = task.startnodes(gtp)
     if not ok:
@@ -344,7 +385,7 @@ def checkproblem(gtp, text, folder):
         if why:
             return False, why, 0
     length = mainlength(root.children[0], solver) if root.children else 0
-    effort = nodes + 300 * (length - 1) + 200 * tempting + (1500 if task.ko else 0)
+    effort = nodes + 300 * (length - 1) + 200 * tempting + (1500 if task.ko else 0) + (1000 if kind == RACE else 0)
     return True, "", effort
 
 
@@ -421,10 +462,12 @@ def treetext(nodes):
     return "".join("(" + treetext([n]) + ")" for n in nodes)
 
 
-def problemtext(size, stones, marks, solver, kind, tree):
+def problemtext(size, stones, marks, solver, kind, tree, own=()):
     ab = "".join("[%s]" % sgfpoint(p) for p, c in sorted(stones.items()) if c == "B")
     aw = "".join("[%s]" % sgfpoint(p) for p, c in sorted(stones.items()) if c == "W")
     tr = "".join("[%s]" % sgfpoint(p) for p in sorted(marks))
+    if own:
+        tr += "SQ" + "".join("[%s]" % sgfpoint(p) for p in sorted(own))
     body = "".join("(" + treetext([n]) + ")" for n in tree)
     return ("(;GM[1]FF[4]CA[UTF-8]AP[Brovan problemcheck]SZ[%d]PL[%s]%s%sTR%sC[%s]%s)"
             % (size, solver, "AB" + ab if ab else "", "AW" + aw if aw else "", tr, TASKS[kind], body))
@@ -441,11 +484,11 @@ def near(p, stones, d):
     return any(max(abs(p[0] - q[0]), abs(p[1] - q[1])) <= d for q in stones)
 
 
-def solve(gtp, size, stones, marks, kind, solver, region, maxlength=4, maxfirst=4):
+def solve(gtp, size, stones, marks, kind, solver, region, maxlength=4, maxfirst=4, own=None):
     """The tree of a problem in the position set up in GNU Go, or None:
     every working first move marked, the first one's line against the best
     defence, and up to two tempting wrong first moves with refutations."""
-    task = Task(kind, size, marks[0], stones[marks[0]], solver)
+    task = Task(kind, size, marks[0], stones[marks[0]], solver, own)
     ok, _, first = task.startnodes(gtp)
     if not ok:
         return None
@@ -642,14 +685,39 @@ def mineposition(gtp, path, move, rng, seen):
         dragonmarks = [fromvertex(s, size) for s in gtp.ask("dragon_stones " + vertex(target, size)).split()]
         marks = sorted(set(dragonmarks) | {target})
         for solver, kind, mirrored in tasks:
+            own = None
+            if kind == KILL:
+                own = weakneighbour(gtp, local, marks, size)
+                if own:
+                    kind = RACE
             note(kind)
-            tree = solve(gtp, size, local, [target], kind, solver, region)
+            tree = solve(gtp, size, local, [target], kind, solver, region, own=own[0] if own else None)
             if tree is None:
                 continue
             note(kind + " solved")
-            text = problemtext(size, local, marks, solver, kind, tree)
+            text = problemtext(size, local, marks, solver, kind, tree, own or ())
             problems.append(mirror(text, size) if mirrored else text)
     return problems
+
+
+def weakneighbour(gtp, board, marks, size):
+    """The stones of a string of two or more of the other colour beside the
+    marked group, both with four liberties or fewer, that dies if the marked
+    group's side moves first and lives if its own side does: the two are in
+    a race. None if none."""
+    done = set()
+    for m in marks:
+        for q in neighbours(m, size):
+            if q in done or board.get(q) is None or board[q] == board[m]:
+                continue
+            stones, libs = group(board, q, size)
+            done |= stones
+            if len(stones) < 2 or len(libs) > 4 or len(group(board, m, size)[1]) > 4:
+                continue
+            v = vertex(min(stones), size)
+            if answer(gtp.ask("owl_attack " + v))[0] == 1 and answer(gtp.ask("owl_defend " + v))[0] == 1:
+                return sorted(stones)
+    return None
 
 
 def mirror(text, size):
