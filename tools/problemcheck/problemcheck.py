@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes, checks and grades the program's graded problem files.
 
-  problemcheck.py check [--effort] [--pool POOL] FILE...
+  problemcheck.py check [--effort] [--pool POOL] [--jobs J] FILE...
         checks every problem of the files; with --effort also prints each
         problem's effort, with --pool appends each confirmed problem to POOL
         as "effort<TAB>problem". Last line: "N problems: C confirmed, D
@@ -425,27 +425,44 @@ def mainlength(node, solver):
     return length
 
 
-def check(files, showeffort=False, pool=None):
+def checkworker(problems):
     gtp = Gtp()
-    total = confirmed = 0
+    results = []
     with tempfile.TemporaryDirectory() as folder:
-        for name in files:
-            with open(name) as f:
-                problems = sgftree.games(f.read())
-            for n, text in enumerate(problems, 1):
-                total += 1
-                ok, why, effort = checkproblem(gtp, text, folder)
-                if ok:
-                    confirmed += 1
-                    if showeffort:
-                        print("%s problem %d: effort %d" % (name, n, effort))
-                    if pool:
-                        with open(pool, "a") as out:
-                            out.write("%d\t%s\n" % (effort, text))
-                else:
-                    print("%s problem %d: disputed: %s" % (name, n, why))
-                sys.stdout.flush()
+        for text in problems:
+            results.append(checkproblem(gtp, text, folder))
     gtp.close()
+    return results
+
+
+def check(files, showeffort=False, pool=None, jobs=1):
+    problems = []
+    for name in files:
+        with open(name) as f:
+            problems.extend((name, n, text) for n, text in enumerate(sgftree.games(f.read()), 1))
+    texts = [text for _, _, text in problems]
+    if jobs > 1:
+        # Every worker takes every jobs-th problem; the answers are put
+        # back in order.
+        with multiprocessing.Pool(jobs) as workers:
+            parts = workers.map(checkworker, [texts[i::jobs] for i in range(jobs)])
+        results = [None] * len(texts)
+        for i, part in enumerate(parts):
+            results[i::jobs] = part
+    else:
+        results = checkworker(texts)
+    confirmed = 0
+    for (name, n, text), (ok, why, effort) in zip(problems, results):
+        if ok:
+            confirmed += 1
+            if showeffort:
+                print("%s problem %d: effort %d" % (name, n, effort))
+            if pool:
+                with open(pool, "a") as out:
+                    out.write("%d\t%s\n" % (effort, text))
+        else:
+            print("%s problem %d: disputed: %s" % (name, n, why))
+    total = len(problems)
     print("%d problems: %d confirmed, %d disputed" % (total, confirmed, total - confirmed))
     return 0 if confirmed == total else 1
 
@@ -890,7 +907,12 @@ def main(argv):
             i = args.index("--pool")
             pool = args[i + 1]
             args = args[:i] + args[i + 2:]
-        return check([a for a in args[1:] if a != "--effort"], showeffort, pool)
+        jobs = 1
+        if "--jobs" in args:
+            i = args.index("--jobs")
+            jobs = int(args[i + 1])
+            args = args[:i] + args[i + 2:]
+        return check([a for a in args[1:] if a != "--effort"], showeffort, pool, jobs)
     if len(args) >= 3 and args[0] == "mine":
         jobs, limit, seed, games = 1, 0, 1, []
         rest = args[2:]
