@@ -11,7 +11,7 @@
         and appends each confirmed one to POOL as "effort<TAB>problem".
   problemcheck.py generate POOL [N] [SEED]
         makes N capture problems on small boards into POOL the same way.
-  problemcheck.py assemble OUTFOLDER COUNT POOL...
+  problemcheck.py assemble OUTFOLDER COUNT POOL[:N[:fewest]]...
         takes COUNT problems from the pools (see `assemble` below), sorts
         them by effort and writes lvl0.prb, lvl10.prb, ... ten to a file.
 
@@ -426,12 +426,15 @@ def mainlength(node, solver):
 
 
 def checkworker(problems):
-    gtp = Gtp()
+    # A fresh GNU Go for every problem: its reading caches outlive
+    # `clear_cache` and `loadsgf`, and a verdict must not depend on the
+    # problems checked before.
     results = []
     with tempfile.TemporaryDirectory() as folder:
         for text in problems:
+            gtp = Gtp()
             results.append(checkproblem(gtp, text, folder))
-    gtp.close()
+            gtp.close()
     return results
 
 
@@ -864,19 +867,27 @@ def signature(text):
     return root.get("C", ""), tuple(sorted(root.props.get("TR", []))), tuple(firsts)
 
 
+def correctfirst(text):
+    return sum(1 for c in sgftree.parse(text).children if c.get("TE") == "2")
+
+
 def assemble(outfolder, count, pools):
     """Takes problems from the pools in the order given: each pool is
-    "FILE" (all of it) or "FILE:N" (its N easiest); a problem the same as
-    one taken before (`signature`) is left out. The whole is sorted by
-    effort (stable, so the pools' order breaks ties) and written ten to a
+    "FILE" (all of it), "FILE:N" (its N easiest) or "FILE:N:fewest" (N of
+    it: the problems with the fewest correct first moves, the easiest first
+    among equals); a problem the
+    same as one taken before (`signature`) is left out. The whole is sorted
+    by effort (stable, so the pools' order breaks ties) and written ten to a
     level file."""
     chosen, seen = [], set()
     for spec in pools:
         name, _, n = spec.partition(":")
+        n, _, rule = n.partition(":")
+        fewest = rule == "fewest"
         with open(name) as f:
             rows = [line.rstrip("\n").split("\t", 1) for line in f if "\t" in line]
         taken = 0
-        for e, t in sorted(((int(e), t) for e, t in rows), key=lambda r: r[0]):
+        for e, t in sorted(((int(e), t) for e, t in rows), key=lambda r: (correctfirst(r[1]) if fewest else 0, r[0])):
             if n and taken >= int(n):
                 break
             key = signature(t)
