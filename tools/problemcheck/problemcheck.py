@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Makes, checks and grades the program's graded problem files.
 
-  problemcheck.py check [--effort] [--pool POOL] [--jobs J] FILE...
+  problemcheck.py check [--effort] [--pool POOL] [--jobs J] [--solver PROGRAM] FILE...
         checks every problem of the files; with --effort also prints each
         problem's effort, with --pool appends each confirmed problem to POOL
-        as "effort<TAB>problem". Last line: "N problems: C confirmed, D
+        as "effort<TAB>problem". With --solver (the `problemsolve` tool) our
+        own life-and-death solver is asked every problem too, a problem is
+        confirmed only when both agree, and "our solver agrees N of M"
+        comes before the last line. Last line: "N problems: C confirmed, D
         disputed".
   problemcheck.py mine POOL [--jobs J] [--limit N] [--seed S] GAME.sgf...
         finds life-and-death and ko problems in professional game records
@@ -438,7 +441,40 @@ def checkworker(problems):
     return results
 
 
-def check(files, showeffort=False, pool=None, jobs=1):
+def solveranswers(solver, files):
+    """Our solver's answers from the `problemsolve` tool, by (file, problem
+    number): (code, best point, working points), or the reason it was not
+    asked."""
+    out = subprocess.run([solver] + list(files), stdout=subprocess.PIPE, text=True).stdout
+    answers = {}
+    for line in out.splitlines():
+        m = re.match(r"(.*) problem (\d+): (.*)$", line)
+        if not m:
+            continue
+        key = (m.group(1), int(m.group(2)))
+        a = re.match(r"code (\d+) best (\S+) working(.*) positions (\d+)$", m.group(3))
+        answers[key] = (int(a.group(1)), a.group(2), a.group(3).split()) if a else m.group(3)
+    return answers
+
+
+def solveragrees(text, answer):
+    """"" when our solver's answer agrees with the problem: for a ko
+    problem a ko (code 3), for the others a success (code 4 or 5), and its
+    best first move one of the marked first moves; else why not."""
+    if not isinstance(answer, tuple):
+        return "our solver was not asked: %s" % answer
+    code, best, _ = answer
+    root = sgftree.parse(text)
+    ko = kindof(root.get("C", "")) in (KOKILL, KOLIVE)
+    if (code == 3) != ko or (not ko and code < 4):
+        return "our solver answers code %d" % code
+    marked = set(c.move()[1] for c in root.children if c.move() and c.get("TE") == "2")
+    if best not in marked:
+        return "our solver's first move %s is not marked" % best
+    return ""
+
+
+def check(files, showeffort=False, pool=None, jobs=1, solver=None):
     problems = []
     for name in files:
         with open(name) as f:
@@ -454,8 +490,14 @@ def check(files, showeffort=False, pool=None, jobs=1):
             results[i::jobs] = part
     else:
         results = checkworker(texts)
-    confirmed = 0
+    answers = solveranswers(solver, files) if solver else {}
+    confirmed = agreed = 0
     for (name, n, text), (ok, why, effort) in zip(problems, results):
+        if solver:
+            solverwhy = solveragrees(text, answers.get((name, n), "no answer"))
+            agreed += 0 if solverwhy else 1
+            if ok and solverwhy:
+                ok, why = False, solverwhy
         if ok:
             confirmed += 1
             if showeffort:
@@ -466,6 +508,8 @@ def check(files, showeffort=False, pool=None, jobs=1):
         else:
             print("%s problem %d: disputed: %s" % (name, n, why))
     total = len(problems)
+    if solver:
+        print("our solver agrees %d of %d" % (agreed, total))
     print("%d problems: %d confirmed, %d disputed" % (total, confirmed, total - confirmed))
     return 0 if confirmed == total else 1
 
@@ -918,12 +962,16 @@ def main(argv):
             i = args.index("--pool")
             pool = args[i + 1]
             args = args[:i] + args[i + 2:]
-        jobs = 1
+        jobs, solver = 1, None
+        if "--solver" in args:
+            i = args.index("--solver")
+            solver = args[i + 1]
+            args = args[:i] + args[i + 2:]
         if "--jobs" in args:
             i = args.index("--jobs")
             jobs = int(args[i + 1])
             args = args[:i] + args[i + 2:]
-        return check([a for a in args[1:] if a != "--effort"], showeffort, pool, jobs)
+        return check([a for a in args[1:] if a != "--effort"], showeffort, pool, jobs, solver)
     if len(args) >= 3 and args[0] == "mine":
         jobs, limit, seed, games = 1, 0, 1, []
         rest = args[2:]
