@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "documentfixture.h"
+#include "gnugoreplies.h"
+#include "platform/safefile.h"
+#include "records/sgf.h"
+#include "../scratchfolder.h"
 #include "engine/board/messages.h"
 #include "gamewindow/gamedocument.h"
 
@@ -126,6 +130,30 @@ TEST_F(SolveTree, AMoveOnAStoneIsLeftOutWithItsReplies) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].first, packedmove::point(1, 2, 1));
   EXPECT_TRUE(has(first[0].second, "kept")) << first[0].second;
+}
+
+TEST_F(SolveTree, ASavedSolutionReadsBackTheSame) {
+  solveat(2, 2);
+  doc().engineresult(tree({move(1, 1, 2, 1, "Success: 80% chance of success.\n1 moves in this tree.\nCorrect answer\n"),
+                           move(2, 1, 3, 0, "Final position, Failure\n20% confidence.\n"),
+                           move(1, 2, 4, 1, "Final position, Failure\n40% confidence.\n")},
+                          "Success: 80% confidence.  Looked at 3 positions.\n"));
+  const auto before = children();
+  scratchfolder folder("solvetree");
+  const std::filesystem::path path = folder.path() / "solved.sgf";
+  std::string text, error;
+  records::writesgf(*document->record(), text);
+  ASSERT_TRUE(platform::writefilesafely(path, text, &error)) << error;
+  // Our reader: the same moves and comments below the same position.
+  document->setrecord(recordof(text));
+  record().toroot();
+  for (int i = 0; i < 3; ++i) record().tofirstchild();  // the three moves of the game
+  EXPECT_EQ(children(), before);
+  EXPECT_TRUE(has(record().getcomment(), "Looked at 3 positions."));
+  // GNU Go reads the file.
+  const auto replies = askgnugo({"loadsgf " + path.string()});
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies[0].rfind("=", 0), 0u) << replies[0];
 }
 
 }  // namespace
