@@ -132,10 +132,20 @@ struct searchsettings {
 
 // 0 failure, 1 ko, 2 success.
 int searchclass(int code) { return code >= 4 ? 2 : code == 3 ? 1 : 0; }
-int tableclass(const std::string& expected) {
-  const int first = expected.empty() ? 0 : expected[0] - '0';
-  return first == 1 ? 2 : (first == 2 || first == 3) ? 1 : 0;
+// The classes the table's answer accepts, as bits 1 << class: "1 V" one
+// class, "(1|2) V" either, "!1 V" any but that one.
+int tableclasses(const std::string& expected) {
+  auto classof = [](char digit) { return digit == '1' ? 2 : (digit == '2' || digit == '3') ? 1 : 0; };
+  const std::string first = expected.substr(0, expected.find(' '));
+  int accepted = 0;
+  for (char ch : first)
+    if (ch >= '0' && ch <= '3') accepted |= 1 << classof(ch);
+  if (!first.empty() && first[0] == '!') accepted = 7 & ~accepted;
+  return accepted == 0 ? 1 : accepted;
 }
+// The class the disagreement counts go under: the one accepted class, or
+// the best of several.
+int tableclass(int accepted) { return accepted & 4 ? 2 : accepted & 2 ? 1 : 0; }
 const char* classname(int c) { return c == 2 ? "success" : c == 1 ? "ko" : "failure"; }
 
 int searchrows(const std::vector<fs::path>& tables, const fs::path& records, const searchsettings& settings,
@@ -173,23 +183,25 @@ int searchrows(const std::vector<fs::path>& tables, const fs::path& records, con
       const int colour = attack ? 1 - board::groupcolor[g] : board::groupcolor[g];
       const movechoice::problemanswer answer =
           movechoice::solveproblem(point, colour, settings.budget, settings.depth, settings.level);
-      const int expected = tableclass(q.expected), ours = searchclass(answer.code);
+      const int accepted = tableclasses(q.expected), ours = searchclass(answer.code);
+      const int expected = tableclass(accepted);
+      const bool same = (accepted >> ours) & 1;
       const bool hard = q.note.find("known-hard") != std::string::npos;
       ++asked;
-      agree += expected == ours ? 1 : 0;
+      agree += same ? 1 : 0;
       if (hard) {
         ++hardasked;
-        hardagree += expected == ours ? 1 : 0;
-      } else {
+        hardagree += same ? 1 : 0;
+      } else if (!same) {
         ++kinds[expected][ours];
       }
-      if (expected != 0 && named(q)) {
+      if ((accepted & 6) != 0 && q.expected[0] != '!' && named(q)) {
         first.add(among(q, answer.best));
         if (show && !among(q, answer.best))
           std::printf("%s: expected %s, first move %s\n", where.c_str(), q.expected.c_str(),
                       readingcheck::vertexname(answer.best).c_str());
       }
-      if (expected != ours)
+      if (!same)
         std::printf("%s: expected %s (%s), search %s (code %d, %d%%, %d positions, first move %s)%s%s\n",
                     where.c_str(), q.expected.c_str(), classname(expected), classname(ours), answer.code,
                     answer.confidence, answer.positions, readingcheck::vertexname(answer.best).c_str(),
@@ -199,7 +211,7 @@ int searchrows(const std::vector<fs::path>& tables, const fs::path& records, con
   std::printf("settings: %d positions, depth %d, level %d\n", settings.budget, settings.depth, settings.level);
   for (int e = 0; e < 3; ++e)
     for (int o = 0; o < 3; ++o)
-      if (e != o && kinds[e][o] > 0)
+      if (kinds[e][o] > 0)
         std::printf("disagreements: expected %s, search %s: %d\n", classname(e), classname(o), kinds[e][o]);
   std::printf("known-hard rows: agree %d of %d\n", hardagree, hardasked);
   std::printf("first moves agree %d of %d\n", first.agree, first.asked);
