@@ -224,6 +224,9 @@ void GameDocument::addsolution(const engineservice::resultmessage& message) {
     return;
   }
   forgetsequence();
+  // The summary starts a line of its own below a comment already there.
+  const std::string comment = record_->getcomment();
+  if (!comment.empty() && comment.back() != '\n') record_->addtocomment("\n");
   record_->addtocomment(message.text);
   const int n = record_->boardsize();
   // depth: moves below the starting node; skip: the depth of a move the

@@ -82,6 +82,7 @@ class SolveTree : public ::testing::Test {
 };
 
 TEST_F(SolveTree, TheWholeTreeGoesIntoTheRecordInOneStepWhereSolveWasAsked) {
+  record().setcomment("Find the answer.");
   solveat(2, 2);
   ASSERT_EQ(engine.asked.back(), "solve " + std::to_string(2 * 9 + 2) + " 1");
   ASSERT_TRUE(doc().solvewaiting());
@@ -92,7 +93,10 @@ TEST_F(SolveTree, TheWholeTreeGoesIntoTheRecordInOneStepWhereSolveWasAsked) {
                           "Success: 80% confidence.  Looked at 3 positions.\n"));
   EXPECT_FALSE(doc().solvewaiting());
   EXPECT_EQ(record().currentnode(), start);
-  EXPECT_TRUE(has(record().getcomment(), "Success: 80% confidence.  Looked at 3 positions.")) << record().getcomment();
+  // The summary on a line of its own below the comment that was there.
+  const std::string comment = record().getcomment();
+  EXPECT_EQ(comment.rfind("Find the answer.", 0), 0u) << comment;
+  EXPECT_TRUE(has(comment, "\nSuccess: 80% confidence.  Looked at 3 positions.")) << comment;
   const auto first = children();
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0].first, packedmove::point(1, 2, 1));
