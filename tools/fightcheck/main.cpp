@@ -32,7 +32,7 @@
 // line; with --show each row whose first move misses prints a line with
 // "first move".
 //
-//   fightcheck --search [--budget N] [--depth D] [--level L] [--show] [TABLE...]
+//   fightcheck --search [--budget N] [--depth D] [--level L] [--records DIR] [--show] [TABLE...]
 //
 // answers the life rows (owl_attack, owl_defend) of the tables (owl.tsv
 // and ld_owl.tsv of the shared regression data by default) with the
@@ -224,6 +224,7 @@ int searchrows(const std::vector<fs::path>& tables, const fs::path& records, con
 int main(int argc, char** argv) {
   bool show = false, search = false;
   searchsettings settings;
+  std::string recordfolder;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -231,6 +232,8 @@ int main(int argc, char** argv) {
       show = true;
     else if (arg == "--search")
       search = true;
+    else if (arg == "--records" && i + 1 < argc)
+      recordfolder = argv[++i];
     else if ((arg == "--budget" || arg == "--depth" || arg == "--level") && i + 1 < argc)
       (arg == "--budget" ? settings.budget : arg == "--depth" ? settings.depth : settings.level) = std::atoi(argv[++i]);
     else
@@ -247,7 +250,7 @@ int main(int argc, char** argv) {
     std::vector<fs::path> tables;
     for (const std::string& a : args) tables.emplace_back(a);
     if (tables.empty()) tables = {shared / "regression" / "owl.tsv", shared / "regression" / "ld_owl.tsv"};
-    return searchrows(tables, shared / "sgf", settings, show);
+    return searchrows(tables, recordfolder.empty() ? shared / "sgf" : fs::path(recordfolder), settings, show);
   }
   const fs::path table = args.size() > 0 ? fs::path(args[0]) : shared / "regression" / "semeai.tsv";
   const fs::path records = args.size() > 1 ? fs::path(args[1]) : shared / "sgf";
