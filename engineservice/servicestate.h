@@ -91,6 +91,7 @@ struct service::state {
   // Sets the engine's board up again from the line of plays.
   void rebuildboard(int rules);
   std::uint16_t computermove(const gocommand& command);
+  void solve(const gocommand& command);
   void setkomi(int komi);
 
   // The GTP bridge.

@@ -11,6 +11,11 @@
 //                      newgametables
 //   searchtree.h/.cpp  the search tree: node pool upkeep, children, counts, summary
 //   searchcache.h/.cpp the cache of finished searches: signatures, lookup, store
+//   lifesearch.h/.cpp  the life-and-death search (killsearch, livesearch,
+//                      runsearch)
+//   problemsolver.h/.cpp  problem mode's move, Solve and its solution tree,
+//                      the problem tools' question, the reasons of cached
+//                      searches
 //   fightmoves.h/.cpp  fight move values, the merges and the failure formulas
 //   racemeasures.h/.cpp  capturing race liberties, chance and verdict
 //   linkpoints.h/.cpp  the moves that keep and that cut a link
