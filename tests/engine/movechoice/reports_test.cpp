@@ -705,3 +705,17 @@ TEST_F(RealReports, TheFavouritePlayedIsLikedBestWithoutAFavouriteLine) {
   EXPECT_EQ(text.find("After my favorite"), std::string::npos) << text;
   EXPECT_EQ(text.find("My favorite move"), std::string::npos) << text;
 }
+
+TEST_F(RealReports, WhenTheMoveCannotGoBackTheAnalysisSaysSo) {
+  // The choice keeps its reasons in the list pool; with the pool just
+  // above the engine's limit, putting the move back hits the limit.
+  playrecord("9x9-2.sgf", 15);
+  const int moves = board::movecount;
+  uint16_t hog = board::ENDLIST;
+  while (board::listfreecount > 10000 + 40) board::pushvalue(0, hog);
+  const int result = analyzelastmove(board::RULESJAPANESE, 0, 325);
+  board::freelist(hog);
+  EXPECT_EQ(result, ANALYSISBOARDLOST);
+  EXPECT_EQ(board::movecount, moves - 1);
+  EXPECT_EQ(board::takeenginetext().rfind("Analysis for last move played:\n", 0), 0u);
+}
