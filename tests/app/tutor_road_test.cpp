@@ -123,7 +123,7 @@ TEST_F(TutorRoad, TheJosekiTutorLettersTheBooksMoves) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !letters().empty(); }, 30000));
   const std::string found = letters();
   EXPECT_NE(found.find('J'), std::string::npos) << found;
-  EXPECT_EQ(found.find_first_not_of("JFTB"), std::string::npos) << found;
+  EXPECT_EQ(found.find_first_not_of("JFTX"), std::string::npos) << found;
   ASSERT_TRUE(app->documents().closedocument(document->id(), false));
   QCoreApplication::processEvents();
 }
