@@ -101,6 +101,9 @@ hintanswer givehints(int colour, int handicap, int rules, int komi, int timems, 
     const int code = selectmove(0, colour, handicap, rules, komi, choice, timems, 3, 4, 0, 0, extras);
     if (code != MOVECHOSEN && code != MOVERESIGN) break;
     const int hint = choice.point;
+    // A pass cannot be excluded from the next choice: a hint that repeats
+    // an earlier one ends the hints.
+    if (std::find(extras.excluded.begin(), extras.excluded.end(), hint) != extras.excluded.end()) break;
     answer.hints[i] = hint;
     answer.found = i + 1;
     extras.excluded.push_back(hint);

@@ -719,3 +719,31 @@ TEST_F(RealReports, WhenTheMoveCannotGoBackTheAnalysisSaysSo) {
   EXPECT_EQ(board::movecount, moves - 1);
   EXPECT_EQ(board::takeenginetext().rfind("Analysis for last move played:\n", 0), 0u);
 }
+
+TEST_F(RealReports, APassHintGivesThePassLineOnceAndNoLabel) {
+  // Everything settled and the opponent has just passed.
+  loadknowledge();
+  evaltest::Rows rows;
+  for (int y = 0; y < 9; ++y) rows.push_back(". . . . X O . . .");
+  asciiboard::setupgame(rows);
+  ASSERT_EQ(board::gamemove(board::PASS, 1, board::RULESJAPANESE, nullptr, 0), board::MOVEPLAYED);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const hintanswer hints = givehints(0, 0, board::RULESJAPANESE, 325, 10000, {});
+  ASSERT_GE(hints.found, 1);
+  const std::string text = board::takeenginetext();
+  const std::map<int, std::string> marks = labels();
+  for (int i = 0; i < hints.found; ++i) {
+    const std::string name = "H" + std::to_string(i + 1);
+    bool labelled = false;
+    for (const auto& [p, label] : marks) labelled = labelled || label == name;
+    EXPECT_EQ(labelled, hints.hints[i] != board::PASS) << name << "\n" << text;
+  }
+  int passes = 0;
+  for (int i = 0; i < hints.found; ++i) passes += hints.hints[i] == board::PASS;
+  ASSERT_EQ(passes, 1) << text;
+  EXPECT_EQ(count(text, line(SERVICEPAGE, PASSHINTLINE)), 1) << text;
+  // The pass is hinted once: the choices after it may pass again, which
+  // ends the hints rather than repeat it.
+  for (int i = 0; i < hints.found; ++i)
+    for (int j = 0; j < i; ++j) EXPECT_NE(hints.hints[i], hints.hints[j]);
+}
