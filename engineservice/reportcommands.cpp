@@ -57,8 +57,8 @@ bool service::state::reportcommand(gocommand& command) {
         if (movechoice::analyzelastmove(command.rules, command.handicap, game.komi) == movechoice::ANALYSISBOARDLOST) {
           // The last move could not be put back: the engine's board would
           // lack it from here on.
-          text.add("The engine's board could not take the last move back again; it is set up again from the game "
-                   "record.\n");
+          text.add("The last move could not be put back on the engine's board after the analysis; the board is set "
+                   "up again from the game record.\n");
           rebuildboard(command.rules);
         }
       }

@@ -436,12 +436,11 @@ class Markup : public evaltest::EvalTest {
 }  // namespace
 
 TEST_F(Markup, StatusLettersTakeTheLibertyCountWhenItFits) {
-  // A lone stone in the middle of 9x9 has 4 liberties; the group of the
-  // second diagram has 12.
+  // Five stones in a row away from the edge: 12 liberties.
   const evaltest::Rows TWELVE = {". . . . . . . . .",  //
                                  ". . . . . . . . .",  //
                                  ". . . . . . . . .",  //
-                                 ". . . X X X X . .",  //
+                                 ". . X X X X X . .",  //
                                  ". . . . . . . . .",  //
                                  ". . . . . . . . .",  //
                                  ". . . . . . . . .",  //
@@ -449,13 +448,13 @@ TEST_F(Markup, StatusLettersTakeTheLibertyCountWhenItFits) {
                                  ". . . . . . . . ."};
   setup(TWELVE);
   const int g = groupat(3, 3);
-  ASSERT_EQ(board::libcount[g], 10);
+  ASSERT_EQ(board::libcount[g], 12);
   boardmarkup(MARKSTATUS | MARKLIBERTIES, 0, cells);
   const char letter = linechar(line(REPORTPAGE, STATUSLETTERLINE), board::groupstatus[g] & board::STATUSMASK);
-  EXPECT_EQ(std::string(cells[at(3, 3)]), std::string(1, letter) + "10");
+  EXPECT_EQ(std::string(cells[at(3, 3)]), std::string(1, letter) + "12");
   EXPECT_EQ(std::string(cells[at(0, 0)]), "");
   boardmarkup(MARKLIBERTIES, 0, cells);
-  EXPECT_EQ(std::string(cells[at(4, 3)]), "10");
+  EXPECT_EQ(std::string(cells[at(4, 3)]), "12");
 }
 
 TEST_F(Markup, AHundredLibertiesDoNotFitBehindTheLetter) {
@@ -499,6 +498,24 @@ TEST_F(Markup, JosekiContinuationsAreNotMarkedOnThirteenByThirteen) {
   for (int i = 0; i < MARKCELLS; ++i) ASSERT_EQ(cells[i][0], 0) << i;
 }
 
+namespace {
+
+// Free pool nodes plus those the reader keeps by design (the points it
+// read, its dependencies, the move records above the game's moves) and the
+// army neighbour lists, which are built when first asked for and kept.
+int notedorfree() {
+  using namespace board;
+  int count = listfreecount;
+  for (int n = movecount; n < MOVELIST; ++n)
+    count += listlength(movemerged[n]) + listlength(movecaptured[n]) + listlength(movelibs[n]) + listlength(moveenemies[n]);
+  for (int p = 0; p < POINTTABLE; ++p) count += listlength(readpoints[p]);
+  for (int i = 0; i < READITEMS; ++i) count += listlength(readdeps[i]);
+  for (int a = 0; a < NOARMY; ++a) count += listlength(evaluate::armynbrs[a]);
+  return count;
+}
+
+}  // namespace
+
 TEST_F(Markup, EveryIdeaFlagKeepsTheBoardAndMarksOnlyEmptyPoints) {
   evaltest::Rows rows = {". . . . . . . . .",  //
                          ". . . . . . . . .",  //
@@ -511,7 +528,7 @@ TEST_F(Markup, EveryIdeaFlagKeepsTheBoardAndMarksOnlyEmptyPoints) {
                          ". . . . . . . . ."};
   setup(rows);
   board::RestoreCheck check;
-  const int free = board::listfreecount;
+  const int free = notedorfree();
   for (int flag = 1; flag <= 0x4000; flag <<= 1) {
     if (flag == MARKSTATUS || flag == MARKLIBERTIES) continue;
     boardmarkup(flag, 0, cells);
@@ -519,7 +536,9 @@ TEST_F(Markup, EveryIdeaFlagKeepsTheBoardAndMarksOnlyEmptyPoints) {
       if (cells[p][0] != 0) EXPECT_EQ(board::pointgroup[p], board::NOGROUP) << "flag " << flag << " point " << p;
   }
   EXPECT_EQ(check.differences({"list pool", "pool", "readpoints", "readdeps"}), "");
-  EXPECT_LE(free - board::listfreecount, 0 + board::listlength(evaluate::armynbrs[0]) + 400);
+  // Every list the markup made went back to the pool, but for the reader's
+  // own bookkeeping and the army neighbour lists built on demand.
+  EXPECT_EQ(free, notedorfree());
 }
 
 TEST(LearnedStats, CountsGiveLettersThenStarsAndPercentagesOfTheResults) {
