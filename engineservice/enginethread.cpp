@@ -316,6 +316,7 @@ bool service::state::dispatch(gocommand& command) {
       knowledge::freelearn();
       return false;
     default:
+      if (reportcommand(command)) break;
       // Every kind whose requester waits has its own case above.
       text.add("Bad command received by go engine");
       // A window that waits for a hint's or an analysis's end hears of it

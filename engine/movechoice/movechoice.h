@@ -32,6 +32,10 @@
 //   killlife.h/.cpp    kill and life move lists, the search's verdicts
 //   fightreport.h/.cpp the fight move report of the Showmoves request
 //   pointnames.h/.cpp  the names of points in texts and GTP moves
+//   reports.h          the reports: group status, explanations, hints, the
+//                      expected sequence, the last-move analysis and the
+//                      board markup (reporttexts.cpp, groupreport.cpp,
+//                      explainmove.cpp, lastmove.cpp, boardmarkup.cpp)
 //   candidates.h       the candidate proposers, their two drivers and the
 //                      re-check of reasons (candidates.cpp, sidemoves.cpp,
 //                      armymoves.cpp, localmoves.cpp, openingmoves.cpp,
