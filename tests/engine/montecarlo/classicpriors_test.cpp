@@ -239,6 +239,41 @@ TEST_F(ClassicPriors, ASearchLeavesTheReasonsOfThePositionItPlaysIn) {
   EXPECT_GT(sharedrecords - sharedfree.load(), 1u);
 }
 
+TEST_F(ClassicPriors, EightWorkersShareTheClassicRecords) {
+  // One worker at a time is inside the classic engine; the others find its
+  // records (or skip) while they search, on a small and a large board.
+  for (int size : {9, 19}) {
+    SCOPED_TRACE(size);
+    std::vector<std::string> rows(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(2 * size - 1), ' '));
+    for (auto& row : rows)
+      for (int x = 0; x < size; ++x) row[static_cast<std::size_t>(2 * x)] = '.';
+    const std::vector<std::string> corner = {"X X X . . .", "X O O X . .", "X O . O X .", ". X O O X .", ". . X X . ."};
+    for (std::size_t y = 0; y < corner.size(); ++y) rows[y + 2].replace(4, corner[y].size(), corner[y]);
+    playgame(rows);
+    mcprocessors = std::max(mcprocessors, 8);
+    mcthreads = 8;
+    mcshutdown();
+    ASSERT_TRUE(allocnodes());
+    board::RestoreCheck check;
+    mcrequest q;
+    q.level = 6;
+    q.colour = BLACK;
+    q.rules = MCCHINESE;
+    q.komi = 350;
+    q.timems = 60000;
+    q.movesleft = 1;
+    q.playoutlimit = size == 9 ? 400 : 150;
+    const mcresult r = mcgenmove(q);
+    EXPECT_TRUE(r.searched);
+    EXPECT_GE(r.playouts, 8 * q.playoutlimit);  // whole batches
+    EXPECT_TRUE(r.point == board::PASS || (r.point >= 0 && r.point < size * size && board::pointgroup[r.point] == board::NOGROUP));
+    // The workers' roots share one record; nodes below got their own.
+    EXPECT_GT(sharedrecords - sharedfree.load(), 1u);
+    EXPECT_EQ(check.differences(TRIALWORK), "");
+    mcshutdown();
+  }
+}
+
 TEST_F(ClassicPriors, ALostGameResignsOnlyAfterASearch) {
   // White has 38 stones more than black on a 9x9 board: every playout is
   // white's at once, whatever black plays in the open row.
