@@ -36,6 +36,33 @@ int level() { return std::clamp<int>(playlevel, 0, 6); }
 // An eye minimum of 7 counts as a whole eye.
 int wholemin(int r) { return eyemin[r] == 7 ? 8 : eyemin[r]; }
 
+// The first point of a record: registered records never share a point, so
+// it names a record whatever number it was given.
+int firstpoint(int e) { return isrecord(e) && eyepoints[e] != ENDLIST ? listvalue[eyepoints[e]] : NOSQUARE; }
+
+// A point is vital to a few records at most: those around it and the
+// capturable groups beside it.
+constexpr int RECORDSATPOINT = 64;
+
+// The entries of vitaleyes[p] (record and flags) ordered by the records'
+// first points. The look-ahead's splits claim points in turn, so what one
+// record's split finds depends on the records split before it; the index
+// lists records in the order they were registered, which differs between
+// ways of reaching a position, while this order follows the position.
+struct recordsat {
+  uint16_t entry[RECORDSATPOINT];
+  int count = 0;
+  explicit recordsat(int p) {
+    for (uint16_t n = vitaleyes[p]; n != ENDLIST && count < RECORDSATPOINT; n = listnext[n]) entry[count++] = listvalue[n];
+    std::sort(entry, entry + count, [](uint16_t x, uint16_t y) {
+      const int fx = firstpoint(x & LOW14), fy = firstpoint(y & LOW14);
+      return fx != fy ? fx < fy : x < y;
+    });
+  }
+  const uint16_t* begin() const { return entry; }
+  const uint16_t* end() const { return entry + count; }
+};
+
 struct savedstatus {
   uint16_t group[SAVEDSTATUS];
   uint8_t status[SAVEDSTATUS];
@@ -74,8 +101,10 @@ void markgroups(int p, int c, savedstatus& saved) {
     if (libcount[g] == 1 && codeof(g) != CODECAPTURED && tactstatus[g] == 0 && saved.save(g)) tactstatus[g] = 2;
   });
   const int lv = level();
-  for (uint16_t n = vitaleyes[p]; n != ENDLIST && saved.count < SAVEDSTATUS; n = listnext[n]) {
-    const int e = listvalue[n] & LOW14;
+  const recordsat atp(p);
+  for (const uint16_t entry : atp) {
+    if (saved.count >= SAVEDSTATUS) break;
+    const int e = entry & LOW14;
     if (!isrecord(e) || eyeside[e] != c || eyetype[e] != 4 || eyepoints[e] == ENDLIST) continue;
     const int g = pointgroup[listvalue[eyepoints[e]]];
     if (g == NOGROUP || groupcolor[g] != 1 - c) continue;
@@ -90,8 +119,9 @@ void markgroups(int p, int c, savedstatus& saved) {
       tactstatus[g] = 0;
     }
   }
-  for (uint16_t n = vitaleyes[p]; n != ENDLIST && saved.count < SAVEDSTATUS; n = listnext[n]) {
-    const int e = listvalue[n] & LOW14;
+  for (const uint16_t entry : atp) {
+    if (saved.count >= SAVEDSTATUS) break;
+    const int e = entry & LOW14;
     if (!isrecord(e) || eyeside[e] != 1 - c || eyetype[e] != 4 || eyepoints[e] == ENDLIST) continue;
     const int g = pointgroup[listvalue[eyepoints[e]]];
     if (g == NOGROUP || groupcolor[g] != c || defendpoint[g] != p) continue;
@@ -173,19 +203,20 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
   static StampSet<EYERECORDS> tried;
   tried.clear();
   uint16_t pieces = ENDLIST;
-  for (uint16_t k = vitaleyes[p]; k != ENDLIST; k = listnext[k]) {
-    const int e = listvalue[k] & LOW14;
+  const recordsat atp(p);
+  for (const uint16_t entry : atp) {
+    const int e = entry & LOW14;
     if (!isrecord(e) || eyeside[e] != c || !insorted(e, armyeyes[a])) continue;
     tried.add(e);
     int bonus = 0, hold = 0;
     g += spliteyespace(p, e, 1 - c, pieces, bonus, hold);
     h += bonus + hold;
-    if (listvalue[k] & SPOILFLAG) best = std::max(best, eyemax[e] - eyemin[e]);
+    if (entry & SPOILFLAG) best = std::max(best, eyemax[e] - eyemin[e]);
   }
   if (h - g < best) h = g + best;
   if (deep)
-    for (uint16_t k = vitaleyes[p]; k != ENDLIST; k = listnext[k]) {
-      const int e = listvalue[k] & LOW14;
+    for (const uint16_t entry : atp) {
+      const int e = entry & LOW14;
       if (!isrecord(e) || eyeside[e] != c || insorted(e, armyeyes[a])) continue;
       tried.add(e);
       int bonus = 0, hold = 0;
@@ -230,8 +261,8 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
     });
     forneighbours(p, [&](int q) {
       if (!isempty(q)) return;
-      for (uint16_t k = vitaleyes[q]; k != ENDLIST; k = listnext[k]) {
-        const int e = listvalue[k] & LOW14;
+      for (const uint16_t entry : recordsat(q)) {
+        const int e = entry & LOW14;
         if (!isrecord(e) || eyeside[e] != c || !tried.add(e)) continue;
         if (!insorted(e, armyeyes[a])) continue;
         int bonus = 0, hold = 0;
@@ -263,10 +294,17 @@ void vitalpotentials(int a) {
   }
   // The army's only liberty, when it has one.
   const int onlylib = armylibcount[a] == 1 && armylibs[a] != ENDLIST ? listvalue[armylibs[a]] : NOSQUARE;
+  // The records in the order of their first points, so that the records
+  // of the vital points come out in the same order however the position
+  // was reached.
+  static uint16_t order[EYERECORDS];
+  int records = 0;
+  for (uint16_t n = armyeyes[a]; n != ENDLIST && records < EYERECORDS; n = listnext[n])
+    if (isrecord(listvalue[n])) order[records++] = listvalue[n];
+  std::sort(order, order + records, [](uint16_t x, uint16_t y) { return firstpoint(x) < firstpoint(y); });
   bool full = false;
-  for (uint16_t n = armyeyes[a]; n != ENDLIST && !full; n = listnext[n]) {
-    const int r = listvalue[n];
-    if (!isrecord(r)) continue;
+  for (int i = 0; i < records && !full; ++i) {
+    const int r = order[i];
     for (uint16_t k = eyevital[r]; k != ENDLIST; k = listnext[k]) {
       const int v = listvalue[k];
       const int p = v & LOW14;

@@ -6,9 +6,9 @@
 // figures the army stage gathers (eye space, sure eyes, vital points, the
 // eye-potential records, run values, run classes, weak neighbours, link
 // runs, and the race measures of neighbouring armies), with armies,
-// records and links named through their stones; the values of the
-// vital-point look-ahead and the stored life results are compared and
-// the positions where they differ counted.
+// records and links named through their stones; so do the values of the
+// vital-point look-ahead and the stored life results wherever the kind 4
+// records' vital flags agree.
 #include <set>
 
 #include "engine/board/verify.h"
@@ -25,7 +25,8 @@ namespace {
 std::string pointname(int p) { return "(" + std::to_string(pointx[p]) + "," + std::to_string(pointy[p]) + ")"; }
 
 // The registered records as readable lines, sorted: comparable by content.
-std::multiset<std::string> eyecontent() {
+// With kind4flags the vital points of kind 4 records carry their flags too.
+std::multiset<std::string> eyecontent(bool kind4flags = false) {
   using namespace evaluate;
   std::multiset<std::string> out;
   for (int r = 1; r < EYERECORDS; ++r) {
@@ -41,7 +42,7 @@ std::multiset<std::string> eyecontent() {
     // compared.
     std::set<std::string> points;
     for (int v : values(eyevital[r])) {
-      if (eyetype[r] == 4) points.insert(pointname(v & 0x3FFF));
+      if (eyetype[r] == 4 && !kind4flags) points.insert(pointname(v & 0x3FFF));
       else line += " " + pointname(v & 0x3FFF) + (v >> 14 ? "/" + std::to_string(v >> 14) : "");
     }
     for (const std::string& point : points) line += " " + point;
@@ -186,10 +187,12 @@ std::multiset<std::string> groupcodes() {
 }
 
 struct Content {
-  std::multiset<std::string> eyes, armyeyes, armyruns, codes, life;
+  std::multiset<std::string> eyes, armyeyes, armyruns, codes, life, flaggedeyes;
 };
 
-Content content() { return {eyecontent(), armyeyefigures(), armyrunfigures(), groupcodes(), lifefigures()}; }
+Content content() {
+  return {eyecontent(), armyeyefigures(), armyrunfigures(), groupcodes(), lifefigures(), eyecontent(true)};
+}
 
 std::string difference(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
   std::string out;
@@ -201,7 +204,7 @@ std::string difference(const std::multiset<std::string>& a, const std::multiset<
 }
 
 struct Counts {
-  int compared = 0, fresh = 0, records = 0, potentials = 0, freshruns = 0, lifediffers = 0;
+  int compared = 0, fresh = 0, records = 0, potentials = 0, freshruns = 0, lifecompared = 0, kind4flags = 0;
 };
 
 // The moves on the board now, played again on a new game with a pass
@@ -239,10 +242,18 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
         << name << " move " << walk.next << " army figures against a full pass\n" << asciiboard::diagram();
     ASSERT_EQ(difference(incremental.armyruns, full.armyruns), "")
         << name << " move " << walk.next << " run figures against a full pass\n" << asciiboard::diagram();
-    // The look-ahead's readings can follow the reading history (saving
-    // moves an incremental pass kept from earlier positions): counted,
-    // not required.
-    if (incremental.life != full.life) ++counts.lifediffers;
+    // The look-ahead and the life evaluation read the records' vital
+    // points with their flags. Only the flags of a kind 4 record may
+    // follow the way the position was reached (see eyecontent); where
+    // those agree, the look-ahead's values and the life results must too.
+    if (incremental.flaggedeyes != full.flaggedeyes) {
+      ++counts.kind4flags;
+    } else {
+      ASSERT_EQ(difference(incremental.life, full.life), "")
+          << name << " move " << walk.next << " look-ahead and life results against a full pass\n"
+          << asciiboard::diagram();
+      ++counts.lifecompared;
+    }
     ++counts.compared;
     counts.records += static_cast<int>(incremental.eyes.size());
     counts.potentials += evaluate::potcount - 1;
@@ -279,11 +290,13 @@ TEST_F(EvalTest, EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFr
   }
   std::printf(
       "compared %d positions (%d records, %d eye potentials), %d fresh replays (%d with the same codes); "
-      "look-ahead values or life results differ from a full pass in %d positions\n",
-      counts.compared, counts.records, counts.potentials, counts.fresh, counts.freshruns, counts.lifediffers);
+      "look-ahead values and life results compared in %d positions, %d with kind 4 flags of another path\n",
+      counts.compared, counts.records, counts.potentials, counts.fresh, counts.freshruns, counts.lifecompared,
+      counts.kind4flags);
   EXPECT_GT(counts.compared, 200);
   EXPECT_GT(counts.records, 1000);
   EXPECT_GT(counts.potentials, 1000);
+  EXPECT_GT(counts.lifecompared, counts.compared * 9 / 10) << "nearly every position compares the life results";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The vital point look-ahead: the eyes a stone on a vital point gains, an
 // occupied vital point recorded as gaining nothing (both values 0, not the
 // previous point's), one flagless record for a point reached with two flag
-// sets, and the board, move count, codes and tactical states as found.
+// sets, the board, move count, codes and tactical states as found, and
+// values that do not follow the order records are listed at a point.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/life.h"
 #include "lifefixture.h"
+#include "recordmoves.h"
 
 using namespace lifetest;
 using namespace board;
@@ -157,6 +159,50 @@ TEST_F(LifeTest, TheLookAheadLeavesTheTablesAsFound) {
     EXPECT_EQ(groupstatus[g], codes[g]) << g;
     EXPECT_EQ(tactstatus[g], tacts[g]) << g;
   }
+}
+
+// Every army's look-ahead value at each of its vital points, as lines.
+std::vector<std::string> lookaheadvalues() {
+  std::vector<std::string> out;
+  for (int a = 0; a < NOARMY; ++a) {
+    const int g0 = evaluate::firstgroup(a);
+    if (evaluate::armygroups[a] == ENDLIST || g0 == NOGROUP) continue;
+    for (int r : values(evaluate::armyeyes[a]))
+      for (int v : values(evaluate::eyevital[r])) {
+        int h = 0;
+        const int g = evaluate::vitalpointgain(v & LOW14, a, groupcolor[g0], ENDLIST, h);
+        out.push_back(std::to_string(anchorpoint(g0)) + " at " + std::to_string(v & LOW14) + ": " +
+                      std::to_string(g) + " " + std::to_string(h));
+      }
+  }
+  return out;
+}
+
+// A point's records are listed in the order they were registered, which
+// depends on the way the position was reached. Their splits claim points
+// in turn, so the look-ahead must take them in an order of the position:
+// the game position below split its two records at (3, 7) the other way
+// round after a take back and gave 20 instead of 12.
+TEST_F(LifeTest, TheLookAheadDoesNotFollowTheOrderRecordsAreListedAtAPoint) {
+  const Record record = readrecord("9x9-1.sgf");
+  ASSERT_GE(record.moves.size(), 17u);
+  initgame(record.size, 0, 1, 1000);
+  for (size_t i = 0; i < 17; ++i)
+    ASSERT_EQ(gamemove(record.moves[i].first, record.moves[i].second, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const std::vector<int> stones = boardcolours();
+  const std::vector<std::string> listed = lookaheadvalues();
+  ASSERT_GT(listed.size(), 10u);
+  int shared = 0;
+  for (int p = 0; p < boardpoints; ++p) {
+    std::vector<int> entries = values(evaluate::vitaleyes[p]);
+    shared += entries.size() > 1;
+    freelist(evaluate::vitaleyes[p]);
+    for (int v : entries) pushvalue(v, evaluate::vitaleyes[p]);  // reversed
+  }
+  ASSERT_GT(shared, 0) << "some point is vital to two records";
+  EXPECT_EQ(lookaheadvalues(), listed);
+  EXPECT_EQ(compareboard(stones), "");
 }
 
 }  // namespace
