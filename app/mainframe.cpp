@@ -466,6 +466,12 @@ void CMainFrame::adddocumentwindow(platform::Document* document) {
   // A game window opens maximized in the frame, whatever path opened it;
   // its own layout sizes the left column's rows for that size.
   window->showMaximized();
+  // The window may have become the active one inside addSubWindow, before
+  // it was known here: its menus are built now.
+  if (mdi_->activeSubWindow() == window) {
+    rebuildmenus();
+    updatetitle();
+  }
 }
 
 void CMainFrame::removedocumentwindow(platform::Document* document) {

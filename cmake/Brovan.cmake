@@ -111,7 +111,7 @@ function(brovan_engine_library name)
   # move choice, which reads the evaluation, which calls the move choice):
   # repeat the group often enough on the link line.
   if(TARGET ${name})
-    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
+    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 6)
   endif()
 endfunction()
 

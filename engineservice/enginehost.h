@@ -49,6 +49,16 @@ enum class resultkind : int {
   eval = 19,          // WM_GOEVAL: number = value (positive: white ahead), flag = redraw
   gameadded = 20,     // WM_GOGAMEADDED: no payload
   sequence = 21,      // WM_GOSEQUENCE: points (engine points, 362 a pass); empty removes
+  solutiontree = 22,  // text = comment of the position asked, tree = the moves in tree order
+};
+
+// One move of a solution tree in tree order: depth 1 is a move from the
+// position the tree was asked in, depth d + 1 a reply to the last move of
+// depth d before it; the comment is the move's own.
+struct solutionentry {
+  int depth = 1;
+  std::uint16_t move = 0;  // packed move with its colour
+  std::string comment;
 };
 
 // Sizes of the payloads that carry whole-board data.
@@ -66,6 +76,7 @@ struct resultmessage {
   std::vector<std::int32_t> block;     // score or territory block
   std::vector<std::string> labels;     // labels: labelcount entries
   std::vector<std::uint16_t> points;   // sequence
+  std::vector<solutionentry> tree;     // solution tree
 };
 
 // One of the three configured outside GTP programs: its command line

@@ -10,6 +10,7 @@
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/movechoice/fightreport.h"
+#include "engine/movechoice/problemsolver.h"
 #include "engine/movechoice/score.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
@@ -68,6 +69,12 @@ bool reportpost(service::state& s, const board::enginepost& post) {
     case board::postkind::flushtext:
       s.flushtext(0);
       return true;
+    case board::postkind::solutiontree:
+      message.kind = resultkind::solutiontree;
+      message.text = post.text;
+      for (const board::solutionmove& m : post.tree)
+        message.tree.push_back(solutionentry{m.depth, packed(m.point, m.colour), m.comment});
+      break;
   }
   return s.posttoview(std::move(message));
 }
@@ -221,6 +228,9 @@ bool service::state::dispatch(gocommand& command) {
         movechoice::printfightmoves(command.pointb, command.pointa, command.side);
       }
       break;
+    case engineservice::solve:
+      solve(command);
+      break;
     case 13:
       // Reloads "patterns.dat"; a failed load keeps the tables the engine
       // had and says why in the engine text.
@@ -306,6 +316,7 @@ bool service::state::dispatch(gocommand& command) {
       knowledge::freelearn();
       return false;
     default:
+      if (reportcommand(command)) break;
       // Every kind whose requester waits has its own case above.
       text.add("Bad command received by go engine");
       // A window that waits for a hint's or an analysis's end hears of it
@@ -318,6 +329,19 @@ bool service::state::dispatch(gocommand& command) {
       break;
   }
   return true;
+}
+
+// Solve: the solution tree of the clicked group goes to the window as one
+// result, then the text and the done message.
+void service::state::solve(const gocommand& command) {
+  if (link.enginestate == 0 && startlong()) {
+    movechoice::solvegroup(command.pointb, command.side & 1, command.level);
+    text.add("Analysis complete\n");
+  }
+  resultmessage message;
+  message.kind = resultkind::analysisdone;
+  flushtext(0);
+  posttoview(std::move(message));
 }
 
 bool service::state::posttoview(resultmessage message) {

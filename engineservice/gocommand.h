@@ -35,6 +35,7 @@ enum commandkind : int {
   blackpoints = 7,   // handicap, rules: the count for black's territory
   setkomi = 12,      // komi
   showmoves = 14,    // point B (the group), point A (the second point), side: the fight move report
+  solve = 15,        // point B (the group), side, level: the solution tree of the group
   isjoseki = 18,     // move, colour; synchronous
   isfuseki = 19,     // move, colour; synchronous: is the move in the learning database
   quitengine = 20,   // application exit

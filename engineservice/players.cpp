@@ -10,6 +10,7 @@
 #include "engine/board/enginetext.h"
 #include "engine/board/gamemove.h"
 #include "engine/board/levels.h"
+#include "engine/movechoice/problemsolver.h"
 #include "engine/movechoice/selectmove.h"
 #include "engine/board/takeback.h"
 #include "engine/board/tables.h"
@@ -159,6 +160,12 @@ std::uint16_t service::state::computermove(const gocommand& command) {
     return emptymove;
   }
   int colour = command.colour & 1;
+  if (board::enginemode == 3) {
+    // Problem mode: the problem solver's answer.
+    const int point = movechoice::problemmove(colour);
+    return point == records::PASSPOINT ? records::packedmove::pass(colour).value
+                                       : records::movefrompoint(point, link.boardsize, colour).value;
+  }
   if (program(document, colour)) {
     return gtpgenmove(document, colour, link.boardsize, command.timems);
   }

@@ -91,7 +91,11 @@ struct service::state {
   // Sets the engine's board up again from the line of plays.
   void rebuildboard(int rules);
   std::uint16_t computermove(const gocommand& command);
+  void solve(const gocommand& command);
   void setkomi(int komi);
+  // The engine's reports (group status, Why, hints, move ideas, the
+  // expected sequence, the last-move analysis); false for any other kind.
+  bool reportcommand(gocommand& command);
 
   // The GTP bridge.
   std::shared_ptr<gtpengine> program(documentid document, int colour);

@@ -214,6 +214,52 @@ void GameDocument::onproblemmoves() {
   markmode_ = 0;
 }
 
+// ---- Solve's solution tree ---------------------------------------------------------
+
+void GameDocument::addsolution(const engineservice::resultmessage& message) {
+  if (!record_ || !solvewaiting_) return;
+  solvewaiting_ = false;
+  if (record_->currentnode() != solvenode_) {
+    appendstatus("\r\nThe solution was not added: the record no longer stands where it was asked.\r\n");
+    return;
+  }
+  forgetsequence();
+  // The summary starts a line of its own below a comment already there.
+  const std::string comment = record_->getcomment();
+  if (!comment.empty() && comment.back() != '\n') record_->addtocomment("\n");
+  record_->addtocomment(message.text);
+  const int n = record_->boardsize();
+  // depth: moves below the starting node; skip: the depth of a move the
+  // board refused, whose replies are left out with it.
+  int depth = 0, skip = 0;
+  for (const engineservice::solutionentry& entry : message.tree) {
+    if (skip > 0 && entry.depth > skip) continue;
+    skip = 0;
+    if (entry.depth < 1 || entry.depth > depth + 1) continue;
+    while (depth >= entry.depth) {
+      record_->stepback(false, false);
+      --depth;
+    }
+    const packedmove m(entry.move);
+    const bool open = m.ispass() || (m.ispoint() && m.x() < n && m.y() < n &&
+                                     record_->board.stoneat(m.x(), m.y()) == records::NOCOLOUR);
+    if (!open || !record_->addmove(m, true, false, false)) {
+      skip = entry.depth;
+      continue;
+    }
+    ++depth;
+    record_->addtocomment(entry.comment);
+  }
+  while (depth > 0) {
+    record_->stepback(false, false);
+    --depth;
+  }
+  record_->lettervariations();
+  modified_ = true;
+  shownode();
+  updateviews();
+}
+
 // ---- Clicks of the analysis modes ----------------------------------------------------
 
 bool GameDocument::analysisclick(int x, int y, packedmove m) {
@@ -226,6 +272,8 @@ bool GameDocument::analysisclick(int x, int y, packedmove m) {
     } else if (attachengine()) {
       computercolour_ = record()->colourtomove();
       appendstatus("Analyzing the problem...");
+      solvenode_ = record()->currentnode();
+      solvewaiting_ = true;
       engine_->solve(id_, y * n + x, record()->colourtomove());
       // A problem the computer solved counts for no statistics.
       if (kind_ == 2) answered_ = true;

@@ -31,6 +31,7 @@ struct SetupRequest {
   int levels[2] = {6, 6};    // per colour; 7 an outside GTP program
   engineservice::gtpprogram programs[2];  // per colour, for level 7
   int computercolour = 2;
+  int testmode = 0;  // the program's problem-test mode (3: the problem solver answers)
 };
 
 struct MoveRequest {

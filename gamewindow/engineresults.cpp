@@ -136,6 +136,9 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
     case resultkind::sequence:
       applysequence(message.points);
       break;
+    case resultkind::solutiontree:
+      addsolution(message);
+      break;
     case resultkind::score:
       showscore(static_cast<int>(message.number), message.block);
       return;

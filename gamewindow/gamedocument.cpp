@@ -264,6 +264,7 @@ void GameDocument::deletecontents() {
   computermoved_ = false;
   graphfeed_ = {};
   solvemode_ = false;
+  solvewaiting_ = false;
   problemmovesmode_ = 0;
   if (attached_) detachengine();
   forgetsequence();
@@ -437,6 +438,7 @@ bool GameDocument::attachengine() {
   request.handicap = record_->handicap;
   request.threads = s.threads;
   request.computercolour = computercolour_;
+  request.testmode = problemtestmode();
   for (int colour : {0, 1}) {
     request.levels[colour] = level_[colour];
     const int slot = std::clamp(colour == 1 ? s.gtpwhite : s.gtpblack, 0, 2);

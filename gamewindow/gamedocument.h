@@ -485,6 +485,11 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   int graphoutstanding() const { return graphfeed_.outstanding; }
   bool graphfeeding() const { return graphfeed_.running; }
   bool solvemode() const { return solvemode_; }
+  // A Solve asked and its solution tree not yet come back.
+  bool solvewaiting() const { return solvewaiting_; }
+  // Adds a solution tree to the record in one step, at the node Solve was
+  // asked from; dropped with a status line when the record has moved on.
+  void addsolution(const engineservice::resultmessage& message);
   int problemmovesmode() const { return problemmovesmode_; }
   bool groupstatusshown() const { return groupstatusshown_; }
 
@@ -616,6 +621,8 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool scoregraphopen_ = false;
   bool istmatch_ = false;
   bool solvemode_ = false;
+  bool solvewaiting_ = false;
+  records::nodehandle solvenode_ = 0;
   int problemmovesmode_ = 0;
   // The graph window and the walk that feeds it: a few evaluations are
   // kept waiting at a time, the next step sent as each comes back, so

@@ -72,6 +72,7 @@ void ServiceEngineLink::setupengine(const SetupRequest& r) {
   engineservice::setupplayers players;
   players.levels = {r.levels[0], r.levels[1]};
   players.computer = r.computercolour;
+  players.testmode = r.testmode;
   service->Setupengine(r.document, r.boardsize, r.komi, r.rules, r.handicap, r.threads, players);
 }
 

@@ -235,6 +235,25 @@ void appendescaped(std::string& out, std::string_view text) {
   out.append(text.substr(start));
 }
 
+namespace {
+
+// True when the first word of text (after blanks) is ENDCOM, in any case.
+bool startsendcom(std::string_view text) {
+  const size_t b = text.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  text.remove_prefix(b);
+  constexpr std::string_view word = "endcom";
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
+  }
+  return text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == '\t' ||
+         text[word.size()] == '\r' || text[word.size()] == '\n';
+}
+
+}  // namespace
+
 void writetext(std::string& out, std::string_view text, int indent, bool plain) {
   const size_t n = text.size();
   const size_t outstart = out.size();
@@ -256,13 +275,21 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
     while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
     size_t cut = std::string_view::npos;
     if (pos + 60 < end) {
-      const size_t blank = text.substr(0, end).find(' ', pos + 60);
+      size_t blank = text.substr(0, end).find(' ', pos + 60);
+      // A .go comment ends at a line whose first word is ENDCOM: never
+      // start a wrapped line with that word, keep it on the line before.
+      while (plain && blank != std::string_view::npos && startsendcom(text.substr(blank, end - blank))) {
+        blank = text.substr(0, end).find(' ', text.find_first_not_of(' ', blank));
+      }
       if (blank != std::string_view::npos) cut = blank;
     }
     if (cut != std::string_view::npos) {
-      putline(text.substr(pos, cut - pos));
       size_t after = cut;
       while (after < end && text[after] == ' ') ++after;
+      // The .go reader adds no joining blank to a line of 95 characters or
+      // more: such a line carries its own blanks.
+      const bool keepblanks = plain && static_cast<size_t>(indent) * 2 + (cut - pos) >= 95;
+      putline(text.substr(pos, (keepblanks ? after : cut) - pos));
       if (plain) {
         out += '\n';
       } else {

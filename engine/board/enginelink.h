@@ -38,6 +38,16 @@ enum class postkind : int {
   progress,       // number, colour, text (status of a search)
   cleartext,      // no payload
   flushtext,      // the engine text so far goes to the view now
+  solutiontree,   // text (comment of the starting position), tree
+};
+// One move of a solution tree, in tree order: depth 1 is a move from the
+// position the tree was asked in, depth d + 1 a reply to the last move of
+// depth d before it. The comment belongs to the move's own node.
+struct solutionmove {
+  int depth = 1;
+  int point = 0;  // engine point, 362 a pass
+  int colour = 0;
+  std::string comment;
 };
 struct enginepost {
   postkind kind = postkind::comment;
@@ -45,6 +55,7 @@ struct enginepost {
   int colour = 0;
   std::string text;
   std::vector<int> points;
+  std::vector<solutionmove> tree;
 };
 using reporthook = std::function<bool(const enginepost&)>;
 

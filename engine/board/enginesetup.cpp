@@ -62,6 +62,8 @@ void initgame(int size, int newkomi, int threads, long long playouts) {
   evaluate::newgametables();
   resetedgemarks();
   knowledge::rematchpatterns(0, boardpoints - 1, NOSQUARE, 1);
+  // The searches may now ask the classic engine about their positions.
+  montecarlo::classicgame = true;
 }
 
 int installpatterns() {

@@ -195,7 +195,8 @@ void descend(playoutboard& b, int handicap, int rules, int t, uint32_t threshold
     treenode* node = findnode(b, t);
     if (node == nullptr) node = newnode(b, t, rules);
     if (node == nullptr || node->candcount == 0) break;  // play out from here
-    if (node->visits >= 60 && node->shared == nullptr && !lockmissed && !findshared(b, *node, rules)) {
+    if (node->visits >= 60 && node->shared == nullptr && !node->enginetried && !lockmissed &&
+        !findshared(b, *node, rules)) {
       if (classicengine().try_lock()) {
         enginepriors(b, *node, handicap, rules);
         classicengine().unlock();

@@ -15,6 +15,7 @@ int mcthreads = 1;
 long long mcplayoutlimit = 0;
 int mcboardsize = 19;
 int mcprocessors = 1;
+bool classicgame = false;
 
 namespace {
 

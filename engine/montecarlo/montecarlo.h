@@ -61,6 +61,10 @@ void mcinit();
 void mcnewgame(int size, int threads, long long playouts);
 
 std::timed_mutex& classicengine();
+// True once the classic engine holds a game (its new game sets it): only
+// then do the searches ask it for priors. Written on the engine thread
+// while no search runs.
+extern bool classicgame;
 
 // ---- the search (tree.h has the inside) ----
 // Komi in fiftieths to whole points, rounding down.

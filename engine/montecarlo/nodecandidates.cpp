@@ -4,7 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/board/gamemove.h"
+#include "engine/board/tables.h"
+#include "engine/board/takeback.h"
+#include "engine/evaluate/evaluate.h"
 #include "engine/montecarlo/tree.h"
+#include "engine/movechoice/candidates.h"
+#include "engine/movechoice/reasons.h"
+#include "engine/movechoice/strategy.h"
 
 namespace montecarlo {
 
@@ -29,6 +36,9 @@ void addcandidate(treenode& n, int point, int visits, int wins, int prior) {
 int movedat(const playoutboard& b, int k) { return k >= 0 && k < b.movecount ? movepoint(b.moves[k]) : -1; }
 
 bool thirdorfourth(int line) { return line == 3 || line == 4; }
+
+// The classic engine's point of a padded point; a pass is PASS.
+int classicpoint(int p, int size) { return p == 0 ? board::PASS : (p / 20 - 1) * size + (p % 20 - 1); }
 
 }  // namespace
 
@@ -103,10 +113,72 @@ void nodecandidates(playoutboard& b, treenode& n, int rules) {
   if (j != NOCAND) addtreechild(n, j);
 }
 
-void enginepriors(const playoutboard&, treenode&, int, int) {
-  // The classic engine's candidate generation is not in this program yet:
-  // no shared record is made, and the skip is counted.
-  sharedskips.fetch_add(1, std::memory_order_relaxed);
+void enginepriors(const playoutboard& b, treenode& n, int handicap, int rules) {
+  // Asked once: a node the classic engine cannot judge is not asked again.
+  n.enginetried = 1;
+  auto skip = [] { sharedskips.fetch_add(1, std::memory_order_relaxed); };
+  if (!classicgame || board::boardsize != b.size || sharedfree.load(std::memory_order_relaxed) == 0) return skip();
+  // The classic board holds the start of this node's game; the rest is
+  // played on it as trial moves.
+  const int size = b.size;
+  const int known = board::movecount;
+  if (known < 0 || known > b.movecount) return skip();
+  for (int i = 0; i < known; ++i)
+    if (board::movesquare[i] != classicpoint(movepoint(b.moves[i]), size) ||
+        board::movecolor[i] != (b.moves[i] & 1))
+      return skip();
+  int played = 0;
+  auto takeback = [&played, rules] {
+    for (; played > 0; --played) {
+      int point = board::NOSQUARE;
+      board::takebacktrial(rules, &point);
+    }
+  };
+  for (int i = known; i < b.movecount; ++i) {
+    if (board::playtrial(classicpoint(movepoint(b.moves[i]), size), b.moves[i] & 1, rules) != board::MOVEPLAYED) {
+      takeback();
+      return skip();
+    }
+    ++played;
+  }
+  sharedposition* s = allocshared();
+  if (s == nullptr) {
+    takeback();
+    return skip();
+  }
+  s->hash = boardhash(b);
+  s->tomove = b.tomove;
+  s->ko = static_cast<int16_t>(b.kopoint);
+  attachshared(n, s);
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  evaluate::setscorebias();
+  const int score = movechoice::setstrategy(b.tomove, handicap, rules, b.komi * 50) - evaluate::scorebias;
+  const int candresult = movechoice::candidatemoves(score, b.tomove, handicap, rules, 0);
+  takeback();
+  s->score = static_cast<int16_t>(std::clamp(score, -32767, 32767));
+  s->candresult = static_cast<int16_t>(std::clamp(candresult, -32767, 32767));
+  int book = 0;
+  for (int p = 0; p < board::boardpoints && book == 0; ++p)
+    if (movechoice::hasreason(p, movechoice::OPENCORNER) || movechoice::hasreason(p, movechoice::JOSEKIFINISH) ||
+        movechoice::hasreason(p, movechoice::FIRSTMOVE))
+      book = 1;
+  s->bookflag = static_cast<int16_t>(book);
+  std::fill(std::begin(s->urgency), std::end(s->urgency), int16_t{0});
+  std::fill(std::begin(s->bonus), std::end(s->bonus), 0.0f);
+  int positives = 0;
+  for (int k = 0; k < n.candcount; ++k) {
+    const int p = n.candpoint[k];
+    const int e = classicpoint(p, size);
+    int u = static_cast<int16_t>(movechoice::reasontotals[0][e]);
+    if (book && e != board::PASS && !movechoice::hasreason(e, movechoice::OPENCORNER) &&
+        !movechoice::hasreason(e, movechoice::JOSEKIFINISH) && !movechoice::hasreason(e, movechoice::FIRSTMOVE))
+      u = 0;
+    s->urgency[p] = static_cast<int16_t>(u);
+    s->bonus[p] = u > 0 ? 0.02f * static_cast<float>(u) / static_cast<float>(u + 750) : -0.01f;
+    if (u > 0) ++positives;
+  }
+  s->positives = static_cast<int16_t>(positives);
+  entershared(s);
 }
 
 void nodepriors(const playoutboard& b, treenode& n, int rules, int initial) {

@@ -13,9 +13,13 @@
 
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
+#include "engine/board/levels.h"
 #include "engine/board/tables.h"
+#include "engine/evaluate/evaluate.h"
 #include "engine/montecarlo/tree.h"
+#include "engine/movechoice/candidates.h"
 #include "engine/movechoice/pointnames.h"
+#include "engine/movechoice/strategy.h"
 
 namespace montecarlo {
 
@@ -232,6 +236,12 @@ mcresult mcgenmove(const mcrequest& q) {
   }
   result.budget = searchbudget(q.timems, q.movesleft, mcmovecount, mcboardsize);
   mcwaitcleanup();
+  // The classic engine judges the tree's positions at the strongest level.
+  if (classicgame && board::playlevel != 6) {
+    board::playlevel = 6;
+    board::buildlevels();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+  }
   auto root = std::make_unique<playoutboard>();
   if (!makerootboard(*root, q.handicap, q.colour, q.komi)) return fallback("The game is too long for the search.");
   const int w = q.level == 6 ? std::clamp(mcthreads, 1, MAXWORKERS) : 1;
@@ -255,6 +265,9 @@ mcresult mcgenmove(const mcrequest& q) {
     a.reportflags = t == 0 ? q.reportflags : 0;
     a.level = q.level;
     a.playoutlimit = limit;
+    // The budget counts from the start of the move: the pools, the wait for
+    // the clean-up and the root's classic evaluation are part of it.
+    a.start = start;
     workers[t].running.store(1, std::memory_order_release);
     running.emplace_back(mcworker, a);
   }
@@ -274,6 +287,16 @@ mcresult mcgenmove(const mcrequest& q) {
   result.elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   result.searched = true;
+  // The classic engine's settings and reasons describe the position the
+  // move is played in (the hints, Why and the resignation test read them).
+  if (classicgame) {
+    std::lock_guard guard(classicengine());
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    evaluate::setscorebias();
+    const int komi50 = root->komi * 50;
+    const int score = movechoice::setstrategy(root->tomove, q.handicap, q.rules, komi50) - evaluate::scorebias;
+    movechoice::candidatemoves(score, root->tomove, q.handicap, q.rules, 0);
+  }
   if (node->visits > 1 && q.reportflags != 0) report(*node, *root, result.elapsed);
   const int gamemoves = mcmovecount;
   cleanup.thread = std::thread([gamemoves] { cleanupnodes(gamemoves); });

@@ -103,6 +103,7 @@ struct treenode {
   uint8_t tomove;
   uint8_t inuse;
   uint8_t exported;
+  uint8_t enginetried;  // the classic engine was asked about this node and gave no record
 };
 
 // Candidate `from`'s point, RAVE counts and prior written over slot `to`.
@@ -150,6 +151,7 @@ struct nodedelta {
 struct nodeblock {
   treenode* nodes = nullptr;
   uint64_t size = 0;
+  uint64_t fresh = 0;  // nodes from here on were never handed out
   treenode* freelist = nullptr;
   uint64_t freecount = 0;
   uint64_t attempts = 0, collections = 0, failures = 0;
@@ -219,6 +221,7 @@ struct workerargs {
   int reportflags = 0;
   int level = 6;
   long long playoutlimit = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();  // the move's start
 };
 struct workerstate {
   std::atomic<int> running{0};

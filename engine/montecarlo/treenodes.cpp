@@ -29,6 +29,7 @@ bool pools = false;
 int poolslots = 0;
 std::atomic<sharedposition*> sharedtable[TABLEBUCKETS];
 sharedposition* sharedfreelist = nullptr;
+uint64_t sharedfresh = 0;  // records from here on were never handed out
 std::mutex sharedreflock;
 
 uint64_t physicalmemory() {
@@ -136,26 +137,20 @@ bool allocnodes() {
 void resetpools() {
   if (!pools) return;
   for (int t = 0; t < poolslots; ++t) {
+    // Nodes are handed out from the front of the block the first time and
+    // from the free list after that: a reset touches none of them, so the
+    // first move of a game does not wait for the whole block to be paged in.
     nodeblock& b = nodeblocks[t];
     b.freelist = nullptr;
-    for (uint64_t i = b.size; i-- > 0;) {
-      b.nodes[i].inuse = 0;
-      b.nodes[i].exported = 0;
-      b.nodes[i].shared = nullptr;
-      b.nodes[i].next = b.freelist;
-      b.freelist = &b.nodes[i];
-    }
+    b.fresh = 0;
     b.freecount = b.size;
     b.exporthead = nullptr;
     b.cursor = 0;
     std::fill(b.table, b.table + TABLEBUCKETS, nullptr);
   }
+  // Shared records too come from the front of the pool the first time.
   sharedfreelist = nullptr;
-  for (uint64_t i = sharedrecords; i-- > 0;) {
-    sharedpool[i].refcount.store(0, std::memory_order_relaxed);
-    sharedpool[i].next.store(sharedfreelist, std::memory_order_relaxed);
-    sharedfreelist = &sharedpool[i];
-  }
+  sharedfresh = 0;
   sharedfree = sharedrecords;
   sharedskips = 0;
   for (auto& h : sharedtable) h.store(nullptr, std::memory_order_relaxed);
@@ -164,6 +159,10 @@ void resetpools() {
 treenode* allocnode(int t) {
   nodeblock& b = nodeblocks[t];
   ++b.attempts;
+  if (b.freelist == nullptr && b.fresh < b.size) {
+    b.nodes[b.fresh].next = nullptr;
+    b.freelist = &b.nodes[b.fresh++];
+  }
   if (b.freelist == nullptr) {
     collectgarbage(t);
     ++b.collections;
@@ -177,6 +176,7 @@ treenode* allocnode(int t) {
   --b.freecount;
   n->inuse = 1;
   n->exported = 0;
+  n->enginetried = 0;
   n->shared = nullptr;
   n->next = nullptr;
   return n;
@@ -269,9 +269,16 @@ treenode* newnode(playoutboard& b, int t, int rules) {
   return n;
 }
 
+// The free list and the buckets change under the shared-record reference
+// lock: a collection in one worker gives records back while the worker
+// holding the classic-engine lock takes and enters new ones.
 sharedposition* allocshared() {
-  // Callers hold the classic-engine lock, the only writer of the free list.
+  std::lock_guard guard(sharedreflock);
   sharedposition* s = sharedfreelist;
+  if (s == nullptr && sharedfresh < sharedrecords) {
+    s = &sharedpool[sharedfresh++];
+    s->next.store(nullptr, std::memory_order_relaxed);
+  }
   if (s == nullptr) return nullptr;
   sharedfreelist = s->next.load(std::memory_order_relaxed);
   sharedfree.fetch_sub(1, std::memory_order_relaxed);
@@ -288,6 +295,7 @@ void attachshared(treenode& n, sharedposition* s) {
 
 void entershared(sharedposition* s) {
   // The record is complete before the release store makes it reachable.
+  std::lock_guard guard(sharedreflock);
   std::atomic<sharedposition*>& head = sharedtable[bucketof(s->hash)];
   s->next.store(head.load(std::memory_order_relaxed), std::memory_order_relaxed);
   head.store(s, std::memory_order_release);
@@ -295,15 +303,23 @@ void entershared(sharedposition* s) {
 
 bool findshared(const playoutboard& b, treenode& n, int rules) {
   const uint64_t h = boardhash(b);
-  for (sharedposition* s = sharedtable[bucketof(h)].load(std::memory_order_acquire); s != nullptr;
-       s = s->next.load(std::memory_order_acquire)) {
-    if (s->hash == h && s->tomove == b.tomove && s->ko == b.kopoint) {
-      attachshared(n, s);
-      nodepriors(b, n, rules, 0);
-      return true;
-    }
+  {
+    // Under the lock a record found in its bucket cannot be given back
+    // before this node holds a reference to it.
+    std::lock_guard guard(sharedreflock);
+    sharedposition* found = nullptr;
+    for (sharedposition* s = sharedtable[bucketof(h)].load(std::memory_order_acquire); s != nullptr;
+         s = s->next.load(std::memory_order_acquire))
+      if (s->hash == h && s->tomove == b.tomove && s->ko == b.kopoint) {
+        found = s;
+        break;
+      }
+    if (found == nullptr) return false;
+    found->refcount.fetch_add(1, std::memory_order_relaxed);
+    n.shared = found;
   }
-  return false;
+  nodepriors(b, n, rules, 0);
+  return true;
 }
 
 void cleanupnodes(int gamemoves) {

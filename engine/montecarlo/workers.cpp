@@ -331,7 +331,7 @@ int principalline(const playoutboard& root, int* points, int capacity, float& wi
 }
 
 void mcworker(workerargs a) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = a.start;
   const int t = a.thread;
   treenode* root = findnode(*a.root, t);
   auto work = std::make_unique<playoutboard>();

@@ -1,13 +1,10 @@
 // The proposers' calls into the fight code between armies, the kill and
 // life move lists and the reasons of cached searches, in one place.
-//
-// The reasons of cached life and kill searches are not in the engine yet:
-// until then those two calls add nothing (nothing fills the search cache
-// in play; only Solve and the problem solver search).
 #include "engine/board/listpool.h"
 #include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/candidatework.h"
 #include "engine/movechoice/killlife.h"
+#include "engine/movechoice/problemsolver.h"
 
 namespace movechoice {
 
@@ -24,7 +21,7 @@ void savebyattack(int army, uint16_t& seen, int value) { savebyattackreasons(arm
 uint16_t groupkillmoves(int g) { return killmoves(g); }
 uint16_t groupslifemoves(uint16_t groups) { return armylifemoves(groups); }
 uint16_t groupkillpoints(int g, int percent) { return killpoints(g, percent); }
-int cachedlifereasons(int, uint16_t) { return 0; }
-int cachedkillreasons(int, uint16_t) { return 0; }
+int cachedlifereasons(int g, uint16_t root) { return lifesearchreasons(g, root); }
+int cachedkillreasons(int g, uint16_t root) { return killsearchreasons(g, root); }
 
 }  // namespace movechoice

@@ -11,6 +11,11 @@
 //                      newgametables
 //   searchtree.h/.cpp  the search tree: node pool upkeep, children, counts, summary
 //   searchcache.h/.cpp the cache of finished searches: signatures, lookup, store
+//   lifesearch.h/.cpp  the life-and-death search (killsearch, livesearch,
+//                      runsearch)
+//   problemsolver.h/.cpp  problem mode's move, Solve and its solution tree,
+//                      the problem tools' question, the reasons of cached
+//                      searches
 //   fightmoves.h/.cpp  fight move values, the merges and the failure formulas
 //   racemeasures.h/.cpp  capturing race liberties, chance and verdict
 //   linkpoints.h/.cpp  the moves that keep and that cut a link
@@ -27,6 +32,10 @@
 //   killlife.h/.cpp    kill and life move lists, the search's verdicts
 //   fightreport.h/.cpp the fight move report of the Showmoves request
 //   pointnames.h/.cpp  the names of points in texts and GTP moves
+//   reports.h          the reports: group status, explanations, hints, the
+//                      expected sequence, the last-move analysis and the
+//                      board markup (reporttexts.cpp, groupreport.cpp,
+//                      explainmove.cpp, lastmove.cpp, boardmarkup.cpp)
 //   candidates.h       the candidate proposers, their two drivers and the
 //                      re-check of reasons (candidates.cpp, sidemoves.cpp,
 //                      armymoves.cpp, localmoves.cpp, openingmoves.cpp,

@@ -112,4 +112,31 @@ TEST_F(GameWindowRoad, GameWindowKeepsTheProgramsMenus) {
   EXPECT_EQ(newgames, 1);
 }
 
+// The joseki tutor opened from a game window's File menu shows its own
+// menus (with Joseki Moves), not only the program's.
+TEST_F(GameWindowRoad, ATutorOpenedFromAGameWindowShowsItsOwnMenus) {
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
+  platform::Settings& settings = platform::gosettings();
+  settings[platform::IntName("Computer plays")] = 0;
+  settings.currentprofile().setup = 0;
+  settings.currentprofile().ranked = 0;
+  ASSERT_TRUE(platform::writesettings());
+  ui.dialogs.push_back([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+  ASSERT_TRUE(app->router().run(platform::command::newgame));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(app->router().run(platform::command::studyjoseki));
+  QCoreApplication::processEvents();
+  QStringList titles;
+  QMenu* view = nullptr;
+  for (QAction* top : app->mainframe()->menuBar()->actions()) {
+    titles << top->text();
+    if (top->text() == QStringLiteral("&View")) view = top->menu();
+  }
+  EXPECT_EQ(titles.count(QStringLiteral("Go &To")), 1) << titles.join(' ').toStdString();
+  ASSERT_NE(view, nullptr);
+  bool joseki = false;
+  for (QAction* action : view->actions()) joseki = joseki || action->text() == QStringLiteral("Joseki &Moves");
+  EXPECT_TRUE(joseki);
+}
+
 }  // namespace

@@ -98,3 +98,32 @@ TEST_F(TutorRoad, AnOpenedProblemFileIsTitledByItsProblemSet) {
 }
 
 }  // namespace
+
+// In the joseki tutor, Joseki Moves letters the book's first moves on the
+// empty board: the engine's move ideas for the joseki library.
+TEST_F(TutorRoad, TheJosekiTutorLettersTheBooksMoves) {
+  ASSERT_TRUE(start(options(), app::gamewindowkinds()));
+  ASSERT_TRUE(app->router().run(cmd::studyjoseki));
+  QCoreApplication::processEvents();
+  gamewindow::GameWindowDocument* document = onlydocument();
+  ASSERT_NE(document, nullptr);
+  const records::gametree* record = document->game().record();
+  ASSERT_NE(record, nullptr);
+  document->game().onjosekimoves();
+  ASSERT_TRUE(document->game().showjoseki());
+  const auto letters = [&] {
+    std::string found;
+    for (int x = 0; x < 19; ++x)
+      for (int y = 0; y < 19; ++y) {
+        const char c = static_cast<char>(static_cast<unsigned char>(record->board.label(x, y)[0]) & 0x7F);
+        if (c != 0) found += c;
+      }
+    return found;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !letters().empty(); }, 30000));
+  const std::string found = letters();
+  EXPECT_NE(found.find('J'), std::string::npos) << found;
+  EXPECT_EQ(found.find_first_not_of("JFTX"), std::string::npos) << found;
+  ASSERT_TRUE(app->documents().closedocument(document->id(), false));
+  QCoreApplication::processEvents();
+}

@@ -245,7 +245,12 @@ TEST(ShippedProblems, FiftyLevelFilesOfTenProblems) {
       records::gametree tree(19, 0, true, 0);
       ASSERT_TRUE(records::readrecordtext(tree, text, files.paths[level], n, records::PROBLEMSGF)) << level << " " << n;
       tree.toroot();
-      EXPECT_NE(tree.getcomment().find("Capture"), std::string::npos);
+      // The task, naming no colour: a capture, life and death, ko or a race.
+      const std::string task = tree.getcomment();
+      EXPECT_TRUE(task == "Capture the marked stones." || task == "Kill the marked group." ||
+                  task == "Save the marked group." || task == "Make ko to kill the marked group." ||
+                  task == "Make ko to save the marked group." || task == "Win the race.")
+          << task;
       tree.tofirstchild();
       EXPECT_TRUE(tree.anycorrect()) << level << " " << n;
     }

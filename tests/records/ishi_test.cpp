@@ -256,5 +256,54 @@ TEST(IshiWrite, HeaderValuesStayOnTheirLines) {
   EXPECT_EQ(back.tree->getproperty("CP"), "free W 2 Q16");
 }
 
+TEST(IshiWrite, RewrappedCommentNeverEndsTheCommentEarly) {
+  // A comment that mentions ENDCOM inside a line: rewrapped at about sixty
+  // characters, the word must not come to start a line, or the rest of the
+  // comment is read as keywords ("Black Rank: 1k" as the BLACK line) and its
+  // odd bytes are lost.
+  const std::string paragraph = std::string(58, 'a') + "bb ENDCOM W 1 O3 B 2 P3 and more words to wrap " +
+                                std::string(40, 'c') + " endcom lower case too \xff\xfe end. " +
+                                std::string(100, '\x81') + " glued to nothing";
+  const std::string text = "EVENT\nBLACK Mr Black\nWHITE Ms White\nBOARDSIZE 19\nCOM\nBlack Rank: 11k*\n"
+                           "White Rank: 1k\n" + paragraph + "\nENDCOM\nB 1 D4\n";
+  auto first = readtext(text, "c.go");
+  ASSERT_TRUE(first.ok);
+  EXPECT_EQ(first.tree->getproperty("black"), "Mr Black");
+  EXPECT_EQ(first.tree->getproperty("BR"), "11k*");
+  std::string go1;
+  writeishiheader(*first.tree, go1);
+  for (size_t at = go1.find('\n'); at != std::string::npos; at = go1.find('\n', at + 1)) {
+    std::string word;
+    nextword(std::string_view(go1).substr(at + 1), word, true);
+    if (word == "endcom") {
+      EXPECT_EQ(go1.compare(at + 1, 6, "ENDCOM"), 0) << "only the writer's own ENDCOM starts a line:\n" << go1;
+      EXPECT_EQ(go1.find('\n', at + 1), at + 7) << go1;
+    }
+  }
+  auto back = readtext(go1, "c.go");
+  ASSERT_TRUE(back.ok) << go1;
+  EXPECT_EQ(back.tree->getproperty("black"), "Mr Black");
+  EXPECT_EQ(back.tree->getproperty("white"), "Ms White");
+  EXPECT_EQ(back.tree->getproperty("BR"), "11k*");
+  EXPECT_EQ(back.tree->getproperty("WR"), "1k");
+  // Rewrapping may leave the blanks that join a short last line; the text is the same.
+  const auto text_of = [](std::string c) {
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    return c;
+  };
+  EXPECT_EQ(text_of(back.tree->root()->comment), text_of(first.tree->root()->comment));
+  EXPECT_NE(back.tree->root()->comment.find("\xff\xfe"), std::string::npos);
+  EXPECT_EQ(mainline(*back.tree), "B:dp");
+  EXPECT_EQ(countnodes(*back.tree), countnodes(*first.tree));
+  // From the first rewrite on the file is stable.
+  std::string go2;
+  writeishiheader(*back.tree, go2);
+  auto again = readtext(go2, "c.go");
+  ASSERT_TRUE(again.ok);
+  std::string go3;
+  writeishiheader(*again.tree, go3);
+  EXPECT_EQ(go3, go2);
+}
+
 }  // namespace
 }  // namespace records

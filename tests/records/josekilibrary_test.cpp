@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/safefile.h"
+#include "records/goboard.h"
 #include "records/jostree.h"
 #include "scratchfolder.h"
 
@@ -475,6 +476,70 @@ TEST(JosekiLibrary, ShippedCompactFormIsAFreshCompileOfTheText) {
   // behind a colour marker.
   for (int child = t.node(0).firstchild(); child != 0; child = t.node(child).nextsibling())
     EXPECT_TRUE(t.node(child).isblack()) << child;
+}
+
+
+// Every line of the shipped library replays from the empty corner: each
+// move on an empty point, never the ko point, never a suicide, with the
+// captures it makes. A bad move or a trick is kept with its answer: the
+// node has a reply by the other side.
+TEST(JosekiLibrary, ShippedLinesReplayLegallyAndKeepTheirAnswers) {
+  jostree t;
+  std::string text, error;
+  ASSERT_TRUE(platform::readwholefile(std::filesystem::path(BROVAN_DATA_DIR) / "joseki.jlb", text));
+  ASSERT_TRUE(t.readjosekitext(text, error)) << error;
+  goboard board(19);
+  struct step {
+    int node;
+    packedmove ko;
+    stonelist taken;
+  };
+  std::vector<step> path;  // the moves on the board, deepest last
+  int visited = 0, answered = 0;
+  // Depth first: enter a node's first child, else its next sibling after
+  // taking back the node, else climb.
+  int next = t.node(0).firstchild();
+  packedmove ko = packedmove::none(NOCOLOUR);
+  while (next != 0 || !path.empty()) {
+    if (next == 0) {
+      const step done = path.back();
+      path.pop_back();
+      board.boardundo(t.node(done.node).move(), done.taken);
+      ko = done.ko;
+      next = t.node(done.node).nextsibling();
+      continue;
+    }
+    const josekinode& n = t.node(next);
+    const packedmove m = n.move();
+    ASSERT_TRUE(board.islegal(m, RULESJAPANESE, ko)) << "node " << next << " at depth " << path.size() + 1;
+    step s{next, ko, {}};
+    ASSERT_TRUE(board.boardplay(m, RULESJAPANESE, ko, s.taken));
+    path.push_back(std::move(s));
+    ++visited;
+    const int type = n.flags() & 15;
+    if (type == 2 || type == 8) {
+      bool reply = false;
+      for (int c = n.firstchild(); c != 0; c = t.node(c).nextsibling()) reply = reply || t.node(c).isblack() != n.isblack();
+      EXPECT_TRUE(reply) << "node " << next << " (" << t.nodecomment(next) << ") has no answer";
+      ++answered;
+    }
+    next = n.firstchild();
+  }
+  EXPECT_EQ(visited, t.nodecount() - 1) << "every node is on one line";
+  EXPECT_GT(answered, 0);
+}
+
+// The shipped names leave a tenth of the comment table free, so the
+// library editor can still name new lines.
+TEST(JosekiLibrary, ShippedNamesLeaveRoomInTheCommentTable) {
+  jostree t;
+  std::string text, error;
+  ASSERT_TRUE(platform::readwholefile(std::filesystem::path(BROVAN_DATA_DIR) / "joseki.jlb", text));
+  ASSERT_TRUE(t.readjosekitext(text, error)) << error;
+  size_t used = 0;
+  for (int i = 0; i < t.nodecount(); ++i)
+    if (!t.nodecomment(i).empty()) used += t.nodecomment(i).size() + 1;
+  EXPECT_LE(used, static_cast<size_t>(jostree::COMMENTSIZE) * 9 / 10);
 }
 
 }  // namespace

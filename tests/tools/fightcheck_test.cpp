@@ -74,4 +74,34 @@ TEST_F(FightCheck, CountsFirstMovesOfRacesAndLifeQuestions) {
   EXPECT_NE(life.find(" of 2\nagree 0 of 0\n"), std::string::npos) << life;
 }
 
+// The life rows answered by the search: the settings, rows without a
+// stone left out, answers that accept several results or exclude one,
+// and the counts.
+TEST_F(FightCheck, SearchAnswersTheLifeRows) {
+  ASSERT_TRUE(platform::writefilesafely(dir_ / "owl.tsv",
+                                        "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+                                        "1\trace.sgf\t\towl_attack\tB9\t1 (A9|A8)\t\n"
+                                        "2\trace.sgf\t\towl_defend\tB9\t!1 A9\t\n"
+                                        "3\trace.sgf\t\towl_attack\tE5\t1 A1\t\n"
+                                        "4\trace.sgf\t\tattack\tB9\t1 A9\t\n"
+                                        "5\trace.sgf\t\towl_defend\tC9\t(0|1) D9\tknown-hard\n"));
+  const std::string out = commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/fightcheck/fightcheck --search" +
+                                        " --budget 40 --depth 6 --level 3 --records " + (dir_ / "sgf").string() + " " +
+                                        (dir_ / "owl.tsv").string());
+  EXPECT_NE(out.find("settings: 40 positions, depth 6, level 3\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("owl.tsv 3 race.sgf owl_attack E5: not asked: no stone there"), std::string::npos) << out;
+  // Row 2 excludes success only: it can never be called a failure's
+  // disagreement, and row 5 accepts every answer but ko.
+  EXPECT_EQ(out.find("owl.tsv 2 race.sgf owl_defend B9: expected !1 A9 (failure), search failure"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("owl.tsv 5 race.sgf owl_defend C9: expected (0|1) D9 (success), search success"),
+            std::string::npos) << out;
+  // Rows 1 and 5 name moves for an answer that may succeed; row 2's
+  // moves belong to an answer that excludes success.
+  EXPECT_NE(out.find("first moves agree "), std::string::npos) << out;
+  EXPECT_NE(out.find(" of 2\nagree "), std::string::npos) << out;
+  EXPECT_NE(out.find("known-hard rows: agree "), std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.rfind("agree ") + 6).find(" of 3\n"), 1u) << out;
+}
+
 }  // namespace

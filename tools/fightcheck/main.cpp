@@ -31,19 +31,37 @@
 // moves agree N of M" and "life moves agree N of M" come before the last
 // line; with --show each row whose first move misses prints a line with
 // "first move".
+//
+//   fightcheck --search [--budget N] [--depth D] [--level L] [--records DIR] [--show] [TABLE...]
+//
+// answers the life rows (owl_attack, owl_defend) of the tables (owl.tsv
+// and ld_owl.tsv of the shared regression data by default) with the
+// life-and-death search: an attack row by a kill search with the attacker
+// moving first, a defence row by a life search with the owner moving
+// first, searched afresh with the budget of positions (500), the depth
+// limit (15) and the level (4). The search's result counts as success
+// for codes 4 and 5, ko for 3 and failure for 0 to 2; the table's answer
+// as failure for 0, success for 1 and ko for 2 or 3. One line per
+// disagreement (with the row's note, e.g. known-hard), then the summary
+// lines: the disagreements by kind, "first moves agree N of M" (rows whose
+// answer names moves: is our best first move among them), and last
+// "agree N of M".
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/board/enginelink.h"
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/killlife.h"
+#include "engine/movechoice/problemsolver.h"
 #include "engine/movechoice/racefights.h"
 #include "engine/movechoice/racemeasures.h"
 #include "platform/safefile.h"
@@ -106,18 +124,134 @@ struct tally {
   }
 };
 
+// ---- the life rows answered by the search ----
+
+struct searchsettings {
+  int budget = 500, depth = 15, level = 4;
+};
+
+// 0 failure, 1 ko, 2 success.
+int searchclass(int code) { return code >= 4 ? 2 : code == 3 ? 1 : 0; }
+// The classes the table's answer accepts, as bits 1 << class: "1 V" one
+// class, "(1|2) V" either, "!1 V" any but that one.
+int tableclasses(const std::string& expected) {
+  auto classof = [](char digit) { return digit == '1' ? 2 : (digit == '2' || digit == '3') ? 1 : 0; };
+  const std::string first = expected.substr(0, expected.find(' '));
+  int accepted = 0;
+  for (char ch : first)
+    if (ch >= '0' && ch <= '3') accepted |= 1 << classof(ch);
+  if (!first.empty() && first[0] == '!') accepted = 7 & ~accepted;
+  return accepted == 0 ? 1 : accepted;
+}
+// The class the disagreement counts go under: the one accepted class, or
+// the best of several.
+int tableclass(int accepted) { return accepted & 4 ? 2 : accepted & 2 ? 1 : 0; }
+const char* classname(int c) { return c == 2 ? "success" : c == 1 ? "ko" : "failure"; }
+
+int searchrows(const std::vector<fs::path>& tables, const fs::path& records, const searchsettings& settings,
+               bool show) {
+  board::enginebusy = 1;
+  board::resultowner = 1;
+  int agree = 0, asked = 0, hardasked = 0, hardagree = 0;
+  tally first;
+  int kinds[3][3] = {};  // [expected][ours], the rows not marked known-hard
+  for (const fs::path& table : tables) {
+    std::string text, error;
+    if (!platform::readwholefile(table, text, &error)) {
+      std::fprintf(stderr, "fightcheck: %s\n", error.c_str());
+      return 2;
+    }
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+      readingcheck::question q;
+      if (!readingcheck::questionfromrow(line, q) || !readingcheck::islife(q)) continue;
+      const std::string where = table.filename().string() + " " + q.id + " " + q.sgf + " " + q.command + " " + q.vertex;
+      readingcheck::position p;
+      if (!readingcheck::loadposition(records, q, p, error) || !readingcheck::setupgameposition(p)) {
+        std::printf("%s: not asked: %s\n", where.c_str(), error.empty() ? "the position does not replay" : error.c_str());
+        continue;
+      }
+      const int point = board::pointat(p.x, p.y);
+      const int g = board::pointgroup[point];
+      if (g == board::NOGROUP) {
+        std::printf("%s: not asked: no stone there\n", where.c_str());
+        continue;
+      }
+      const bool attack = q.command == "owl_attack";
+      const int colour = attack ? 1 - board::groupcolor[g] : board::groupcolor[g];
+      const movechoice::problemanswer answer =
+          movechoice::solveproblem(point, colour, settings.budget, settings.depth, settings.level);
+      const int accepted = tableclasses(q.expected), ours = searchclass(answer.code);
+      const int expected = tableclass(accepted);
+      const bool same = (accepted >> ours) & 1;
+      const bool hard = q.note.find("known-hard") != std::string::npos;
+      ++asked;
+      agree += same ? 1 : 0;
+      if (hard) {
+        ++hardasked;
+        hardagree += same ? 1 : 0;
+      } else if (!same) {
+        ++kinds[expected][ours];
+      }
+      if ((accepted & 6) != 0 && q.expected[0] != '!' && named(q)) {
+        first.add(among(q, answer.best));
+        if (show && !among(q, answer.best))
+          std::printf("%s: expected %s, first move %s\n", where.c_str(), q.expected.c_str(),
+                      readingcheck::vertexname(answer.best).c_str());
+      }
+      if (!same)
+        std::printf("%s: expected %s (%s), search %s (code %d, %d%%, %d positions, first move %s)%s%s\n",
+                    where.c_str(), q.expected.c_str(), classname(expected), classname(ours), answer.code,
+                    answer.confidence, answer.positions, readingcheck::vertexname(answer.best).c_str(),
+                    q.note.empty() ? "" : " ", q.note.c_str());
+    }
+  }
+  std::printf("settings: %d positions, depth %d, level %d\n", settings.budget, settings.depth, settings.level);
+  for (int e = 0; e < 3; ++e)
+    for (int o = 0; o < 3; ++o)
+      if (kinds[e][o] > 0)
+        std::printf("disagreements: expected %s, search %s: %d\n", classname(e), classname(o), kinds[e][o]);
+  std::printf("known-hard rows: agree %d of %d\n", hardagree, hardasked);
+  std::printf("first moves agree %d of %d\n", first.agree, first.asked);
+  std::printf("agree %d of %d\n", agree, asked);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool show = false;
+  bool show = false, search = false;
+  searchsettings settings;
+  std::string recordfolder;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--show")
+    const std::string arg = argv[i];
+    if (arg == "--show")
       show = true;
+    else if (arg == "--search")
+      search = true;
+    else if (arg == "--records" && i + 1 < argc)
+      recordfolder = argv[++i];
+    else if ((arg == "--budget" || arg == "--depth" || arg == "--level") && i + 1 < argc)
+      (arg == "--budget" ? settings.budget : arg == "--depth" ? settings.depth : settings.level) = std::atoi(argv[++i]);
     else
       args.emplace_back(argv[i]);
   }
   const fs::path shared = BROVAN_SHARED_DATA_DIR;
+  if (search) {
+    std::string error;
+    const std::string patterns = std::string(BROVAN_DATA_DIR) + "/patterns.dat";
+    if (!knowledge::loadpatternfile(patterns, error)) {
+      std::fprintf(stderr, "fightcheck: %s\n", error.c_str());
+      return 2;
+    }
+    std::vector<fs::path> tables;
+    for (const std::string& a : args) tables.emplace_back(a);
+    if (tables.empty()) tables = {shared / "regression" / "owl.tsv", shared / "regression" / "ld_owl.tsv"};
+    return searchrows(tables, recordfolder.empty() ? shared / "sgf" : fs::path(recordfolder), settings, show);
+  }
   const fs::path table = args.size() > 0 ? fs::path(args[0]) : shared / "regression" / "semeai.tsv";
   const fs::path records = args.size() > 1 ? fs::path(args[1]) : shared / "sgf";
 

@@ -2,6 +2,7 @@
 // choice, the searches' own stop rules and the fallback without a search.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -88,6 +89,28 @@ TEST(SearchBudget, KomiRoundsDownAndEvaluationScale) {
   EXPECT_EQ(mcevalvalue(1.0f), 2500);
   EXPECT_EQ(mcevalvalue(0.0f), -2500);
   EXPECT_EQ(mcevalvalue(1.7f), 2500);  // never past the ends
+}
+
+TEST(SearchBudget, TheMovesSetUpCountsInTheWorkersTime) {
+  // The move began six seconds ago (pools, the clean-up, the root's
+  // evaluation): a worker with a five-second budget stops after one batch.
+  newsearch(9, 1, {enginepoint(4, 4, 9), enginepoint(2, 6, 9)});
+  ASSERT_TRUE(allocnodes());
+  auto b = std::make_unique<playoutboard>();
+  ASSERT_TRUE(mcrootboard(*b, 7, 1));
+  b->tomove = 0;
+  resetdeltas();
+  setsearchworkers(1);
+  workers[0].playouts = 0;
+  workerargs a;
+  a.budget = 5000;
+  a.root = b.get();
+  a.playoutlimit = 100000000;
+  a.start = std::chrono::steady_clock::now() - std::chrono::seconds(6);
+  workers[0].running = 1;
+  mcworker(a);
+  EXPECT_EQ(workers[0].playouts.load(), PLAYOUTBATCH);
+  mcshutdown();
 }
 
 TEST(SearchTree, WideningAndRaveWeight) {

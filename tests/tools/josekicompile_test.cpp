@@ -1,0 +1,149 @@
+// The joseki library tool: merging an SGF file's variations as typed,
+// named lines, refusing what cannot be a line without touching the
+// library, and the compile, check and stats modes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "commandoutput.h"
+#include "platform/safefile.h"
+#include "records/jostree.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* EMPTYLIBRARY =
+    "/* A small library. */\n"
+    "struct jos_struct jlib[NUMJOSEKIS] = {\n"
+    "0,0,11,0,\n"
+    "};\n";
+
+class JosekiCompile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("brovan_josekicompile_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    write("lib.jlb", EMPTYLIBRARY);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(platform::writefilesafely(dir_ / name, text));
+  }
+  std::string read(const std::string& name) {
+    std::string text;
+    EXPECT_TRUE(platform::readwholefile(dir_ / name, text));
+    return text;
+  }
+  // Runs the tool; the exit status goes to `status`, the output comes back.
+  std::string run(const std::string& arguments, int& status) {
+    const std::string out = commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/josekicompile/josekicompile " +
+                                          arguments + " 2>&1; echo \"exit $?\"");
+    const size_t at = out.rfind("exit ");
+    status = at == std::string::npos ? -1 : std::stoi(out.substr(at + 5));
+    return out;
+  }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void library(records::jostree& tree) {
+    std::string error;
+    EXPECT_TRUE(tree.readjosekitext(read("lib.jlb"), error)) << error;
+  }
+  // The child of `parent` playing (x, y) in `colour`, or 0.
+  static int child(const records::jostree& t, int parent, int x, int y, int colour) {
+    for (int c = t.node(parent).firstchild(); c != 0; c = t.node(c).nextsibling())
+      if (t.node(c).column() == x && t.node(c).row() == y && (t.node(c).isblack() ? records::BLACK : records::WHITE) == colour)
+        return c;
+    return 0;
+  }
+  fs::path dir_;
+};
+
+TEST_F(JosekiCompile, MergeAddsTypedNamedLinesAndKeepsWhatExists) {
+  // Two lines from the 4-4 point, one with a tenuki (black plays twice),
+  // and a bad move kept with its answer.
+  write("lines.sgf",
+        "(;GM[1]SZ[19];B[dd]C[<J> 4-4 point]"
+        "(;W[cf]C[<K> Approach];B[fc];W[bd]C[<B> Bad slide];B[cc])"
+        "(;B[cf]C[<F> Enclosure]))");
+  int status = 0;
+  std::string out = run("--merge " + path("lib.jlb") + " " + path("lines.sgf"), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("6 new nodes, 4 named"), std::string::npos) << out;
+  records::jostree t;
+  library(t);
+  const int dd = child(t, 0, 3, 3, records::BLACK);
+  ASSERT_NE(dd, 0);
+  EXPECT_EQ(t.nodecomment(dd), "4-4 point");
+  const int cf = child(t, dd, 2, 5, records::WHITE);
+  ASSERT_NE(cf, 0);
+  EXPECT_EQ(t.node(cf).flags() & 15, 10) << "K";
+  EXPECT_EQ(t.nodecomment(cf), "Approach");
+  const int fc = child(t, cf, 5, 2, records::BLACK);
+  const int bd = child(t, fc, 1, 3, records::WHITE);
+  ASSERT_NE(bd, 0);
+  EXPECT_EQ(t.node(bd).flags() & 15, 2) << "B";
+  EXPECT_NE(child(t, bd, 2, 2, records::BLACK), 0) << "the answer to the bad move";
+  const int enclosure = child(t, dd, 2, 5, records::BLACK);
+  ASSERT_NE(enclosure, 0) << "black plays twice";
+  EXPECT_EQ(t.node(enclosure).flags() & 15, 7) << "F";
+
+  // Merged again with other tags and names: nothing is added and the
+  // nodes keep their types and names.
+  write("again.sgf", "(;GM[1];B[dd]C[<U> Other name];W[cf]C[<J>];B[fc];W[bd]C[<J> Good slide])");
+  out = run("--merge " + path("lib.jlb") + " " + path("again.sgf"), status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("0 new nodes, 0 named"), std::string::npos) << out;
+  records::jostree u;
+  library(u);
+  EXPECT_EQ(u.nodecount(), t.nodecount());
+  EXPECT_EQ(u.nodecomment(dd), "4-4 point");
+  EXPECT_EQ(u.node(cf).flags() & 15, 10);
+  EXPECT_EQ(u.node(bd).flags() & 15, 2);
+}
+
+TEST_F(JosekiCompile, MergeRefusesWhatCannotBeALineAndLeavesTheLibrary) {
+  const std::string before = read("lib.jlb");
+  struct refusal {
+    const char* sgf;
+    const char* says;
+  };
+  const refusal cases[] = {
+      {"(;GM[1];W[dd])", "a line that white begins"},
+      {"(;GM[1];B[dd];W[pp])", "outside the corner's 15 lines"},
+      {"(;GM[1];B[dd];W[])", "a pass or bad move"},
+      {"(;GM[1];B[dd]C[<X> name])", "unknown type tag"},
+      {"no game here", "no SGF game"},
+  };
+  for (const refusal& c : cases) {
+    write("bad.sgf", c.sgf);
+    int status = 0;
+    const std::string out = run("--merge " + path("lib.jlb") + " " + path("bad.sgf"), status);
+    EXPECT_NE(status, 0) << c.sgf;
+    EXPECT_NE(out.find(c.says), std::string::npos) << c.sgf << ": " << out;
+    EXPECT_EQ(read("lib.jlb"), before) << c.sgf;
+  }
+}
+
+TEST_F(JosekiCompile, CompileCheckAndStatsAgree) {
+  write("lines.sgf", "(;GM[1];B[dd];W[cf];B[fc](;W[bd];B[cc])(;W[cc]))");
+  int status = 0;
+  ASSERT_EQ((run("--merge " + path("lib.jlb") + " " + path("lines.sgf"), status), status), 0);
+  std::string out = run(path("lib.jlb") + " " + path("lib.c"), status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string stats = run("--stats " + path("lib.jlb"), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(stats.find("nodes 7 compact"), std::string::npos) << stats;
+  EXPECT_EQ((run("--check " + path("lib.jlb") + " " + path("lib.c"), status), status), 0);
+  // A compact form that is not the library's fresh compile fails the check.
+  std::string compact = read("lib.c");
+  compact.insert(compact.find("};"), "0,\n");
+  write("stale.c", compact);
+  out = run("--check " + path("lib.jlb") + " " + path("stale.c"), status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("differs from a fresh compile"), std::string::npos) << out;
+}
+
+}  // namespace
