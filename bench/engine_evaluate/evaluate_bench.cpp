@@ -50,7 +50,7 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     return;
   }
   size_t which = 0;
-  long long evaluations = 0, eyerecords = 0;
+  long long evaluations = 0, eyerecords = 0, hits = 0, misses = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const evaltest::Record& r = all[which++ % all.size()];
@@ -58,13 +58,19 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
                                                          board::RULESJAPANESE, nullptr, 1) == board::MOVEPLAYED;
     state.ResumeTiming();
     if (!ready) continue;
+    evaluate::lifememohits = evaluate::lifememomisses = 0;
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    hits += evaluate::lifememohits;
+    misses += evaluate::lifememomisses;
     ++evaluations;
     state.PauseTiming();
     for (int r = 1; r < evaluate::EYERECORDS; ++r) eyerecords += evaluate::eyepoints[r] != board::ENDLIST;
     state.ResumeTiming();
   }
   evaluate::lifememoon = true;
+  // Armies served from the memo and evaluated afresh, per pass.
+  state.counters["kept"] = evaluations > 0 ? static_cast<double>(hits) / static_cast<double>(evaluations) : 0.0;
+  state.counters["afresh"] = evaluations > 0 ? static_cast<double>(misses) / static_cast<double>(evaluations) : 0.0;
   state.counters["evaluations"] = static_cast<double>(evaluations);
   state.counters["eyerecords"] = evaluations > 0 ? static_cast<double>(eyerecords) / static_cast<double>(evaluations) : 0.0;
 }

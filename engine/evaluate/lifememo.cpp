@@ -11,9 +11,10 @@
 // and codes, its links, the eye records of both, and every point within
 // three steps of its stones, liberties and eye records (stone, edge marks
 // and shapes, the rays, the eye record and links there, the groups and
-// records met). Numbers of armies, groups, links and records go into the
-// key too, so whatever a record names means the same when it is made
-// again. A full pass empties the memo.
+// records met). Numbers of armies, groups and links go into the key too,
+// so whatever a potential names means the same when it is made again; eye
+// records count by content only, as the eye stage numbers a record anew
+// whenever it looks at it again. A full pass empties the memo.
 #include <vector>
 
 #include "engine/board/board.h"
@@ -41,6 +42,9 @@ constexpr int ZONESTEPS = 3;
 
 struct keyhash {
   uint64_t h = 0x243F6A8885A308D3ULL;
+  // The eye records met, by content and in any order: the eye stage
+  // numbers a record anew whenever it looks at it again.
+  uint64_t records = 0;
   void add(int64_t v) {
     h ^= static_cast<uint64_t>(v) + 0x9E3779B97F4A7C15ULL;
     h *= 0x100000001B3ULL;
@@ -94,16 +98,23 @@ void addgroup(keyhash& k, int g) {
 
 void addrecord(keyhash& k, int r) {
   if (!isrecord(r) || !seenrecords.add(r)) return;
-  k.add(r);
-  k.add(eyetype[r]);
-  k.add(eyeside[r]);
-  k.add(eyemin[r]);
-  k.add(eyemax[r]);
-  k.add(eyesure[r]);
-  k.add(eyehold[r]);
-  k.add(eyeko[r]);
-  k.addlist(eyepoints[r]);
-  k.addlist(eyevital[r]);
+  keyhash c;
+  c.add(eyetype[r]);
+  c.add(eyeside[r]);
+  c.add(eyemin[r]);
+  c.add(eyemax[r]);
+  c.add(eyesure[r]);
+  c.add(eyehold[r]);
+  c.add(eyeko[r]);
+  c.addlist(eyepoints[r]);
+  c.addlist(eyevital[r]);
+  k.records += c.h;
+}
+
+// The records of a list by content, with their count.
+void addrecords(keyhash& k, uint16_t list) {
+  k.add(listlength(list));
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n]);
 }
 
 // An army's own figures as the classification found them, its groups and
@@ -121,10 +132,9 @@ void addarmy(keyhash& k, int b) {
   k.addlist(armygroups[b]);
   k.addlist(armydeadgroups[b]);
   k.addlist(armynbrs[b]);
-  k.addlist(armyeyes[b]);
   for (uint16_t n = armygroups[b]; n != ENDLIST; n = listnext[n]) addgroup(k, listvalue[n]);
   for (uint16_t n = armydeadgroups[b]; n != ENDLIST; n = listnext[n]) addgroup(k, listvalue[n]);
-  for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n]);
+  addrecords(k, armyeyes[b]);
 }
 
 void addlink(keyhash& k, int l) {
@@ -146,8 +156,7 @@ void addlink(keyhash& k, int l) {
       k.add(b);
       k.add(eyespacenow[b]);
       k.add(eyeholdsum[b]);
-      k.addlist(armyeyes[b]);
-      for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n]);
+      addrecords(k, armyeyes[b]);
     }
   }
 }
@@ -229,12 +238,13 @@ uint64_t lifekey(int a) {
       k.add(raystone[p][d]);
       k.add(raystep[p][d]);
     }
-    k.add(pointeye[p]);
+    k.add(pointeye[p] != 0);
     if (g != NOGROUP) addgroup(k, g);
     addrecord(k, pointeye[p]);
     for (uint16_t n = vitaleyes[p]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n] & LOW14);
     for (uint16_t n = liblinks[p]; n != ENDLIST; n = listnext[n]) addlink(k, listvalue[n]);
   }
+  k.add(static_cast<int64_t>(k.records));
   return k.h;
 }
 
