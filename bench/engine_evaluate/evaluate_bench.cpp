@@ -2,7 +2,8 @@
 // real records, each settled by the passes of its first 100 moves; the
 // timed work is the incremental evaluateposition that follows move 101,
 // eye stage included (the eye records it leaves are counted per pass).
-// Playing the move and taking it back are not timed.
+// Playing the move and taking it back are not timed. Measured with and
+// without the memo of the armies' potentials and life results.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/board/board.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/recordmoves.h"
 
 namespace {
@@ -38,7 +40,10 @@ bool reachmove100(const evaltest::Record& r) {
   return true;
 }
 
+// Argument 1: armies keep their potentials and life results between
+// passes (the engine's way); 0: every army is evaluated afresh.
 void BM_EvaluateAfterOneMove(benchmark::State& state) {
+  evaluate::lifememoon = state.range(0) != 0;
   const std::vector<evaltest::Record>& all = records();
   if (all.empty()) {
     state.SkipWithError("no 19x19 records");
@@ -59,9 +64,10 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     for (int r = 1; r < evaluate::EYERECORDS; ++r) eyerecords += evaluate::eyepoints[r] != board::ENDLIST;
     state.ResumeTiming();
   }
+  evaluate::lifememoon = true;
   state.counters["evaluations"] = static_cast<double>(evaluations);
   state.counters["eyerecords"] = evaluations > 0 ? static_cast<double>(eyerecords) / static_cast<double>(evaluations) : 0.0;
 }
-BENCHMARK(BM_EvaluateAfterOneMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EvaluateAfterOneMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

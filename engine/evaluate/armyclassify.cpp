@@ -261,15 +261,8 @@ int classifyarmy(int a) {
 
   // The costly part: every way one move could still make eyes, and the
   // life evaluation over them.
-  weakneighbourpotential(a);
-  linkpotential(a);
-  edgeextensions(a);
-  libertypotential(a);
-  const int before = playcount;
-  vitalpotentials(a);
-  lookaheadwork += playcount - before;
   liferesults life;
-  storeliferesults(a, evaluatelife(a, life), life);
+  storeliferesults(a, potentialsandlife(a, life), life);
   lifepotential[a] = bestmaketotal[a] + restvalue[a] + aftervalue[a];
   eyecount[a] += eyespace[a] == eyecount[a] ? restvalue[a] : aftervalue[a];
 

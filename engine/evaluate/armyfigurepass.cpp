@@ -57,14 +57,10 @@ void gatherarmyfigures() {
   }
   for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
     const int a = listvalue[n];
-    weakneighbourpotential(a);
-    linkpotential(a);
-    edgeextensions(a);
-    libertypotential(a);
-    vitalpotentials(a);
-    // The life evaluation, stored as the classification stores it.
+    // The potentials and the life evaluation, stored as the
+    // classification stores them.
     liferesults life;
-    const int best = evaluatelife(a, life);
+    const int best = potentialsandlife(a, life);
     storeliferesults(a, best, life);
     lifepotential[a] = bestmaketotal[a] + restvalue[a] + aftervalue[a];
     eyecount[a] += eyespace[a] == eyecount[a] ? restvalue[a] : aftervalue[a];

@@ -13,6 +13,7 @@
 //
 // Which file holds what:
 //   life.cpp            evaluatelife, lifetotal
+//   lifememo.cpp        potentialsandlife and its memo
 //   vitallookahead.cpp  vitalpotentials, vitalpointgain, spliteyespace
 //   armyfights.cpp      armyeyecount, falseeyegain, armyfightstatus,
 //                       noweakerneighbour, norescuer, sekitest,
@@ -60,6 +61,23 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
 
 // Stores the results in the army's tables as the classification does.
 void storeliferesults(int a, int value, const liferesults& r);
+
+// ---- the memo of potentials and life (lifememo.cpp) ----
+// Makes army a's eye potentials (weak neighbours, links, the edge,
+// liberties, the vital-point look-ahead) and evaluates its life, as the
+// classification does; an army whose key (everything that work reads) is
+// the one it had when last evaluated gets the records and results kept
+// then. Answers evaluatelife's value.
+int potentialsandlife(int a, liferesults& life);
+// Forgets every kept result; a full pass starts with it.
+void clearlifememo();
+// False: every army is evaluated afresh (the figures of the memo's tests
+// and benchmarks).
+extern bool lifememoon;
+// Armies served from the memo and evaluated afresh since the counters were
+// set to 0.
+extern int lifememohits;
+extern int lifememomisses;
 
 // ---- vital point look-ahead (vitallookahead.cpp) ----
 // Reading limits of the look-ahead by playlevel.

@@ -10,6 +10,7 @@
 #include "engine/board/takeback.h"
 #include "engine/board/edgestage.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/stampset.h"
 
 namespace evaluate {
@@ -59,6 +60,8 @@ void evaluateposition(int mode) {
   if (mode == EVALINCREMENTAL && changedcount == 0) return;
   ++evalpasses;
   if (changedcount >= FULLPASSCHANGES) mode = EVALFULL;
+  // A full pass judges every army afresh.
+  if (mode == EVALFULL) clearlifememo();
   freelist(splitgroups);
   collectchanges(mode);
   tacticsstage(mode);
@@ -308,6 +311,7 @@ void newevaluationtables() {
   // The list pool has just been rebuilt: heads are reset, not freed.
   splitgroups = ENDLIST;
   evaluationready = true;
+  clearlifememo();
   std::fill(std::begin(statusvalue1), std::end(statusvalue1), 0);
   std::fill(std::begin(statusvalue2), std::end(statusvalue2), 0);
   for (auto& pair : statuspair) pair[0] = pair[1] = 0;

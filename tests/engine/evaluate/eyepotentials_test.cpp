@@ -4,6 +4,7 @@
 // weak and captured enemy armies, the room along the edge, the territory
 // behind a liberty by edge shape, the full record table; and over real
 // games, that every record names what its kind says.
+#include "engine/evaluate/life.h"
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -518,9 +519,13 @@ TEST_F(EvalTest, EveryRecordNamesWhatItsKindSaysOverRealGames) {
       for (int p = 1; p < evaluate::potcount; ++p) ++kinds[evaluate::potkind[p] % 7];
       ++checked;
       // The figures of a pass replace those of the last one node for node.
+      // Every army is evaluated afresh both times: this weighs the makers'
+      // own bookkeeping, not the memo's.
+      evaluate::lifememoon = false;
       evaluate::gatherarmyfigures();
       const int free = listfreecount, records = evaluate::potcount;
       evaluate::gatherarmyfigures();
+      evaluate::lifememoon = true;
       EXPECT_EQ(listfreecount, free) << "move " << i;
       EXPECT_EQ(evaluate::potcount, records) << "move " << i;
     }

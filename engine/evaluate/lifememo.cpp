@@ -1,0 +1,289 @@
+// The memo of the costly part of an army's classification: its eye
+// potentials (weak neighbours, links, the edge, liberties, the vital-point
+// look-ahead) and its life evaluation. Most armies stand as they stood
+// after a move elsewhere on the board, so each army keeps what it found
+// together with a key of everything that work reads, and a later pass that
+// finds the same key makes the same records and stores the same results
+// instead of playing the look-ahead again.
+//
+// The key is the content, not a change flag: the army's figures and lists,
+// its groups and those of its neighbour armies with their tactical states
+// and codes, its links, the eye records of both, and every point within
+// three steps of its stones, liberties and eye records (stone, edge marks
+// and shapes, the rays, the eye record and links there, the groups and
+// records met). Numbers of armies, groups, links and records go into the
+// key too, so whatever a record names means the same when it is made
+// again. A full pass empties the memo.
+#include <vector>
+
+#include "engine/board/board.h"
+#include "engine/board/edgemarks.h"
+#include "engine/board/levels.h"
+#include "engine/evaluate/armyfigures.h"
+#include "engine/evaluate/life.h"
+#include "engine/evaluate/links.h"
+#include "engine/evaluate/stampset.h"
+
+namespace evaluate {
+
+using namespace board;
+
+bool lifememoon = true;
+int lifememohits = 0;
+int lifememomisses = 0;
+
+namespace {
+
+// Three steps around the points an army's potentials start from: the
+// edge-gap walk from a liberty to the edge and the rays it reads, the
+// look-ahead's splits of the records beside its vital points.
+constexpr int ZONESTEPS = 3;
+
+struct keyhash {
+  uint64_t h = 0x243F6A8885A308D3ULL;
+  void add(int64_t v) {
+    h ^= static_cast<uint64_t>(v) + 0x9E3779B97F4A7C15ULL;
+    h *= 0x100000001B3ULL;
+    h ^= h >> 29;
+  }
+  void addlist(uint16_t list) {
+    int n = 0;
+    for (uint16_t k = list; k != ENDLIST; k = listnext[k], ++n) add(listvalue[k]);
+    add(-1 - n);
+  }
+};
+
+struct potential {
+  uint16_t what;
+  uint8_t kind, first, second;
+};
+
+struct memoentry {
+  bool valid = false;
+  uint64_t key = 0;
+  std::vector<potential> potentials;  // in the order they were made
+  int best = 0;
+  liferesults life;
+};
+
+memoentry memo[NOARMY];
+
+bool isarmy(int a) { return a >= 0 && a < NOARMY; }
+bool isrecord(int r) { return r > 0 && r < EYERECORDS; }
+
+StampSet<GROUPSLOTS> seengroups;
+StampSet<EYERECORDS> seenrecords;
+StampSet<LINKS> seenlinks;
+StampSet<POINTTABLE> zone;
+
+void addgroup(keyhash& k, int g) {
+  if (g < 0 || g >= NOGROUP || !seengroups.add(g)) return;
+  k.add(g);
+  k.add(groupinuse[g]);
+  if (!groupinuse[g]) return;
+  k.add(anchorpoint(g));
+  k.add(groupcolor[g]);
+  k.add(groupsize[g]);
+  k.add(libcount[g]);
+  k.add(tactstatus[g]);
+  k.add(attackpoint[g]);
+  k.add(defendpoint[g]);
+  k.add(groupstatus[g] & STATUSMASK);
+  k.add(grouparmy[g]);
+}
+
+void addrecord(keyhash& k, int r) {
+  if (!isrecord(r) || !seenrecords.add(r)) return;
+  k.add(r);
+  k.add(eyetype[r]);
+  k.add(eyeside[r]);
+  k.add(eyemin[r]);
+  k.add(eyemax[r]);
+  k.add(eyesure[r]);
+  k.add(eyehold[r]);
+  k.add(eyeko[r]);
+  k.addlist(eyepoints[r]);
+  k.addlist(eyevital[r]);
+}
+
+// An army's own figures as the classification found them, its groups and
+// its eye records.
+void addarmy(keyhash& k, int b) {
+  k.add(b);
+  if (!isarmy(b)) return;
+  k.add(armystones[b]);
+  k.add(armylibcount[b]);
+  k.add(eyespace[b]);
+  k.add(eyespacenow[b]);
+  k.add(eyeholdsum[b]);
+  k.add(eyecount[b]);
+  k.add(fighteyesfirst[b]);
+  k.addlist(armygroups[b]);
+  k.addlist(armydeadgroups[b]);
+  k.addlist(armynbrs[b]);
+  k.addlist(armyeyes[b]);
+  for (uint16_t n = armygroups[b]; n != ENDLIST; n = listnext[n]) addgroup(k, listvalue[n]);
+  for (uint16_t n = armydeadgroups[b]; n != ENDLIST; n = listnext[n]) addgroup(k, listvalue[n]);
+  for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n]);
+}
+
+void addlink(keyhash& k, int l) {
+  if (l < 0 || l >= LINKS || !seenlinks.add(l)) return;
+  k.add(l);
+  k.add(linkstate[l]);
+  k.add(linktype[l]);
+  k.add(linkfirst[l]);
+  k.add(linksecond[l]);
+  k.add(linkgroup[l]);
+  for (int kind = 0; kind < 5; ++kind) {
+    k.add(linkpointcount[l][kind]);
+    k.addlist(linkpoints[l][kind]);
+  }
+  for (const int g : {static_cast<int>(linkfirst[l]), static_cast<int>(linksecond[l])}) {
+    addgroup(k, g);
+    if (g < NOGROUP && isarmy(grouparmy[g])) {
+      const int b = grouparmy[g];
+      k.add(b);
+      k.add(eyespacenow[b]);
+      k.add(eyeholdsum[b]);
+      k.addlist(armyeyes[b]);
+      for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n]);
+    }
+  }
+}
+
+void seedrecords(int b, uint16_t& frontier) {
+  for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) {
+    const int r = listvalue[n];
+    if (!isrecord(r)) continue;
+    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m])
+      if (listvalue[m] < boardpoints && zone.add(listvalue[m])) pushvalue(listvalue[m], frontier);
+    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) {
+      const int p = listvalue[m] & LOW14;
+      if (p < boardpoints && zone.add(p)) pushvalue(p, frontier);
+    }
+  }
+}
+
+uint64_t lifekey(int a) {
+  seengroups.clear();
+  seenrecords.clear();
+  seenlinks.clear();
+  zone.clear();
+  keyhash k;
+  k.add(playlevel);
+  k.add(enginemode);
+  k.add(kopoint);
+  k.add(boardsize);
+  k.add(potcount >= POTRECORDS);
+  addarmy(k, a);
+  k.addlist(armylibs[a]);
+  k.addlist(armyvitals[a]);
+  for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n]) {
+    const int b = listvalue[n];
+    addarmy(k, b);
+    if (!isarmy(b)) continue;
+    for (uint16_t m = armynbrs[b]; m != ENDLIST; m = listnext[m]) {
+      const int c = listvalue[m];
+      k.add(c);
+      if (!isarmy(c)) continue;
+      k.add(eyespacenow[c]);
+      k.add(eyeholdsum[c]);
+    }
+  }
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
+    for (uint16_t l = grouplinks[listvalue[n]]; l != ENDLIST; l = listnext[l]) addlink(k, listvalue[l]);
+
+  // The zone: stones, liberties and records of the army, the records of
+  // its neighbours, and three steps around them.
+  uint16_t frontier = ENDLIST;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
+    forstones(listvalue[n], [&](int p) {
+      if (zone.add(p)) pushvalue(p, frontier);
+    });
+  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n])
+    if (listvalue[n] < boardpoints && zone.add(listvalue[n])) pushvalue(listvalue[n], frontier);
+  seedrecords(a, frontier);
+  for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n])
+    if (isarmy(listvalue[n])) seedrecords(listvalue[n], frontier);
+  for (int step = 0; step < ZONESTEPS; ++step) {
+    uint16_t next = ENDLIST;
+    for (uint16_t n = frontier; n != ENDLIST; n = listnext[n])
+      forneighbours(listvalue[n], [&](int q) {
+        if (zone.add(q)) pushvalue(q, next);
+      });
+    freelist(frontier);
+    frontier = next;
+  }
+  freelist(frontier);
+  for (int p = 0; p < boardpoints; ++p) {
+    if (!zone.has(p)) continue;
+    const int g = pointgroup[p];
+    k.add(p);
+    k.add(g == NOGROUP ? 2 : groupcolor[g]);
+    k.add(edgemark[p]);
+    k.add(edgeshape[p]);
+    k.add(edgecount[p]);
+    k.add(edgeowner[p]);
+    for (int d = 0; d < 4; ++d) {
+      k.add(raystone[p][d]);
+      k.add(raystep[p][d]);
+    }
+    k.add(pointeye[p]);
+    if (g != NOGROUP) addgroup(k, g);
+    addrecord(k, pointeye[p]);
+    for (uint16_t n = vitaleyes[p]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n] & LOW14);
+    for (uint16_t n = liblinks[p]; n != ENDLIST; n = listnext[n]) addlink(k, listvalue[n]);
+  }
+  return k.h;
+}
+
+void makepotentials(int a) {
+  weakneighbourpotential(a);
+  linkpotential(a);
+  edgeextensions(a);
+  libertypotential(a);
+  const int before = playcount;
+  vitalpotentials(a);
+  lookaheadwork += playcount - before;
+}
+
+}  // namespace
+
+void clearlifememo() {
+  for (memoentry& m : memo) m.valid = false;
+}
+
+int potentialsandlife(int a, liferesults& life) {
+  if (!isarmy(a)) return 0;
+  if (!lifememoon) {
+    makepotentials(a);
+    return evaluatelife(a, life);
+  }
+  memoentry& m = memo[a];
+  const uint64_t key = lifekey(a);
+  if (m.valid && m.key == key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
+    ++lifememohits;
+    for (const potential& p : m.potentials) makepotential(a, p.what, p.first, p.second, p.kind);
+    life = m.life;
+    return m.best;
+  }
+  ++lifememomisses;
+  const int first = potcount;
+  const int made = listlength(armypotentials[a]);
+  makepotentials(a);
+  const int best = evaluatelife(a, life);
+  m.valid = false;
+  // Only records of this army, made in one run, can be made again.
+  if (potcount - first != listlength(armypotentials[a]) - made) return best;
+  m.potentials.clear();
+  for (int r = first; r < potcount; ++r)
+    m.potentials.push_back({potwhat[r], potkind[r], potfirst[r], potsecond[r]});
+  m.life = life;
+  m.best = best;
+  m.key = key;
+  m.valid = true;
+  return best;
+}
+
+}  // namespace evaluate
