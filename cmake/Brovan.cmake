@@ -29,6 +29,11 @@ function(brovan_tests)
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  # The test programs' own sources may be optimised less than the code they
+  # test: with the sanitizers on, -Og halves their compile time.
+  if(BROVAN_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${BROVAN_TEST_OPTIMIZE})
+  endif()
   target_compile_definitions(${target} PRIVATE
     BROVAN_DATA_DIR="${BROVAN_DATA_DIR}"
     BROVAN_SHARED_DATA_DIR="${BROVAN_SHARED_DATA_DIR}"

@@ -226,7 +226,11 @@ void nodepriors(const playoutboard& b, treenode& n, int rules, int initial) {
     const int u = p == 0 ? 0 : r->urgency[p];
     bool raisedpass = false;
     if (p == 0) {
-      raisedpass = r->candresult == 0 || ownbefore == 0;
+      // "Nothing left to fill" counts as the game's end only past its
+      // middle, as in the classic choice's own pass rule: before that the
+      // classic engine's empty list says more about its judgement than
+      // about the game.
+      raisedpass = (r->candresult == 0 && moves > b.size * b.size / 2) || ownbefore == 0;
       f = raisedpass ? std::min(rate + 0.2f, 0.99f) : std::max(rate - 0.2f, 0.0f);
     } else if (u < 1) {
       f = std::max(rate - 0.2f, 0.0f);

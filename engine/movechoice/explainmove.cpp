@@ -116,6 +116,7 @@ hintanswer givehints(int colour, int handicap, int rules, int komi, int timems, 
     explainmove(hint, false, i == 0);
     setpointlabel(hint, "H" + std::to_string(i + 1));
   }
+  answer.reference = reference;
   if (done) done();
   // The candidates nearly as good as the last hint found.
   if (answer.found == 0 || reference == -SEARCHLIMIT) return answer;

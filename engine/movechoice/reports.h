@@ -85,6 +85,7 @@ void explainmove(int p, bool marks, bool reset);
 struct hintanswer {
   int hints[3] = {board::PASS, board::PASS, board::PASS};
   int found = 0;
+  int reference = -32767;  // the value of the last hint found
 };
 hintanswer givehints(int colour, int handicap, int rules, int komi, int timems, const std::function<void()>& done);
 

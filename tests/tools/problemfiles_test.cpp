@@ -382,16 +382,43 @@ TEST_F(ProblemReaders, CheckerDisputesBrokenTrees) {
   EXPECT_EQ(lastline(output), "7 problems: 1 confirmed, 6 disputed") << output;
 }
 
+TEST_F(ProblemReaders, CheckerConfirmsOnlyWhatOurSolverAgreesWith) {
+  if (!fs::exists("/usr/games/gnugo")) GTEST_SKIP() << "GNU Go is not installed";
+  // A stand-in for the solver tool: the first answer agrees, the second
+  // fails the capture, the third plays an unmarked first move, the fourth
+  // was not asked.
+  const fs::path solver = scratch / "solver.sh";
+  ASSERT_TRUE(platform::writefilesafely(solver,
+                                        "#!/bin/sh\n"
+                                        "echo \"$1 problem 1: code 5 best dh working dh positions 40\"\n"
+                                        "echo \"$1 problem 2: code 1 best dh working positions 40\"\n"
+                                        "echo \"$1 problem 3: code 4 best bh working bh positions 40\"\n"
+                                        "echo \"$1 problem 4: not asked: no marked stone\"\n"));
+  fs::permissions(solver, fs::perms::owner_all);
+  std::string file;
+  for (int i = 0; i < 4; ++i) file += std::string(capture) + "\n";
+  ASSERT_TRUE(platform::writefilesafely(scratch / "four.prb", file));
+  const std::string output = commandoutput("python3 " + quoted(checker) + " check --solver " + quoted(solver) +
+                                           " " + quoted(scratch / "four.prb") + " 2>&1");
+  const auto all = lines(output);
+  ASSERT_GE(all.size(), 2u) << output;
+  EXPECT_EQ(all[all.size() - 2], "our solver agrees 1 of 4") << output;
+  EXPECT_EQ(all.back(), "4 problems: 1 confirmed, 3 disputed") << output;
+  EXPECT_NE(output.find("problem 2: disputed: our solver answers code 1"), std::string::npos) << output;
+  EXPECT_NE(output.find("problem 3: disputed: our solver's first move bh is not marked"), std::string::npos)
+      << output;
+}
+
 // A corner group to kill (19x19, sealed by a wall): B18 and A17 both kill,
 // E17 and D19 fail. Broken copies of its tree and task must be disputed.
-constexpr const char* kill =
+constexpr const char* killproblem =
     "(;GM[1]FF[4]SZ[19]PL[W]AB[bc][bd][cb][db][fc]AW[ae][be][cc][ce][dd][de][ee][fd][fe][ga][gb][gc][gd][ge]"
     "TR[bc][bd][cb][db]C[Kill the marked group.](;W[ba]TE[2];B[aa];W[ab]TE[2])(;W[ab]TE[2])(;W[ec];B[eb])"
     "(;W[da];B[ab]))";
 
 TEST_F(ProblemReaders, CheckerDisputesBrokenLifeAndDeathProblems) {
   if (!fs::exists("/usr/games/gnugo")) GTEST_SKIP() << "GNU Go is not installed";
-  const std::string good = kill;
+  const std::string good = killproblem;
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string s = good;
     s.replace(s.find(from), from.size(), to);
@@ -412,6 +439,38 @@ TEST_F(ProblemReaders, CheckerDisputesBrokenLifeAndDeathProblems) {
         << cases[i].second << "\n" << output;
   }
   EXPECT_EQ(lastline(output), "5 problems: 1 confirmed, 4 disputed") << output;
+}
+
+// ---- Our solver's answers for the checker -------------------------------------------
+
+TEST_F(ProblemReaders, SolverToolAnswersEveryProblemOnALineOfItsOwn) {
+  const std::string program = std::string(BROVAN_BINARY_DIR) + "/tools/problemcheck/problemsolve";
+  // The kill problem, the same group to save, and a problem with no mark.
+  std::string save = killproblem;
+  save.replace(save.find("PL[W]"), 5, "PL[B]");
+  save = save.substr(0, save.find("C[")) + "C[Save the marked group.](;B[ba]TE[2]))";
+  std::string unmarked = capture;
+  unmarked.replace(unmarked.find("TR[ch]"), 6, "");
+  ASSERT_TRUE(platform::writefilesafely(scratch / "three.prb",
+                                        std::string(killproblem) + "\n" + save + "\n" + unmarked + "\n"));
+  const std::string file = (scratch / "three.prb").string();
+  const auto all = lines(commandoutput(program + " " + quoted(scratch / "three.prb") + " 2>&1"));
+  ASSERT_EQ(all.size(), 3u);
+  for (int n = 1; n <= 2; ++n) {
+    const std::string head = file + " problem " + std::to_string(n) + ": code ";
+    ASSERT_EQ(all[n - 1].rfind(head, 0), 0u) << all[n - 1];
+    std::istringstream rest(all[n - 1].substr(head.size()));
+    int code = -1;
+    std::string best, word;
+    rest >> code >> word >> best;
+    EXPECT_TRUE(code >= 0 && code <= 5) << all[n - 1];
+    EXPECT_EQ(word, "best");
+    EXPECT_EQ(best.size(), 2u) << all[n - 1];
+    EXPECT_NE(all[n - 1].find(" working"), std::string::npos);
+    EXPECT_NE(all[n - 1].find(" positions "), std::string::npos);
+  }
+  EXPECT_EQ(all[2], file + " problem 3: not asked: no marked stone");
+  EXPECT_NE(commandoutput(program + " 2>&1; echo status $?").find("status 2"), std::string::npos);
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ its refutation); K is 1 for a ko problem, R 1 for a race (whose N also
 counts the questions about the solver's own group). The level files take problems in
 order of effort, ten to a file, so each level is no easier than the ones
 below it.
+
+How the shipped files were made: the capture problems (from `generate`, on
+small boards) were regraded with `check --pool captures.tsv`; life and
+death, ko and races were mined with `mine lifeanddeath.tsv --jobs 3 --seed S`
+over /work/shared/data/games (several seeds, stopped by hand); then
+`assemble data/Problems 500 captures.tsv:200 lifeanddeath.tsv:300:fewest`.
+The whole check, `check --jobs 3 data/Problems/lvl*.prb`, takes some
+minutes; the test run checks a sample.
 """
 
 import multiprocessing

@@ -300,6 +300,57 @@ TEST_F(ClassicPriors, ALostGameResignsOnlyAfterASearch) {
   EXPECT_TRUE(out.searched);
 }
 
+TEST(SearchPriors, AnEmptyClassicListFavoursThePassOnlyPastTheMiddleOfTheGame) {
+  // Black fills the left columns and white the right ones, row by row;
+  // the classic engine proposed one move and found nothing to fill.
+  struct Case {
+    int moves;
+    bool raised;
+  } cases[] = {{30, false}, {44, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moves);
+    geometry(9);
+    mcinit();
+    mcshutdown();
+    mcmemory = 40;
+    mcnewgame(9, 1, 1000);
+    for (int i = 0; i < c.moves; ++i) {
+      const int k = i / 2, column = k / 9, row = k % 9;
+      mcappend(row * 9 + (i % 2 == 0 ? column : 8 - column), i % 2, 9);
+    }
+    ASSERT_TRUE(allocnodes());
+    auto b = std::make_unique<playoutboard>();
+    ASSERT_TRUE(mcrootboard(*b, 6, 1));
+    b->tomove = static_cast<uint8_t>(c.moves % 2);
+    treenode* n = newnode(*b, 0, MCJAPANESE);
+    ASSERT_NE(n, nullptr);
+    int pass = -1;
+    for (int k = 0; k < n->candcount; ++k)
+      if (n->candpoint[k] == 0) pass = k;
+    ASSERT_GE(pass, 0) << "a pass is a candidate under Japanese rules this late";
+    sharedposition* s = allocshared();
+    ASSERT_NE(s, nullptr);
+    std::fill(std::begin(s->urgency), std::end(s->urgency), int16_t{0});
+    std::fill(std::begin(s->bonus), std::end(s->bonus), 0.0f);
+    s->urgency[at(4, 4)] = 100;
+    s->positives = 1;
+    s->candresult = 0;
+    s->score = 350;
+    s->bookflag = 0;
+    attachshared(*n, s);
+    const double before = static_cast<double>(n->ravewins[pass]) / n->ravevisits[pass];
+    nodepriors(*b, *n, MCJAPANESE, 0);
+    // A raised pass becomes a child (and moves to a child's slot).
+    for (int k = 0; k < n->candcount; ++k)
+      if (n->candpoint[k] == 0) pass = k;
+    const double after = static_cast<double>(n->ravewins[pass]) / n->ravevisits[pass];
+    // Raised by 0.2, or lowered by as much.
+    EXPECT_NEAR(after, c.raised ? before + 0.2 : before - 0.2, 0.01);
+    EXPECT_EQ(pass < n->childcount, c.raised);
+    mcshutdown();
+  }
+}
+
 TEST(SearchMemory, EveryNodeOfABlockIsHandedOutBeforeACollection) {
   geometry(9);
   mcinit();

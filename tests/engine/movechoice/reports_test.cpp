@@ -632,8 +632,12 @@ const std::vector<std::string> TRIALWORK = {"list pool", "pool",        "readpoi
 TEST_F(RealReports, ThreeHintsAreLabelledAndExplainedAndDoneComesBeforeTheHighlights) {
   playrecord("9x9-1.sgf", 12);
   std::vector<std::string> order;
+  std::vector<int> lit;
   board::setreporthook([&](const board::enginepost& post) {
-    if (post.kind == board::postkind::highlight) order.push_back("lit");
+    if (post.kind == board::postkind::highlight) {
+      order.push_back("lit");
+      lit.push_back(post.number);
+    }
     return true;
   });
   const hintanswer hints = givehints(tomove(), 0, board::RULESJAPANESE, 325, 10000, [&] { order.push_back("done"); });
@@ -653,7 +657,19 @@ TEST_F(RealReports, ThreeHintsAreLabelledAndExplainedAndDoneComesBeforeTheHighli
   EXPECT_EQ(order.front(), "done");
   const bool anylit = order.size() > 1;
   EXPECT_EQ(text.find(line(SERVICEPAGE, NEARHINTSLINE)) != std::string::npos, anylit) << text;
-  // The hints run at level 4 on a clock of 10 s / 3, which lowers them to 2.
+  // Exactly the other candidates within 250 of the third hint are lit.
+  std::vector<int> near;
+  for (int p = 0; p < board::boardpoints; ++p) {
+    if (p == hints.hints[0] || p == hints.hints[1] || p == hints.hints[2]) continue;
+    const int v = searchedvalues[p];
+    if (v != SEARCHLIMIT && v != -SEARCHLIMIT && hints.reference - v <= 250) near.push_back(p);
+  }
+  EXPECT_EQ(lit, near);
+  // The hints run at level 4 on a clock of 10 s / 3 (T = 2,666 ms), which
+  // lowers them to level 2.
+  const choicetime t = timetarget(10000, 3, board::boardpoints, board::movecount, board::boardsize, 4);
+  EXPECT_EQ(t.target, 2666);
+  EXPECT_EQ(t.level, 2);
   EXPECT_EQ(askedlevel, 4);
   EXPECT_EQ(board::playlevel, 2);
 }
