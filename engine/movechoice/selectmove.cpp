@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/gamemove.h"
+#include "engine/board/geometry.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/random.h"
@@ -255,6 +257,28 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
         best = reasontotals[0][x];
         chosen = x;
       }
+    }
+  }
+  // Still nothing to play while a pass is not allowed (no candidate at all,
+  // or none playable): the first legal point by reason total that is not
+  // one of the colour's own eyes, so the game never stops in the middle.
+  if (chosen == PASS && !passok) {
+    std::vector<int> empties;
+    for (int x = 0; x < boardpoints; ++x) {
+      if (pointgroup[x] != NOGROUP) continue;
+      bool owneye = true;
+      forneighbours(x, [&](int q) {
+        if (pointgroup[q] == NOGROUP || groupcolor[pointgroup[q]] != colour) owneye = false;
+      });
+      if (!owneye) empties.push_back(x);
+    }
+    std::stable_sort(empties.begin(), empties.end(),
+                     [](int a, int b) { return reasontotals[0][a] > reasontotals[0][b]; });
+    for (int x : empties) {
+      if (gamemove(x, colour, rules, nullptr, 0) != MOVEPLAYED) continue;
+      takebacklast(rules);
+      chosen = x;
+      break;
     }
   }
   if (m < MOVELIST) movesquare[m] = static_cast<int16_t>(NOSQUARE);
