@@ -10,6 +10,7 @@
 #include "engineservice/queuedhost.h"
 #include "engineservice/service.h"
 #include "records/packedmove.h"
+#include "servicefixture.h"
 
 namespace es = engineservice;
 using namespace std::chrono_literals;
@@ -17,24 +18,16 @@ using records::packedmove;
 
 namespace {
 
-constexpr es::documentid A = 1;
+using servicetest::A;
 
 class CountService : public ::testing::Test {
  protected:
-  void SetUp() override {
-    service = std::make_unique<es::service>(host);
-    service->start();
-    es::setupplayers players;
-    players.levels = {2, 2};
-    players.computer = es::computerneither;
-    service->Setupengine(A, 9, 325, 0, 0, 1, players);
-  }
+  void SetUp() override { service = servicetest::start9x9(host, 2); }
   void TearDown() override { service.reset(); }
 
   // The first result of the kind from index from on, as the document got it.
   es::resultmessage waitfor(std::size_t from, es::resultkind kind) {
-    const int index = host.waitresult(
-        from, [kind](const es::queuedhost::delivery& d) { return d.document == A && d.message.kind == kind; }, 20s);
+    const int index = servicetest::waitkind(host, from, kind, 20s);
     if (index < 0) return {};
     return host.results()[static_cast<std::size_t>(index)].message;
   }

@@ -13,6 +13,7 @@
 #include "engineservice/service.h"
 #include "records/packedmove.h"
 #include "scratchfolder.h"
+#include "servicefixture.h"
 
 namespace es = engineservice;
 using namespace std::chrono_literals;
@@ -20,7 +21,7 @@ using records::packedmove;
 
 namespace {
 
-constexpr es::documentid A = 1;
+using servicetest::A;
 
 class ReportService : public ::testing::Test {
  protected:
@@ -30,12 +31,7 @@ class ReportService : public ::testing::Test {
     host.setsettings(settings);
     // The message file, patterns and joseki come from the program folder.
     host.setfolders(BROVAN_DATA_DIR, scratch.path());
-    service = std::make_unique<es::service>(host);
-    service->start();
-    es::setupplayers players;
-    players.levels = {4, 4};
-    players.computer = es::computerneither;
-    service->Setupengine(A, 9, 325, 0, 0, 1, players);
+    service = servicetest::start9x9(host, 4);
   }
   void TearDown() override { service.reset(); }
 
@@ -48,7 +44,7 @@ class ReportService : public ::testing::Test {
   }
   // Waits for a result of the kind from `from` on; its index or -1.
   int waitfor(std::size_t from, es::resultkind kind, std::chrono::milliseconds limit = 60s) {
-    return host.waitresult(from, [kind](const es::queuedhost::delivery& d) { return d.message.kind == kind; }, limit);
+    return servicetest::waitkind(host, from, kind, limit);
   }
   // Queues a count after the requests and waits for it, so that every
   // text and label of the requests has gone out.

@@ -9,6 +9,7 @@
 #include "engineservice/queuedhost.h"
 #include "engineservice/service.h"
 #include "records/packedmove.h"
+#include "servicefixture.h"
 
 namespace es = engineservice;
 using namespace std::chrono_literals;
@@ -16,18 +17,11 @@ using records::packedmove;
 
 namespace {
 
-constexpr es::documentid A = 1;
+using servicetest::A;
 
 class ShowmovesService : public ::testing::Test {
  protected:
-  void SetUp() override {
-    service = std::make_unique<es::service>(host);
-    service->start();
-    es::setupplayers players;
-    players.levels = {2, 2};
-    players.computer = es::computerneither;
-    service->Setupengine(A, 9, 325, 0, 0, 1, players);
-  }
+  void SetUp() override { service = servicetest::start9x9(host, 2); }
   void TearDown() override { service.reset(); }
 
   // Runs the request and waits until the engine has taken a later one, so

@@ -11,6 +11,7 @@
 #include "engineservice/queuedhost.h"
 #include "engineservice/service.h"
 #include "records/packedmove.h"
+#include "servicefixture.h"
 
 namespace es = engineservice;
 using namespace std::chrono_literals;
@@ -18,19 +19,13 @@ using records::packedmove;
 
 namespace {
 
-constexpr es::documentid A = 1;
+using servicetest::A;
 
 class SolveService : public ::testing::Test {
  protected:
   void TearDown() override { service.reset(); }
   void start(int testmode) {
-    service = std::make_unique<es::service>(host);
-    service->start();
-    es::setupplayers players;
-    players.levels = {4, 4};
-    players.computer = es::computerneither;
-    players.testmode = testmode;
-    service->Setupengine(A, 9, 325, 0, 0, 1, players);
+    service = servicetest::start9x9(host, 4, testmode);
   }
   void place(int x, int y, int colour) { service->queuemove(packedmove::point(x, y, colour).value, 0); }
   // A small white group in the corner and black stones near it.
