@@ -2,6 +2,8 @@
 // one result and goes into the record in one step, where Solve was asked.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "gnugoreplies.h"
 #include "platform/safefile.h"
 #include "records/sgf.h"
+#include "records/sgfcompare.h"
 #include "../scratchfolder.h"
 #include "engine/board/messages.h"
 #include "gamewindow/gamedocument.h"
@@ -158,6 +161,34 @@ TEST_F(SolveTree, ASavedSolutionReadsBackTheSame) {
   const auto replies = askgnugo({"loadsgf " + path.string()});
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies[0].rfind("=", 0), 0u) << replies[0];
+  // The independent SGF parser, when the records' cross-check has installed
+  // it: as many nodes as our reader, the same number of correct answers.
+  const std::filesystem::path sabaki =
+      std::filesystem::path(BROVAN_BINARY_DIR) / "sabaki-sgf" / "node_modules" / "@sabaki" / "sgf";
+  if (std::filesystem::exists(sabaki / "package.json") && std::system("command -v node >/dev/null 2>&1") == 0) {
+    const std::filesystem::path script = folder.path() / "read.js";
+    ASSERT_TRUE(platform::writefilesafely(
+        script, "const sgf = require(process.argv[2]);\n"
+                "const root = sgf.parse(require('fs').readFileSync(process.argv[3], 'utf8'))[0];\n"
+                "let nodes = 0, correct = 0;\n"
+                "const walk = (n) => { nodes++; if (n.data.C && n.data.C[0].includes('Correct answer')) correct++;\n"
+                "  n.children.forEach(walk); };\n"
+                "walk(root);\n"
+                "require('fs').writeFileSync(process.argv[4], nodes + ' ' + correct + '\\n');\n",
+        &error))
+        << error;
+    const std::filesystem::path output = folder.path() / "read.txt";
+    const std::string command = "node '" + script.string() + "' '" + sabaki.string() + "' '" + path.string() +
+                                "' '" + output.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string counted;
+    ASSERT_TRUE(platform::readwholefile(output, counted));
+    int correct = 0;
+    for (size_t at = text.find("Correct answer"); at != std::string::npos; at = text.find("Correct answer", at + 1))
+      ++correct;
+    EXPECT_EQ(counted, std::to_string(records::countnodes(*document->record())) + " " + std::to_string(correct) + "\n");
+    EXPECT_GT(correct, 0);
+  }
 }
 
 }  // namespace
