@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "records/ishi.h"
+
 namespace records {
 
 namespace {
@@ -237,19 +239,12 @@ void appendescaped(std::string& out, std::string_view text) {
 
 namespace {
 
-// True when the first word of text (after blanks) is ENDCOM, in any case.
+// True when text's first word is ENDCOM in any case, read as the .go
+// reader reads a comment line.
 bool startsendcom(std::string_view text) {
-  const size_t b = text.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return false;
-  text.remove_prefix(b);
-  constexpr std::string_view word = "endcom";
-  if (text.size() < word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    const char c = text[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
-  }
-  return text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == '\t' ||
-         text[word.size()] == '\r' || text[word.size()] == '\n';
+  std::string word;
+  nextword(text, word, true);
+  return word == "endcom";
 }
 
 }  // namespace

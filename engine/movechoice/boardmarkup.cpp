@@ -9,6 +9,7 @@
 
 #include "engine/board/enginetext.h"
 #include "engine/board/listpool.h"
+#include "engine/board/messages.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/learn.h"
@@ -164,7 +165,7 @@ void boardmarkup(int flags, int colour, markcell* cells) {
   evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
   uint16_t weak = weakarmies();
   if (flags & MARKSTATUS) {
-    const std::string letters = reportline(REPORTPAGE, STATUSLETTERLINE);
+    const std::string letters = getstring(REPORTPAGE, STATUSLETTERLINE);
     for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
       if (!groupinuse[g]) continue;
       const char letter = linechar(letters, codeof(g));
@@ -188,7 +189,7 @@ void boardmarkup(int flags, int colour, markcell* cells) {
       });
     }
   }
-  const std::string chars = reportline(REPORTPAGE, MARKCHARLINE);
+  const std::string chars = getstring(REPORTPAGE, MARKCHARLINE);
   const auto mark = [&](int index) { return linechar(chars, index); };
   if (flags & MARKENDGAME) {
     markclass(5, colour, mark(0), 0, layer);

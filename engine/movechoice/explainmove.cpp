@@ -7,6 +7,7 @@
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/listpool.h"
+#include "engine/board/messages.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/reasonkinds.h"
@@ -47,11 +48,11 @@ void explainmove(int p, bool marks, bool reset) {
   }
   if (reset) resetgroupletters();
   if (p == PASS) {
-    addenginetext(reportline(REPORTPAGE, PASSREASONLINE) + "\n");
+    addenginetext(getstring(REPORTPAGE, PASSREASONLINE) + "\n");
     return;
   }
   if (!boardpoint(p) || reasonheads[p] == ENDLIST) {
-    addenginetext(reportline(REPORTPAGE, NOREASONLINE) + "\n");
+    addenginetext(getstring(REPORTPAGE, NOREASONLINE) + "\n");
   } else {
     // The store keeps a point's reasons newest first: explain them oldest
     // first, each record once.
@@ -69,7 +70,7 @@ void explainmove(int p, bool marks, bool reset) {
       kindsseen.push_back(reason.kind);
       if (!(flags & EACHRECORD) && seen) continue;
       if (!reason.held && (askedlevel <= 4 || askedlevel == 7)) continue;
-      std::string text = reportline(REASONTEXTPAGE, reason.kind);
+      std::string text = getstring(REASONTEXTPAGE, reason.kind);
       if (flags & NAMEDGROUP) {
         const int g = boardpoint(reason.reference) ? pointgroup[reason.reference] : NOGROUP;
         if (g != NOGROUP) {
@@ -84,9 +85,9 @@ void explainmove(int p, bool marks, bool reset) {
       addenginetext(text + "\n");
       ++explained;
     }
-    if (explained == 0) addenginetext(reportline(REPORTPAGE, NONEHELDLINE));
+    if (explained == 0) addenginetext(getstring(REPORTPAGE, NONEHELDLINE));
   }
-  if (candidates >= 2) addenginetext(reportline(SERVICEPAGE, CANDIDATESLINE) + "\n");
+  if (candidates >= 2) addenginetext(getstring(SERVICEPAGE, CANDIDATESLINE) + "\n");
 }
 
 hintanswer givehints(int colour, int handicap, int rules, int komi, int timems, const std::function<void()>& done) {
@@ -109,7 +110,7 @@ hintanswer givehints(int colour, int handicap, int rules, int komi, int timems, 
     extras.excluded.push_back(hint);
     reference = choice.value;
     if (hint == PASS || !boardpoint(hint)) {
-      addenginetext(reportline(SERVICEPAGE, PASSHINTLINE));
+      addenginetext(getstring(SERVICEPAGE, PASSHINTLINE));
       continue;
     }
     addenginetext("\n\nReasons for Hint " + std::to_string(i + 1) + ":\n");
@@ -128,7 +129,7 @@ hintanswer givehints(int colour, int handicap, int rules, int komi, int timems, 
     highlight(p);
     ++lit;
   }
-  if (lit > 0) addenginetext("\n" + reportline(SERVICEPAGE, NEARHINTSLINE));
+  if (lit > 0) addenginetext("\n" + getstring(SERVICEPAGE, NEARHINTSLINE));
   return answer;
 }
 

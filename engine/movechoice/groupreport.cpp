@@ -7,6 +7,7 @@
 #include "engine/board/enginetext.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
+#include "engine/board/messages.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/reports.h"
@@ -21,11 +22,11 @@ int codeof(int g) { return groupstatus[g] & STATUSMASK; }
 
 bool boardpoint(int p) { return p >= 0 && p < boardpoints; }
 
-void append(int line) { addenginetext(reportline(REPORTPAGE, line)); }
+void append(int line) { addenginetext(getstring(REPORTPAGE, line)); }
 
 // A judgement line whose one "%s" names the eye mark.
 void appendeyes(int line) {
-  addenginetext(fillfirst(reportline(REPORTPAGE, line), "%s", reportline(REPORTPAGE, EYEMARKLINE)));
+  addenginetext(formatmessage(getstring(REPORTPAGE, line), {getstring(REPORTPAGE, EYEMARKLINE)}));
 }
 
 // Labels every stone of every group of army a "A".
@@ -37,7 +38,7 @@ void markarmy(int a) {
 // The army's sure eyes (eye value 8 or more), each point labelled with the
 // eye mark; answers how many.
 int markeyes(int a) {
-  const std::string mark = reportline(REPORTPAGE, EYEMARKLINE);
+  const std::string mark = getstring(REPORTPAGE, EYEMARKLINE);
   int count = 0;
   for (uint16_t n = evaluate::armyeyes[a]; n != ENDLIST; n = listnext[n]) {
     const int r = listvalue[n];
@@ -127,7 +128,7 @@ void statusreport(int g) {
     append(UNJUDGEDLINE);
     return;
   }
-  const std::string letters = reportline(REPORTPAGE, STATUSLETTERLINE);
+  const std::string letters = getstring(REPORTPAGE, STATUSLETTERLINE);
   for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n]) {
     const int h = listvalue[n];
     setgrouplabel(h, std::string(1, linechar(letters, codeof(h))));

@@ -44,9 +44,6 @@ inline constexpr int PASSHINTLINE = 45;
 inline constexpr int NEARHINTSLINE = 48;
 inline constexpr int CANDIDATESLINE = 50;
 
-// Line `line` of page `page`; a missing line gives the message file's
-// error text in its place.
-std::string reportline(int page, int line);
 // The text with its first occurrence of `mark` replaced by `fill`; every
 // other character, any other '%' included, is copied as it stands.
 std::string fillfirst(std::string_view text, std::string_view mark, std::string_view fill);

@@ -13,8 +13,6 @@ using namespace board;
 int groupletters[GROUPLETTERS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-std::string reportline(int page, int line) { return getstring(page, line); }
-
 std::string fillfirst(std::string_view text, std::string_view mark, std::string_view fill) {
   const size_t at = mark.empty() ? std::string_view::npos : text.find(mark);
   if (at == std::string_view::npos) return std::string(text);

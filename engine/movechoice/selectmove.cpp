@@ -246,22 +246,9 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   }
   choicepass = 0;
   // No candidate kept a value (none of their reasons held after the trial
-  // move) while a pass is not allowed: rather than pass in the middle of
-  // the game, play the playable candidate with the largest reason total.
-  if (chosen == PASS && !passok) {
-    int best = -SEARCHLIMIT;
-    for (int i = 0; i < choicecount; ++i) {
-      const int x = choicecandidates[i];
-      if (x < 0 || x >= boardpoints || pointgroup[x] != NOGROUP || hasreasonofkind(x, ILLEGALMOVE)) continue;
-      if (reasontotals[0][x] > best) {
-        best = reasontotals[0][x];
-        chosen = x;
-      }
-    }
-  }
-  // Still nothing to play while a pass is not allowed (no candidate at all,
-  // or none playable): the first legal point by reason total that is not
-  // one of the colour's own eyes, so the game never stops in the middle.
+  // move), or there was none, while a pass is not allowed: rather than pass
+  // in the middle of the game, play the legal point with the largest reason
+  // total that is not one of the colour's own eyes.
   if (chosen == PASS && !passok) {
     std::vector<int> empties;
     for (int x = 0; x < boardpoints; ++x) {

@@ -932,8 +932,8 @@ def assemble(outfolder, count, pools):
     by effort (stable, so the pools' order breaks ties) and written ten to a
     level file."""
     chosen, seen = [], set()
-    for spec in pools:
-        name, _, n = spec.partition(":")
+    for pool in pools:
+        name, _, n = pool.partition(":")
         n, _, rule = n.partition(":")
         fewest = rule == "fewest"
         with open(name) as f:

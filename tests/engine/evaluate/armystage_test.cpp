@@ -136,15 +136,7 @@ TEST_F(EvalTest, LifeFiguresGiveTheCodeUnlessTheAnswerIsTheOpponentsKoShape) {
 // and hand-set figures: the rules for armies that cannot run, the run
 // tables for those that can a little.
 TEST_F(EvalTest, UnsettledArmiesGetTheirCodeFromRunEyesAndKo) {
-  setup({". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . X . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . ."});
+  setup(LONESTONE);
   const int g = groupat(4, 4);
   const int a = grouparmy[g];
   struct Case {
@@ -196,15 +188,7 @@ int winningfight(int, int& value, int& best, int& eyes, int& eyesfirst) {
 // fight once more; the second look must not add the beaten neighbours'
 // eyes again.
 TEST_F(EvalTest, ASecondFightLookCountsTheNeighboursEyesOnce) {
-  setup({". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . X . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . .",
-         ". . . . . . . . ."});
+  setup(LONESTONE);
   const int g = groupat(4, 4);
   const int a = grouparmy[g];
   clearfigures(a);

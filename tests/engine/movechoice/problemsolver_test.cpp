@@ -116,6 +116,23 @@ class ProblemSolver : public evaltest::EvalTest {
     for (const board::enginepost& p : posts) n += p.kind == board::postkind::solutiontree ? 1 : 0;
     return n;
   }
+  // The corner problem's group, with the save and kill values the search
+  // reasons weigh (set after clearing the reasons, which sets its own).
+  int valuedgroup() {
+    setup(PROBLEM);
+    const int g = groupat(0, 6);
+    clearreasons(0, 0);
+    savevalue[g] = 400;
+    killvalue[g] = 300;
+    return g;
+  }
+  // A child of the node, evaluated with the result code and confidence.
+  static uint16_t evaluatedchild(uint16_t parent, int point, int code, int conf) {
+    const uint16_t c = addsearchchild(parent, point, conf);
+    setnoderesult(c, code, conf);
+    searchnode[c].evaluated = 1;
+    return c;
+  }
 };
 
 TEST_F(ProblemSolver, WeakGroupTableLeavesOutSettledDeadAndRunningArmies) {
@@ -287,17 +304,9 @@ TEST_F(ProblemSolver, SolutionTreeComesInFallingConfidenceWithCorrectAnswersAtTh
 }
 
 TEST_F(ProblemSolver, ReasonsOfACachedLifeSearch) {
-  setup(PROBLEM);
-  const int g = groupat(0, 6);
-  clearreasons(0, 0);  // it sets the groups' values: ours come after
-  savevalue[g] = 400;
-  killvalue[g] = 300;
+  const int g = valuedgroup();
   const uint16_t root = newsearchnode(board::NOSQUARE, 0, 0);
-  auto child = [&](int point, int code, int conf) {
-    const uint16_t c = addsearchchild(root, point, conf);
-    setnoderesult(c, code, conf);
-    searchnode[c].evaluated = 1;
-  };
+  auto child = [&](int point, int code, int conf) { evaluatedchild(root, point, code, conf); };
   child(at(1, 7), RESULTLIKELYFAILURE, 30);
   child(at(0, 7), RESULTSUCCESS, 80);
   EXPECT_EQ(lifesearchreasons(g, root), 1);
@@ -311,26 +320,16 @@ TEST_F(ProblemSolver, ReasonsOfACachedLifeSearch) {
   savevalue[g] = 400;
   killvalue[g] = 300;
   const uint16_t alone = newsearchnode(board::NOSQUARE, 0, 0);
-  const uint16_t c = addsearchchild(alone, at(1, 7), 30);
-  setnoderesult(c, RESULTLIKELYFAILURE, 30);
-  searchnode[c].evaluated = 1;
+  evaluatedchild(alone, at(1, 7), RESULTLIKELYFAILURE, 30);
   EXPECT_EQ(lifesearchreasons(g, alone), 0);
   EXPECT_TRUE(hasreasonvalue(at(1, 7), SAVEARMYFAILS, 2 * (30 - 40) * 400 / 100));
   freesearchtree(alone);
 }
 
 TEST_F(ProblemSolver, ReasonsOfACachedKillSearch) {
-  setup(PROBLEM);
-  const int g = groupat(0, 6);
-  clearreasons(0, 0);  // it sets the groups' values: ours come after
-  savevalue[g] = 400;
-  killvalue[g] = 300;
+  const int g = valuedgroup();
   const uint16_t root = newsearchnode(board::NOSQUARE, 0, 0);
-  auto child = [&](int point, int code, int conf) {
-    const uint16_t c = addsearchchild(root, point, conf);
-    setnoderesult(c, code, conf);
-    searchnode[c].evaluated = 1;
-  };
+  auto child = [&](int point, int code, int conf) { evaluatedchild(root, point, code, conf); };
   child(at(1, 7), RESULTSUCCESS, 80);  // h = 100 - 20 * 20 / 100 = 96
   child(at(0, 7), RESULTFAILURE, 40);
   EXPECT_EQ(killsearchreasons(g, root), 1);
