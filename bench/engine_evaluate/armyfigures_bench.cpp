@@ -1,9 +1,10 @@
 // The figures of every army in a 19x19 position at move 100 of real
 // records. The run figures alone: the string influence radiated from every
 // group, then for each army its liberties, neighbours, run classes and run
-// value, weak neighbours and link run. The whole figure pass of the army
-// stage: besides those, every army's eye space and sure eyes and the eye
-// potentials of the armies their eye space does not settle. The position is
+// value, weak neighbours and link run. The whole army stage: besides
+// those, every army's eye space and sure eyes, the eye potentials and life
+// evaluation of the armies their eye space does not settle, and every
+// army's status code. The position is
 // reached once per record (not timed); the timed work is one gathering over
 // all armies.
 #include <benchmark/benchmark.h>
@@ -73,7 +74,7 @@ void BM_RunFiguresAtMove100(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFiguresAtMove100)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-void BM_ArmyFigurePassAtMove100(benchmark::State& state) {
+void BM_ArmyStageAtMove100(benchmark::State& state) {
   const evaltest::Record* r = record(static_cast<int>(state.range(0)));
   if (r == nullptr || !reachmove100(*r)) {
     state.SkipWithError("no such 19x19 record");
@@ -81,7 +82,7 @@ void BM_ArmyFigurePassAtMove100(benchmark::State& state) {
   }
   long long armies = 0, records = 0;
   for (auto _ : state) {
-    evaluate::gatherarmyfigures();
+    evaluate::judgearmies();
     state.PauseTiming();
     for (int a = 0; a < board::NOARMY; ++a) armies += armyinuse(a);
     records += evaluate::potcount - 1;
@@ -90,6 +91,6 @@ void BM_ArmyFigurePassAtMove100(benchmark::State& state) {
   state.counters["armies"] = benchmark::Counter(static_cast<double>(armies), benchmark::Counter::kAvgIterations);
   state.counters["records"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ArmyFigurePassAtMove100)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArmyStageAtMove100)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

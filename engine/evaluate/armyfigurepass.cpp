@@ -1,10 +1,4 @@
-// The figure pass of the army stage: every army's lists and figures are
-// built anew from the position on every pass, in the order the
-// classification reads them (eye space and sure eyes of every army first,
-// because the potentials of one army read the eye records of its
-// neighbours; then the potentials, the vital-point look-ahead and the life
-// evaluation; then the string influence and the run figures, which read
-// the influence).
+// The army figures in table snapshots.
 //
 // The snapshot part names armies by the lowest point of their stones, eye
 // records by their first point and links by the lowest stone points of
@@ -22,58 +16,6 @@
 namespace evaluate {
 
 using namespace board;
-
-void gatherarmyfigures() {
-  potcount = 1;
-  // The armies to rebuild; a captured string's army keeps only its
-  // liberties, which the capturing side's potentials read.
-  uint16_t rebuild = ENDLIST;
-  for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
-    if (!groupinuse[g]) continue;
-    const int a = grouparmy[g];
-    if (a >= NOARMY) continue;
-    if ((groupstatus[g] & STATUSMASK) == CODECAPTURED) {
-      cleararmy(a);
-      armylibcount[a] = static_cast<int16_t>(libcount[g]);
-      copylist(grouplibs[g], armylibs[a]);
-    } else if (insertsorted(a, rebuild) == 1) {
-      cleararmy(a);
-    }
-  }
-  for (uint16_t n = rebuild; n != ENDLIST; n = listnext[n]) armyliberties(listvalue[n]);
-  for (uint16_t n = rebuild; n != ENDLIST; n = listnext[n]) armyneighbours(listvalue[n]);
-  // Eye space and sure eyes of every army; those whose eye space settles
-  // them need nothing more. The others are taken in decreasing number.
-  uint16_t unsettled = ENDLIST;
-  for (uint16_t n = rebuild; n != ENDLIST; n = listnext[n]) {
-    const int a = listvalue[n];
-    const int g0 = firstgroup(a);
-    if (g0 == NOGROUP || armystones[a] <= 0 || !groupinuse[g0]) continue;
-    int sure = 0;
-    countsureeyes(a, sure);
-    eyecount[a] = sure;
-    if (eyespace[a] >= 20 || sure >= 16) continue;
-    pushvalue(a, unsettled);
-  }
-  for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
-    const int a = listvalue[n];
-    // The potentials and the life evaluation, stored as the
-    // classification stores them.
-    liferesults life;
-    const int best = potentialsandlife(a, life);
-    storeliferesults(a, best, life);
-    lifepotential[a] = bestmaketotal[a] + restvalue[a] + aftervalue[a];
-    eyecount[a] += eyespace[a] == eyecount[a] ? restvalue[a] : aftervalue[a];
-  }
-  radiatestrings(ENDLIST);
-  for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
-    computerun(listvalue[n]);
-    weakneighbours(listvalue[n]);
-  }
-  for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) addlinkrun(listvalue[n]);
-  freelist(unsettled);
-  freelist(rebuild);
-}
 
 namespace {
 

@@ -118,14 +118,7 @@ int edgegap(int p, int code, int stepx, int stepy, int colour);
 // Kind 5 records for the territory behind a's liberties near the edge.
 void libertypotential(int a);
 
-// ---- the figure pass (armyfigurepass.cpp) ----
-// Rebuilds every army's figures for this pass: the lists are cleared and
-// built again, the eye space and sure eyes of every army, the eye
-// potentials and the life evaluation of the armies that are not settled by
-// their eye space, the string influence, the run values, the weak
-// neighbours and the link runs.
-// Status codes are not touched. The army stage calls it on every pass.
-void gatherarmyfigures();
+// ---- the figures in snapshots (armyfigurepass.cpp) ----
 // The army figures' part of every table snapshot (registered by the new
 // game): armies, records and links named through their stones.
 void snapshotarmyfigures(board::TableSnapshot& s);

@@ -61,6 +61,7 @@ void judgearmies() {
       groupstatus[g] &= STATUSMASK;
       continue;
     }
+    groupstatus[g] &= static_cast<uint8_t>(~STATUSCHANGED);
     const int a = grouparmy[g];
     if (a >= NOARMY) continue;
     if (groupstatus[g] == CODECAPTURED) {
@@ -175,12 +176,6 @@ void judgearmies() {
     if (groupinuse[g]) groupstatus[g] &= static_cast<uint8_t>(~STATUSCHANGED);
 }
 
-void armystage() {
-  for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
-    if (groupinuse[g]) groupstatus[g] &= static_cast<uint8_t>(~STATUSCHANGED);
-    else groupstatus[g] &= STATUSMASK;
-  }
-  gatherarmyfigures();
-}
+void armystage() { judgearmies(); }
 
 }  // namespace evaluate

@@ -117,12 +117,11 @@ extern uint8_t eyeside[500];                        // owner colour of each eye 
 void initdistancefield();
 void updatedistancefield();
 
-// ---- the later stages, each in its own file and empty until built ----
+// ---- the later stages, each in its own file ----
 void linkstage(int mode);          // linkstage.cpp
 void eyestage();                   // eyestage.cpp
 void armystage();                  // armystage.cpp
-// Every army rebuilt and given its status code (not yet the pipeline's
-// army stage, which still only gathers the figures).
+// Every army rebuilt and given its status code: the army stage's work.
 void judgearmies();
 
 // Reading moves the army stage spent classifying, and of those the ones

@@ -20,13 +20,14 @@ struct Snapshot {
   board::TableSnapshot tables;
   std::vector<int> armies;
   std::vector<int> rows;
+  std::vector<int> judgements;
 };
 
 // The group rows without the saving and capturing moves (the reader's
 // choice of a first move may follow earlier readings, its verdict does
-// not) and with only the captured code of the status: until the army stage
-// classifies every army, the other codes and values stay as the groups'
-// last examinations left them.
+// not) and with only the captured code of the status: the army stage's
+// codes and values are compared apart (see judgements), where the armies
+// and their eye records agree.
 inline std::vector<int> grouprows() {
   using namespace board;
   std::vector<int> out;
@@ -56,9 +57,35 @@ inline std::vector<int> armypartition() {
   return out;
 }
 
+// Per group in use: its status code and value, then the total of the
+// stones' values.
+inline std::vector<int> judgements() {
+  using namespace board;
+  std::vector<int> out;
+  for (int g = 0; g < groupcount; ++g)
+    if (groupinuse[g]) out.insert(out.end(), {g, groupstatus[g] & STATUSMASK, groupvalue[g]});
+  out.push_back(stonevaluetotal);
+  return out;
+}
+
+// The running total of the stones' values against the sum over the groups.
+inline std::string stonevaluefault() {
+  using namespace board;
+  int sum = 0;
+  for (int g = 0; g < groupcount; ++g)
+    if (groupinuse[g]) sum += groupsize[g] * coloursign[groupcolor[g]] * groupvalue[g];
+  if (sum == stonevaluetotal) return "";
+  return "stone value total " + std::to_string(stonevaluetotal) + ", sum over the groups " + std::to_string(sum) + "\n";
+}
+
 inline Snapshot take() {
   evaluate::evaluateposition(evaluate::EVALFULL);
-  return {board::takesnapshot(), armypartition(), grouprows()};
+  board::TableSnapshot tables = board::takesnapshot();
+  // The total of the stones' values is compared with the judgements below;
+  // here it stands as its agreement with the group values.
+  for (auto& entry : tables.entries)
+    if (entry.name == "scalars") entry.values.back() = stonevaluefault().empty() ? 0 : 1;
+  return {std::move(tables), armypartition(), grouprows(), judgements()};
 }
 
 // withpartition false leaves out which groups share an army: the capture
@@ -71,8 +98,7 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
   // which a reading meets its points follows the reading's path.
   std::vector<std::string> skip = {"grouparmies", "freenumbers", "armies", "grouprows", "readdeps"};
   // The run figures of the armies read the string influence, which the
-  // status codes weigh; until every army is classified on every pass, the
-  // codes other than captured follow the groups' history (see grouprows).
+  // status codes weigh, and the codes follow the eye records (see below).
   skip.push_back("armyrunfigures");
   // The life figures rest on the readings of the vital-point look-ahead,
   // which can follow the reading history.
@@ -95,6 +121,18 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
   std::string out = board::comparesnapshots(before.tables, after.tables, skip);
   if (withpartition && before.armies != after.armies) out += "the armies hold other groups\n";
   if (before.rows != after.rows) out += "group rows differ\n";
+  // Every army is judged afresh on every pass: the same groups in the same
+  // armies with the same eye records get the same codes and values. (The
+  // eye records can still follow the way the position was reached: their
+  // readings at the vital points meet the reader's earlier work.)
+  auto eyes = [](const Snapshot& x) {
+    std::vector<std::vector<int64_t>> out;
+    for (const auto& entry : x.tables.entries)
+      if (entry.name == "eyerecords" || entry.name == "pointeyes") out.push_back(entry.values);
+    return out;
+  };
+  if (before.armies == after.armies && eyes(before) == eyes(after) && before.judgements != after.judgements)
+    out += "the judgements differ\n";
   return out;
 }
 

@@ -69,7 +69,12 @@ TEST_F(CountService, StonesOnTheBoardAreMarkedInTheScoreBlock) {
   ASSERT_EQ(score.block.size(), 725u);
   EXPECT_EQ(score.block[2 * 9 + 2], 3);
   EXPECT_EQ(score.block[6 * 9 + 6], 3);
-  EXPECT_EQ(score.block[0], 2);
+  // The lone stones claim the corners behind them; the corners as far from
+  // one stone as from the other belong to neither side.
+  EXPECT_EQ(score.block[0], 0);
+  EXPECT_EQ(score.block[80], 1);
+  EXPECT_EQ(score.block[0 * 9 + 8], 2);
+  EXPECT_EQ(score.block[8 * 9 + 0], 2);
   EXPECT_EQ(score.block[724], 0);
 }
 

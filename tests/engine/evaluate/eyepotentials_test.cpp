@@ -522,9 +522,9 @@ TEST_F(EvalTest, EveryRecordNamesWhatItsKindSaysOverRealGames) {
       // Every army is evaluated afresh both times: this weighs the makers'
       // own bookkeeping, not the memo's.
       evaluate::lifememoon = false;
-      evaluate::gatherarmyfigures();
+      evaluate::judgearmies();
       const int free = listfreecount, records = evaluate::potcount;
-      evaluate::gatherarmyfigures();
+      evaluate::judgearmies();
       evaluate::lifememoon = true;
       EXPECT_EQ(listfreecount, free) << "move " << i;
       EXPECT_EQ(evaluate::potcount, records) << "move " << i;

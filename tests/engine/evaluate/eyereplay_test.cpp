@@ -149,9 +149,9 @@ std::multiset<std::string> lifefigures() {
 
 // Every army's run figures and the race liberties and verdicts of
 // neighbouring armies.
-// They read the string influence, which the status codes weigh: until the
-// army stage gives every army its code, a code left by an earlier reading
-// can differ between two ways of reaching a position.
+// They read the string influence, which the status codes weigh; a code
+// rests on the life results, which can differ between two ways of reaching
+// a position (see the kind 4 flags below).
 std::multiset<std::string> armyrunfigures() {
   using namespace evaluate;
   std::multiset<std::string> out;

@@ -28,8 +28,8 @@ class Answers : public ::testing::Test {
     }
     evaluate::evaluateposition(evaluate::EVALFULL);
     armytables();
-    // Until the army stage decides them, the stones keep the tactical
-    // stage's codes: white settled, black's stone in atari weak.
+    // The codes this test reads, set by hand: white settled, black's
+    // stone in atari weak.
     setallstatus(3);
     setstatus(4, 4, 16);
     mc::clearreasons(0, 0);

@@ -27,6 +27,7 @@
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/selectmove.h"
+#include "engine/settled.h"
 
 using namespace board;
 namespace mc = movechoice;
@@ -128,6 +129,10 @@ const std::vector<std::string> READERWORK = {"list pool", "pool", "readpoints", 
 // group slots no longer in use (checked by groupjudgements), and the armies'
 // run figures, which follow the army values of the strategy settings that
 // the choice keeps (a full pass after the choice gives the same figures).
+// ... and the numbers of the armies, which are handed out anew when trial
+// moves join and split them.
+const std::vector<std::string> ARMYNUMBERS = {"list pool", "pool", "readpoints", "readdeps", "armies", "grouparmies",
+                                              "freenumbers"};
 const std::vector<std::string> TRIALWORK = {"list pool", "pool",        "readpoints",  "readdeps",      "armies",
                                             "grouparmies", "freenumbers", "grouprows", "armyrunfigures"};
 
@@ -333,6 +338,12 @@ class Node : public ::testing::Test {
 };
 
 TEST_F(Node, AQuietQuiescencePositionStandsPatWithTheLeafValue) {
+  // Two walls, each side alive with a wide area behind it: no army to save
+  // or kill, nothing in atari, so the node lists no forcing move. (The four
+  // lone stones of the other tests can each still be attacked.)
+  std::vector<std::string> rows(9, ". . . X O . . . .");
+  asciiboard::setupgame(rows);
+  evaluate::evaluateposition(evaluate::EVALFULL);
   const int leaf = mc::evaluateleaf(BLACK, 0, RULESJAPANESE, -1, 0, 2);
   RestoreCheck check;
   EXPECT_EQ(search(1, 0.0), leaf);
@@ -389,12 +400,16 @@ TEST_F(Node, ARootCandidateThatCannotBePlayedIsMarkedIllegal) {
 TEST_F(Node, TheRootLeavesTheBoardAndKeepsTheExpectedSequence) {
   const int p = asciiboard::at(4, 4);
   RestoreCheck check;
+  const std::vector<int> partition = settled::armypartition();
   const int v = mc::lookaheadroot(p, -32767, 32767, BLACK, 0, RULESJAPANESE, 1.0, mc::tickcount() + 600000, false);
   EXPECT_GT(v, -32767);
   EXPECT_LT(v, 32767);
   ASSERT_NE(mc::expectedsequences[p], ENDLIST);
   EXPECT_EQ(listvalue[mc::expectedsequences[p]], p);
-  EXPECT_EQ(check.differences(READERWORK), "");
+  // The trial moves join and split armies, which hands out new army
+  // numbers; the groups each army holds are the same.
+  EXPECT_EQ(check.differences(ARMYNUMBERS), "");
+  EXPECT_EQ(settled::armypartition(), partition);
 }
 
 }  // namespace

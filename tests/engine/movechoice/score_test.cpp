@@ -260,8 +260,8 @@ namespace {
 
 // Real finished games: after the first counts of a position (which may
 // build the evaluation's neighbour lists of its armies, and whose cut tests
-// settle the reading bookkeeping), counting again, with and without
-// corrections, takes no list node for good.
+// settle the reading bookkeeping, a correction's cut tests included),
+// counting again, with and without corrections, takes no list node for good.
 TEST(CountRealGames, RepeatedCountsKeepTheListPool) {
   int counted = 0;
   for (const char* name : {"9x9-1.sgf", "9x9-2.sgf", "viking3.sgf"}) {
@@ -276,17 +276,26 @@ TEST(CountRealGames, RepeatedCountsKeepTheListPool) {
       played = played && gamemove(point, colour, RULESJAPANESE, nullptr, 1) == MOVEPLAYED;
     ASSERT_TRUE(played);
     std::vector<int32_t> owners(mc::COUNTPOINTS), dead(mc::COUNTPOINTS);
-    for (int rules : {RULESJAPANESE, RULESCHINESE}) mc::countscore(rules, 0, mc::COUNTRESET, owners.data(), dead.data());
-    const int free = listfreecount;
-    const int japanese = mc::countscore(RULESJAPANESE, 0, mc::COUNTRESET, owners.data(), dead.data());
-    const int first = mc::countscore(RULESCHINESE, 0, mc::COUNTRESET, owners.data(), dead.data());
-    EXPECT_EQ(listfreecount, free);
     int stone = NOSQUARE;
     for (int p = 0; p < boardpoints && stone == NOSQUARE; ++p)
       if (pointgroup[p] != NOGROUP) stone = p;
-    mc::countscore(RULESCHINESE, 0, stone, owners.data(), dead.data());
-    EXPECT_EQ(mc::countscore(RULESCHINESE, 0, stone, owners.data(), dead.data()), first);
-    EXPECT_EQ(mc::countscore(RULESJAPANESE, 0, mc::COUNTKEEP, owners.data(), dead.data()), japanese);
+    // Counts without and with the first stone's army marked dead, then
+    // unmarked; returns the Japanese and Chinese counts and the corrected
+    // ones.
+    auto countround = [&] {
+      std::vector<int> out;
+      for (int rules : {RULESJAPANESE, RULESCHINESE})
+        out.push_back(mc::countscore(rules, 0, mc::COUNTRESET, owners.data(), dead.data()));
+      out.push_back(mc::countscore(RULESCHINESE, 0, stone, owners.data(), dead.data()));
+      out.push_back(mc::countscore(RULESCHINESE, 0, stone, owners.data(), dead.data()));
+      out.push_back(mc::countscore(RULESJAPANESE, 0, mc::COUNTKEEP, owners.data(), dead.data()));
+      return out;
+    };
+    const std::vector<int> first = countround();
+    EXPECT_EQ(first[3], first[1]) << "marking the army dead and back again restores the count";
+    EXPECT_EQ(first[4], first[0]);
+    const int free = listfreecount;
+    EXPECT_EQ(countround(), first);
     EXPECT_EQ(listfreecount, free);
     ++counted;
   }
