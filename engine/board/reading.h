@@ -28,11 +28,12 @@ namespace board {
 int quickplay(int n);
 void quickundo(int n);
 
-// Names the position of the reading board: every quickplay gives a new
-// number and its quickundo brings back the one before, so work that keeps
-// answers about one position can tell when it stands on that position
-// again. Game moves, take backs and setup do not keep it.
-extern uint64_t readposition;
+// Counts the reading moves played and taken back: while it stands still,
+// no board, group or neighbour table has changed (a take back restores
+// the position but not always the order of the unordered lists, which
+// the reader's choices can follow). Game moves, take backs and setup do
+// not count.
+extern uint64_t readchanges;
 
 // Records that the reading of item consulted point p (and the anchors of
 // the groups next to it). NOGROUP and items outside 0..4499 are ignored.

@@ -103,17 +103,15 @@ bool armymatches(int g, int& a) {
 }
 
 // The kept answers of edgeprobe: a point's answer is good while its round
-// is the current one and it was found on the reading position that stands
-// now (a reading move taken back brings its position back, and with it the
-// answers found there). A round ends when a scope opens or closes or the
-// reading points of the probe item are cleared; a new probe item starts
-// one too.
+// is the current one and no reading move was played or taken back since
+// it was found. A round ends when a scope opens or closes or the
+// reading points of an item are cleared; a new probe item starts one too.
 struct ProbeMemo {
   int depth = 0;
   uint64_t round = 1;
   int item = NOGROUP;
   uint64_t stamp[POINTTABLE] = {};
-  uint64_t position[POINTTABLE] = {};
+  uint64_t changes[POINTTABLE] = {};
   int16_t code[POINTTABLE] = {};
   uint8_t kind[POINTTABLE] = {};
   uint8_t colour[POINTTABLE] = {};
@@ -138,6 +136,7 @@ void forgetedgeprobes(int item) {
   if (item == probememo.item) ++probememo.round;
 }
 
+
 int edgeprobe(int p, int& kind, int& colour) {
   ProbeMemo& m = probememo;
   if (m.depth == 0 || !isboardpoint(p)) return probeafresh(p, kind, colour);
@@ -145,17 +144,17 @@ int edgeprobe(int p, int& kind, int& colour) {
     ++m.round;
     m.item = probeitem;
   }
-  if (m.stamp[p] == m.round && m.position[p] == readposition) {
+  if (m.stamp[p] == m.round && m.changes[p] == readchanges) {
     kind = m.kind[p];
     colour = m.colour[p];
     return m.code[p];
   }
-  const uint64_t round = m.round, position = readposition;
+  const uint64_t round = m.round, changes = readchanges;
   const int code = probeafresh(p, kind, colour);
-  // Kept only when the walk (which plays no moves) ended where it began.
-  if (m.round == round && m.item == probeitem && readposition == position) {
+  // Kept only when the walk (which plays no moves) changed nothing.
+  if (m.round == round && m.item == probeitem && readchanges == changes) {
     m.stamp[p] = round;
-    m.position[p] = position;
+    m.changes[p] = changes;
     m.code[p] = static_cast<int16_t>(code);
     m.kind[p] = static_cast<uint8_t>(kind);
     m.colour[p] = static_cast<uint8_t>(colour);
@@ -246,9 +245,17 @@ int ineyespace(int p, int c, int a) {
     return captured >= 1 ? 1 : 0;
   }
   const int s = enclosure(p);
-  int kind = 0, who = 2;
-  const int e = edgeprobe(p, kind, who);
+  int kind = 0, who = 2, e = 0;
   const int empties = emptycount(p);
+  // The probe plays no move; apart from the answer it only notes reading
+  // points for probeitem. Without an item it runs only where its answer
+  // is read: the first tests below need more than two empty neighbours.
+  bool probed = false;
+  const auto probe = [&]() {
+    if (!probed) e = edgeprobe(p, kind, who);
+    probed = true;
+  };
+  if (probeitem != NOGROUP || empties > 2) probe();
   if (kind != 0) {
     if ((e & 3) == 3 && empties > 2 && distfield[p * 2 + o] <= 3) return 0;
     if (e == 1 && empties > 2 && distfield[p * 2 + o] < 10) return 0;
@@ -265,6 +272,7 @@ int ineyespace(int p, int c, int a) {
         (isboardpoint(source) && pointgroup[source] != NOGROUP && grouparmy[pointgroup[source]] == a)))
     return 0;
   if (distfield[p * 2 + c] <= 2 && distfield[p * 2 + o] >= 6) return 1;
+  probe();
   if (kind != 0 && who == c && e == 0) return 1;
   if (pointline[p] == 0 && kind != 0 && e == 1) return 1;
   if (s >= 5 && s <= 8) return 1;
@@ -291,7 +299,10 @@ void floodeyespace(int r, int p, int c, int a) {
     int stone;      // the position in a group's stone chain, -1 before it
     int group;
   };
-  std::vector<Frame> stack;
+  // Kept between calls so that its room is not asked for again; the flood
+  // never starts a second flood.
+  static thread_local std::vector<Frame> stack;
+  stack.clear();
   stack.push_back({p, a, 0, emptynbrlist[p], -1, NOGROUP});
   while (!stack.empty()) {
     Frame& f = stack.back();

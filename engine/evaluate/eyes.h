@@ -127,11 +127,11 @@ int edgeprobe(int p, int& kind, int& colour);
 extern int probeitem;
 
 // While one of these stands, edgeprobe keeps its answers per point and
-// reading position (board::readposition) and gives them again while
-// probeitem stays the same. Only for work that changes no stone, status,
-// link or mark other than by reading moves it takes back itself (the
-// eye-space flood and evaluation); opening or closing one forgets every
-// kept answer.
+// gives them again while no reading move was played or taken back
+// (board::readchanges) and probeitem stays the same: the walk's reading
+// points are noted already. Only for work that changes no stone, status,
+// link or mark other than by reading moves (the eye evaluations and the
+// look-ahead's splits); opening or closing one forgets every kept answer.
 struct ProbeMemoScope {
   ProbeMemoScope();
   ~ProbeMemoScope();

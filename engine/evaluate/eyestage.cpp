@@ -227,6 +227,7 @@ struct ProbeItem {
 void evaluateeye(int p, int r, int item, int flag, int esc) {
   if (r <= 0 || r >= EYERECORDS) return;
   const ProbeItem probe(item);
+  const ProbeMemoScope probes;
   eyetype[r] = 12;
   if (!eyecandidate(p, pointgroup[p])) {
     eyemax[r] = eyemin[r] = eyesure[r] = eyehold[r] = eyeko[r] = 0;
