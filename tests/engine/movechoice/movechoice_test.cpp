@@ -240,6 +240,26 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
   takebacklast(RULESCGOS);
 }
 
+// The opponent has passed in a settled position the computer leads: it
+// passes too at every classic level, rather than fill its own area (which
+// costs a point a stone under territory rules, and which its shape
+// patterns still propose). Black's lone stone in white's area is dead;
+// white owns everything else.
+TEST_F(Choice, AfterTheOpponentsPassALeadingSideEndsTheGame) {
+  loadknowledge();
+  const std::vector<std::string> board = {". . O . . . . . .", ". . O . . O O . .", "O . X . . O . O .",
+                                          ". O O O . . O . O", "O . . . O O . O .", ". O O . . . O . O",
+                                          ". O . O O O . O .", ". . O . . . O . .", ". . . . . . . . ."};
+  for (int level = 0; level <= 4; ++level) {
+    asciiboard::setupgame(board);
+    ASSERT_EQ(gamemove(PASS, BLACK, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    mc::movechoice out;
+    ASSERT_EQ(choose(level, out), mc::MOVECHOSEN);
+    EXPECT_EQ(out.point, PASS) << "level " << level;
+  }
+}
+
 TEST_F(Choice, AnInterruptionInTheThirdPassKeepsTheSecondPassesMove) {
   playrecord("CrazyStone1.sgf", 6);
   int secondbest = NOSQUARE;
