@@ -55,6 +55,20 @@ TEST_F(ScoreCheck, CountsTheRecordsWithAMarginAndReportsTheWrongWinners) {
       << out;
 }
 
+TEST_F(ScoreCheck, CountsTheWinnersOfWideMarginsApart) {
+  // Empty boards count as the komi: White by 20.5 agrees with the record,
+  // Black by 12 does not; margins of 10 or less stay out of the wide line.
+  fs::create_directories(dir_ / "wide");
+  write("wide/white.sgf", "(;SZ[9]KM[20.5]RE[W+20.5])");
+  write("wide/black.sgf", "(;SZ[9]KM[6.5]RE[B+12])");
+  write("wide/close.sgf", "(;SZ[9]KM[6.5]RE[W+6.5])");
+  write("wide/ten.sgf", "(;SZ[9]KM[6.5]RE[B+10])");
+  const std::string out = runscorecheck((dir_ / "wide").string());
+  EXPECT_NE(out.find("margins above 10: agree 1 of 2\n0 records left out; mean margin difference"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 4\n") << out;
+}
+
 TEST_F(ScoreCheck, ShowsTheCountedBoardOfAWrongWinner) {
   const std::string out = runscorecheck("--show " + dir_.string());
   const std::string line = "winner.sgf: 9x9 Japanese, 0 moves, record -2.0, ours +6.5, 0 stones dead\n";

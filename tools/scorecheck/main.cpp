@@ -17,8 +17,10 @@
 // white), and how many stones the count took as dead. With --show the
 // counted board follows each such line: X and O stones, x and o for stones
 // counted dead, + and - for black's and white's points, . for neither.
-// The line before the last gives the mean difference between our margin
-// and the record's; the last line is "agree N of M" for the winner.
+// Then come the winner's agreement over the records whose margin is above
+// 10 points ("margins above 10: agree N of M"), the mean difference
+// between our margin and the record's, and last "agree N of M" for the
+// winner.
 //
 // With --gnugo the yardstick is GNU Go instead of the record's result: only
 // records whose main line ends with two passes are counted, and each is
@@ -120,6 +122,8 @@ struct Totals {
   int records = 0;     // with a margin, counted
   int agree = 0;
   int withinone = 0;
+  int wide = 0;        // counted records whose yardstick margin is above 10 points
+  int wideagree = 0;
   int skipped = 0;
   double difference = 0;   // sum of |ours - record's|
   double signeddiff = 0;   // sum of ours - record's
@@ -204,8 +208,11 @@ void count(const std::filesystem::path& path, Totals& totals) {
   totals.difference += std::fabs(ours - recordlead);
   totals.signeddiff += ours - recordlead;
   if (std::fabs(ours - recordlead) <= 1.0) ++totals.withinone;
+  const bool wide = std::fabs(recordlead) > 10.0;
+  totals.wide += wide ? 1 : 0;
   if (sign(ours) == sign(recordlead)) {
     ++totals.agree;
+    totals.wideagree += wide ? 1 : 0;
     return;
   }
   int deadstones = 0;
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
   Totals totals;
   for (const auto& file : files) count(file, totals);
   const int m = totals.records;
+  std::printf("margins above 10: agree %d of %d\n", totals.wideagree, totals.wide);
   std::printf("%d records left out; mean margin difference %.2f points (ours minus the record's %+.2f)\n",
               totals.skipped, m > 0 ? totals.difference / m : 0.0, m > 0 ? totals.signeddiff / m : 0.0);
   if (!gnugoprogram.empty()) std::printf("within one point %d of %d\n", totals.withinone, m);
