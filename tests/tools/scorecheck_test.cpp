@@ -63,10 +63,15 @@ TEST_F(ScoreCheck, CountsTheWinnersOfWideMarginsApart) {
   write("wide/black.sgf", "(;SZ[9]KM[6.5]RE[B+12])");
   write("wide/close.sgf", "(;SZ[9]KM[6.5]RE[W+6.5])");
   write("wide/ten.sgf", "(;SZ[9]KM[6.5]RE[B+10])");
-  const std::string out = runscorecheck((dir_ / "wide").string());
-  EXPECT_NE(out.find("margins above 10: agree 1 of 2\n0 records left out; mean margin difference"), std::string::npos)
-      << out;
-  EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 4\n") << out;
+  // The evaluation's own estimate of an empty board is the komi as well.
+  for (const std::string option : {"", "--estimate "}) {
+    const std::string out = runscorecheck(option + (dir_ / "wide").string());
+    EXPECT_NE(out.find("black.sgf: 9x9 Japanese, 0 moves, record -12.0, ours +6.5, 0 stones dead\n"), std::string::npos)
+        << option << out;
+    EXPECT_NE(out.find("margins above 10: agree 1 of 2\n0 records left out; mean margin difference"), std::string::npos)
+        << option << out;
+    EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 4\n") << option << out;
+  }
 }
 
 TEST_F(ScoreCheck, ShowsTheCountedBoardOfAWrongWinner) {
@@ -81,7 +86,7 @@ TEST_F(ScoreCheck, ShowsTheCountedBoardOfAWrongWinner) {
 
 TEST_F(ScoreCheck, RefusesBadArguments) {
   EXPECT_EQ(runscorecheck("--what " + dir_.string() + " 2>&1; echo status $?"),
-            "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\nstatus 2\n");
+            "usage: scorecheck [--show] [--estimate] [--gnugo PROGRAM] [FOLDER]\nstatus 2\n");
   EXPECT_NE(runscorecheck((dir_ / "none").string() + " 2>&1; echo status $?").find("status 2"), std::string::npos);
 }
 
