@@ -77,6 +77,7 @@ void printcodes() {
   std::printf("armies by code after %lld passes:%s\n", passes, bycode.c_str());
   std::printf("%lld of %lld armies ended a pass at code 23\n", armiesbycode[23], armies);
 }
+
 std::string linkfault;  // the first link fault of the current record
 
 void checklinksnow(const char* when) {

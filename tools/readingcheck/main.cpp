@@ -21,8 +21,9 @@
 // N of M"). Every life row is also answered by the status code of the
 // string's group: an attack succeeds at code 8 or above (unsettled, dead or
 // captured), a defence at 17 or below, codes 10 and 15 answering by ko; a
-// row agrees when the table accepts that answer (a status line per row that
-// does not, the disagreements by kind, then the last line "agree N of M").
+// row agrees when the table accepts that answer, a row that cannot be asked
+// does not (a status line per row that does not agree, the disagreements by
+// kind, then the last line "agree N of M").
 // The shipped "patterns.dat" of the source tree is installed first, so the
 // link judge asks the same one-point-jump patterns the program plays with.
 // With --show each disagreement is followed by the position (the string

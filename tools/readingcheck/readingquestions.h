@@ -119,10 +119,10 @@ std::vector<int> expectedmoves(const question& q);
 // without ko).
 bool expectedsuccess(const question& q);
 
-// The classes of a life answer: 0 failure, 1 ko, 2 success.
-// The classes the table's answer accepts, as bits 1 << class: "1 V" one
-// class, "(1|2) V" either, "!1 V" any but that one; 0 is failure, 1
-// success, 2 and 3 ko.
+// A life answer falls in one of three classes: 0 failure, 1 ko, 2 success.
+// answerclasses gives the classes the table's answer accepts, as bits
+// 1 << class: "1 V" one class, "(1|2) V" either, "!1 V" any but that one
+// (the table's 0 is failure, 1 success, 2 and 3 ko).
 int answerclasses(const std::string& expected);
 // The class disagreements count under: the one accepted class, or the best
 // of several.
