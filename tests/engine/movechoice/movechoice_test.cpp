@@ -183,7 +183,7 @@ TEST_F(Choice, ACandidateWhoseReasonsNoLongerHoldGetsNoValue) {
     EXPECT_EQ(mc::searchedvalues[p], -32767) << p;
   }
   EXPECT_NE(out.point, NOSQUARE);
-  (void)checked;
+  EXPECT_GT(checked, 0) << "no candidate lost all its reasons: the position tests nothing";
 }
 
 TEST_F(Choice, TheSecondHintIsNeverTheFirst) {
@@ -215,7 +215,7 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
                          ". X X X X X .", "O O O O O O O"});
   evaluate::evaluateposition(evaluate::EVALFULL);
   const int dead = pointgroup[asciiboard::at(3, 3)];
-  groupstatus[dead] = 20;
+  ASSERT_GE(groupstatus[dead] & STATUSMASK, 19) << "the lone white stone in the black ring is judged dead";
   struct Case {
     const char* what;
     bool afterpass;
