@@ -124,17 +124,12 @@ std::vector<int> groupjudgements() {
 // What a choice may change besides the tables it keeps: the reader's
 // bookkeeping and the pool's free count (checked by freeandnoted).
 const std::vector<std::string> READERWORK = {"list pool", "pool", "readpoints", "readdeps"};
-// ... and after trial moves that were taken back: the numbers of the armies
-// (the next evaluation splits merged armies under new numbers), the rows of
-// group slots no longer in use (checked by groupjudgements), and the armies'
-// run figures, which follow the army values of the strategy settings that
-// the choice keeps (a full pass after the choice gives the same figures).
-// ... and the numbers of the armies, which are handed out anew when trial
-// moves join and split them.
+// ... and after trial moves that were taken back: the numbers of the armies,
+// which are handed out anew when trial moves join and split them. Every
+// other table, the armies' run figures and unused group rows included,
+// is as the choice found it.
 const std::vector<std::string> ARMYNUMBERS = {"list pool", "pool", "readpoints", "readdeps", "armies", "grouparmies",
                                               "freenumbers"};
-const std::vector<std::string> TRIALWORK = {"list pool", "pool",        "readpoints",  "readdeps",      "armies",
-                                            "grouparmies", "freenumbers", "grouprows", "armyrunfigures"};
 
 TEST_F(Choice, LeavesTheBoardAndTheEvaluationAsItFoundThem) {
   struct Case {
@@ -163,7 +158,7 @@ TEST_F(Choice, LeavesTheBoardAndTheEvaluationAsItFoundThem) {
     EXPECT_EQ(out.level, c.level);
     EXPECT_TRUE(out.point == PASS || (out.point >= 0 && out.point < boardpoints && pointgroup[out.point] == NOGROUP))
         << c.record;
-    EXPECT_EQ(check.differences(TRIALWORK), "") << c.record;
+    EXPECT_EQ(check.differences(ARMYNUMBERS), "") << c.record;
     EXPECT_GT(keptnodes(), 0) << c.record << ": the choice kept no reasons";
     EXPECT_EQ(before - freeandnoted(), keptnodes()) << c.record;
   }
@@ -183,7 +178,7 @@ TEST_F(Choice, ACandidateWhoseReasonsNoLongerHoldGetsNoValue) {
     EXPECT_EQ(mc::searchedvalues[p], -32767) << p;
   }
   EXPECT_NE(out.point, NOSQUARE);
-  (void)checked;
+  EXPECT_GT(checked, 0) << "no candidate lost all its reasons: the position tests nothing";
 }
 
 TEST_F(Choice, TheSecondHintIsNeverTheFirst) {
@@ -215,7 +210,7 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
                          ". X X X X X .", "O O O O O O O"});
   evaluate::evaluateposition(evaluate::EVALFULL);
   const int dead = pointgroup[asciiboard::at(3, 3)];
-  groupstatus[dead] = 20;
+  ASSERT_GE(groupstatus[dead] & STATUSMASK, 19) << "the lone white stone in the black ring is judged dead";
   struct Case {
     const char* what;
     bool afterpass;
