@@ -34,7 +34,8 @@ inline constexpr documentid nodocument = 0;
 // not used.
 enum class resultkind : int {
   text = 2,           // WM_GOTEXT: number = comment flag, text (CR LF line ends)
-  move = 3,           // WM_GOMOVE: number = packed move (0x2800 none or resign)
+  move = 3,           // WM_GOMOVE: number = packed move (0x2800 none or resign),
+                      //   block = the move's work (movework* below)
   labels = 5,         // WM_GOLABELS: labels (361 entries, "" = no label)
   point = 6,          // WM_GOPOINT: number = engine point to highlight
   score = 8,          // WM_GOSCORE: number = white's lead, block = score block
@@ -60,6 +61,15 @@ struct solutionentry {
   std::uint16_t move = 0;  // packed move with its colour
   std::string comment;
 };
+
+// The block of a move result: what the engine spent on the move, read by
+// the problem-test log. Evaluation passes; tactical reading nodes; and
+// the problem solver's positions up to its last change of mind (its
+// "nodes to stable", 0 outside problem mode).
+inline constexpr int moveworkevals = 0;
+inline constexpr int moveworktactical = 1;
+inline constexpr int moveworkstable = 2;
+inline constexpr int moveworkwords = 3;
 
 // Sizes of the payloads that carry whole-board data.
 inline constexpr int labelcount = 361;          // one label per engine point

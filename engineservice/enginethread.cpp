@@ -4,6 +4,7 @@
 
 #include "engine/board/enginesetup.h"
 #include "engine/board/enginetext.h"
+#include "engine/board/reader.h"
 #include "engine/board/messages.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
@@ -146,12 +147,22 @@ bool service::state::dispatch(gocommand& command) {
       break;
     case engineservice::computermove: {
       std::uint16_t move = emptymove;
+      // The counters never go back, except the engine's pass counter,
+      // which the problem solver zeroes before each search and counts
+      // itself.
+      const int passes = evaluate::evalpasses, solverpasses = movechoice::solverpasses;
+      const int reads = board::readnodes, stable = movechoice::solverpositions;
       if (link.enginestate == 0 && startlong()) {
         move = state::computermove(command);
       }
       resultmessage message;
       message.kind = resultkind::move;
       message.number = move;
+      message.block.assign(moveworkwords, 0);
+      message.block[moveworkevals] = board::enginemode == 3 ? movechoice::solverpasses - solverpasses
+                                                            : std::max(0, evaluate::evalpasses - passes);
+      message.block[moveworktactical] = board::readnodes - reads;
+      message.block[moveworkstable] = movechoice::solverpositions - stable;
       posttoview(std::move(message));
       break;
     }

@@ -75,9 +75,16 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
         appendstatus(message.text);
       }
       break;
-    case resultkind::move:
-      enginemove(static_cast<std::uint16_t>(message.number));
+    case resultkind::move: {
+      MoveWork work;
+      if (message.block.size() >= static_cast<std::size_t>(engineservice::moveworkwords)) {
+        work.evals = message.block[engineservice::moveworkevals];
+        work.tacticalnodes = message.block[engineservice::moveworktactical];
+        work.stablenodes = message.block[engineservice::moveworkstable];
+      }
+      enginemove(static_cast<std::uint16_t>(message.number), work);
       return;
+    }
     case resultkind::gameadded:
       if (gameadded_) gameadded_();
       return;

@@ -694,7 +694,7 @@ void GameDocument::computerplays(int colour) {
   if (colour == 3 || before != 3) computerturn();
 }
 
-void GameDocument::enginemove(std::uint16_t value) {
+void GameDocument::enginemove(std::uint16_t value, const MoveWork& work) {
   if (!record_) {
     busy_ = false;
     return;
@@ -703,6 +703,7 @@ void GameDocument::enginemove(std::uint16_t value) {
   const int mover = m.isnone() ? record_->colourtomove() : m.colour();
   const int pause = problemtestmode() != 0 ? 0 : level_[mover & 1] >= 4 ? quickpause : slowpause;
   pendingmove_ = value;
+  pendingwork_ = work;
   // The user sees the pause; the window keeps working meanwhile.
   pendingtimer_.start(static_cast<int>(pause * pausescale_));
 }
@@ -806,7 +807,7 @@ void GameDocument::playpendingmove() {
   }
   updateviews();
   if (!gameover_ && kind_ != 5 && !record_->isgameover() && territorymode_ && attachengine()) askterritory();
-  if (kind_ == 2 && judge_) judge_->computermoved();
+  if (kind_ == 2 && judge_) judge_->computermoved(pendingwork_);
   if (!gameover_ && kind_ != 5) computerturn();
 }
 

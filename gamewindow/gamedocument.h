@@ -77,6 +77,15 @@ class DocumentWindow {
 // 3 white captures, 4 pass, 5 illegal move, 6 bad guess, 8 atari.
 using SoundPlayer = std::function<void(int)>;
 
+// What the engine spent on one computer move (the move result's block):
+// evaluation passes, tactical reading nodes, and the problem solver's
+// positions up to its last change of mind.
+struct MoveWork {
+  int evals = 0;
+  long long tacticalnodes = 0;
+  int stablenodes = 0;
+};
+
 // The judge of a problem set's answers (kind 2): told of every move the
 // user clicks that the problem's tree holds, and of every click it refuses.
 class ProblemJudge {
@@ -85,8 +94,9 @@ class ProblemJudge {
   // `first`: the move was the problem's first.
   virtual void followed(bool first) = 0;
   virtual void refused(bool atroot) = 0;
-  // The computer's move was played (the problem-test modes).
-  virtual void computermoved() {}
+  // The computer's move was played (the problem-test modes), with what
+  // the engine spent on it.
+  virtual void computermoved(const MoveWork&) {}
 };
 
 // The program's problem-test mode from its command line: 0 none, 1
@@ -205,8 +215,8 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool playusermove(records::packedmove move);
   void computerturn();
   void computerplays(int colour) override;
-  // The engine's computer move arrived (a packed move).
-  void enginemove(std::uint16_t move);
+  // The engine's computer move arrived (a packed move), with its work.
+  void enginemove(std::uint16_t move, const MoveWork& work = {});
   // An engine result addressed to this document.
   void engineresult(const engineservice::resultmessage& message);
   void outoftime(int colour) override;
@@ -644,6 +654,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   double pausescale_ = 1.0;
   QTimer pendingtimer_;
   std::uint16_t pendingmove_ = 0x2800;
+  MoveWork pendingwork_;
   // The numbered sequence on the board: the nodes it added, newest last,
   // and the node it started from; forgotten when the user moves on.
   std::vector<records::nodehandle> sequencenodes_;

@@ -194,7 +194,7 @@ void ProblemSet::writetestlog(const std::string& line) {
   }
 }
 
-void ProblemSet::computermoved() {
+void ProblemSet::computermoved(const MoveWork& work) {
   if (problemtestmode() == 0) return;
   records::gametree* record = document_.record();
   if (!record) return;
@@ -203,9 +203,12 @@ void ProblemSet::computermoved() {
   const char colour = m.colour() == records::BLACK ? 'B' : m.colour() == records::WHITE ? 'W' : 'E';
   const bool correct = record->iscorrect();
   if (correct) ++correctfirst_;
+  testevals_ += work.evals;
+  testtacticalnodes_ += work.tacticalnodes;
+  teststablenodes_ += work.stablenodes;
   writetestlog("Problem " + std::to_string(number_) + " - Computer moved " + colour + " " +
                records::movetext(m, record->boardsize()) + " -" + (correct ? " Correct." : " WRONG!") +
-               "  evals:0\n");
+               "  evals:" + std::to_string(work.evals) + "\n");
   // The next problem follows after a short look at the answer.
   testtimer_.start(static_cast<int>(200 * pausescale_));
 }
@@ -324,9 +327,11 @@ bool ProblemSet::nextproblem() {
     if (problemsdone_ == 0) {
       std::snprintf(summary, sizeof summary, "No problems found\n");
     } else {
+      const double done = problemsdone_;
       std::snprintf(summary, sizeof summary,
-                    "%d of %d correct.  %d%%.  %d (%5.1f pp) evals. %dK tac nodes. %d (%5.1f pp) nodes to stable.\n",
-                    correctfirst_, problemsdone_, correctfirst_ * 100 / problemsdone_, 0, 0.0, 0, 0, 0.0);
+                    "%d of %d correct.  %d%%.  %lld (%5.1f pp) evals. %lldK tac nodes. %lld (%5.1f pp) nodes to stable.\n",
+                    correctfirst_, problemsdone_, correctfirst_ * 100 / problemsdone_, testevals_, testevals_ / done,
+                    testtacticalnodes_ / 1000, teststablenodes_, teststablenodes_ / done);
     }
     writetestlog(summary);
     return false;

@@ -94,7 +94,7 @@ class ProblemSet : public QObject, public ProblemJudge {
   // ---- ProblemJudge ------------------------------------------------------------
   void followed(bool first) override;
   void refused(bool atroot) override;
-  void computermoved() override;
+  void computermoved(const MoveWork& work) override;
 
   // ---- State -------------------------------------------------------------------
   const std::string& path() const { return path_; }
@@ -144,6 +144,10 @@ class ProblemSet : public QObject, public ProblemJudge {
   int firstmover_ = 0;
   int correctfirst_ = 0;
   int problemsdone_ = 0;
+  // The problem-test totals of the engine's work.
+  long long testevals_ = 0;
+  long long testtacticalnodes_ = 0;
+  long long teststablenodes_ = 0;
   double start_ = 0;
   LevelFiles levelfiles_;
   ProblemHistory history_;

@@ -25,6 +25,7 @@ namespace movechoice {
 using namespace board;
 
 int solverpositions = 0;
+int solverpasses = 0;
 std::vector<weakgroup> weakgroups;
 
 namespace {
@@ -170,7 +171,30 @@ int listweakgroups(int colour) {
   return static_cast<int>(weakgroups.size());
 }
 
+namespace {
+
+// The engine's pass count already added to solverpasses.
+int countedpasses = 0;
+
+void countpasses() {
+  solverpasses += evaluate::evalpasses - countedpasses;
+  countedpasses = evaluate::evalpasses;
+}
+
+int solverchoice(int colour);
+
+}  // namespace
+
 int problemmove(int colour) {
+  countedpasses = evaluate::evalpasses;
+  const int answer = solverchoice(colour);
+  countpasses();
+  return answer;
+}
+
+namespace {
+
+int solverchoice(int colour) {
   if (playlevel != 4) uselevel(4);
   evaluate::setscorebias();
   evaluate::evaluateposition(evaluate::EVALFULL);
@@ -188,7 +212,9 @@ int problemmove(int colour) {
     if (r == NOGROUP) r = top->group;
     const bool live = groupcolor[r] == colour;
     const std::vector<int> anchors = armyanchors(r);
+    countpasses();
     evaluate::evalpasses = 0;
+    countedpasses = 0;
     runsearch(r, anchors.data(), static_cast<int>(anchors.size()), live ? 1 : 0, searchdepthbylevel[tablelevel()], 500,
               root);
     storesearch(r, live ? LIVEQUESTION : KILLQUESTION, colour, root);
@@ -199,6 +225,8 @@ int problemmove(int colour) {
   }
   return answer;
 }
+
+}  // namespace
 
 // ---- Solve ----
 

@@ -20,6 +20,11 @@ namespace movechoice {
 // best child last changed), summed over every search since start; never
 // reset.
 extern int solverpositions;
+// Evaluation passes run inside problemmove, summed over every call since
+// start; never reset. problemmove zeroes the engine's own pass counter
+// before each search (the defence proposers read it as this search's
+// work), so the passes of a whole move are counted here.
+extern int solverpasses;
 
 // One weak army of the problem solver's table.
 struct weakgroup {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,11 +107,19 @@ TEST(LifeAndDeathTestMode, TheSolverAnswersEveryProblemAndTheLogSumsItUp) {
     if (each.rfind("Problem ", 0) == 0) {
       ++answered;
       EXPECT_NE(each.find(" - Computer moved "), std::string::npos) << each;
+      // The solver's evaluation passes for the move, never none.
+      const std::size_t evals = each.find("  evals:");
+      ASSERT_NE(evals, std::string::npos) << each;
+      EXPECT_GT(std::atoi(each.c_str() + evals + 8), 0) << each;
     }
     last = each;
   }
   EXPECT_EQ(answered, WANTED) << log;
   EXPECT_NE(last.find(" of " + std::to_string(WANTED) + " correct."), std::string::npos) << log;
+  // The totals are the engine's: evaluations and positions to a stable
+  // answer were counted.
+  EXPECT_EQ(last.find(".  0 (  0.0 pp) evals."), std::string::npos) << last;
+  EXPECT_EQ(last.find(" 0 (  0.0 pp) nodes to stable."), std::string::npos) << last;
   std::printf("%s", log.c_str());
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/evaluate/evaluate.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/problemsolver.h"
 #include "engine/movechoice/searchtree.h"
@@ -58,12 +59,16 @@ class SolveService : public ::testing::Test {
     service->Getcompmove(A, 0, colour, 0, 0, 0, 30000, 0, 4, 0);
     const int index = host.waitresult(
         from, [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; }, 120s);
-    return index < 0 ? -1 : static_cast<int>(host.results()[static_cast<std::size_t>(index)].message.number);
+    if (index < 0) return -1;
+    const es::resultmessage message = host.results()[static_cast<std::size_t>(index)].message;
+    work = message.block;
+    return static_cast<int>(message.number);
   }
 
   es::queuedhost host;
   std::unique_ptr<es::service> service;
   std::size_t from = 0;
+  std::vector<std::int32_t> work;  // the last move's work block
 };
 
 TEST_F(SolveService, AnEmptyPointHasNoStoneToSolve) {
@@ -108,6 +113,13 @@ TEST_F(SolveService, ProblemModeAnswersWithTheSolver) {
   const packedmove m(static_cast<std::uint16_t>(askmove(records::BLACK)));
   ASSERT_TRUE(m.ispoint() || m.ispass());
   EXPECT_GT(movechoice::solverpositions, before);
+  // The move carries the solver's work: the positions it counted, and
+  // the evaluation passes of every search it ran, not only the last.
+  ASSERT_EQ(work.size(), static_cast<std::size_t>(es::moveworkwords));
+  EXPECT_EQ(work[es::moveworkstable], movechoice::solverpositions - before);
+  EXPECT_GT(work[es::moveworkevals], 0);
+  EXPECT_GE(work[es::moveworkevals], evaluate::evalpasses);
+  EXPECT_GE(work[es::moveworktactical], 0);
   if (m.ispoint()) {
     bool kept = false;
     for (const movechoice::SearchCacheEntry& e : movechoice::searchcache)
@@ -117,6 +129,17 @@ TEST_F(SolveService, ProblemModeAnswersWithTheSolver) {
           kept = kept || movechoice::searchnode[c].move == m.y() * 9 + m.x();
     EXPECT_TRUE(kept);
   }
+}
+
+TEST_F(SolveService, AMoveOfTheMoveChoiceCarriesItsEvaluationsAndReading) {
+  start(0);
+  corner();
+  const packedmove m(static_cast<std::uint16_t>(askmove(records::BLACK)));
+  ASSERT_TRUE(m.ispoint() || m.ispass());
+  ASSERT_EQ(work.size(), static_cast<std::size_t>(es::moveworkwords));
+  EXPECT_GT(work[es::moveworkevals], 0);
+  EXPECT_GT(work[es::moveworktactical], 0);
+  EXPECT_EQ(work[es::moveworkstable], 0);  // the problem solver did not run
 }
 
 }  // namespace

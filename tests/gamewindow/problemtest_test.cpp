@@ -61,12 +61,13 @@ struct ProblemTestRun : ::testing::Test {
     EXPECT_TRUE(platform::writefilesafely(path, text));
     return path;
   }
-  // Plays the engine's part: answers the last move request with a move.
-  void answer(int x, int y) {
+  // Plays the engine's part: answers the last move request with a move
+  // and what the engine spent on it.
+  void answer(int x, int y, const MoveWork& work = {}) {
     ASSERT_FALSE(engine.moverequests.empty());
     const int colour = engine.moverequests.back().colour;
     EXPECT_FALSE(engine.moverequests.back().randomize);
-    document.enginemove(records::packedmove::point(x, y, colour).value);
+    document.enginemove(records::packedmove::point(x, y, colour).value, work);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !document.movepending(); }, 2000));
   }
 };
@@ -77,11 +78,11 @@ TEST_F(ProblemTestRun, TheComputerTakesEachProblemAndTheLogSumsItUp) {
   // The computer plays the side to move of the problem at once.
   ASSERT_EQ(engine.moverequests.size(), 1u);
   EXPECT_EQ(engine.moverequests[0].colour, records::BLACK);
-  answer(2, 1);  // cb: the marked answer
+  answer(2, 1, {12, 1200, 500});  // cb: the marked answer
   ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 2000));
   ASSERT_EQ(engine.moverequests.size(), 2u);
   EXPECT_EQ(engine.moverequests[1].colour, records::WHITE);
-  answer(4, 4);  // not the answer
+  answer(4, 4, {31, 2300, 1000});  // not the answer
   ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, 2000));
 
   const fs::path log = folder.path() / "set.out";
@@ -91,9 +92,9 @@ TEST_F(ProblemTestRun, TheComputerTakesEachProblemAndTheLogSumsItUp) {
   const std::regex expected(
       "Testing on problems from " + path.string() +
       " at [0-9]{2}:[0-9]{2}:[0-9]{2}\n"
-      "Problem 1 - Computer moved B C8 - Correct\\.  evals:0\n"
-      "Problem 2 - Computer moved W E5 - WRONG!  evals:0\n"
-      "1 of 2 correct\\.  50%\\.  0 \\(  0\\.0 pp\\) evals\\. 0K tac nodes\\. 0 \\(  0\\.0 pp\\) nodes to stable\\.\n");
+      "Problem 1 - Computer moved B C8 - Correct\\.  evals:12\n"
+      "Problem 2 - Computer moved W E5 - WRONG!  evals:31\n"
+      "1 of 2 correct\\.  50%\\.  43 \\( 21\\.5 pp\\) evals\\. 3K tac nodes\\. 1500 \\(750\\.0 pp\\) nodes to stable\\.\n");
   EXPECT_TRUE(std::regex_match(text, expected)) << text;
   EXPECT_EQ(set.number(), 2);  // the last problem stays shown
   EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();

@@ -473,4 +473,36 @@ TEST_F(ProblemReaders, SolverToolAnswersEveryProblemOnALineOfItsOwn) {
   EXPECT_NE(commandoutput(program + " 2>&1; echo status $?").find("status 2"), std::string::npos);
 }
 
+TEST_F(ProblemReaders, SolverToolReadsACaptureProblemAsTheMarkedString) {
+  // A capture problem asks about the marked string, not its group: the
+  // tool reads the string and names every capturing first move. The
+  // stone at L4 below stands by other white stones, yet K4 nets it.
+  const std::string program = std::string(BROVAN_BINARY_DIR) + "/tools/problemcheck/problemsolve";
+  struct Case {
+    const char* name;
+    std::string problem;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"the edge string", capture, "code 5 best dh working dh positions "},
+      {"a net beside friends",
+       "(;GM[1]FF[4]SZ[13]PL[B]AB[kh][lg][lk][mh][mi][mk]AW[gg][ii][jg][jl][lj][ll]TR[lj]"
+       "C[Capture the marked stones.](;B[kj]TE[2]))",
+       "code 5 best kj working kj positions "},
+      {"a string in the open",
+       "(;GM[1]FF[4]SZ[9]PL[B]AB[cc][gc]AW[ee][ef]TR[ee]C[Capture the marked stones.](;B[de]TE[2]))",
+       "code 0 best - working positions "},
+  };
+  std::string file;
+  for (const Case& c : cases) file += c.problem + "\n";
+  ASSERT_TRUE(platform::writefilesafely(scratch / "captures.prb", file));
+  const std::string name = (scratch / "captures.prb").string();
+  const auto all = lines(commandoutput(program + " " + quoted(scratch / "captures.prb") + " 2>&1"));
+  ASSERT_EQ(all.size(), std::size(cases));
+  for (size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(all[i].rfind(name + " problem " + std::to_string(i + 1) + ": " + cases[i].answer, 0), 0u) << all[i];
+  }
+}
+
 }  // namespace

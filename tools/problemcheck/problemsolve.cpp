@@ -7,11 +7,17 @@
 // set up on the engine board and the marked group (the first stone marked
 // with a triangle) is searched for the side to move: for life when the
 // group is that side's, else for a kill, searched afresh with the budget of
-// positions (2000), the depth limit (20) and the level (6). One line per
-// problem:
+// positions (2000), the depth limit (20) and the level (6). A capture
+// problem ("Capture the marked stones.") asks about the marked string, not
+// its group: the engine's tactical reader at its strongest level, reading
+// up to five liberties, without ko for the capturing side, answers code 5
+// or 0, the first move it found, and every point whose move captures
+// (positions: the reading's nodes).
+// One line per problem:
 //   FILE problem N: code C best XY working XY XY ... positions P
 // with points as SGF letters ("-" for none or a pass). A problem that
 // cannot be asked says "FILE problem N: not asked: " and why.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +25,8 @@
 
 #include "engine/board/board.h"
 #include "engine/board/enginelink.h"
+#include "engine/board/levels.h"
+#include "engine/board/reader.h"
 #include "engine/knowledge/patternmatch.h"
 #include "engine/movechoice/problemsolver.h"
 #include "platform/safefile.h"
@@ -65,6 +73,47 @@ bool problemposition(const records::gametree& tree, readingcheck::position& p, i
   return true;
 }
 
+// The capture reading: a string with CAPTUREESCAPE liberties has got away;
+// the budget of reading nodes at each level. The game's own readings stop
+// at three liberties, which leaves most nets and many ladders of the
+// capture problems unread.
+constexpr int READDEPTH = 80;
+constexpr int CAPTUREESCAPE = 5;
+constexpr int CAPTUREBUDGET = 1000;
+
+// The tactical answer to "Capture the marked stones." for colour, the
+// capturing side: a clean capture (the owner of the string holds the ko
+// rights), the reader's first move and every capturing first move.
+movechoice::problemanswer capturestring(int point, int colour) {
+  movechoice::problemanswer answer;
+  if (board::pointgroup[point] == board::NOGROUP) return answer;
+  answer.asked = true;
+  const int owner = board::groupcolor[board::pointgroup[point]];
+  const int level = board::playlevel;
+  const int strongest = board::LEVELS - 1;
+  board::playlevel = strongest;
+  const int budget = CAPTUREBUDGET, escape = CAPTUREESCAPE;
+  uint16_t first = board::NOSQUARE;
+  const int captured = board::readtactics(board::pointgroup[point], READDEPTH, budget, escape,
+                                          board::readwidth2[strongest], colour, board::NOGROUP, first, owner);
+  answer.positions = board::readnodecount;
+  if (captured == 1) {
+    answer.code = 5;
+    answer.best = first;
+    for (int p = 0; p < board::boardpoints; ++p) {
+      if (board::pointgroup[p] != board::NOGROUP) continue;
+      if (board::tryread(p, colour, point, owner, owner, READDEPTH, budget, escape, board::NOGROUP) == 1) {
+        answer.working.push_back(p);
+      }
+    }
+    // The reader's move first, as the search's best child comes first.
+    const auto at = std::find(answer.working.begin(), answer.working.end(), first);
+    if (at != answer.working.end()) std::rotate(answer.working.begin(), at, at + 1);
+  }
+  board::playlevel = level;
+  return answer;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,8 +157,10 @@ int main(int argc, char** argv) {
         std::printf("%s problem %d: not asked: the engine refuses the position\n", file.c_str(), n);
         continue;
       }
+      const bool capture = tree.root()->comment.rfind("Capture the marked stones.", 0) == 0;
       const movechoice::problemanswer answer =
-          movechoice::solveproblem(board::pointat(p.x, p.y), colour, budget, depth, level);
+          capture ? capturestring(board::pointat(p.x, p.y), colour)
+                  : movechoice::solveproblem(board::pointat(p.x, p.y), colour, budget, depth, level);
       if (!answer.asked) {
         std::printf("%s problem %d: not asked: no stone at the mark\n", file.c_str(), n);
         continue;
