@@ -17,6 +17,7 @@
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stages.h"
+#include "engine/evaluate/stampset.h"
 #include "engine/movechoice/services.h"
 
 namespace evaluate {
@@ -242,7 +243,8 @@ void Space::pointlook(int x) {
 }  // namespace
 
 int spaceboundary(uint16_t list) {
-  std::array<uint8_t, POINTTABLE> seen{};
+  static thread_local StampSet<POINTTABLE> seen;
+  seen.clear();
   int count = 0;
   for (uint16_t n = list; n != ENDLIST; n = listnext[n]) {
     const int x = listvalue[n];
@@ -250,8 +252,8 @@ int spaceboundary(uint16_t list) {
     if (pointline[x] == 0) count += 2;
     if (pointline[x] == 1) count += 1;
     forneighbours(x, [&](int z) {
-      if (!seen[z] && !insorted(z, list)) {
-        seen[z] = 1;
+      if (!seen.has(z) && !insorted(z, list)) {
+        seen.add(z);
         ++count;
       }
     });
