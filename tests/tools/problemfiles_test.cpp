@@ -505,4 +505,19 @@ TEST_F(ProblemReaders, SolverToolReadsACaptureProblemAsTheMarkedString) {
   }
 }
 
+TEST_F(ProblemReaders, SolverToolAnswersAProblemTheSameWhateverCameBefore) {
+  // Each problem is answered from the engine as it was before the first:
+  // the kill problem asked again after its own save gets the same answer.
+  const std::string program = std::string(BROVAN_BINARY_DIR) + "/tools/problemcheck/problemsolve";
+  std::string save = killproblem;
+  save.replace(save.find("PL[W]"), 5, "PL[B]");
+  save = save.substr(0, save.find("C[")) + "C[Save the marked group.](;B[ba]TE[2]))";
+  ASSERT_TRUE(platform::writefilesafely(scratch / "again.prb",
+                                        std::string(killproblem) + "\n" + save + "\n" + killproblem + "\n"));
+  const auto all = lines(commandoutput(program + " " + quoted(scratch / "again.prb") + " 2>&1"));
+  ASSERT_EQ(all.size(), 3u);
+  auto answer = [](const std::string& line) { return line.substr(line.find(": ")); };
+  EXPECT_EQ(answer(all[2]), answer(all[0]));
+}
+
 }  // namespace
