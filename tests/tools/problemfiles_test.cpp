@@ -339,7 +339,10 @@ TEST_F(ProblemReaders, CheckerConfirmsASampleOfTheShippedProblems) {
     ++count;
   }
   ASSERT_TRUE(platform::writefilesafely(scratch / "sample.prb", sample));
-  const std::string output = runchecker({scratch / "sample.prb"});
+  // Only what GNU Go and our own solver both confirm ships.
+  const fs::path solver = fs::path(BROVAN_BINARY_DIR) / "tools" / "problemcheck" / "problemsolve";
+  const std::string output = commandoutput("python3 " + quoted(checker) + " check --solver " + quoted(solver) + " " +
+                                           quoted(scratch / "sample.prb") + " 2>&1");
   EXPECT_EQ(lastline(output), std::to_string(count) + " problems: " + std::to_string(count) +
                                   " confirmed, 0 disputed")
       << output;
