@@ -142,8 +142,17 @@ void addlibgroups(int g) {
   for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) pushvalue(g, libgroups[listvalue[l] * 2 + c]);
 }
 
+uint64_t readposition = 0;
+
+namespace {
+uint64_t positionsmade = 0;
+uint64_t positionbefore[MOVELIST];
+}  // namespace
+
 int quickplay(int n) {
   ++playcount;
+  positionbefore[n] = readposition;
+  readposition = ++positionsmade;
   freelist(movemerged[n]);
   freelist(movecaptured[n]);
   moverefused[n] = 0;
@@ -258,6 +267,7 @@ int quickplay(int n) {
 }
 
 void quickundo(int n) {
+  readposition = positionbefore[n];
   kopoint = savedko[n];
   const int p = movesquare[n];
   if (p == PASS) return;

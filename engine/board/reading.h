@@ -28,6 +28,12 @@ namespace board {
 int quickplay(int n);
 void quickundo(int n);
 
+// Names the position of the reading board: every quickplay gives a new
+// number and its quickundo brings back the one before, so work that keeps
+// answers about one position can tell when it stands on that position
+// again. Game moves, take backs and setup do not keep it.
+extern uint64_t readposition;
+
 // Records that the reading of item consulted point p (and the anchors of
 // the groups next to it). NOGROUP and items outside 0..4499 are ignored.
 void addreadpoint(int p, int item);

@@ -6,6 +6,8 @@
 // Every walk works on (x, y) steps and stops at the edge of the board; the
 // flood keeps its own stack of frames, so that a long space costs no
 // machine stack on the Monte Carlo workers.
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/board/edgemarks.h"
@@ -100,9 +102,70 @@ bool armymatches(int g, int& a) {
   return army == a;
 }
 
+// The kept answers of edgeprobe: a point's answer is good while its round
+// is the current one and it was found on the reading position that stands
+// now (a reading move taken back brings its position back, and with it the
+// answers found there). A round ends when a scope opens or closes or the
+// reading points of the probe item are cleared; a new probe item starts
+// one too.
+struct ProbeMemo {
+  int depth = 0;
+  uint64_t round = 1;
+  int item = NOGROUP;
+  uint64_t stamp[POINTTABLE] = {};
+  uint64_t position[POINTTABLE] = {};
+  int16_t code[POINTTABLE] = {};
+  uint8_t kind[POINTTABLE] = {};
+  uint8_t colour[POINTTABLE] = {};
+};
+ProbeMemo probememo;
+
+int probeafresh(int p, int& kind, int& colour);
+
 }  // namespace
 
+ProbeMemoScope::ProbeMemoScope() {
+  ++probememo.depth;
+  ++probememo.round;
+}
+
+ProbeMemoScope::~ProbeMemoScope() {
+  --probememo.depth;
+  ++probememo.round;
+}
+
+void forgetedgeprobes(int item) {
+  if (item == probememo.item) ++probememo.round;
+}
+
 int edgeprobe(int p, int& kind, int& colour) {
+  ProbeMemo& m = probememo;
+  if (m.depth == 0 || !isboardpoint(p)) return probeafresh(p, kind, colour);
+  if (m.item != probeitem) {
+    ++m.round;
+    m.item = probeitem;
+  }
+  if (m.stamp[p] == m.round && m.position[p] == readposition) {
+    kind = m.kind[p];
+    colour = m.colour[p];
+    return m.code[p];
+  }
+  const uint64_t round = m.round, position = readposition;
+  const int code = probeafresh(p, kind, colour);
+  // Kept only when the walk (which plays no moves) ended where it began.
+  if (m.round == round && m.item == probeitem && readposition == position) {
+    m.stamp[p] = round;
+    m.position[p] = position;
+    m.code[p] = static_cast<int16_t>(code);
+    m.kind[p] = static_cast<uint8_t>(kind);
+    m.colour[p] = static_cast<uint8_t>(colour);
+  }
+  return code;
+}
+
+namespace {
+
+int probeafresh(int p, int& kind, int& colour) {
   kind = 0;
   colour = 2;
   if (!isboardpoint(p) || pointline[p] > 4 || hasstone(p)) return 0;
@@ -142,6 +205,8 @@ int edgeprobe(int p, int& kind, int& colour) {
   }
   return code;
 }
+
+}  // namespace
 
 int ineyespace(int p, int c, int a) {
   if (!isboardpoint(p)) return 0;
@@ -214,6 +279,7 @@ int ineyespace(int p, int c, int a) {
 
 void floodeyespace(int r, int p, int c, int a) {
   if (r <= 0 || r >= EYERECORDS || !isboardpoint(p)) return;
+  const ProbeMemoScope probes;
   const int o = 1 - c;
   // One frame per point whose neighbours are still being looked at: the
   // order in which points join is that of a depth-first walk.

@@ -284,6 +284,7 @@ int weakspacepoint(int y, int o, int e, int s, int item, int esc) {
 
 void evaluateeyespace(int r, int c, int item, int flag, int esc) {
   if (r <= 0 || r >= EYERECORDS) return;
+  const ProbeMemoScope probes;
   ++callserial;
   Space sp{r, c, 1 - c, item, flag, esc};
   const int o = 1 - c;

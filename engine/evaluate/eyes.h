@@ -126,6 +126,22 @@ int edgeprobe(int p, int& kind, int& colour);
 // passes decide where it ends, however far from the space they lie.
 extern int probeitem;
 
+// While one of these stands, edgeprobe keeps its answers per point and
+// reading position (board::readposition) and gives them again while
+// probeitem stays the same. Only for work that changes no stone, status,
+// link or mark other than by reading moves it takes back itself (the
+// eye-space flood and evaluation); opening or closing one forgets every
+// kept answer.
+struct ProbeMemoScope {
+  ProbeMemoScope();
+  ~ProbeMemoScope();
+  ProbeMemoScope(const ProbeMemoScope&) = delete;
+  ProbeMemoScope& operator=(const ProbeMemoScope&) = delete;
+};
+// Forgets the kept answers when they were found for item, whose reading
+// points were just cleared.
+void forgetedgeprobes(int item);
+
 // 1 when p belongs to the eye space of colour c for army a (NOARMY: any).
 int ineyespace(int p, int c, int a);
 

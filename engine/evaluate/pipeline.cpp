@@ -10,6 +10,7 @@
 #include "engine/board/takeback.h"
 #include "engine/board/edgestage.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/eyes.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/stampset.h"
 
@@ -196,6 +197,7 @@ void cleardependencies(int item) {
   if (item < 0 || item >= READITEMS || item == NOGROUP) return;
   for (uint16_t n = readdeps[item]; n != ENDLIST; n = listnext[n]) deletesorted(item, readpoints[listvalue[n]]);
   freelist(readdeps[item]);
+  forgetedgeprobes(item);
 }
 
 void splitstage() {

@@ -4,6 +4,7 @@
 // captured, the eye spaces around the point are judged again, and the move
 // is taken back. The eyes gained become an eye-potential record of kind 1.
 #include <algorithm>
+#include <optional>
 
 #include "engine/board/board.h"
 #include "engine/evaluate/armyfigures.h"
@@ -199,6 +200,9 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
   savedstatus saved;
   const bool deep = level() >= 2;
   if (deep) markgroups(p, c, saved);
+  // From here to the take back the work only reads stones and codes: the
+  // splits share their edge probes.
+  std::optional<ProbeMemoScope> probes(std::in_place);
 
   static StampSet<EYERECORDS> tried;
   tried.clear();
@@ -272,6 +276,7 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
     });
   }
   freelist(pieces);
+  probes.reset();
   movecount = n;
   quickundo(n);
   if (slot < NOGROUP) grouparmy[slot] = slotarmy;

@@ -151,6 +151,20 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   // 12.
   const bool passok = passallowed(colour, rules, libertycount);
   candidatelist(passok, extras);
+  // The opponent has just passed and a pass keeps the colour ahead: the game
+  // may end here. The candidates' reasons would still favour moves inside
+  // areas that are settled (shape and edge patterns hold there as anywhere),
+  // and a pass sorts after every point with a positive total, so the search
+  // would never weigh it; under territory rules each such move costs a
+  // point. The pass is then the one candidate, after a given move, which an
+  // analysis still searches. A hint past the first (the earlier ones
+  // excluded) keeps every candidate.
+  if (passok && m > 0 && movesquare[m - 1] == PASS && movecolor[m - 1] != colour && passvalue > 0 &&
+      extras.hintindex == 0) {
+    const bool keepgiven = choicecount > 0 && choicecandidates[0] == extras.given && extras.given != PASS;
+    choicecount = keepgiven ? 1 : 0;
+    choicecandidates[choicecount++] = PASS;
+  }
   if (m < MOVELIST) {
     movesquare[m] = static_cast<int16_t>(NOSQUARE);
     movecolor[m] = static_cast<uint8_t>(colour);

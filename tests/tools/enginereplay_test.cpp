@@ -77,3 +77,29 @@ TEST(EngineReplayArguments, UsageWithoutArguments) {
   const std::string output = replay("");
   EXPECT_NE(output.find("usage: enginereplay"), std::string::npos);
 }
+
+TEST_F(EngineReplay, CountsTheArmiesOfEveryPassByTheirCode) {
+  // Two black stones captured in the corner, then play elsewhere: one pass
+  // per game move, every army counted once per pass under one code.
+  const std::string file =
+      write("codes.sgf", "(;SZ[9]KM[5.5];B[bb];W[cb];B[ac];W[bc];B[ba];W[ca];B[cc];W[ab];B[ee];W[aa];B[ff];W[dd])");
+  const std::string output = replay("--codes " + file);
+  EXPECT_EQ(lastline(output), "1 records: 12 moves, 12 accepted, 0 refused where the record's board accepts, 0 take-backs not exact")
+      << output;
+  const size_t at = output.find("armies by code after 12 passes:");
+  ASSERT_NE(at, std::string::npos) << output;
+  long long sum = 0, code23 = 0;
+  const std::string counts = output.substr(at, output.find('\n', at) - at);
+  for (size_t colon = counts.find(':', counts.find("passes:") + 7); colon != std::string::npos;
+       colon = counts.find(':', colon + 1)) {
+    const size_t start = counts.rfind(' ', colon) + 1;
+    const long long n = std::stoll(counts.substr(colon + 1));
+    sum += n;
+    if (counts.substr(start, colon - start) == "23") code23 = n;
+  }
+  // Each pass sees at least the two colours' armies once the corner is settled.
+  EXPECT_GE(sum, 12) << output;
+  EXPECT_NE(output.find(std::to_string(code23) + " of " + std::to_string(sum) + " armies ended a pass at code 23\n"),
+            std::string::npos)
+      << output;
+}

@@ -109,10 +109,35 @@ TEST_F(ReadingCheck, LifeTablesCountTheRowsThatNameMoves) {
   // A row expecting no success names no move and is not counted.
   EXPECT_EQ(out.find("\n2 "), std::string::npos) << out;
   ASSERT_NE(out.rfind("moves agree"), std::string::npos) << out;
-  const std::string last = out.substr(out.rfind("moves agree"));
-  EXPECT_TRUE(last == "moves agree 0 of 2\n" || last == "moves agree 1 of 2\n") << out;
-  if (last == "moves agree 0 of 2\n")
+  const std::string movesline = out.substr(out.rfind("moves agree"), out.find('\n', out.rfind("moves agree")) + 1 - out.rfind("moves agree"));
+  EXPECT_TRUE(movesline == "moves agree 0 of 2\n" || movesline == "moves agree 1 of 2\n") << out;
+  if (movesline == "moves agree 0 of 2\n")
     EXPECT_NE(out.find("1 atari.sgf 2 owl_attack B7: expected 1 (D7|E7), killmove"), std::string::npos) << out;
+}
+
+TEST_F(ReadingCheck, LifeTablesAreAlsoAnsweredByTheStatusCode) {
+  // White's two stones on B7 and C7 are in atari before move 2: whoever
+  // moves first decides, so their code is an unsettled one (8..17) and
+  // answers both questions with success. The status answer is asked on
+  // every row; the third row has no stone and counts as a disagreement.
+  const std::string table =
+      "id\tsgf\tmove\tcommand\targs\texpected\tnote\n"
+      "1\tatari.sgf\t2\towl_attack\tB7\t1 D7\t\n"
+      "2\tatari.sgf\t2\towl_defend\tB7\t!1 D7\t\n"
+      "3\tatari.sgf\t2\towl_defend\tF5\t1 F4\t\n";
+  ASSERT_TRUE(platform::writefilesafely(dir_ / "owl.tsv", table));
+  const std::string out = runreadingcheck((dir_ / "owl.tsv").string() + " " + (dir_ / "sgf").string());
+  const size_t moves = out.rfind("moves agree");
+  ASSERT_NE(moves, std::string::npos) << out;
+  const std::string tail = out.substr(out.find('\n', moves) + 1);
+  // The last line counts every row: the attack agrees, the defence ("!1":
+  // anything but a plain success) does not.
+  EXPECT_EQ(tail, "agree 1 of 3\n") << out;
+  const bool attackagrees = out.find("1 atari.sgf 2 owl_attack B7: expected 1 D7, status") == std::string::npos;
+  const bool defenceagrees = out.find("2 atari.sgf 2 owl_defend B7: expected !1 D7, status") == std::string::npos;
+  EXPECT_TRUE(attackagrees) << out;
+  EXPECT_FALSE(defenceagrees) << out;
+  EXPECT_NE(out.find("status disagreements: expected"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -55,6 +55,25 @@ TEST_F(ScoreCheck, CountsTheRecordsWithAMarginAndReportsTheWrongWinners) {
       << out;
 }
 
+TEST_F(ScoreCheck, CountsTheWinnersOfWideMarginsApart) {
+  // Empty boards count as the komi: White by 20.5 agrees with the record,
+  // Black by 12 does not; margins of 10 or less stay out of the wide line.
+  fs::create_directories(dir_ / "wide");
+  write("wide/white.sgf", "(;SZ[9]KM[20.5]RE[W+20.5])");
+  write("wide/black.sgf", "(;SZ[9]KM[6.5]RE[B+12])");
+  write("wide/close.sgf", "(;SZ[9]KM[6.5]RE[W+6.5])");
+  write("wide/ten.sgf", "(;SZ[9]KM[6.5]RE[B+10])");
+  // The evaluation's own estimate of an empty board is the komi as well.
+  for (const std::string option : {"", "--estimate "}) {
+    const std::string out = runscorecheck(option + (dir_ / "wide").string());
+    EXPECT_NE(out.find("black.sgf: 9x9 Japanese, 0 moves, record -12.0, ours +6.5, 0 stones dead\n"), std::string::npos)
+        << option << out;
+    EXPECT_NE(out.find("margins above 10: agree 1 of 2\n0 records left out; mean margin difference"), std::string::npos)
+        << option << out;
+    EXPECT_EQ(out.substr(out.rfind("agree")), "agree 2 of 4\n") << option << out;
+  }
+}
+
 TEST_F(ScoreCheck, ShowsTheCountedBoardOfAWrongWinner) {
   const std::string out = runscorecheck("--show " + dir_.string());
   const std::string line = "winner.sgf: 9x9 Japanese, 0 moves, record -2.0, ours +6.5, 0 stones dead\n";
@@ -67,7 +86,7 @@ TEST_F(ScoreCheck, ShowsTheCountedBoardOfAWrongWinner) {
 
 TEST_F(ScoreCheck, RefusesBadArguments) {
   EXPECT_EQ(runscorecheck("--what " + dir_.string() + " 2>&1; echo status $?"),
-            "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\nstatus 2\n");
+            "usage: scorecheck [--show] [--estimate] [--gnugo PROGRAM] [FOLDER]\nstatus 2\n");
   EXPECT_NE(runscorecheck((dir_ / "none").string() + " 2>&1; echo status $?").find("status 2"), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 // enginereplay: replays the main line of game records through the engine's
 // game moves and checks the engine board against each record's own board.
 //
-//   enginereplay [--patterns PATTERNS.DAT] [--links] [--every K] FILE-OR-FOLDER...
+//   enginereplay [--patterns PATTERNS.DAT] [--links] [--codes] [--every K] FILE-OR-FOLDER...
 //
 // For every record (SGF files; folders are searched for *.sgf; records of
 // sizes the engine does not play are skipped with a line) the engine
@@ -19,7 +19,11 @@
 // against their definition after every move and every take back
 // (board::checklinks); the first fault of a record gets a line and the
 // records with faults are counted. With --every K only every K-th record
-// found (in name order: the first, the K+1-th, ...) is replayed.
+// found (in name order: the first, the K+1-th, ...) is replayed. With
+// --codes an evaluation pass runs after every game move and its armies are
+// counted by their status code (the code of the army's first group); a
+// line before the last gives the counts by code and how many armies ended
+// a pass at code 23.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +46,38 @@
 namespace {
 
 bool checkinglinks = false;
+bool countingcodes = false;
+long long passes = 0;
+long long armiesbycode[board::STATUSCODES] = {};
+
+// Runs the pass of the position after a game move (the next game move
+// would run it first) and counts its armies by their code.
+void countcodes() {
+  if (!countingcodes) return;
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  ++passes;
+  std::vector<bool> seen(evaluate::ARMIES, false);
+  for (int g = 0; g < board::groupcount; ++g) {
+    if (!board::groupinuse[g]) continue;
+    const int a = board::grouparmy[g];
+    if (a >= board::NOARMY || seen[a]) continue;
+    seen[a] = true;
+    const int code = board::groupstatus[g] & board::STATUSMASK;
+    if (code < board::STATUSCODES) ++armiesbycode[code];
+  }
+}
+
+void printcodes() {
+  long long armies = 0;
+  std::string bycode;
+  for (int code = 0; code < board::STATUSCODES; ++code) {
+    armies += armiesbycode[code];
+    if (armiesbycode[code] > 0) bycode += " " + std::to_string(code) + ":" + std::to_string(armiesbycode[code]);
+  }
+  std::printf("armies by code after %lld passes:%s\n", passes, bycode.c_str());
+  std::printf("%lld of %lld armies ended a pass at code 23\n", armiesbycode[23], armies);
+}
+
 std::string linkfault;  // the first link fault of the current record
 
 void checklinksnow(const char* when) {
@@ -65,6 +101,7 @@ class EngineFollower : public records::enginesink {
     lastresult = engine.playmove(move, rules);
     if (lastresult == board::MOVEPLAYED) {
       ++accepted;
+      countcodes();
       checklinksnow("after move");
     } else {
       ++refused;
@@ -153,6 +190,10 @@ int main(int argc, char** argv) {
       checkinglinks = true;
       continue;
     }
+    if (std::string(argv[i]) == "--codes") {
+      countingcodes = true;
+      continue;
+    }
     if (std::string(argv[i]) == "--every" && i + 1 < argc) {
       every = std::atol(argv[++i]);
       if (every < 1) {
@@ -165,7 +206,7 @@ int main(int argc, char** argv) {
     tools::addrecordpath(argv[i], files);
   }
   if (given == 0) {
-    std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] [--every K] FILE-OR-FOLDER...\n");
+    std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] [--codes] [--every K] FILE-OR-FOLDER...\n");
     return 2;
   }
   std::sort(files.begin(), files.end());
@@ -188,6 +229,7 @@ int main(int argc, char** argv) {
   Totals totals;
   for (const auto& file : files) replay(file, totals);
   if (checkinglinks) std::printf("%lld records with link faults\n", totals.linkfaults);
+  if (countingcodes) printcodes();
   std::printf("%lld records: %lld moves, %lld accepted, %lld refused where the record's board accepts, %lld take-backs not exact\n",
               totals.records, totals.moves, totals.accepted, totals.refused, totals.inexact);
   return totals.refused == 0 && totals.inexact == 0 && totals.linkfaults == 0 ? 0 : 1;

@@ -132,21 +132,9 @@ struct searchsettings {
 
 // 0 failure, 1 ko, 2 success.
 int searchclass(int code) { return code >= 4 ? 2 : code == 3 ? 1 : 0; }
-// The classes the table's answer accepts, as bits 1 << class: "1 V" one
-// class, "(1|2) V" either, "!1 V" any but that one.
-int tableclasses(const std::string& expected) {
-  auto classof = [](char digit) { return digit == '1' ? 2 : (digit == '2' || digit == '3') ? 1 : 0; };
-  const std::string first = expected.substr(0, expected.find(' '));
-  int accepted = 0;
-  for (char ch : first)
-    if (ch >= '0' && ch <= '3') accepted |= 1 << classof(ch);
-  if (!first.empty() && first[0] == '!') accepted = 7 & ~accepted;
-  return accepted == 0 ? 1 : accepted;
-}
-// The class the disagreement counts go under: the one accepted class, or
-// the best of several.
-int tableclass(int accepted) { return accepted & 4 ? 2 : accepted & 2 ? 1 : 0; }
-const char* classname(int c) { return c == 2 ? "success" : c == 1 ? "ko" : "failure"; }
+using readingcheck::classname;
+int tableclasses(const std::string& expected) { return readingcheck::answerclasses(expected); }
+int tableclass(int accepted) { return readingcheck::answerclass(accepted); }
 
 int searchrows(const std::vector<fs::path>& tables, const fs::path& records, const searchsettings& settings,
                bool show) {

@@ -17,8 +17,13 @@
 // A table of life questions (owl.tsv, ld_owl.tsv) is asked the same way
 // and answered from the army figures of that pass: on the rows whose
 // answer names moves, the army's best killing move (owl_attack) or best
-// eye-making move (owl_defend) agrees when it is one of them; the last
-// line is then "moves agree N of M".
+// eye-making move (owl_defend) agrees when it is one of them ("moves agree
+// N of M"). Every life row is also answered by the status code of the
+// string's group: an attack succeeds at code 8 or above (unsettled, dead or
+// captured), a defence at 17 or below, codes 10 and 15 answering by ko; a
+// row agrees when the table accepts that answer, a row that cannot be asked
+// does not (a status line per row that does not agree, the disagreements by
+// kind, then the last line "agree N of M").
 // The shipped "patterns.dat" of the source tree is installed first, so the
 // link judge asks the same one-point-jump patterns the program plays with.
 // With --show each disagreement is followed by the position (the string
@@ -62,6 +67,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   int agree = 0, asked = 0;
+  int statusagree = 0, statusasked = 0;
+  int statuskinds[3][3] = {};  // life rows: [the table's class][ours]
   for (const readingcheck::question& q : questions) {
     readingcheck::position p;
     const std::string where = q.id + " " + q.sgf + " " + std::to_string(q.move) + " " + q.command + " " + q.vertex;
@@ -72,10 +79,20 @@ int main(int argc, char** argv) {
     }
     if (readingcheck::islife(q)) {
       readingcheck::lifeanswer l;
+      ++statusasked;
       if (!readingcheck::setupgameposition(p) || !readingcheck::asklife(q, p, l)) {
         std::printf("%s: not asked: no stones there\n", where.c_str());
         ++asked;
         continue;
+      }
+      const int accepted = readingcheck::answerclasses(q.expected);
+      const int ours = readingcheck::statusclass(q, l.code);
+      if ((accepted >> ours) & 1) {
+        ++statusagree;
+      } else {
+        ++statuskinds[readingcheck::answerclass(accepted)][ours];
+        std::printf("%s: expected %s, status %s (code %d)%s%s\n", where.c_str(), q.expected.c_str(),
+                    readingcheck::classname(ours), l.code, q.note.empty() ? "" : " ", q.note.c_str());
       }
       const std::vector<int> moves = readingcheck::expectedmoves(q);
       if (moves.empty()) continue;
@@ -133,6 +150,16 @@ int main(int argc, char** argv) {
       }
   }
   const bool life = !questions.empty() && readingcheck::islife(questions.front());
-  std::printf("%sagree %d of %d\n", life ? "moves " : "", agree, asked);
+  if (!life) {
+    std::printf("agree %d of %d\n", agree, asked);
+    return 0;
+  }
+  for (int e = 0; e < 3; ++e)
+    for (int o = 0; o < 3; ++o)
+      if (statuskinds[e][o] > 0)
+        std::printf("status disagreements: expected %s, status %s: %d\n", readingcheck::classname(e),
+                    readingcheck::classname(o), statuskinds[e][o]);
+  std::printf("moves agree %d of %d\n", agree, asked);
+  std::printf("agree %d of %d\n", statusagree, statusasked);
   return 0;
 }

@@ -266,6 +266,26 @@ bool askconnection(const question& q, const position& p, connection& out) {
 
 bool expectedsuccess(const question& q) { return !q.expected.empty() && q.expected[0] != '0'; }
 
+int answerclasses(const std::string& expected) {
+  auto classof = [](char digit) { return digit == '1' ? 2 : (digit == '2' || digit == '3') ? 1 : 0; };
+  const std::string first = expected.substr(0, expected.find(' '));
+  int accepted = 0;
+  for (char ch : first)
+    if (ch >= '0' && ch <= '3') accepted |= 1 << classof(ch);
+  if (!first.empty() && first[0] == '!') accepted = 7 & ~accepted;
+  return accepted == 0 ? 1 : accepted;
+}
+
+int answerclass(int accepted) { return accepted & 4 ? 2 : accepted & 2 ? 1 : 0; }
+
+const char* classname(int c) { return c == 2 ? "success" : c == 1 ? "ko" : "failure"; }
+
+int statusclass(const question& q, int code) {
+  const bool works = q.command == "owl_attack" ? code >= 8 : code <= 17;
+  if (!works) return 0;
+  return code == 10 || code == 15 ? 1 : 2;
+}
+
 std::string vertexname(int point) {
   if (point == board::PASS) return "PASS";
   if (point < 0 || point >= board::boardpoints) return "-";

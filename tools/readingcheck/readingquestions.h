@@ -119,6 +119,20 @@ std::vector<int> expectedmoves(const question& q);
 // without ko).
 bool expectedsuccess(const question& q);
 
+// A life answer falls in one of three classes: 0 failure, 1 ko, 2 success.
+// answerclasses gives the classes the table's answer accepts, as bits
+// 1 << class: "1 V" one class, "(1|2) V" either, "!1 V" any but that one
+// (the table's 0 is failure, 1 success, 2 and 3 ko).
+int answerclasses(const std::string& expected);
+// The class disagreements count under: the one accepted class, or the best
+// of several.
+int answerclass(int accepted);
+const char* classname(int c);
+// The class of a life question answered by the status code of the string's
+// group: an attack succeeds at code 8 or above (unsettled, dead or
+// captured), a defence at 17 or below; codes 10 and 15 answer by ko.
+int statusclass(const question& q, int code);
+
 // A point as a vertex ("D4"), "PASS" or "-".
 std::string vertexname(int point);
 

@@ -1,7 +1,7 @@
 // scorecheck: counts the final positions of finished game records with the
 // engine's count and compares the winner with each record's result.
 //
-//   scorecheck [--show] [--gnugo PROGRAM] [FOLDER]
+//   scorecheck [--show] [--estimate] [--gnugo PROGRAM] [FOLDER]
 //
 // Every SGF file under FOLDER (default: the shared test records) whose
 // result is a margin ("B+3.5", "W+12") is replayed through the engine's game
@@ -17,8 +17,15 @@
 // white), and how many stones the count took as dead. With --show the
 // counted board follows each such line: X and O stones, x and o for stones
 // counted dead, + and - for black's and white's points, . for neither.
-// The line before the last gives the mean difference between our margin
-// and the record's; the last line is "agree N of M" for the winner.
+// Then come the winner's agreement over the records whose margin is above
+// 10 points ("margins above 10: agree N of M"), the mean difference
+// between our margin and the record's, and last "agree N of M" for the
+// winner.
+//
+// With --estimate our margin is the evaluation's own estimate after a full
+// pass instead of the count: territory plus the stones valued by their
+// status plus komi (stones of a negative status value shown as dead, points
+// of positive territory as white's).
 //
 // With --gnugo the yardstick is GNU Go instead of the record's result: only
 // records whose main line ends with two passes are counted, and each is
@@ -50,6 +57,7 @@
 namespace {
 
 bool showing = false;
+bool estimating = false;  // the evaluation's own estimate instead of the count
 std::string gnugoprogram;  // empty: the records' results are the yardstick
 
 
@@ -120,6 +128,8 @@ struct Totals {
   int records = 0;     // with a margin, counted
   int agree = 0;
   int withinone = 0;
+  int wide = 0;        // counted records whose yardstick margin is above 10 points
+  int wideagree = 0;
   int skipped = 0;
   double difference = 0;   // sum of |ours - record's|
   double signeddiff = 0;   // sum of ours - record's
@@ -197,15 +207,37 @@ void count(const std::filesystem::path& path, Totals& totals) {
       return;
     }
   }
-  int32_t owners[movechoice::COUNTPOINTS], dead[movechoice::COUNTPOINTS];
-  const int counted = movechoice::countscore(tree.rules, tree.handicap, movechoice::COUNTRESET, owners, dead);
-  const double ours = counted + (tree.komi % 50 != 0 ? 0.5 : 0.0);
+  int32_t owners[movechoice::COUNTPOINTS] = {}, dead[movechoice::COUNTPOINTS] = {};
+  double ours = 0;
+  if (estimating) {
+    // Territory, stones valued by their status and komi, all in fiftieths
+    // of a point.
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    ours = (evaluate::territorytotal + board::stonevaluetotal + tree.komi) / 50.0;
+    for (int p = 0; p < board::boardpoints; ++p) {
+      const int g = board::pointgroup[p];
+      if (g != board::NOGROUP) {
+        owners[p] = movechoice::OWNERSTONE;
+        dead[p] = board::groupvalue[g] < 0 ? 1 : 0;
+      } else {
+        owners[p] = evaluate::pointterritory[p] > 0   ? movechoice::OWNERWHITE
+                    : evaluate::pointterritory[p] < 0 ? movechoice::OWNERBLACK
+                                                      : movechoice::OWNERNEITHER;
+      }
+    }
+  } else {
+    const int counted = movechoice::countscore(tree.rules, tree.handicap, movechoice::COUNTRESET, owners, dead);
+    ours = counted + (tree.komi % 50 != 0 ? 0.5 : 0.0);
+  }
   ++totals.records;
   totals.difference += std::fabs(ours - recordlead);
   totals.signeddiff += ours - recordlead;
   if (std::fabs(ours - recordlead) <= 1.0) ++totals.withinone;
+  const bool wide = std::fabs(recordlead) > 10.0;
+  totals.wide += wide ? 1 : 0;
   if (sign(ours) == sign(recordlead)) {
     ++totals.agree;
+    totals.wideagree += wide ? 1 : 0;
     return;
   }
   int deadstones = 0;
@@ -224,15 +256,17 @@ int main(int argc, char** argv) {
     const std::string argument = argv[i];
     if (argument == "--show") {
       showing = true;
+    } else if (argument == "--estimate") {
+      estimating = true;
     } else if (argument == "--gnugo" && i + 1 < argc) {
       gnugoprogram = argv[++i];
     } else if (!argument.empty() && argument[0] == '-') {
-      std::fprintf(stderr, "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\n");
+      std::fprintf(stderr, "usage: scorecheck [--show] [--estimate] [--gnugo PROGRAM] [FOLDER]\n");
       return 2;
     } else if (given++ == 0) {
       folder = argument;
     } else {
-      std::fprintf(stderr, "usage: scorecheck [--show] [--gnugo PROGRAM] [FOLDER]\n");
+      std::fprintf(stderr, "usage: scorecheck [--show] [--estimate] [--gnugo PROGRAM] [FOLDER]\n");
       return 2;
     }
   }
@@ -253,6 +287,7 @@ int main(int argc, char** argv) {
   Totals totals;
   for (const auto& file : files) count(file, totals);
   const int m = totals.records;
+  std::printf("margins above 10: agree %d of %d\n", totals.wideagree, totals.wide);
   std::printf("%d records left out; mean margin difference %.2f points (ours minus the record's %+.2f)\n",
               totals.skipped, m > 0 ? totals.difference / m : 0.0, m > 0 ? totals.signeddiff / m : 0.0);
   if (!gnugoprogram.empty()) std::printf("within one point %d of %d\n", totals.withinone, m);

@@ -3,6 +3,7 @@
 // quiescence fights and the keep test after a quiescence move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/knowledge.h"
+#include "engine/movechoice/killlife.h"
 #include "engine/movechoice/lookaheadlists.h"
 #include "engine/movechoice/movechoice.h"
+#include "engine/movechoice/services.h"
 
 using namespace board;
 namespace mc = movechoice;
@@ -125,6 +128,66 @@ TEST_F(DepthLists, WithoutAnArmyWorthTheScoreBiasOnlyTheRootTargetIsFought) {
   mc::emptydepthlist(1);
   mc::fightcandidates(0, 1, movecount - 1);
   EXPECT_EQ(mc::depthend[1], mc::depthstart[1]);
+}
+
+// Two white strings short of eyes inside a black wall: the black player's
+// quiescence fights the larger white army by its kill points.
+const Rows SHUTWHITE = {
+    ". . . . . . . . .", ". X X X X X . . .", ". X O O O X . . .", ". X O . O . X . .", ". . X O . O X . .",
+    ". . X O O X . . .", ". . . X X . . . .", ". . . . . . . . .", ". . . . . . . . .",
+};
+
+TEST_F(DepthLists, AttacksFromKillPointsGetKThenThreeQuartersOfTheLastValue) {
+  asciiboard::setupgame(SHUTWHITE);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int g = pointgroup[at(2, 2)];
+  const int army = grouparmy[g];
+  int armies[3] = {NOARMY, NOARMY, NOARMY};
+  ASSERT_GE(mc::lookaheadtargets(-1, armies), 1);
+  ASSERT_EQ(armies[0], army) << "the white army is the best target of the scan";
+  const int k = mc::armyattackvalue(army, evaluate::statusvalue1[evaluate::firstgroup(army)], 0);
+  ASSERT_GT(k, 0);
+  const int first = [&] {
+    uint16_t points = mc::killpoints(evaluate::firstgroup(army), 0);
+    const int p = points == ENDLIST ? NOSQUARE : listvalue[points];
+    freelist(points);
+    return p;
+  }();
+  ASSERT_NE(first, NOSQUARE);
+  // The usable kill points, in order: neither PASS nor the ko point, each once.
+  const auto usable = [&] {
+    std::vector<int> out;
+    uint16_t points = mc::killpoints(evaluate::firstgroup(army), 0);
+    for (uint16_t n = points; n != ENDLIST; n = listnext[n]) {
+      const int p = listvalue[n];
+      if (p == PASS || p == kopoint || p < 0 || p >= boardpoints) continue;
+      if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+    }
+    freelist(points);
+    return out;
+  };
+  const struct {
+    const char* what;
+    int ko;
+  } cases[] = {{"every kill point usable", NOSQUARE}, {"the first kill point is the ko point", first}};
+  for (const auto& c : cases) {
+    kopoint = static_cast<uint16_t>(c.ko);
+    const std::vector<int> points = usable();
+    ASSERT_GE(points.size(), 4u) << c.what << ": the fixture needs more than three kill points";
+    mc::emptydepthlist(1);
+    mc::fightcandidates(0, 1, -1);  // black to move
+    std::vector<mc::depthmove> attacks;
+    for (const mc::depthmove& e : list(1))
+      if (e.kind == mc::DEPTHATTACK && e.target == anchorpoint(evaluate::firstgroup(army))) attacks.push_back(e);
+    ASSERT_EQ(attacks.size(), 3u) << c.what << ": the first three usable kill points, no more";
+    const int values[3] = {k, 3 * k / 4, 3 * (3 * k / 4) / 4};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(attacks[i].point, points[i]) << c.what << " " << i;
+      EXPECT_EQ(attacks[i].value, values[i]) << c.what << " " << i;
+      EXPECT_EQ(attacks[i].targetstatus, groupstatus[evaluate::firstgroup(army)] & STATUSMASK) << c.what;
+    }
+  }
+  kopoint = NOSQUARE;
 }
 
 TEST_F(DepthLists, ACornerInTheBookListsOnlyItsJosekiMoves) {

@@ -124,17 +124,12 @@ std::vector<int> groupjudgements() {
 // What a choice may change besides the tables it keeps: the reader's
 // bookkeeping and the pool's free count (checked by freeandnoted).
 const std::vector<std::string> READERWORK = {"list pool", "pool", "readpoints", "readdeps"};
-// ... and after trial moves that were taken back: the numbers of the armies
-// (the next evaluation splits merged armies under new numbers), the rows of
-// group slots no longer in use (checked by groupjudgements), and the armies'
-// run figures, which follow the army values of the strategy settings that
-// the choice keeps (a full pass after the choice gives the same figures).
-// ... and the numbers of the armies, which are handed out anew when trial
-// moves join and split them.
+// ... and after trial moves that were taken back: the numbers of the armies,
+// which are handed out anew when trial moves join and split them. Every
+// other table, the armies' run figures and unused group rows included,
+// is as the choice found it.
 const std::vector<std::string> ARMYNUMBERS = {"list pool", "pool", "readpoints", "readdeps", "armies", "grouparmies",
                                               "freenumbers"};
-const std::vector<std::string> TRIALWORK = {"list pool", "pool",        "readpoints",  "readdeps",      "armies",
-                                            "grouparmies", "freenumbers", "grouprows", "armyrunfigures"};
 
 TEST_F(Choice, LeavesTheBoardAndTheEvaluationAsItFoundThem) {
   struct Case {
@@ -163,7 +158,7 @@ TEST_F(Choice, LeavesTheBoardAndTheEvaluationAsItFoundThem) {
     EXPECT_EQ(out.level, c.level);
     EXPECT_TRUE(out.point == PASS || (out.point >= 0 && out.point < boardpoints && pointgroup[out.point] == NOGROUP))
         << c.record;
-    EXPECT_EQ(check.differences(TRIALWORK), "") << c.record;
+    EXPECT_EQ(check.differences(ARMYNUMBERS), "") << c.record;
     EXPECT_GT(keptnodes(), 0) << c.record << ": the choice kept no reasons";
     EXPECT_EQ(before - freeandnoted(), keptnodes()) << c.record;
   }
@@ -183,7 +178,7 @@ TEST_F(Choice, ACandidateWhoseReasonsNoLongerHoldGetsNoValue) {
     EXPECT_EQ(mc::searchedvalues[p], -32767) << p;
   }
   EXPECT_NE(out.point, NOSQUARE);
-  (void)checked;
+  EXPECT_GT(checked, 0) << "no candidate lost all its reasons: the position tests nothing";
 }
 
 TEST_F(Choice, TheSecondHintIsNeverTheFirst) {
@@ -215,7 +210,7 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
                          ". X X X X X .", "O O O O O O O"});
   evaluate::evaluateposition(evaluate::EVALFULL);
   const int dead = pointgroup[asciiboard::at(3, 3)];
-  groupstatus[dead] = 20;
+  ASSERT_GE(groupstatus[dead] & STATUSMASK, 19) << "the lone white stone in the black ring is judged dead";
   struct Case {
     const char* what;
     bool afterpass;
@@ -238,6 +233,26 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
   ASSERT_EQ(gamemove(PASS, WHITE, RULESCGOS, nullptr, 0), MOVEPLAYED);
   EXPECT_TRUE(mc::passallowed(BLACK, RULESCGOS, 1)) << "CGOS when nothing on the board is dead";
   takebacklast(RULESCGOS);
+}
+
+// The opponent has passed in a settled position the computer leads: it
+// passes too at every classic level, rather than fill its own area (which
+// costs a point a stone under territory rules, and which its shape
+// patterns still propose). Black's lone stone in white's area is dead;
+// white owns everything else.
+TEST_F(Choice, AfterTheOpponentsPassALeadingSideEndsTheGame) {
+  loadknowledge();
+  const std::vector<std::string> board = {". . O . . . . . .", ". . O . . O O . .", "O . X . . O . O .",
+                                          ". O O O . . O . O", "O . . . O O . O .", ". O O . . . O . O",
+                                          ". O . O O O . O .", ". . O . . . O . .", ". . . . . . . . ."};
+  for (int level = 0; level <= 4; ++level) {
+    asciiboard::setupgame(board);
+    ASSERT_EQ(gamemove(PASS, BLACK, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    mc::movechoice out;
+    ASSERT_EQ(choose(level, out), mc::MOVECHOSEN);
+    EXPECT_EQ(out.point, PASS) << "level " << level;
+  }
 }
 
 TEST_F(Choice, AnInterruptionInTheThirdPassKeepsTheSecondPassesMove) {

@@ -624,8 +624,8 @@ class RealReports : public ::testing::Test {
 
 // What a choice may change of the tables besides the position (see the
 // move choice's own tests).
-const std::vector<std::string> TRIALWORK = {"list pool", "pool",        "readpoints",  "readdeps",      "armies",
-                                            "grouparmies", "freenumbers", "grouprows", "armyrunfigures"};
+const std::vector<std::string> TRIALWORK = {"list pool", "pool", "readpoints", "readdeps", "armies", "grouparmies",
+                                            "freenumbers"};
 
 }  // namespace
 
