@@ -339,7 +339,10 @@ TEST_F(ProblemReaders, CheckerConfirmsASampleOfTheShippedProblems) {
     ++count;
   }
   ASSERT_TRUE(platform::writefilesafely(scratch / "sample.prb", sample));
-  const std::string output = runchecker({scratch / "sample.prb"});
+  // Only what GNU Go and our own solver both confirm ships.
+  const fs::path solver = fs::path(BROVAN_BINARY_DIR) / "tools" / "problemcheck" / "problemsolve";
+  const std::string output = commandoutput("python3 " + quoted(checker) + " check --solver " + quoted(solver) + " " +
+                                           quoted(scratch / "sample.prb") + " 2>&1");
   EXPECT_EQ(lastline(output), std::to_string(count) + " problems: " + std::to_string(count) +
                                   " confirmed, 0 disputed")
       << output;
@@ -503,6 +506,21 @@ TEST_F(ProblemReaders, SolverToolReadsACaptureProblemAsTheMarkedString) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(all[i].rfind(name + " problem " + std::to_string(i + 1) + ": " + cases[i].answer, 0), 0u) << all[i];
   }
+}
+
+TEST_F(ProblemReaders, SolverToolAnswersAProblemTheSameWhateverCameBefore) {
+  // Each problem is answered from the engine as it was before the first:
+  // the kill problem asked again after its own save gets the same answer.
+  const std::string program = std::string(BROVAN_BINARY_DIR) + "/tools/problemcheck/problemsolve";
+  std::string save = killproblem;
+  save.replace(save.find("PL[W]"), 5, "PL[B]");
+  save = save.substr(0, save.find("C[")) + "C[Save the marked group.](;B[ba]TE[2]))";
+  ASSERT_TRUE(platform::writefilesafely(scratch / "again.prb",
+                                        std::string(killproblem) + "\n" + save + "\n" + killproblem + "\n"));
+  const auto all = lines(commandoutput(program + " " + quoted(scratch / "again.prb") + " 2>&1"));
+  ASSERT_EQ(all.size(), 3u);
+  auto answer = [](const std::string& line) { return line.substr(line.find(": ")); };
+  EXPECT_EQ(answer(all[2]), answer(all[0]));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
         checks every problem of the files; with --effort also prints each
         problem's effort, with --pool appends each confirmed problem to POOL
         as "effort<TAB>problem". With --solver (the `problemsolve` tool) our
-        own life-and-death solver is asked every problem too, a problem is
+        own life-and-death solver (for a capture, our tactical reader) is
+        asked every problem too, a problem is
         confirmed only when both agree, and "our solver agrees N of M"
         comes before the last line. Last line: "N problems: C confirmed, D
         disputed".
@@ -64,13 +65,16 @@ counts the questions about the solver's own group). The level files take problem
 order of effort, ten to a file, so each level is no easier than the ones
 below it.
 
-How the shipped files were made: the capture problems (from `generate`, on
-small boards) were regraded with `check --pool captures.tsv`; life and
-death, ko and races were mined with `mine lifeanddeath.tsv --jobs 3 --seed S`
-over /work/shared/data/games (several seeds, stopped by hand); then
-`assemble data/Problems 500 captures.tsv:200 lifeanddeath.tsv:300:fewest`.
-The whole check, `check --jobs 3 data/Problems/lvl*.prb`, takes some
-minutes; the test run checks a sample.
+How the shipped files were made: capture problems from `generate` (on
+small boards) and life and death, ko and races mined with
+`mine POOL --jobs 3 --seed S` over /work/shared/data/games (several seeds,
+stopped by hand) were checked with
+`check --solver build/tools/problemcheck/problemsolve --pool OK.tsv`, which
+keeps only what GNU Go and our own solver both confirm; then
+`assemble data/Problems 500 captures.tsv:200 lifeanddeath.tsv:300:fewest`
+over those two pools. The whole gate,
+`check --jobs 3 --solver build/tools/problemcheck/problemsolve data/Problems/lvl*.prb`,
+takes some minutes; the test run checks a sample.
 """
 
 import multiprocessing

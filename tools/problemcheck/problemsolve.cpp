@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/board/board.h"
 #include "engine/board/enginelink.h"
 #include "engine/board/levels.h"
@@ -114,6 +118,33 @@ movechoice::problemanswer capturestring(int point, int colour) {
   return answer;
 }
 
+// Answers one problem on a line of its own.
+void answerproblem(const records::gametree& tree, const std::string& file, int n, int budget, int depth, int level) {
+  readingcheck::position p;
+  int colour = 0;
+  std::string why;
+  if (!problemposition(tree, p, colour, why)) {
+    std::printf("%s problem %d: not asked: %s\n", file.c_str(), n, why.c_str());
+    return;
+  }
+  if (!readingcheck::setupgameposition(p)) {
+    std::printf("%s problem %d: not asked: the engine refuses the position\n", file.c_str(), n);
+    return;
+  }
+  const bool capture = tree.root()->comment.rfind("Capture the marked stones.", 0) == 0;
+  const movechoice::problemanswer answer =
+      capture ? capturestring(board::pointat(p.x, p.y), colour)
+              : movechoice::solveproblem(board::pointat(p.x, p.y), colour, budget, depth, level);
+  if (!answer.asked) {
+    std::printf("%s problem %d: not asked: no stone at the mark\n", file.c_str(), n);
+    return;
+  }
+  std::string working;
+  for (int m : answer.working) working += " " + letters(m);
+  std::printf("%s problem %d: code %d best %s working%s positions %d\n", file.c_str(), n, answer.code,
+              letters(answer.best).c_str(), working.c_str(), answer.positions);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,29 +177,22 @@ int main(int argc, char** argv) {
     for (int n = 1;; ++n) {
       records::gametree tree(19, 0, true, 0);
       if (!records::readrecordtext(tree, text, file, n, records::PROBLEMSGF)) break;
-      readingcheck::position p;
-      int colour = 0;
-      std::string why;
-      if (!problemposition(tree, p, colour, why)) {
-        std::printf("%s problem %d: not asked: %s\n", file.c_str(), n, why.c_str());
-        continue;
+      // Each problem is answered in a child process from the engine as it
+      // was before the first, so no answer depends on the problems asked
+      // before it.
+      std::fflush(stdout);
+      const pid_t child = fork();
+      if (child == 0) {
+        answerproblem(tree, file, n, budget, depth, level);
+        std::fflush(stdout);
+        std::_Exit(0);
       }
-      if (!readingcheck::setupgameposition(p)) {
-        std::printf("%s problem %d: not asked: the engine refuses the position\n", file.c_str(), n);
-        continue;
+      int status = 0;
+      if (child < 0) {
+        answerproblem(tree, file, n, budget, depth, level);
+      } else if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::printf("%s problem %d: not asked: the solver stopped\n", file.c_str(), n);
       }
-      const bool capture = tree.root()->comment.rfind("Capture the marked stones.", 0) == 0;
-      const movechoice::problemanswer answer =
-          capture ? capturestring(board::pointat(p.x, p.y), colour)
-                  : movechoice::solveproblem(board::pointat(p.x, p.y), colour, budget, depth, level);
-      if (!answer.asked) {
-        std::printf("%s problem %d: not asked: no stone at the mark\n", file.c_str(), n);
-        continue;
-      }
-      std::string working;
-      for (int m : answer.working) working += " " + letters(m);
-      std::printf("%s problem %d: code %d best %s working%s positions %d\n", file.c_str(), n, answer.code,
-                  letters(answer.best).c_str(), working.c_str(), answer.positions);
       std::fflush(stdout);
     }
   }
