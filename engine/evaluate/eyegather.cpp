@@ -6,8 +6,6 @@
 // Every walk works on (x, y) steps and stops at the edge of the board; the
 // flood keeps its own stack of frames, so that a long space costs no
 // machine stack on the Monte Carlo workers.
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "engine/board/edgemarks.h"
@@ -105,7 +103,8 @@ bool armymatches(int g, int& a) {
 // The kept answers of edgeprobe: a point's answer is good while its round
 // is the current one and no reading move was played or taken back since
 // it was found. A round ends when a scope opens or closes or the
-// reading points of an item are cleared; a new probe item starts one too.
+// reading points of the probe item are cleared; a new probe item starts
+// one too.
 struct ProbeMemo {
   int depth = 0;
   uint64_t round = 1;
@@ -135,7 +134,6 @@ ProbeMemoScope::~ProbeMemoScope() {
 void forgetedgeprobes(int item) {
   if (item == probememo.item) ++probememo.round;
 }
-
 
 int edgeprobe(int p, int& kind, int& colour) {
   ProbeMemo& m = probememo;
