@@ -27,48 +27,11 @@
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
-#include "records/sgfparse.h"
+#include "tools/common/mainline.h"
 
 namespace {
 
-struct Record {
-  int size = 19;
-  std::vector<std::pair<int, int>> moves;  // point (or board::PASS), colour; setup stones first
-};
-
-int sgfpoint(std::string_view v, int size) {
-  if (v.size() < 2) return board::PASS;
-  const int x = v[0] - 'a', y = v[1] - 'a';
-  if (x < 0 || y < 0 || x >= size || y >= size) return board::PASS;
-  return y * size + x;
-}
-
-bool readrecord(const std::filesystem::path& path, Record& r) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string data = text.str();
-  records::sgfgame game;
-  if (records::scansgfgame(data, 1, game) != records::sgfscanresult::found) return false;
-  for (int node = 0; node >= 0;) {
-    const records::sgfnode& n = game.nodes[node];
-    for (uint32_t i = 0; i < n.propertycount; ++i) {
-      const records::sgfproperty& p = game.properties[n.firstproperty + i];
-      if (p.id == "SZ") r.size = std::atoi(std::string(game.value(p, 0)).c_str());
-      const int colour = p.id == "B" || p.id == "AB" ? 0 : p.id == "W" || p.id == "AW" ? 1 : -1;
-      if (colour < 0) continue;
-      for (uint32_t v = 0; v < p.valuecount; ++v) r.moves.push_back({sgfpoint(game.value(p, v), r.size), colour});
-    }
-    int child = -1;
-    for (int k = node + 1; k < static_cast<int>(game.nodes.size()); ++k)
-      if (game.nodes[k].parent == node) {
-        child = k;
-        break;
-      }
-    node = child;
-  }
-  return true;
-}
+using Record = tools::mainline;
 
 struct Digest {
   uint64_t h = 0xCBF29CE484222325ULL;
@@ -113,7 +76,7 @@ int main(int argc, char** argv) {
   Digest all;
   for (size_t i = 0; i < files.size(); i += every) {
     Record r;
-    if (!readrecord(files[i], r)) continue;
+    if (!tools::readmainline(files[i], r)) continue;
     if (r.size != 9 && r.size != 13 && r.size != 19) continue;
     board::initgame(r.size, 0, 1, 1000);
     board::playlevel = 4;
