@@ -55,10 +55,11 @@ case "${1:-}" in
     # Line tables only (-g1): sanitizer reports keep their file and line,
     # and the build takes about half the time of full debug information.
     # The benchmarks are not tests: a release build of them measures speed.
-    # The test programs' own sources build with -Og: they run as fast (the
-    # code they test keeps -O2) and compile in half the time.
+    # The test programs' own sources and the desktop folders build with -Og:
+    # they run as fast (the engine they drive keeps -O2) and compile in half
+    # the time.
     build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF \
-      -DBROVAN_TEST_OPTIMIZE=-Og \
+      -DBROVAN_TEST_OPTIMIZE=-Og -DBROVAN_DESKTOP_OPTIMIZE=-Og \
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
     cd build-test
     export QT_QPA_PLATFORM=offscreen
