@@ -39,6 +39,11 @@ class ReadingCheck : public ::testing::Test {
                                           "6\tatari.sgf\t3\towl_attack\tB7\t1 D7\t\n"));
   }
   void TearDown() override { fs::remove_all(dir_); }
+  // Writes a table under name and runs the tool on it with the records.
+  std::string runtable(const std::string& name, const std::string& table) {
+    EXPECT_TRUE(platform::writefilesafely(dir_ / name, table));
+    return runreadingcheck((dir_ / name).string() + " " + (dir_ / "sgf").string());
+  }
   fs::path dir_;
 };
 
@@ -80,13 +85,11 @@ TEST_F(ReadingCheck, ConnectionTablesAreAnsweredFromTheLinks) {
       "3\tlinks.sgf\t2\tdisconnect\tA3 N3\t1 G3\t\n"
       "4\tlinks.sgf\t\tconnect\tC9 F9\t1 D9\t\n"
       "5\tlinks.sgf\t2\tconnect\tC9 E9\t1\t\n";
-  ASSERT_TRUE(platform::writefilesafely(dir_ / "connection.tsv", connections + "6\tlinks.sgf\t2\tattack\tC9\t0\t\n"));
-  const std::string out = runreadingcheck((dir_ / "connection.tsv").string() + " " + (dir_ / "sgf").string());
+  const std::string out = runtable("connection.tsv", connections + "6\tlinks.sgf\t2\tattack\tC9\t0\t\n");
   // A table with tactical rows asks those; this one has one, so check the
   // connection rows through a table without it.
   EXPECT_NE(out.find("agree"), std::string::npos) << out;
-  ASSERT_TRUE(platform::writefilesafely(dir_ / "connection.tsv", connections));
-  const std::string links = runreadingcheck((dir_ / "connection.tsv").string() + " " + (dir_ / "sgf").string());
+  const std::string links = runtable("connection.tsv", connections);
   // Before the cut the jump holds (6); after it there is no link.
   EXPECT_EQ(links.find("\n1 "), std::string::npos) << links;
   EXPECT_EQ(links.find("\n2 "), std::string::npos) << links;
@@ -103,8 +106,7 @@ TEST_F(ReadingCheck, LifeTablesCountTheRowsThatNameMoves) {
       "1\tatari.sgf\t2\towl_attack\tB7\t1 (D7|E7)\t\n"
       "2\tatari.sgf\t2\towl_defend\tB7\t0\t\n"
       "3\tatari.sgf\t2\towl_defend\tF5\t1 F4\t\n";
-  ASSERT_TRUE(platform::writefilesafely(dir_ / "owl.tsv", table));
-  const std::string out = runreadingcheck((dir_ / "owl.tsv").string() + " " + (dir_ / "sgf").string());
+  const std::string out = runtable("owl.tsv", table);
   EXPECT_NE(out.find("3 atari.sgf 2 owl_defend F5: not asked: no stones there"), std::string::npos) << out;
   // A row expecting no success names no move and is not counted.
   EXPECT_EQ(out.find("\n2 "), std::string::npos) << out;
@@ -125,8 +127,7 @@ TEST_F(ReadingCheck, LifeTablesAreAlsoAnsweredByTheStatusCode) {
       "1\tatari.sgf\t2\towl_attack\tB7\t1 D7\t\n"
       "2\tatari.sgf\t2\towl_defend\tB7\t!1 D7\t\n"
       "3\tatari.sgf\t2\towl_defend\tF5\t1 F4\t\n";
-  ASSERT_TRUE(platform::writefilesafely(dir_ / "owl.tsv", table));
-  const std::string out = runreadingcheck((dir_ / "owl.tsv").string() + " " + (dir_ / "sgf").string());
+  const std::string out = runtable("owl.tsv", table);
   const size_t moves = out.rfind("moves agree");
   ASSERT_NE(moves, std::string::npos) << out;
   const std::string tail = out.substr(out.find('\n', moves) + 1);
