@@ -3,6 +3,7 @@
 //
 //   problemsolve [--budget N] [--depth D] [--level L] FILE...
 //   problemsolve --problem-mode FILE...
+//   problemsolve --table TABLE.tsv RECORD-FOLDER
 //
 // For every problem (one SGF game tree each) the position of the root is
 // set up on the engine board and the marked group (the first stone marked
@@ -16,7 +17,9 @@
 // (positions: the reading's nodes).
 // With --problem-mode each problem is answered as the program's problem
 // mode answers it (the computer's move, given the marked stones), one
-// line "FILE problem N: moved XY correct|WRONG" each.
+// line "FILE problem N: moved XY correct|WRONG" each. With --table the
+// life rows of a regression table (owl.tsv, ld_owl.tsv) are answered the
+// same way, the row's group marked; last line "right R of N, passes P".
 // One line per problem:
 //   FILE problem N: code C best XY working XY XY ... positions P
 // with points as SGF letters ("-" for none or a pass). A problem that
@@ -51,7 +54,7 @@ std::string letters(int point) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: problemsolve [--budget N] [--depth D] [--level L] FILE...\n       problemsolve --problem-mode FILE...\n");
+  std::fprintf(stderr, "usage: problemsolve [--budget N] [--depth D] [--level L] FILE...\n       problemsolve --problem-mode FILE...\n       problemsolve --table TABLE.tsv RECORD-FOLDER\n");
   return 2;
 }
 
@@ -136,15 +139,76 @@ void problemmodeanswer(const records::gametree& tree, const std::string& file, i
   std::printf("%s problem %d: moved %s %s\n", file.c_str(), n, letters(move).c_str(), correct ? "correct" : "WRONG");
 }
 
+// Problem mode on the life rows of a regression table, each row a problem
+// whose marked stone is the row's group: the attacker moves in an attack
+// row, the owner in a defence row, and the row's moves are the answers.
+// Only rows that say the side to move succeeds and name moves count.
+int tableproblems(const std::string& table, const std::string& records) {
+  std::string text, error;
+  if (!platform::readwholefile(table, text, &error)) {
+    std::fprintf(stderr, "problemsolve: %s\n", error.c_str());
+    return 2;
+  }
+  int asked = 0, right = 0, passes = 0;
+  size_t at = text.find('\n');
+  while (at != std::string::npos && at + 1 < text.size()) {
+    const size_t end = text.find('\n', at + 1);
+    const std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    at = end;
+    readingcheck::question q;
+    readingcheck::position p;
+    if (!readingcheck::questionfromrow(line, q) || !readingcheck::islife(q) || q.expected.rfind("1 ", 0) != 0) continue;
+    if (!readingcheck::loadposition(records, q, p, error)) continue;
+    const int owner = p.colours[static_cast<size_t>(p.y * p.size + p.x)];
+    if (owner < 0) continue;
+    std::vector<std::pair<int, int>> answers;
+    std::string word;
+    for (char ch : q.expected.substr(2) + " ") {
+      if (ch == ' ' || ch == '|' || ch == '(' || ch == ')') {
+        int x = 0, y = 0;
+        if (!word.empty() && readingcheck::parsevertex(word, p.size, x, y)) answers.push_back({x, y});
+        word.clear();
+      } else {
+        word += ch;
+      }
+    }
+    if (answers.empty()) continue;
+    const int colour = q.command == "owl_attack" ? 1 - owner : owner;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (!readingcheck::setupgameposition(p)) std::_Exit(3);
+      const int move = movechoice::problemmove(colour, {board::pointat(p.x, p.y)});
+      bool correct = false;
+      for (const auto& [x, y] : answers) correct = correct || move == board::pointat(x, y);
+      std::printf("row %s %s %s: moved %s %s\n", q.id.c_str(), q.command.c_str(), q.vertex.c_str(), letters(move).c_str(),
+                  correct ? "correct" : "WRONG");
+      std::fflush(stdout);
+      std::_Exit(correct ? 0 : move == board::PASS ? 2 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 3) continue;
+    ++asked;
+    right += WEXITSTATUS(status) == 0 ? 1 : 0;
+    passes += WEXITSTATUS(status) == 2 ? 1 : 0;
+  }
+  std::printf("right %d of %d, passes %d\n", right, asked, passes);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int budget = 2000, depth = 20, level = 6;
   bool problemmode = false;
+  std::string table, records;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--problem-mode") {
+    if (a == "--table" && i + 2 < argc) {
+      table = argv[++i];
+      records = argv[++i];
+    } else if (a == "--problem-mode") {
       problemmode = true;
     } else if ((a == "--budget" || a == "--depth" || a == "--level") && i + 1 < argc) {
       (a == "--budget" ? budget : a == "--depth" ? depth : level) = std::atoi(argv[++i]);
@@ -154,7 +218,7 @@ int main(int argc, char** argv) {
       files.push_back(a);
     }
   }
-  if (files.empty()) return usage();
+  if (files.empty() && table.empty()) return usage();
   std::string error;
   if (!knowledge::loadpatternfile(std::string(BROVAN_DATA_DIR) + "/patterns.dat", error)) {
     std::fprintf(stderr, "problemsolve: %s\n", error.c_str());
@@ -162,6 +226,7 @@ int main(int argc, char** argv) {
   }
   board::enginebusy = 1;
   board::resultowner = 1;
+  if (!table.empty()) return tableproblems(table, records);
   for (const std::string& file : files) {
     std::string text;
     if (!platform::readwholefile(file, text, &error)) {
