@@ -3,7 +3,7 @@
 //
 //   problemsolve [--budget N] [--depth D] [--level L] FILE...
 //   problemsolve --problem-mode FILE...
-//   problemsolve --table TABLE.tsv RECORD-FOLDER
+//   problemsolve --table TABLE.tsv RECORD-FOLDER [--unmarked]
 //
 // For every problem (one SGF game tree each) the position of the root is
 // set up on the engine board and the marked group (the first stone marked
@@ -19,7 +19,8 @@
 // mode answers it (the computer's move, given the marked stones), one
 // line "FILE problem N: moved XY correct|WRONG" each. With --table the
 // life rows of a regression table (owl.tsv, ld_owl.tsv) are answered the
-// same way, the row's group marked; last line "right R of N, passes P".
+// same way, the row's group marked (with --unmarked not: the solver
+// picks the group itself); last line "right R of N, passes P".
 // One line per problem:
 //   FILE problem N: code C best XY working XY XY ... positions P
 // with points as SGF letters ("-" for none or a pass). A problem that
@@ -54,7 +55,7 @@ std::string letters(int point) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: problemsolve [--budget N] [--depth D] [--level L] FILE...\n       problemsolve --problem-mode FILE...\n       problemsolve --table TABLE.tsv RECORD-FOLDER\n");
+  std::fprintf(stderr, "usage: problemsolve [--budget N] [--depth D] [--level L] FILE...\n       problemsolve --problem-mode FILE...\n       problemsolve --table TABLE.tsv RECORD-FOLDER [--unmarked]\n");
   return 2;
 }
 
@@ -143,7 +144,7 @@ void problemmodeanswer(const records::gametree& tree, const std::string& file, i
 // whose marked stone is the row's group: the attacker moves in an attack
 // row, the owner in a defence row, and the row's moves are the answers.
 // Only rows that say the side to move succeeds and name moves count.
-int tableproblems(const std::string& table, const std::string& records) {
+int tableproblems(const std::string& table, const std::string& records, bool marked) {
   std::string text, error;
   if (!platform::readwholefile(table, text, &error)) {
     std::fprintf(stderr, "problemsolve: %s\n", error.c_str());
@@ -178,7 +179,7 @@ int tableproblems(const std::string& table, const std::string& records) {
     const pid_t child = fork();
     if (child == 0) {
       if (!readingcheck::setupgameposition(p)) std::_Exit(3);
-      const int move = movechoice::problemmove(colour, {board::pointat(p.x, p.y)});
+      const int move = marked ? movechoice::problemmove(colour, {board::pointat(p.x, p.y)}) : movechoice::problemmove(colour);
       bool correct = false;
       for (const auto& [x, y] : answers) correct = correct || move == board::pointat(x, y);
       std::printf("row %s %s %s: moved %s %s\n", q.id.c_str(), q.command.c_str(), q.vertex.c_str(), letters(move).c_str(),
@@ -200,12 +201,14 @@ int tableproblems(const std::string& table, const std::string& records) {
 
 int main(int argc, char** argv) {
   int budget = 2000, depth = 20, level = 6;
-  bool problemmode = false;
+  bool problemmode = false, unmarked = false;
   std::string table, records;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--table" && i + 2 < argc) {
+    if (a == "--unmarked") {
+      unmarked = true;
+    } else if (a == "--table" && i + 2 < argc) {
       table = argv[++i];
       records = argv[++i];
     } else if (a == "--problem-mode") {
@@ -226,7 +229,7 @@ int main(int argc, char** argv) {
   }
   board::enginebusy = 1;
   board::resultowner = 1;
-  if (!table.empty()) return tableproblems(table, records);
+  if (!table.empty()) return tableproblems(table, records, !unmarked);
   for (const std::string& file : files) {
     std::string text;
     if (!platform::readwholefile(file, text, &error)) {
