@@ -97,9 +97,9 @@ TEST(GameMoves, RetakingAfterATwoStoneCaptureRepeatsThePositionBeforeIt) {
   // every rules code but the Japanese, so the engine does too.
   const std::vector<std::string> shape = {". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
                                           "O O O X . . .", "O O X . X . .", ". X . X . . ."};
-  const int a1 = at(0, 6), b1 = at(1, 6), c1 = at(2, 6);
   for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
     asciiboard::setupgame(shape);
+    const int a1 = at(0, 6), b1 = at(1, 6), c1 = at(2, 6);
     ASSERT_EQ(gamemove(a1, 0, rules, nullptr, 0), MOVEPLAYED);
     ASSERT_EQ(gamemove(c1, 1, rules, nullptr, 0), MOVEPLAYED);
     ASSERT_EQ(pointgroup[a1], NOGROUP) << "white's C1 takes A1 and B1";
@@ -140,14 +140,16 @@ TEST(GameMoves, SuicideAndLimits) {
     }
     EXPECT_EQ(settled::compare(before, settled::take()), "") << "rules " << rules;
   }
-  // A whole-board suicide under GOE rules: the only group has no enemy.
+  // A whole-board suicide under GOE rules (the only group has no enemy)
+  // empties the board, which brings back the game's first position: the
+  // repetition rule refuses it, as the game record does, and nothing
+  // changes.
   initgame(7, 0, 1, 1000);
   for (int p = 0; p < boardpoints - 1; ++p) ASSERT_EQ(placestone(p, 0, 1), PLACED) << p;
   const settled::Snapshot full = settled::take();
-  EXPECT_EQ(gamemove(boardpoints - 1, 0, RULESGOE, nullptr, 0), MOVEPLAYED);
-  EXPECT_EQ(prisoners[1], 49);
+  EXPECT_EQ(gamemove(boardpoints - 1, 0, RULESGOE, nullptr, 0), MOVEREPEATED);
+  EXPECT_EQ(prisoners[1], 0);
   EXPECT_EQ(checkinvariants(), "");
-  EXPECT_EQ(takebacklast(RULESGOE), 0);
   EXPECT_EQ(settled::compare(full, settled::take()), "");
 
   initgame(9, 325, 1, 1000);
