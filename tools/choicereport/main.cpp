@@ -41,6 +41,8 @@
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
+#include "engine/knowledge/patternmatch.h"
+#include "engine/knowledge/patterntables.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/movechoice/pointnames.h"
@@ -123,7 +125,14 @@ void printcandidate(int p) {
     const mc::reasonrecord& reason = mc::reasonrecords[r];
     const mc::reasonkind& kind = mc::reasonkinds[reason.kind];
     std::string about;
-    if (reason.pattern != 0) about = "pattern " + std::to_string(reason.pattern);
+    if (reason.pattern != 0) {
+      // The file and the pattern's place in it (the first pattern of a
+      // file is number 1 there), to find its text.
+      const int file = knowledge::patterns.fileof(reason.pattern);
+      about = file < 0 ? "pattern " + std::to_string(reason.pattern)
+                       : std::string(knowledge::patternfilenames[file]) + " #" +
+                             std::to_string(reason.pattern - knowledge::patterns.files[file].first + 1);
+    }
     else if (reason.reference < boardpoints) about = "at " + name(reason.reference);
     std::printf("      %3d %-22s value %6d  adds %6d  %-12s %s  %s\n", reason.kind, kind.name, reason.value,
                 reason.total, about.c_str(), reason.held ? "held" : "not held",
@@ -247,14 +256,17 @@ int main(int argc, char** argv) {
     return true;
   });
   mc::movechoice out;
+  const long long called = mc::tickcount();
   const int code = mc::selectmove(o.noise, colour, record.handicap, o.rules, komi, out, o.timems, o.divisor, o.level,
                                   2, 1);
+  const long long wall = mc::tickcount() - called;
   takeenginetext();
   const mc::choicerecord& c = mc::lastchoice;
   std::printf("\nlevel asked %d, used %d; time %d ms, divisor %d: target T %lld ms, hard limit H %lld ms\n", c.asked,
               c.level, o.timems, o.divisor, c.target, c.hard);
-  std::printf("spent %lld ms, %lld lookahead nodes of a budget of %lld; %d passes\n", c.spent, c.nodes, c.budget,
-              c.passes);
+  std::printf("spent %lld ms in the passes, %lld ms in the whole choice; %lld lookahead nodes of a budget of %lld; "
+              "%d passes\n",
+              c.spent, wall, c.nodes, c.budget, c.passes);
   for (int p = 0; p < c.passes && p < mc::CHOICEPASSES; ++p)
     std::printf("  pass %d: best %s value %d, %s, ended at %lld ms\n", p + 1, name(c.best[p]).c_str(), c.value[p],
                 c.counted[p] ? "counted" : "not counted", c.passspent[p]);

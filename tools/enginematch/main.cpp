@@ -331,6 +331,10 @@ int main(int argc, char** argv) {
     std::size_t from = host.results().size();
     std::size_t shown = host.messages().size();
     const int level = levelof(options.players[colour]);
+    // The engine thread first plays the moves queued before this request
+    // on its board (both players' last moves, with their evaluation); a
+    // short query waits for that, so the clock times the choice alone.
+    engine.Isjoseki(game, packedmove::pass(colour).value, colour);
     // A built-in level gets the whole time for this one move.
     const auto asked = std::chrono::steady_clock::now();
     engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, 3, level, 0);
