@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
 
   int colour = options.handicap >= 2 ? records::WHITE : records::BLACK;
   int passes = 0;
-  long long spent[2] = {0, 0}, slowest[2] = {0, 0};
+  long long spent[2] = {0, 0}, slowest[2] = {0, 0}, slowestchoice[2] = {0, 0};
   int played[2] = {0, 0}, pasthard[2] = {0, 0};
   // A built-in classic level plans with a third of the time (divisor 3):
   // the level it plays at and the hard limit its moves must keep.
@@ -345,6 +345,9 @@ int main(int argc, char** argv) {
     spent[colour] += took;
     slowest[colour] = std::max(slowest[colour], took);
     if (hardlimit[colour] > 0 && took > hardlimit[colour]) ++pasthard[colour];
+    // The choice's own clock (the engine thread has posted the move and
+    // waits for the next command): what the time rule itself spent.
+    if (hardlimit[colour] > 0) slowestchoice[colour] = std::max(slowestchoice[colour], movechoice::lastchoice.spent);
     ++played[colour];
     std::vector<std::string> messages = host.messages();
     if (messages.size() > shown) {
@@ -426,7 +429,9 @@ int main(int argc, char** argv) {
               << played[side] << " moves), slowest " << slowest[side] << " ms";
     if (levelused[side] >= 0) {
       std::cout << ", level " << levelused[side];
-      if (hardlimit[side] > 0) std::cout << ", " << pasthard[side] << " past the " << hardlimit[side] << " ms limit";
+      if (hardlimit[side] > 0)
+        std::cout << ", " << pasthard[side] << " past the " << hardlimit[side] << " ms limit, slowest choice "
+                  << slowestchoice[side] << " ms";
     }
     std::cout << "\n";
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -31,9 +32,11 @@ struct sidefigures {
   long long mean = 0, slowest = 0;
   int moves = 0, level = -1, pasthard = 0;
   long long hard = 0;
+  long long slowestchoice = 0;  // by the engine's own clock
 };
 
-// "black: 4312 ms per move (31 moves), slowest 6012 ms, level 4, 0 past the 6666 ms limit"
+// "black: 4312 ms per move (31 moves), slowest 6012 ms, level 4, 0 past the 6666 ms limit, slowest choice
+// 6001 ms"
 bool readside(const std::string& line, sidefigures& side) {
   long long mean = 0, slowest = 0, hard = 0;
   int moves = 0, level = -1, past = 0;
@@ -43,6 +46,8 @@ bool readside(const std::string& line, sidefigures& side) {
   if (std::sscanf(text, "%lld ms per move (%d moves), slowest %lld ms, level %d, %d past the %lld ms limit", &mean,
                   &moves, &slowest, &level, &past, &hard) >= 3) {
     side = {mean, slowest, moves, level, past, hard};
+    const std::size_t choice = line.find("slowest choice ");
+    if (choice != std::string::npos) side.slowestchoice = std::atoll(line.c_str() + choice + 15);
     return true;
   }
   return false;
@@ -183,7 +188,7 @@ int runseries(const matchoptions& options, const std::string& self) {
   // Per player (0 the first, 1 the second): wins as black, as white, games
   // as each colour, time figures and levels played.
   int wins[2][2] = {{0, 0}, {0, 0}}, played[2][2] = {{0, 0}, {0, 0}}, draws = 0, unfinished = 0;
-  long long spent[2] = {0, 0}, slowest[2] = {0, 0}, hard[2] = {0, 0};
+  long long spent[2] = {0, 0}, slowest[2] = {0, 0}, hard[2] = {0, 0}, slowestchoice[2] = {0, 0};
   int moves[2] = {0, 0}, pasthard[2] = {0, 0};
   std::map<int, int> levels[2];
   std::map<std::string, int> endings;
@@ -200,6 +205,7 @@ int runseries(const matchoptions& options, const std::string& self) {
       slowest[player] = std::max(slowest[player], side.slowest);
       pasthard[player] += side.pasthard;
       hard[player] = std::max(hard[player], side.hard);
+      slowestchoice[player] = std::max(slowestchoice[player], side.slowestchoice);
       if (side.level >= 0) ++levels[player][side.level];
     }
     if (w == 2) ++draws;
@@ -224,7 +230,8 @@ int runseries(const matchoptions& options, const std::string& self) {
     if (levels[player].empty()) continue;
     std::cout << "player " << player + 1 << " (" << options.players[player] << ") played at level";
     for (const auto& [level, count] : levels[player]) std::cout << " " << level << " in " << count << " games";
-    std::cout << "; " << pasthard[player] << " moves past the hard limit of " << hard[player] << " ms\n";
+    std::cout << "; " << pasthard[player] << " moves past the hard limit of " << hard[player]
+              << " ms; slowest choice by the engine's own clock " << slowestchoice[player] << " ms\n";
   }
   std::cout << "draws " << draws << ", unfinished " << unfinished << "; ended:";
   bool first = true;

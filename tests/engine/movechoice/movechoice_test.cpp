@@ -459,6 +459,20 @@ TEST_F(Node, AQuietQuiescencePositionStandsPatWithTheLeafValue) {
   EXPECT_EQ(check.differences(READERWORK), "");
 }
 
+// Quiescence nodes read the clock too: past the deadline a quiescence
+// search comes back without a result at once instead of running its line
+// out past the choice's hard limit.
+TEST_F(Node, AQuiescenceNodePastTheDeadlineHasNoResult) {
+  int v = 0;
+  for (int i = 0; i < 20 && !mc::lookaheadtimeout; ++i) {
+    mc::searchline line;
+    v = mc::lookahead(BLACK, 0, RULESJAPANESE, 2, -1.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1);
+  }
+  EXPECT_TRUE(mc::lookaheadtimeout);
+  EXPECT_EQ(v, -32767);
+  mc::lookaheadtimeout = false;
+}
+
 TEST_F(Node, FromPlyTwentyNineOnTheNodeStandsPat) {
   const int leaf = mc::evaluateleaf(BLACK, 0, RULESJAPANESE, -1, 0, 2);
   EXPECT_EQ(search(mc::DEPTHGENERATED, 0.0), leaf);
