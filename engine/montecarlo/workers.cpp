@@ -278,6 +278,14 @@ void sharedeltas(int t) {
   importdeltas(t);
 }
 
+void addpasschild(treenode& root) {
+  for (int k = 0; k < root.candcount; ++k)
+    if (root.candpoint[k] == 0) {
+      if (k >= root.childcount) addtreechild(root, k);
+      return;
+    }
+}
+
 bool shouldstop(int t, std::chrono::steady_clock::time_point start, long long budget, const treenode* root) {
   if (board::resultowner.load(std::memory_order_acquire) == 0) return true;
   if (board::enginebusy.load(std::memory_order_acquire) == 0) return true;
@@ -347,6 +355,7 @@ void mcworker(workerargs a) {
       if (root->shared != nullptr) nodepriors(*a.root, *root, a.rules, 1);
     }
   }
+  if (root != nullptr && opponentpassed(*a.root)) addpasschild(*root);
   long long run = 0;
   for (;;) {
     const uint32_t x = expansionthreshold(t, a.root->size);
