@@ -24,12 +24,15 @@
 
 #include "engine/board/board.h"
 #include "engine/board/enginelink.h"
+#include "engine/board/enginesetup.h"
+#include "engine/board/enginetext.h"
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/recordmoves.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
+#include "engine/montecarlo/tree.h"
 #include "engine/movechoice/selectmove.h"
 #include "engineservice/gtpengine.h"
 
@@ -70,6 +73,7 @@ bool reach(const evaltest::Record& r, int threads = 1) {
   static const bool loaded = [] {
     montecarlo::initplayoutgeometry();
     montecarlo::mcinit();
+    montecarlo::mcmemory = board::mcbudget(300, 0);  // the "Max Memory" setting's default
     knowledge::setprogramfolder(std::string(BROVAN_DATA_DIR) + "/");
     return knowledge::loadpatterns() && knowledge::loadjoseki(std::string(BROVAN_DATA_DIR) + "/joseki.c");
   }();
@@ -138,7 +142,7 @@ void BM_SelectMoveTimed(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<double> ms;
-  double hard = 0;
+  double hard = 0, playouts = 0;
   for (auto _ : state) {
     for (const position& p : positions()) {
       state.PauseTiming();
@@ -158,14 +162,19 @@ void BM_SelectMoveTimed(benchmark::State& state) {
       movechoice::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, MATCHTIME, MATCHDIVISOR, level, 0,
                              0);
       ms.push_back(millisecondssince(start));
+      if (level >= 5) playouts += static_cast<double>(montecarlo::moveplayouts.load());
       benchmark::DoNotOptimize(out.point);
-      if (level >= 5 && !out.searched) state.SkipWithError("the tree search did not run");
+      if (level >= 5 && !out.searched) {
+        state.SkipWithError(("the tree search did not run: " + board::takeenginetext()).c_str());
+        break;
+      }
     }
   }
   montecarlo::mcwaitcleanup();
   board::enginebusy = 0;
   board::resultowner = 0;
   setfigures(state, ms, hard);
+  if (level >= 5 && !ms.empty()) state.counters["playouts"] = playouts / static_cast<double>(ms.size());
 }
 BENCHMARK(BM_SelectMoveTimed)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

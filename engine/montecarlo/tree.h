@@ -223,6 +223,8 @@ int passafterpass(const treenode& root, const playoutboard& rootboard, int chose
 // Makes the pass candidate a child of the root after the opponent's pass,
 // so that the search weighs it against every move.
 void addpasschild(treenode& root);
+// True when more than budget milliseconds have passed since start.
+bool overtime(std::chrono::steady_clock::time_point start, long long budget);
 
 // ---- workers (workers.cpp) ----
 struct workerargs {

@@ -278,6 +278,11 @@ void sharedeltas(int t) {
   importdeltas(t);
 }
 
+bool overtime(std::chrono::steady_clock::time_point start, long long budget) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() >
+         budget;
+}
+
 void addpasschild(treenode& root) {
   for (int k = 0; k < root.candcount; ++k)
     if (root.candpoint[k] == 0) {
@@ -367,8 +372,10 @@ void mcworker(workerargs a) {
         rng = work->rng;
         ++run;
         // An interruption (or a quit) need not wait for a whole batch on a
-        // large board.
-        if ((k & 63) == 63 && board::enginebusy.load(std::memory_order_relaxed) == 0) break;
+        // large board, nor may the batch run past the move's time: on a
+        // busy machine 500 playouts of 19x19 can take a second.
+        if ((k & 63) == 63 && (board::enginebusy.load(std::memory_order_relaxed) == 0 || overtime(start, a.budget)))
+          break;
       }
     }
     if (t == 0 && a.reportflags != 0) {
