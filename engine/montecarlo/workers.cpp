@@ -62,13 +62,28 @@ void recycledeltas(int t) {
   listhead[t].store(newhead, std::memory_order_release);
 }
 
-nodedelta* takedelta() {
-  std::lock_guard guard(deltalock);
-  nodedelta* r = deltafree;
-  if (r == nullptr) return nullptr;
-  deltafree = r->next.load(std::memory_order_relaxed);
-  deltafreecount.fetch_sub(1, std::memory_order_relaxed);
-  return r;
+// Each worker takes free records a handful at a time, so that publishing a
+// batch's nodes takes the pool's lock a few times rather than once a node.
+constexpr int STASHSIZE = 32;
+struct alignas(64) deltastash {
+  nodedelta* records[STASHSIZE];
+  int count = 0;
+};
+deltastash stashes[MAXWORKERS];
+
+nodedelta* takedelta(int t) {
+  deltastash& stash = stashes[t];
+  if (stash.count == 0) {
+    std::lock_guard guard(deltalock);
+    while (stash.count < STASHSIZE && deltafree != nullptr) {
+      nodedelta* r = deltafree;
+      deltafree = r->next.load(std::memory_order_relaxed);
+      deltafreecount.fetch_sub(1, std::memory_order_relaxed);
+      stash.records[stash.count++] = r;
+    }
+    if (stash.count == 0) return nullptr;
+  }
+  return stash.records[--stash.count];
 }
 
 void exportdelta(int t, treenode& n, nodedelta& r) {
@@ -228,27 +243,26 @@ void resetdeltas() {
     workers[t].matched = 0;
     workers[t].fromdeltas = 0;
     workers[t].deltafailures = 0;
+    stashes[t].count = 0;
   }
 }
 
 void setsearchworkers(int count) { searchworkers = std::clamp(count, 1, MAXWORKERS); }
 
+// No lock: readpos[t][*] belongs to thread t alone, and a publisher gives a
+// record back only once the two records after it are taken in by every
+// thread, so the record a reader stands on (and the one it reads next) stay
+// in the list until the reader has moved past them. The read position is
+// written before the consumed bit, whose release publishes it.
 void importdeltas(int t) {
   for (int u = 0; u < searchworkers; ++u) {
     if (u == t) continue;
-    nodedelta* r;
-    {
-      std::lock_guard guard(deltalock);
-      r = readpos[t][u] != nullptr ? readpos[t][u]->next.load(std::memory_order_acquire)
-                                   : listhead[u].load(std::memory_order_acquire);
-    }
+    nodedelta* r = readpos[t][u] != nullptr ? readpos[t][u]->next.load(std::memory_order_acquire)
+                                             : listhead[u].load(std::memory_order_acquire);
     while (r != nullptr) {
       if ((r->consumed.load(std::memory_order_acquire) & (1ull << t)) == 0) takein(t, *r);
-      {
-        std::lock_guard guard(deltalock);
-        readpos[t][u] = r;
-        r->consumed.fetch_or(1ull << t, std::memory_order_acq_rel);
-      }
+      readpos[t][u] = r;
+      r->consumed.fetch_or(1ull << t, std::memory_order_acq_rel);
       r = r->next.load(std::memory_order_acquire);
     }
   }
@@ -259,7 +273,7 @@ void sharedeltas(int t) {
   nodeblock& b = nodeblocks[t];
   for (treenode* n = b.exporthead; n != nullptr; n = n->exportnext) {
     if (n->inuse == 0 || n->visits < n->exportedat + EXPORTSTEP) continue;
-    nodedelta* r = takedelta();
+    nodedelta* r = takedelta(t);
     if (r == nullptr) {
       deltashortage.fetch_add(1, std::memory_order_relaxed);
       break;
