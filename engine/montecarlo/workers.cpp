@@ -64,7 +64,9 @@ void recycledeltas(int t) {
 
 // Each worker takes free records a handful at a time, so that publishing a
 // batch's nodes takes the pool's lock a few times rather than once a node.
-constexpr int STASHSIZE = 32;
+// The handful is kept small beside the pool (an eighth of its share), so
+// records waiting in the workers' hands never starve a publisher.
+constexpr int STASHSIZE = 8;
 struct alignas(64) deltastash {
   nodedelta* records[STASHSIZE];
   int count = 0;
@@ -74,8 +76,10 @@ deltastash stashes[MAXWORKERS];
 nodedelta* takedelta(int t) {
   deltastash& stash = stashes[t];
   if (stash.count == 0) {
+    const int most = static_cast<int>(
+        std::clamp<uint64_t>(deltarecords / (8 * static_cast<uint64_t>(searchworkers)), 1, STASHSIZE));
     std::lock_guard guard(deltalock);
-    while (stash.count < STASHSIZE && deltafree != nullptr) {
+    while (stash.count < most && deltafree != nullptr) {
       nodedelta* r = deltafree;
       deltafree = r->next.load(std::memory_order_relaxed);
       deltafreecount.fetch_sub(1, std::memory_order_relaxed);
