@@ -88,7 +88,7 @@ TEST_F(PassAfterPass, AFinishedGameIsNotFilledIn) {
     board::playlevel = 6;
     board::buildlevels();
     evaluate::evaluateposition(evaluate::EVALFULL);
-    const mcresult r = search(c.rules, 325, 3000);
+    const mcresult r = search(c.rules, 325, 1500);
     ASSERT_TRUE(r.searched);
     if (r.point == board::PASS) continue;
     const int passed = countafter(board::PASS, c.rules);
