@@ -370,10 +370,17 @@ void mcworker(workerargs a) {
   // Each worker its own stream, kept across board copies.
   uint64_t rng = a.root->rng + static_cast<uint64_t>(t) * 3141596ull;
   if (root == nullptr) root = newnode(*work, t, a.rules);
-  if (root != nullptr && root->shared == nullptr && !findshared(*a.root, *root, a.rules)) {
-    std::lock_guard guard(classicengine());
+  // A root with one candidate (or none) is not searched: no judgement is
+  // needed for it.
+  if (root != nullptr && root->candcount > 1 && root->shared == nullptr && !findshared(*a.root, *root, a.rules)) {
+    // Worker 0 waits for the classic engine's judgement of the root; the
+    // others do not queue behind it (on 19x19 it takes a while): they start
+    // searching and take the root's record as their descents pass the root.
+    std::unique_lock guard(classicengine(), std::defer_lock);
+    if (t == 0) guard.lock();
+    else guard.try_lock();
     // Another worker may have made the record while this one waited.
-    if (!findshared(*a.root, *root, a.rules)) {
+    if (guard.owns_lock() && !findshared(*a.root, *root, a.rules)) {
       enginepriors(*a.root, *root, a.handicap, a.rules);
       if (root->shared != nullptr) nodepriors(*a.root, *root, a.rules, 1);
     }
