@@ -69,6 +69,10 @@ int mergegroups(const Few& friends, int n) {
   tactstatus[G] = 0;
   attackpoint[G] = defendpoint[G] = NOSQUARE;
   groupstatus[G] = 1;
+  // The evaluation asks which army a group met in a reading belongs to:
+  // the merged group stands in its first friend's army. A free slot keeps
+  // the army of whatever group held it last.
+  grouparmy[G] = grouparmy[friends.value[0]];
   const int c = groupcolor[friends.value[0]];
   for (int i = friends.count - 1; i >= 0; --i) {
     const int f = friends.value[i];
@@ -139,7 +143,7 @@ int unmergegroups(uint16_t merged, int G) {
 
 void addlibgroups(int g) {
   const int c = groupcolor[g];
-  for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) pushvalue(g, libgroups[listvalue[l] * 2 + c]);
+  for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) insertsorted(g, libgroups[listvalue[l] * 2 + c]);
 }
 
 uint64_t readchanges = 0;
@@ -195,12 +199,13 @@ int quickplay(int n) {
     groupstatus[G] = 1;
     tactstatus[G] = 0;
     attackpoint[G] = defendpoint[G] = NOSQUARE;
+    grouparmy[G] = NOARMY;  // a new stone belongs to no army
     for (int i = 0; i < enemies.count; ++i) {
       insertsorted(enemies.value[i], enemygroups[G]);
       insertsorted(G, enemygroups[enemies.value[i]]);
     }
     for (int i = 0; i < libs.count; ++i)
-      if (insertsorted(libs.value[i], grouplibs[G]) == 1) pushvalue(G, libgroups[libs.value[i] * 2 + c]);
+      if (insertsorted(libs.value[i], grouplibs[G]) == 1) insertsorted(G, libgroups[libs.value[i] * 2 + c]);
     nextstone[n] = -1;
     groupfirst[G] = static_cast<int16_t>(n);
     if (libs.count == 1) {
@@ -228,7 +233,7 @@ int quickplay(int n) {
         const int l = libs.value[i];
         if (insertsorted(l, grouplibs[G]) == 1) {
           ++libcount[G];
-          pushvalue(G, libgroups[l * 2 + c]);
+          insertsorted(G, libgroups[l * 2 + c]);
           pushvalue(l, movelibs[n]);
         }
       }
@@ -242,7 +247,7 @@ int quickplay(int n) {
         const int l = libs.value[i];
         if (insertsorted(l, grouplibs[G]) == 1) {
           ++libcount[G];
-          pushvalue(G, libgroups[l * 2 + c]);
+          insertsorted(G, libgroups[l * 2 + c]);
         }
       }
     }
@@ -307,7 +312,7 @@ void quickundo(int n) {
     const bool gains = merged ? groupcolor[h] == 1 - c : h != NOGROUP;
     if (gains && insertsorted(p, grouplibs[h]) == 1) {
       ++libcount[h];
-      pushvalue(h, libgroups[p * 2 + groupcolor[h]]);
+      insertsorted(h, libgroups[p * 2 + groupcolor[h]]);
     }
   };
   if (pointline[p] > 1) {
