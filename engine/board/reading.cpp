@@ -69,10 +69,6 @@ int mergegroups(const Few& friends, int n) {
   tactstatus[G] = 0;
   attackpoint[G] = defendpoint[G] = NOSQUARE;
   groupstatus[G] = 1;
-  // The evaluation asks which army a group met in a reading belongs to:
-  // the merged group stands in its first friend's army. A free slot keeps
-  // the army of whatever group held it last.
-  grouparmy[G] = grouparmy[friends.value[0]];
   const int c = groupcolor[friends.value[0]];
   for (int i = friends.count - 1; i >= 0; --i) {
     const int f = friends.value[i];
@@ -199,7 +195,6 @@ int quickplay(int n) {
     groupstatus[G] = 1;
     tactstatus[G] = 0;
     attackpoint[G] = defendpoint[G] = NOSQUARE;
-    grouparmy[G] = NOARMY;  // a new stone belongs to no army
     for (int i = 0; i < enemies.count; ++i) {
       insertsorted(enemies.value[i], enemygroups[G]);
       insertsorted(G, enemygroups[enemies.value[i]]);
