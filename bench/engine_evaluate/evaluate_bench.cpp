@@ -5,11 +5,13 @@
 // Playing the move and taking it back are not timed. Measured with and
 // without the memo of the armies' potentials and life results. Besides the
 // time per iteration it reports mean_us and p90_us: the mean and the 90th
-// percentile over the positions of each position's median pass time.
+// percentile over the positions of each position's median pass time, in
+// processor time of the thread.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +24,14 @@
 namespace {
 
 constexpr size_t PLAYED = 100;
+
+// The thread's processor time in microseconds: on a loaded machine the
+// wall time of one pass mostly measures the other processes.
+double threadmicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 // The first 19x19 records (by name) with more than 100 moves.
 const std::vector<evaltest::Record>& records() {
@@ -65,11 +75,10 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     state.ResumeTiming();
     if (!ready) continue;
     evaluate::lifememohits = evaluate::lifememomisses = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadmicros();
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-    const auto stop = std::chrono::steady_clock::now();
-    const size_t position = (which - 1) % all.size();
-    micros[position].push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    const double stop = threadmicros();
+    micros[(which - 1) % all.size()].push_back(stop - start);
     hits += evaluate::lifememohits;
     misses += evaluate::lifememomisses;
     ++evaluations;
