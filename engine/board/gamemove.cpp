@@ -219,7 +219,7 @@ void newgroup(int p, int c, int n) {
     const int h = pointgroup[q];
     if (h == NOGROUP) {
       insertsorted(q, grouplibs[G]);
-      pushvalue(G, libgroups[q * 2 + c]);
+      insertsorted(G, libgroups[q * 2 + c]);
       ++libcount[G];
     } else if (groupcolor[h] != c) {
       insertsorted(h, enemygroups[G]);
@@ -330,7 +330,7 @@ void addstonetogroup(int t, int g) {
     if (h == NOGROUP) {
       if (insertsorted(q, grouplibs[g]) == 1) {
         ++libcount[g];
-        pushvalue(g, libgroups[q * 2 + colour]);
+        insertsorted(g, libgroups[q * 2 + colour]);
       }
     } else if (groupcolor[h] != colour) {
       insertsorted(h, enemygroups[g]);
