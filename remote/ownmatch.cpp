@@ -271,7 +271,10 @@ void srvclient::acceptrequest(int handicap, int hisindex) {
   char line[200];
   std::snprintf(line, sizeof line, "matchcolor %s hisrank %d, myrating %d, myhandicap %d.\r\n", mycolourtext.c_str(),
                 hisindex, myrankindex, myhandicap);
-  print(line);
+  // The figures behind the decision are for whoever reads the traffic;
+  // the user's console says it in words.
+  debug(line);
+  print("Match accepted: " + mycolourtext + " against " + opponent + ".\r\n");
 }
 
 // ---------------------------------------------------------------- the game

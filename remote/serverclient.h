@@ -437,6 +437,8 @@ class srvclient : private transportsink {
   // Bumped at every new connection, so an answer a dialog gives for an
   // old session is dropped.
   int session_ = 0;
+  // The "not registered" box was shown in this connection.
+  bool unregisteredshown_ = false;
 };
 
 }  // namespace remote

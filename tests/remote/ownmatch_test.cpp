@@ -79,7 +79,9 @@ TEST_F(Request, TheComputerDeclinesShortTimesAndSmallBoards) {
     if (c.accepted) {
       EXPECT_TRUE(holds(out, "match bob W " + std::to_string(c.size))) << out;
       EXPECT_EQ(client.matchpending, 2);
-      EXPECT_TRUE(holds(ui.console, "matchcolor White hisrank 13, myrating 13, myhandicap 0.\r\n"));
+      EXPECT_TRUE(holds(ui.debug, "matchcolor White hisrank 13, myrating 13, myhandicap 0.\r\n"));
+      EXPECT_FALSE(holds(ui.console, "matchcolor"));
+      EXPECT_TRUE(holds(ui.console, "Match accepted: White against bob.\r\n"));
     } else {
       EXPECT_TRUE(holds(out, "decline bob\r\n")) << out;
       EXPECT_TRUE(holds(ui.console, "Match declined\r\n"));
@@ -103,7 +105,7 @@ TEST_F(Request, TheUserAnswersInTheDialogAndHearsTheSound) {
   ui.pendinganswer(true, 3);  // the user lowered the handicap
   EXPECT_EQ(sent(), "match bob B 19 20 10\r\n");
   EXPECT_EQ(client.myhandicap, 3);
-  EXPECT_TRUE(holds(ui.console, "matchcolor Black hisrank 8, myrating 13, myhandicap 3.\r\n"));
+  EXPECT_TRUE(holds(ui.debug, "matchcolor Black hisrank 8, myrating 13, myhandicap 3.\r\n"));
   // An answer that comes after the request was settled changes nothing.
   ui.pendinganswer(false, 0);
   feed("1 5\r\n");

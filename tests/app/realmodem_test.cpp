@@ -1,0 +1,197 @@
+// Whole modem games against GNU Go's modem mode on the far end of a
+// pseudo-terminal pair made by socat: New Game with "Use serial/modem
+// connection" and the Modem Parameters dialog, as the user starts one, then
+// the game the window plays. GNU Go is given no colour: it learns its own
+// from our answer to its colour query. GNU Go writes its own record of the
+// game, which must hold the same moves as ours.
+#include "app/application.h"
+#include "app/gamewindows.h"
+#include "apptest.h"
+
+#include "gamewindow/gamewindow.h"
+#include "gamewindow/newgamedialog.h"
+#include "gamewindow/remotehooks.h"
+#include "platform/process.h"
+#include "platform/qt/commandids.h"
+#include "platform/qt/sounds.h"
+#include "records/sgf.h"
+#include "remote/modemserial.h"
+#include "remote/windows/modemdialog.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using records::packedmove;
+
+constexpr const char* gnugo = "/usr/games/gnugo";
+
+// The pseudo-terminal pair and GNU Go on its far end.
+struct FarEnd {
+  platform::childprocess socat, program;
+  fs::path near, far, record;
+
+  bool start(const fs::path& folder) {
+    near = folder / "near";
+    far = folder / "far";
+    record = folder / "gnugo.sgf";
+    if (!socat.start({"socat", "-d", "-d", "pty,raw,echo=0,link=" + near.string(),
+                      "pty,raw,echo=0,link=" + far.string()},
+                     {}))
+      return false;
+    for (int i = 0; i < 500 && !(fs::exists(near) && fs::exists(far)); ++i) std::this_thread::sleep_for(10ms);
+    if (!fs::exists(far)) return false;
+    const std::string command = std::string("exec ") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 -o '" +
+                                record.string() + "' <'" + far.string() + "' >'" + far.string() + "'";
+    return program.start({"/bin/sh", "-c", command}, {});
+  }
+  void stop() {
+    program.stop(3000ms);
+    socat.stop(3000ms);
+  }
+};
+
+class RealModem : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    if (!fs::exists(gnugo)) GTEST_FAIL() << "GNU Go is missing: ./build.sh installs it";
+    store->writeint("Configuration", "Name count", 1);
+  }
+  void TearDown() override {
+    platform::setsoundsink({});
+    far.stop();
+    AppTest::TearDown();
+  }
+
+  // New Game over the line with the computer on `computer` (0 black,
+  // 1 white, 2 neither) at level 6; the game's document.
+  gamewindow::GameDocument* newmodemgame(int computer) {
+    if (!far.start(fs::path(folder.path().toStdString()))) return nullptr;
+    if (!start(options(), app::gamewindowkinds())) return nullptr;
+    platform::setsoundsink([](const QString&) {});
+    platform::Settings& settings = platform::gosettings();
+    settings[platform::IntName("Board size")] = 9;
+    settings[platform::IntName("Handicap")] = 0;
+    settings[platform::IntName("Rules")] = 2;
+    settings[platform::IntName("Komi")] = 325;
+    settings[platform::IntName("Computer plays")] = computer;
+    settings[platform::IntName("Playing level black")] = 6;
+    settings[platform::IntName("Playing level white")] = 6;
+    settings[platform::IntName("Two Player by Modem")] = 1;
+    settings[platform::IntName("Modem Action")] = 2;  // a direct line
+    settings.settext(platform::TextName("Modem Device"), far.near.string());
+    settings.currentprofile().setup = 0;
+    settings.currentprofile().ranked = 0;
+    if (!platform::writesettings()) return nullptr;
+    ui.dialogs.push_back([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+    ui.dialogs.push_back([](QDialog& dialog) {
+      auto* modem = dynamic_cast<remote::ModemDialog*>(&dialog);
+      if (!modem) return static_cast<int>(QDialog::Rejected);
+      modem->accept();
+      return modem->result();
+    });
+    if (!app->router().run(platform::command::newgame)) return nullptr;
+    const auto documents = app->documents().documents();
+    if (documents.size() != 1u) return nullptr;
+    gamewindow::GameDocument& game = dynamic_cast<gamewindow::GameWindowDocument&>(*documents[0]).game();
+    game.setpausescale(0.05);
+    return &game;
+  }
+
+  std::string status() {
+    auto* window = app->mainframe()->findChild<gamewindow::GameWindow*>();
+    return window ? window->statuspane()->toPlainText().toStdString() : std::string();
+  }
+
+  // The moves of a record's main line as "B e5" texts.
+  static std::vector<std::string> mainline(const records::gametree& tree) {
+    std::vector<std::string> moves;
+    for (const records::movenode* node = tree.root(); node;
+         node = node->haschildren() ? node->firstchild : nullptr) {
+      if (node->isroot() || !(node->move.ispoint() || node->move.ispass())) continue;
+      moves.push_back(std::string(node->move.colour() == records::BLACK ? "B " : "W ") +
+                      records::movetext(node->move, tree.boardsize()));
+    }
+    return moves;
+  }
+
+  FarEnd far;
+};
+
+// The computer plays a whole game on either colour: it answers every move
+// of GNU Go until both pass, and both ends' records hold the same moves.
+TEST_F(RealModem, TheComputerPlaysAWholeGameOnEitherColour) {
+  for (int computer : {0, 1}) {
+    SCOPED_TRACE(computer == 0 ? "computer Black" : "computer White");
+    if (computer == 1) {
+      TearDown();
+      SetUp();
+    }
+    gamewindow::GameDocument* game = newmodemgame(computer);
+    ASSERT_NE(game, nullptr) << status();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->gameisover() || !remote::modemlink().portopen(); }, 240000))
+        << game->record()->countmoves() << " moves\n" << status();
+    ASSERT_TRUE(game->gameisover()) << status();
+    const std::vector<std::string> ours = mainline(*game->record());
+    int mine = 0;
+    for (const std::string& move : ours) mine += move[0] == (computer == 0 ? 'B' : 'W');
+    EXPECT_GE(ours.size(), 20u) << status();
+    EXPECT_GE(mine, 10) << status();
+
+    // GNU Go writes its record when its game ends.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(far.record) && fs::file_size(far.record) > 0; }, 20000));
+    QTest::qWait(200);
+    std::ifstream in(far.record);
+    std::stringstream text;
+    text << in.rdbuf();
+    records::gametree theirs(9, records::RULESCHINESE, false, 0);
+    ASSERT_TRUE(records::readsgf(theirs, text.str(), 1, far.record.string())) << text.str();
+    EXPECT_EQ(mainline(theirs), ours);
+  }
+}
+
+// Neither computer box ticked: the user plays Black by hand, GNU Go learns
+// from the colour query that it has White, and answers every move.
+TEST_F(RealModem, TheUserPlaysByHandWithNeitherComputerBox) {
+  gamewindow::GameDocument* game = newmodemgame(2);
+  ASSERT_NE(game, nullptr) << status();
+  records::gametree& record = *game->record();
+  int played = 0;
+  for (int turn = 0; turn < 12; ++turn) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::BLACK; }, 30000)) << status();
+    // The first free point from the centre outwards that is legal and no
+    // eye of our own.
+    bool moved = false;
+    for (int ring = 0; ring < 5 && !moved; ++ring)
+      for (int x = 4 - ring; x <= 4 + ring && !moved; ++x)
+        for (int y = 4 - ring; y <= 4 + ring && !moved; ++y) {
+          const packedmove m = packedmove::point(x, y, records::BLACK);
+          if (record.board.stoneat(x, y) != records::NOCOLOUR || !record.board.islegal(m, record.rules, record.kopoint))
+            continue;
+          const int before = record.countmoves();
+          game->boardclick(x, y);
+          moved = record.countmoves() > before;
+        }
+    ASSERT_TRUE(moved) << status();
+    ++played;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::WHITE; }, 5000));
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::BLACK; }, 30000)) << status();
+  EXPECT_EQ(played, 12);
+  EXPECT_GE(record.countmoves(), 24) << status();
+  EXPECT_EQ(status().find("Neither"), std::string::npos) << status();
+  EXPECT_TRUE(remote::modemlink().portopen()) << status();
+}
+
+}  // namespace
