@@ -110,6 +110,7 @@ void srvclient::resetsession() {
   kibitztext.clear();
   wholist.pickopponent = false;
   unregisteredshown_ = false;
+  silenttoggles_ = 0;
   ++session_;
 }
 
@@ -389,8 +390,10 @@ void srvclient::queuetoggles() {
   if (!clientmode) {
     clientmode = true;
     sendenqueue("toggle client on", false, waittoggle);
+    ++silenttoggles_;
   }
   sendenqueue("toggle quiet on", false, waittoggle);
+  silenttoggles_ += 3;
   sendenqueue("toggle verbose off", false, waittoggle);
   sendenqueue("toggle bell off", false, waittoggle);
 }
@@ -431,6 +434,11 @@ void srvclient::identify(const std::string& line) {
     nngsdetected = true;
   }
   if (igsdetected || nngsdetected) {
+    // A line with a code in front ("9 Welcome to NNGS") comes from a server
+    // already in client mode.
+    std::size_t digits = 0;
+    while (digits < line.size() && isdigit(line[digits])) ++digits;
+    if (digits > 0 && digits < line.size() && line[digits] == ' ') clientmode = true;
     queuetoggles();
     loggedin = true;
     return;
@@ -693,6 +701,11 @@ void srvclient::infoline(std::string_view text) {
   }
   if (beginswith(text, "Board is restored to what it was when you started scoring")) {
     scoringrestarts(text);
+  }
+  // The answers to the toggles the client sent itself are not the user's.
+  if (silenttoggles_ > 0 && beginswith(text, "Set ")) {
+    --silenttoggles_;
+    return;
   }
   print(text);
   print("\r\n");

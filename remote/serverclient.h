@@ -439,6 +439,8 @@ class srvclient : private transportsink {
   int session_ = 0;
   // The "not registered" box was shown in this connection.
   bool unregisteredshown_ = false;
+  // Answers ("Set quiet to be True.") still due to the login's toggles.
+  int silenttoggles_ = 0;
 };
 
 }  // namespace remote

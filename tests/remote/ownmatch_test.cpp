@@ -53,7 +53,7 @@ TEST_F(Request, HandicapAndKomiFollowTheRanksAndTheBoard) {
     request(c.word, c.colour, c.size, 20, 10, c.hisrank);
     EXPECT_FLOAT_EQ(client.gameslots[0].komi, c.komi);
     if (c.autoplay) {
-      EXPECT_TRUE(holds(ui.console, "myhandicap " + std::to_string(c.handicap) + ".\r\n")) << ui.console;
+      EXPECT_TRUE(holds(ui.debug, "myhandicap " + std::to_string(c.handicap) + ".\r\n")) << ui.debug;
     } else {
       ASSERT_EQ(ui.offers.size(), 1u);
       EXPECT_EQ(ui.offers[0].handicap, c.handicap);
