@@ -1,9 +1,9 @@
 // Whole modem games against GNU Go's modem mode on the far end of a
-// pseudo-terminal pair made by socat: New Game with "Use serial/modem
+// pseudo-terminal made by socat: New Game with "Use serial/modem
 // connection" and the Modem Parameters dialog, as the user starts one, then
-// the game the window plays. GNU Go is given no colour: it learns its own
-// from our answer to its colour query. GNU Go writes its own record of the
-// game, which must hold the same moves as ours.
+// the game the window plays. GNU Go is given no colour: it asks ours and
+// takes the other. It writes its own record of the game, which must hold
+// the same moves as ours.
 #include "app/application.h"
 #include "app/gamewindows.h"
 #include "apptest.h"
@@ -38,27 +38,24 @@ constexpr const char* gnugo = "/usr/games/gnugo";
 
 // The pseudo-terminal pair and GNU Go on its far end.
 struct FarEnd {
-  platform::childprocess socat, program;
+  platform::childprocess socat;
   fs::path near, far, record;
 
   bool start(const fs::path& folder) {
     near = folder / "near";
     far = folder / "far";
     record = folder / "gnugo.sgf";
+    // socat makes the pseudo-terminal our side opens as its serial port
+    // and runs GNU Go on the other end of it, as a modem line would.
     if (!socat.start({"socat", "-d", "-d", "pty,raw,echo=0,link=" + near.string(),
-                      "pty,raw,echo=0,link=" + far.string()},
+                      std::string("EXEC:") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 -o " +
+                          record.string() + ",stderr"},
                      {}))
       return false;
-    for (int i = 0; i < 500 && !(fs::exists(near) && fs::exists(far)); ++i) std::this_thread::sleep_for(10ms);
-    if (!fs::exists(far)) return false;
-    const std::string command = std::string("exec ") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 -o '" +
-                                record.string() + "' <'" + far.string() + "' >'" + far.string() + "'";
-    return program.start({"/bin/sh", "-c", command}, {});
+    for (int i = 0; i < 500 && !fs::exists(near); ++i) std::this_thread::sleep_for(10ms);
+    return fs::exists(near);
   }
-  void stop() {
-    program.stop(3000ms);
-    socat.stop(3000ms);
-  }
+  void stop() { socat.stop(3000ms); }
 };
 
 class RealModem : public apptest::AppTest {
@@ -75,19 +72,20 @@ class RealModem : public apptest::AppTest {
   }
 
   // New Game over the line with the computer on `computer` (0 black,
-  // 1 white, 2 neither) at level 6; the game's document.
-  gamewindow::GameDocument* newmodemgame(int computer) {
+  // 1 white, 2 neither) at `level`; the game's document.
+  gamewindow::GameDocument* newmodemgame(int computer, int level = 6) {
     if (!far.start(fs::path(folder.path().toStdString()))) return nullptr;
     if (!start(options(), app::gamewindowkinds())) return nullptr;
     platform::setsoundsink([](const QString&) {});
     platform::Settings& settings = platform::gosettings();
     settings[platform::IntName("Board size")] = 9;
     settings[platform::IntName("Handicap")] = 0;
-    settings[platform::IntName("Rules")] = 2;
+    // GNU Go's modem mode plays Japanese rules and gives up on any other answer.
+    settings[platform::IntName("Rules")] = 0;
     settings[platform::IntName("Komi")] = 325;
     settings[platform::IntName("Computer plays")] = computer;
-    settings[platform::IntName("Playing level black")] = 6;
-    settings[platform::IntName("Playing level white")] = 6;
+    settings[platform::IntName("Playing level black")] = level;
+    settings[platform::IntName("Playing level white")] = level;
     settings[platform::IntName("Two Player by Modem")] = 1;
     settings[platform::IntName("Modem Action")] = 2;  // a direct line
     settings.settext(platform::TextName("Modem Device"), far.near.string());
@@ -109,7 +107,7 @@ class RealModem : public apptest::AppTest {
     return &game;
   }
 
-  std::string status() {
+    std::string status() {
     auto* window = app->mainframe()->findChild<gamewindow::GameWindow*>();
     return window ? window->statuspane()->toPlainText().toStdString() : std::string();
   }
@@ -132,17 +130,23 @@ class RealModem : public apptest::AppTest {
 // The computer plays a whole game on either colour: it answers every move
 // of GNU Go until both pass, and both ends' records hold the same moves.
 TEST_F(RealModem, TheComputerPlaysAWholeGameOnEitherColour) {
-  for (int computer : {0, 1}) {
+  for (int computer : {1, 0}) {
     SCOPED_TRACE(computer == 0 ? "computer Black" : "computer White");
-    if (computer == 1) {
+    if (computer == 0) {
       TearDown();
       SetUp();
     }
-    gamewindow::GameDocument* game = newmodemgame(computer);
+    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 6 : 3);
     ASSERT_NE(game, nullptr) << status();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game->gameisover() || !remote::modemlink().portopen(); }, 240000))
-        << game->record()->countmoves() << " moves\n" << status();
-    ASSERT_TRUE(game->gameisover()) << status();
+    // Every move comes within a minute until the game ends.
+    for (int moves = -1; moves != game->record()->countmoves() && !game->gameisover();) {
+      moves = game->record()->countmoves();
+      QTest::qWaitFor([&] { return game->gameisover() || game->record()->countmoves() != moves; }, 60000);
+    }
+    ASSERT_TRUE(game->gameisover()) << game->record()->countmoves() << " moves, busy " << game->busy()
+                                    << ", move pending " << game->movepending() << ", engine attached "
+                                    << game->attached() << ", computer " << game->computercolour() << "\n"
+                                    << status();
     const std::vector<std::string> ours = mainline(*game->record());
     int mine = 0;
     for (const std::string& move : ours) mine += move[0] == (computer == 0 ? 'B' : 'W');
@@ -155,14 +159,15 @@ TEST_F(RealModem, TheComputerPlaysAWholeGameOnEitherColour) {
     std::ifstream in(far.record);
     std::stringstream text;
     text << in.rdbuf();
-    records::gametree theirs(9, records::RULESCHINESE, false, 0);
+    records::gametree theirs(9, records::RULESJAPANESE, false, 0);
     ASSERT_TRUE(records::readsgf(theirs, text.str(), 1, far.record.string())) << text.str();
     EXPECT_EQ(mainline(theirs), ours);
   }
 }
 
 // Neither computer box ticked: the user plays Black by hand, GNU Go learns
-// from the colour query that it has White, and answers every move.
+// from our answer to its colour query that it has White (answered "unknown"
+// it gives up), and answers every move.
 TEST_F(RealModem, TheUserPlaysByHandWithNeitherComputerBox) {
   gamewindow::GameDocument* game = newmodemgame(2);
   ASSERT_NE(game, nullptr) << status();

@@ -216,7 +216,11 @@ TEST_F(RealServer, GuestLoginListsAndAConsoleWithoutProtocolLines) {
   ASSERT_TRUE(one.login(server.port, "tester" + std::to_string(::getpid() % 10000)));
   ASSERT_TRUE(two.login(server.port, "second" + std::to_string(::getpid() % 10000)));
 
-  // Who is connected: every login in the list.
+  // Who is connected (everyone, as the filter first offers): every login in the list.
+  ui.dialogs.push_back([](QDialog& dialog) {
+    dialog.accept();
+    return static_cast<int>(QDialog::Accepted);
+  });
   app->runcommand(cmd::who);
   ASSERT_TRUE(QTest::qWaitFor([&] { return client().wholist.rows().size() >= 3; }, 20000)) << console();
   std::set<std::string> names;
