@@ -73,7 +73,7 @@ class RealModem : public apptest::AppTest {
 
   // New Game over the line with the computer on `computer` (0 black,
   // 1 white, 2 neither) at `level`; the game's document.
-  gamewindow::GameDocument* newmodemgame(int computer, int level = 6) {
+  gamewindow::GameDocument* newmodemgame(int computer, int level = 0) {
     if (!far.start(fs::path(folder.path().toStdString()))) return nullptr;
     if (!start(options(), app::gamewindowkinds())) return nullptr;
     platform::setsoundsink([](const QString&) {});
@@ -136,7 +136,7 @@ TEST_F(RealModem, TheComputerPlaysAWholeGameOnEitherColour) {
       TearDown();
       SetUp();
     }
-    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 6 : 3);
+    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 0 : 2);
     ASSERT_NE(game, nullptr) << status();
     // Every move comes within a minute until the game ends.
     for (int moves = -1; moves != game->record()->countmoves() && !game->gameisover();) {

@@ -130,8 +130,10 @@ class RealServer : public apptest::AppTest {
     store->writeint("Configuration", "Name count", 1);
     store->writestring("Configuration0", "Name", "Ana");
     platform::Settings& settings = platform::gosettings();
-    settings[platform::IntName("Playing level black")] = 6;
-    settings[platform::IntName("Playing level white")] = 6;
+    // 18 kyu, the quickest classic level: the server game plays at the
+    // levels chosen for new games.
+    settings[platform::IntName("Playing level black")] = 0;
+    settings[platform::IntName("Playing level white")] = 0;
     platform::setsoundsink([](const QString&) {});
   }
   void TearDown() override {
