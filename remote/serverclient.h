@@ -221,6 +221,9 @@ struct gameslot {
   float komi = 0;
   char gametype = 0;
   int lastmove = -1;
+  // The colour of the last move line and how many passes end the game so far.
+  int lastcolour = -1;
+  int passesinrow = 0;
   std::string whitename, blackname;
   chatview* kibitzwindow = nullptr;
 };

@@ -129,13 +129,12 @@ class RealModem : public apptest::AppTest {
 
 // The computer plays a whole game on either colour: it answers every move
 // of GNU Go until both pass, and both ends' records hold the same moves.
-TEST_F(RealModem, TheComputerPlaysAWholeGameOnEitherColour) {
-  for (int computer : {1, 0}) {
-    SCOPED_TRACE(computer == 0 ? "computer Black" : "computer White");
-    if (computer == 0) {
-      TearDown();
-      SetUp();
-    }
+// (One game per test program run: the program has one modem link.)
+class RealModemColour : public RealModem, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RealModemColour, TheComputerPlaysAWholeGame) {
+  {
+    const int computer = GetParam();
     gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 0 : 2);
     ASSERT_NE(game, nullptr) << status();
     // Every move comes within a minute until the game ends.
@@ -161,9 +160,18 @@ TEST_F(RealModem, TheComputerPlaysAWholeGameOnEitherColour) {
     text << in.rdbuf();
     records::gametree theirs(9, records::RULESJAPANESE, false, 0);
     ASSERT_TRUE(records::readsgf(theirs, text.str(), 1, far.record.string())) << text.str();
-    EXPECT_EQ(mainline(theirs), ours);
+    // GNU Go writes the passes that end the game only as far as it saw them.
+    std::vector<std::string> mine = ours, its = mainline(theirs);
+    for (auto* moves : {&mine, &its})
+      while (!moves->empty() && moves->back().substr(2) == "PASS") moves->pop_back();
+    EXPECT_EQ(its, mine);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothColours, RealModemColour, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == 0 ? "ComputerBlack" : "ComputerWhite");
+                         });
 
 // Neither computer box ticked: the user plays Black by hand, GNU Go learns
 // from our answer to its colour query that it has White (answered "unknown"

@@ -41,6 +41,7 @@ TEST_F(Request, HandicapAndKomiFollowTheRanksAndTheBoard) {
       {"match", 'B', 9, "1d", false, 0, 0.5f},      {"match", 'W', 19, "1d", false, 0, 0.5f},
       {"match", 'B', 19, "5k", false, 0, 6.5f},     {"goematch", 'B', 19, "5k", false, 0, 8.0f},
       {"tgmatch", 'B', 19, "5k", false, 0, 8.0f},   {"match", 'B', 19, "9k", false, 0, 0.5f},
+      {"match", 'B', 9, "NR", false, 0, 6.5f},  // a guest's rank is unknown
       {"match", 'B', 19, "20d", false, 9, 0.5f},
   };
   for (const Case& c : cases) {
@@ -229,6 +230,34 @@ TEST_F(OwnMatch, ScoringWithTheComputerSendsEachDeadStoneAfterTheLastRemoval) {
   games.calls.clear();
   feed("9 Removing @ Z99\r\n9 Removing @\r\n");
   EXPECT_TRUE(callswith("dead").empty());
+}
+
+// NNGS answers the pass that ends the game with the scoring line only; the
+// record gets that pass, once, whoever passed first.
+TEST_F(OwnMatch, ThePassThatEndsTheGameEntersTheRecord) {
+  struct Case {
+    const char* lines;
+    std::vector<std::string> moves;
+  };
+  const Case cases[] = {
+      {"15   4(W): Pass\r\n", {"move 0 PASS", "move 0 PASS replayed"}},
+      {"15   4(W): Pass\r\n15   5(B): Pass\r\n", {"move 0 PASS", "move 0 PASS"}},
+      {"15   4(W): C3\r\n", {"move 0 C3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    loggedin();
+    occupy(0, 17);
+    client.gameslots[0].lastmove = 3;
+    client.gameslots[0].passesinrow = 0;
+    games.boardsize = client.gameslots[0].boardsize = 9;
+    feed("15 Game 17 I: bob (0 300 -1) vs ana (0 300 -1)\r\n");
+    feed(c.lines);
+    feed("9 You can check your score with the score command, type 'done' when finished.\r\n");
+    EXPECT_EQ(callswith("move"), c.moves);
+    client.disconnectserver();
+    games.calls.clear();
+  }
 }
 
 TEST_F(OwnMatch, TheUserScoresByHand) {
