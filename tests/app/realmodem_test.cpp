@@ -161,10 +161,10 @@ TEST_P(RealModemColour, TheComputerPlaysAWholeGame) {
     records::gametree theirs(9, records::RULESJAPANESE, false, 0);
     ASSERT_TRUE(records::readsgf(theirs, text.str(), 1, far.record.string())) << text.str();
     // GNU Go writes the passes that end the game only as far as it saw them.
-    std::vector<std::string> mine = ours, its = mainline(theirs);
-    for (auto* moves : {&mine, &its})
+    std::vector<std::string> played = ours, its = mainline(theirs);
+    for (auto* moves : {&played, &its})
       while (!moves->empty() && moves->back().substr(2) == "PASS") moves->pop_back();
-    EXPECT_EQ(its, mine);
+    EXPECT_EQ(its, played);
   }
 }
 
