@@ -1,5 +1,6 @@
 #include "remote/modemlink.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -445,7 +446,10 @@ void ModemLink::handlepacket() {
         }
         break;
       case NEWGAME:
-        if (document_->busy()) {
+        // While the computer thinks about its first move the new game
+        // changes nothing it knows: a far end that opens with NEWGAME
+        // (GNU Go does) is answered, not refused.
+        if (document_->busy() && !document_->atroot()) {
           senddeny();
           writemodemstring(message(modempage29, 62));
         } else {
@@ -461,6 +465,9 @@ void ModemLink::handlepacket() {
         break;
       case QUERY:
         answerquery(value);
+        // The far end asks its questions one after another; a move of
+        // ours sent between two of them would cut its start-up short.
+        pendingnotbefore_ = std::max(pendingnotbefore_, now() + queryquiet);
         break;
       case ANSWER:
         handleanswer(value);

@@ -180,6 +180,9 @@ TEST_F(RealModem, TheUserPlaysByHandWithNeitherComputerBox) {
   gamewindow::GameDocument* game = newmodemgame(2);
   ASSERT_NE(game, nullptr) << status();
   records::gametree& record = *game->record();
+  // GNU Go opens the game and asks its questions; the user plays after that.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status().find("The other program is") != std::string::npos; }, 30000))
+      << status();
   int played = 0;
   for (int turn = 0; turn < 12; ++turn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::BLACK; }, 30000)) << status();

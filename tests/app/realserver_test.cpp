@@ -370,7 +370,7 @@ TEST_F(RealServer, AnAdjournmentTheComputerAgreesTo) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return one.moves().size() >= 2; }, 60000)) << one.all();
   one.send("adjourn");
   ASSERT_TRUE(QTest::qWaitFor([&] { return client().gameslots[0].active == 0; }, 30000)) << one.all();
-  EXPECT_TRUE(one.seen("adjourned")) << one.all();
+  EXPECT_TRUE(one.waitfor("has adjourned", 10000)) << one.all();
 }
 
 }  // namespace
