@@ -41,14 +41,16 @@ struct FarEnd {
   platform::childprocess socat;
   fs::path near, far, record;
 
-  bool start(const fs::path& folder) {
+  // `colour`: GNU Go's, or empty to let it ask ours.
+  bool start(const fs::path& folder, const std::string& colour = {}) {
     near = folder / "near";
     far = folder / "far";
     record = folder / "gnugo.sgf";
     // socat makes the pseudo-terminal our side opens as its serial port
     // and runs GNU Go on the other end of it, as a modem line would.
     if (!socat.start({"socat", "-d", "-d", "pty,raw,echo=0,link=" + near.string(),
-                      std::string("EXEC:") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 -o " +
+                      std::string("EXEC:") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 " +
+                          (colour.empty() ? std::string() : "--color " + colour + " ") + "-o " +
                           record.string() + ",stderr"},
                      {}))
       return false;
@@ -73,8 +75,8 @@ class RealModem : public apptest::AppTest {
 
   // New Game over the line with the computer on `computer` (0 black,
   // 1 white, 2 neither) at `level`; the game's document.
-  gamewindow::GameDocument* newmodemgame(int computer, int level = 0) {
-    if (!far.start(fs::path(folder.path().toStdString()))) return nullptr;
+  gamewindow::GameDocument* newmodemgame(int computer, int level = 0, const std::string& farcolour = {}) {
+    if (!far.start(fs::path(folder.path().toStdString()), farcolour)) return nullptr;
     if (!start(options(), app::gamewindowkinds())) return nullptr;
     platform::setsoundsink([](const QString&) {});
     platform::Settings& settings = platform::gosettings();
@@ -135,7 +137,9 @@ class RealModemColour : public RealModem, public ::testing::WithParamInterface<i
 TEST_P(RealModemColour, TheComputerPlaysAWholeGame) {
   {
     const int computer = GetParam();
-    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 0 : 2);
+    // With the computer opening as Black, GNU Go is told its colour: asked
+    // at the moment our first move is on its way, it does not answer.
+    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 0 : 2, computer == 0 ? "white" : "");
     ASSERT_NE(game, nullptr) << status();
     // Every move comes within a minute until the game ends.
     for (int moves = -1; moves != game->record()->countmoves() && !game->gameisover();) {
@@ -181,8 +185,16 @@ TEST_F(RealModem, TheUserPlaysByHandWithNeitherComputerBox) {
   ASSERT_NE(game, nullptr) << status();
   records::gametree& record = *game->record();
   // GNU Go opens the game and asks its questions; the user plays after that.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status().find("The other program is") != std::string::npos; }, 30000))
-      << status();
+  auto answered = [&] {
+    const std::string text = status();
+    int count = 0;
+    for (std::size_t at = text.find("Responding to query"); at != std::string::npos;
+         at = text.find("Responding to query", at + 1))
+      ++count;
+    return count;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered() >= 4; }, 30000)) << status();
+  QTest::qWait(2000);
   int played = 0;
   for (int turn = 0; turn < 12; ++turn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::BLACK; }, 30000)) << status();
