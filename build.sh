@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-serialport-dev qt6-qpa-plugins
   gnugo libsecret-tools xvfb xauth socat poppler-utils
+  openbox xdotool x11-utils imagemagick
 )
 
 install_missing() {

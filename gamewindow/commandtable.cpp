@@ -110,6 +110,7 @@ const std::vector<GameCommand>& gamecommands() {
       {57600, "&File", "&New Game...\tCtrl+N", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {57601, "&File", "&Open...\tCtrl+O", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {57603, "&File", "&Save\tCtrl+S", menuall, nullptr, false, nullptr, nullptr, nullptr},
+      {57604, "&File", "Save &As...", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {32996, "&File", "Save As Problem...", G | J, nullptr, false, [](Doc& d) { saveasproblem(d); }, nullptr,
        nullptr},
       {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, runimport, nullptr, nullptr},

@@ -205,6 +205,7 @@ void GameWindowDocument::bindcommands() {
   // The library editor asks for a name at every save: its file may be
   // written as library text or as a game record.
   commands().oncommand(cmd::save, [this] { dosave(game_->kind() == 4 ? QString() : path()); });
+  commands().oncommand(cmd::saveas, [this] { dosave(QString()); });
 }
 
 void GameWindowDocument::setpathname(const QString& path) {
@@ -253,10 +254,19 @@ bool GameWindowDocument::savemodified() {
   return game_->mayclose() && platform::Document::savemodified();
 }
 
+bool GameWindowDocument::savebeforeclose() {
+  // An untitled game (and the library editor, whose file may change form)
+  // asks for a name, as Save does.
+  return dosave(game_->kind() == 4 ? QString() : path());
+}
+
 bool GameWindowDocument::savedocument(const QString& path) {
-  const bool saved = game_->save(path.toStdString());
-  if (saved) setmodified(false);
-  return saved;
+  const bool written = game_->save(path.toStdString());
+  if (written) {
+    setmodified(false);
+    emit saved(path);
+  }
+  return written;
 }
 
 bool GameWindowDocument::dosave(const QString& given) {
@@ -304,6 +314,8 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent)
   for (QPlainTextEdit* pane : {comment_, status_}) pane->setReadOnly(true);
   // The status panel's texts and buttons use the bold font.
   for (QWidget* child : panel_->findChildren<QWidget*>()) child->setFont(platform::appfonts().bold);
+  // Its rows in that font must fit, whatever the screen's font size.
+  panel_->setMinimumHeight(std::max(panel_->minimumHeight(), panel_->neededheight()));
   view_ = new BoardView(document, main_);
   const GameSettings& s = gamesettings();
   view_->setcoordinates(s.viewcoords);

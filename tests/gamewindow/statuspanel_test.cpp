@@ -14,12 +14,13 @@ namespace {
 
 struct PanelDocument : StatusDocument {
   GameClocks clockset;
-  bool record = true, mayrun = true, isbusy = false, waiting = false, isranked = false;
+  bool record = true, mayrun = true, isbusy = false, waiting = false, isranked = false, over = false;
   int computer = 1, tomove = 0, count = 12, number = 12;
   std::vector<int> timeouts, gotos, plays;
   GameClocks& clocks() override { return clockset; }
   bool hasrecord() const override { return record; }
   bool clockmayrun() const override { return mayrun; }
+  bool gameisover() const override { return over; }
   bool busy() const override { return isbusy; }
   bool scoreswaiting() const override { return waiting; }
   int computercolour() const override { return computer; }
@@ -61,6 +62,19 @@ TEST_F(StatusPanelTest, ShowsPlayersCapturesAndWhoseMove) {
   panel.showtomove(1);
   EXPECT_EQ(panel.tomovetext(0), "Black");
   EXPECT_EQ(panel.tomovetext(1), "White to move");
+  // Once the game is over nobody is to move, whichever colour is asked
+  // for and whether the panel is told or only refreshed.
+  doc.over = true;
+  for (int colour : {0, 1}) {
+    panel.showtomove(colour);
+    EXPECT_EQ(panel.tomovetext(0), "Black") << colour;
+    EXPECT_EQ(panel.tomovetext(1), "White") << colour;
+  }
+  doc.over = false;
+  panel.showtomove(0);
+  doc.over = true;
+  panel.refresh();
+  EXPECT_EQ(panel.tomovetext(0), "Black");
 }
 
 TEST_F(StatusPanelTest, ClockTextsAndColours) {
