@@ -489,9 +489,16 @@ void CMainFrame::adddocumentwindow(platform::Document* document) {
   windows_[document->id()] = window;
   connect(document, &platform::Document::titlechanged, window, &QWidget::setWindowTitle);
   connect(window, &QWidget::windowTitleChanged, this, [this] { updatetitle(); });
-  // Restored (Window > Cascade or Tile, or the window's own restore
-  // button), a game window keeps a size its board and panel fit in.
-  window->resize(restoredsize());
+  // Restored (the window's own restore button, or when another window
+  // comes up maximized), a game window keeps a size its board and panel
+  // fit in. (Sizing it before it is first maximized would keep the area
+  // from maximizing it whole.)
+  connect(window, &QMdiSubWindow::windowStateChanged, this,
+          [this, window](Qt::WindowStates, Qt::WindowStates now) {
+            if (now & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+            const QSize wanted = restoredsize();
+            if (window->width() < minimumgamewidth || window->height() < minimumgameheight) window->resize(wanted);
+          });
   // A game window opens maximized in the frame, whatever path opened it;
   // its own layout sizes the left column's rows for that size.
   window->showMaximized();

@@ -104,7 +104,7 @@ class GameWindow : public QWidget, public DocumentWindow {
   // Cascaded, tiled or restored in the frame, a game window keeps room
   // for its panel and a board of readable size.
   QSize sizeHint() const override { return {800, 560}; }
-  QSize minimumSizeHint() const override { return {560, 400}; }
+  QSize minimumSizeHint() const override { return {480, 360}; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
