@@ -290,6 +290,7 @@ CMainFrame::CMainFrame(platform::CommandRouter& router, platform::DocumentManage
 CMainFrame::~CMainFrame() {
   // The area's children go after this object; their signals must not reach it.
   disconnect(mdi_, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : mdi_->findChildren<QMdiSubWindow*>()) disconnect(window, nullptr, this, nullptr);
 }
 
 void CMainFrame::bindcommands() {

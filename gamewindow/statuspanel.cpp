@@ -253,7 +253,9 @@ void StatusPanel::resizeEvent(QResizeEvent* event) {
   blacktaken_->setGeometry(leftx + a / 4, y, a / 2, h);
   whitetaken_->setGeometry(rightx + a / 4, y, a / 2, h);
   const int gapleft = leftx + a / 4 + a / 2, gapright = rightx + a / 4;
-  takenby_->setGeometry(gapleft, y, std::max(gapright - gapleft, takenby_->sizeHint().width()), h);
+  // "Taken by" stands between the two counts without covering them.
+  fittext(takenby_, takenby_->text(), gapright - gapleft);
+  takenby_->setGeometry(gapleft, y, std::max(gapright - gapleft, 1), h);
   const int ph = progress_->sizeHint().height();
   progress_->setGeometry(0, height() - ph, W, ph);
 }

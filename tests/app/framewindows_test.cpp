@@ -8,6 +8,7 @@
 #include "gamewindow/gamewindow.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/helpwindow.h"
+#include "platform/qt/sounds.h"
 #include "platform/safefile.h"
 
 #include <QFile>
@@ -30,8 +31,11 @@ class FrameWindows : public apptest::AppTest {
     previous = gamewindow::setsavenameasker([this](const QString&) {
       return names.isEmpty() ? QString() : names.takeFirst();
     });
+    // The stones' sounds are counted, not played.
+    platform::setsoundsink([this](const QString&) { ++sounds; });
   }
   void TearDown() override {
+    platform::setsoundsink({});
     gamewindow::setsavenameasker(previous);
     AppTest::TearDown();
   }
@@ -78,6 +82,7 @@ class FrameWindows : public apptest::AppTest {
 
   QStringList names;
   gamewindow::SaveNameAsker previous;
+  int sounds = 0;
 };
 
 TEST_F(FrameWindows, SaveAsNamesTheGameOnceAndEntersTheRecentFiles) {

@@ -165,3 +165,33 @@ TEST_F(StatusPanelTest, SliderGoesToMoveNumbers) {
 
 }  // namespace
 }  // namespace gamewindow
+
+namespace gamewindow {
+namespace {
+
+// In the large bold font of a big screen, every text of the panel shows
+// whole: a text too wide for its column gets a smaller font, and the panel
+// asks for the height its rows need.
+TEST(StatusPanelFit, TextsFitTheirColumnsInALargeFont) {
+  struct Case {
+    int width;
+    int pixels;
+  };
+  for (const Case& c : {Case{410, 21}, Case{300, 21}, Case{300, 30}}) {
+    PanelDocument doc;
+    StatusPanel panel(doc);
+    QFont font = panel.font();
+    font.setBold(true);
+    font.setPixelSize(c.pixels);
+    for (QWidget* child : panel.findChildren<QWidget*>()) child->setFont(font);
+    panel.refresh();
+    panel.resize(c.width, panel.neededheight());
+    panel.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.textsfit()) << c.width << " " << c.pixels;
+    EXPECT_GE(panel.height(), panel.neededheight());
+  }
+}
+
+}  // namespace
+}  // namespace gamewindow
