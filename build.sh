@@ -16,6 +16,7 @@ packages=(
   # gnugo and socat are the modem tests' far end; gcc, make and xz-utils
   # build the real Go server the server tests play on.
   gcc make xz-utils
+  openbox xdotool x11-utils imagemagick
 )
 
 install_missing() {

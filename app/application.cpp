@@ -147,6 +147,9 @@ bool CParloApp::initinstance() {
   }
 
   documents_.recentfiles().load(platform::settingsstore());
+  // The list is kept at once, so a program that is killed still has it.
+  connect(&documents_, &platform::DocumentManager::recentfileschanged, this,
+          [this] { documents_.recentfiles().save(platform::settingsstore()); });
   registertemplates();
   bindcommands();
   startengine();
@@ -284,9 +287,13 @@ void CParloApp::bindcommands() {
     }
   });
   commands_.oncommand(cmd::viewprogame, [this] {
+    // The professional games ship in the program's "games" folder; a
+    // "progames" folder of the user's own comes first.
+    const QString own = platform::folders().data + QStringLiteral("progames/");
+    const QString shipped = platform::folders().program + QStringLiteral("games/");
     const QString file = platform::ui().openfilename(
         frame_.get(), QStringLiteral("Open a professional or commented game for review."),
-        platform::folders().data + QStringLiteral("progames/"), gamefilter);
+        QFileInfo(own).isDir() || !QFileInfo(shipped).isDir() ? own : shipped, gamefilter);
     if (!file.isEmpty()) documents_.opendocument(file);
   });
   commands_.oncommand(cmd::solveproblems, [this, &settings] {
@@ -408,6 +415,53 @@ void CParloApp::stopengine() {
   }
   platform::setsettingslistener(nullptr);
   host_.reset();
+}
+
+namespace {
+
+// The user-interface service while the program ends at the session's
+// request: nobody is there to answer.
+class unattended : public platform::UiService {
+ public:
+  void message(const QString& text) override { qWarning("%s", qPrintable(text)); }
+  platform::Answer question(const QString& text, bool withcancel) override {
+    qWarning("%s: answered no while ending", qPrintable(text));
+    return withcancel ? platform::Answer::cancel : platform::Answer::no;
+  }
+  int rundialog(QDialog&) override { return QDialog::Rejected; }
+  QString openfilename(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  bool openurl(const QUrl&) override { return false; }
+};
+
+// A plain file name from a window title ("Untitled", "game 1.sgf").
+QString recoveryname(const QString& title) {
+  QString base = QFileInfo(title).completeBaseName();
+  for (QChar& c : base) {
+    if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
+  }
+  return base.isEmpty() ? QStringLiteral("game") : base.left(60);
+}
+
+}  // namespace
+
+QStringList CParloApp::terminate() {
+  static unattended quiet;
+  platform::setuiservice(&quiet);
+  QStringList written;
+  const QString folder = platform::folders().data + QStringLiteral("Recovered/");
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+  for (platform::Document* document : documents_.documents()) {
+    if (!document->modified() || !QDir().mkpath(folder)) continue;
+    const QString path =
+        folder + recoveryname(document->title()) + QStringLiteral("-") + stamp + QStringLiteral(".sgf");
+    if (document->savedocument(path)) {
+      qWarning("Unsaved changes of %s were written to %s", qPrintable(document->title()), qPrintable(path));
+      written << path;
+    }
+  }
+  platform::setexitwithoutsaving(true);
+  if (frame_) frame_->close();
+  return written;
 }
 
 int CParloApp::exitinstance() {

@@ -75,6 +75,11 @@ class CParloApp : public QObject {
   // settings. Returns the program's exit code.
   int exitinstance();
   int exitcode() const { return exitcode_; }
+  // The session asks the program to end (SIGTERM, SIGINT): nothing may
+  // wait for a person. Every modified document is written to the data
+  // folder's "Recovered" folder first (the paths are returned), questions
+  // are answered No and messages go to the log; then the frame closes.
+  QStringList terminate();
 
   int testmode() const { return line_.testmode; }
   const commandline& line() const { return line_; }

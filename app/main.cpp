@@ -1,8 +1,16 @@
 // The desktop program: starts the application object, runs the window's
 // event loop and ends in order. SIGTERM and SIGINT (the session ending, a
-// Ctrl+C in the terminal) end it the same orderly way: the frame closes
-// and saves its placement, the engine thread stops, the settings are
-// written.
+// Ctrl+C in the terminal) end it the same orderly way without asking
+// anything: modified games are written to the data folder's "Recovered"
+// folder, the frame closes and saves its placement, the engine thread
+// stops, the settings are written. Should that take longer than
+// `termgrace` seconds, the alarm ends the process.
+//
+// A lost display connection makes Qt warn and call exit(1) from inside
+// the event loop, with the engine thread still running: the program ends
+// itself at that warning (and, should the exit come another way, in an
+// exit handler), before static destructors wait for threads that will
+// never stop.
 #include "app/application.h"
 #include "app/gamewindows.h"
 
@@ -10,22 +18,44 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 int signalpipe[2] = {-1, -1};
+constexpr unsigned termgrace = 10;
+// Set once main returns by its own road.
+bool orderlyexit = false;
 
 void onsignal(int) {
   const char byte = 1;
   // Nothing else is safe in a signal handler; the event loop does the rest.
   [[maybe_unused]] const ssize_t written = ::write(signalpipe[0], &byte, 1);
+  ::alarm(termgrace);
+}
+
+void onexit() {
+  if (orderlyexit) return;
+  std::fflush(stderr);
+  ::_exit(1);
+}
+
+QtMessageHandler qtmessages = nullptr;
+
+// Qt says so just before its exit(1) when the display has gone; ending
+// here spares the exit its wait for threads that will never stop.
+void onqtmessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (qtmessages) qtmessages(type, context, text);
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) onexit();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  qtmessages = qInstallMessageHandler(onqtmessage);
   QApplication qapp(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Ardenwick"));
   QApplication::setApplicationName(QStringLiteral("The Brovan"));
@@ -43,7 +73,7 @@ int main(int argc, char** argv) {
       char byte = 0;
       [[maybe_unused]] const ssize_t got = ::read(signalpipe[1], &byte, 1);
       quitrequested = true;
-      if (app::CMainFrame* frame = application.mainframe()) frame->close();
+      application.terminate();
       QApplication::exit(0);
     });
     struct sigaction action {};
@@ -54,7 +84,13 @@ int main(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
   }
 
-  if (!application.initinstance() || quitrequested) return application.exitinstance();
+  const bool started = application.initinstance();
+  std::atexit(onexit);
+  if (!started || quitrequested) {
+    orderlyexit = true;
+    return application.exitinstance();
+  }
   QApplication::exec();
+  orderlyexit = true;
   return application.exitinstance();
 }

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStatusBar>
@@ -57,6 +58,10 @@ constexpr int shownormal = 1;
 constexpr int showmaximized = 3;
 // Smallest restored window that is still usable.
 constexpr int minimumedge = 100;
+// A restored game window is never smaller than this: the status panel's
+// texts and a readable board fit.
+constexpr int minimumgamewidth = 640;
+constexpr int minimumgameheight = 480;
 
 const QString idletext = QStringLiteral("For Help, press F1");
 
@@ -275,12 +280,17 @@ CMainFrame::CMainFrame(platform::CommandRouter& router, platform::DocumentManage
           &CMainFrame::adddocumentwindow);
   connect(&documents_, &platform::DocumentManager::documentclosing, this,
           &CMainFrame::removedocumentwindow);
+  connect(&documents_, &platform::DocumentManager::documentreopened, this, [this](platform::Document* document) {
+    const auto found = windows_.find(document->id());
+    if (found != windows_.end()) activatewindow(found->second);
+  });
   updatetitle();
 }
 
 CMainFrame::~CMainFrame() {
   // The area's children go after this object; their signals must not reach it.
   disconnect(mdi_, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : mdi_->findChildren<QMdiSubWindow*>()) disconnect(window, nullptr, this, nullptr);
 }
 
 void CMainFrame::bindcommands() {
@@ -442,16 +452,32 @@ void CMainFrame::rebuildmenus() {
     document->doctemplate()->buildmenus(*menuBar(), router_);
     if (!menuBar()->actions().isEmpty()) {
       addframemenus();
+      addwindowmenu();
       return;
     }
   }
   buildframemenus();
 }
 
+QString CMainFrame::wantedtitle() const {
+  // The active window's own title: a problem set's or a tutor's may differ
+  // from its document's file name.
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  const QString name = active ? active->windowTitle() : QString();
+  return name.isEmpty() ? QStringLiteral("The Brovan") : QStringLiteral("The Brovan - [%1]").arg(name);
+}
+
 void CMainFrame::updatetitle() {
-  platform::Document* document = activedocument();
-  setWindowTitle(document ? QStringLiteral("The Brovan - [%1]").arg(document->title())
-                          : QStringLiteral("The Brovan"));
+  const QString wanted = wantedtitle();
+  if (windowTitle() != wanted) setWindowTitle(wanted);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A maximized window of the area writes its own title into the frame's
+  // (and puts an old one back when it is restored); the frame names the
+  // active window once, whatever the area did.
+  if (event->type() == QEvent::WindowTitleChange) updatetitle();
 }
 
 void CMainFrame::adddocumentwindow(platform::Document* document) {
@@ -463,6 +489,17 @@ void CMainFrame::adddocumentwindow(platform::Document* document) {
   window->setWindowTitle(document->title());
   windows_[document->id()] = window;
   connect(document, &platform::Document::titlechanged, window, &QWidget::setWindowTitle);
+  connect(window, &QWidget::windowTitleChanged, this, [this] { updatetitle(); });
+  // Restored (the window's own restore button, or when another window
+  // comes up maximized), a game window keeps a size its board and panel
+  // fit in. (Sizing it before it is first maximized would keep the area
+  // from maximizing it whole.)
+  connect(window, &QMdiSubWindow::windowStateChanged, this,
+          [this, window](Qt::WindowStates, Qt::WindowStates now) {
+            if (now & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+            const QSize wanted = restoredsize();
+            if (window->width() < minimumgamewidth || window->height() < minimumgameheight) window->resize(wanted);
+          });
   // A game window opens maximized in the frame, whatever path opened it;
   // its own layout sizes the left column's rows for that size.
   window->showMaximized();
@@ -479,8 +516,70 @@ void CMainFrame::removedocumentwindow(platform::Document* document) {
   if (found == windows_.end()) return;
   QMdiSubWindow* window = found->second;
   windows_.erase(found);
+  const bool maximized = window->isMaximized();
   mdi_->removeSubWindow(window);
   window->deleteLater();
+  // The window that comes to the top takes the closed one's place.
+  QMdiSubWindow* next = mdi_->activeSubWindow();
+  if (!next && !mdi_->subWindowList(QMdiArea::ActivationHistoryOrder).isEmpty()) {
+    next = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder).last();
+    mdi_->setActiveSubWindow(next);
+  }
+  if (next && maximized) next->showMaximized();
+  rebuildmenus();
+  updatetitle();
+}
+
+QSize CMainFrame::restoredsize() const {
+  const QSize area = mdi_->viewport()->size();
+  return QSize(std::max(area.width() * 3 / 4, minimumgamewidth),
+               std::max(area.height() * 3 / 4, minimumgameheight));
+}
+
+void CMainFrame::addwindowmenu() {
+  // Before the Help menu, as the desktop's programs place it.
+  QMenuBar* bar = menuBar();
+  QAction* help = nullptr;
+  for (QAction* top : bar->actions()) {
+    if (top->menu() && top->text() == QLatin1String("&Help")) help = top;
+  }
+  // The bar's clear() leaves its menus alive; the last Window menu goes
+  // once the event that rebuilt the bar is over.
+  if (windowmenu_) windowmenu_->deleteLater();
+  auto* menu = new QMenu(QStringLiteral("&Window"), bar);
+  windowmenu_ = menu;
+  menu->setObjectName(QStringLiteral("windowmenu"));
+  bar->insertMenu(help, menu);
+  auto fill = [this, menu] {
+    menu->clear();
+    menu->addAction(QStringLiteral("&Cascade"), mdi_, &QMdiArea::cascadeSubWindows);
+    menu->addAction(QStringLiteral("&Tile"), mdi_, &QMdiArea::tileSubWindows);
+    menu->addAction(QStringLiteral("&Maximize"), this, [this] {
+      if (QMdiSubWindow* active = mdi_->activeSubWindow()) active->showMaximized();
+    });
+    menu->addSeparator();
+    const QList<QMdiSubWindow*> list = mdi_->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < list.size(); ++i) {
+      QMdiSubWindow* window = list[i];
+      const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle())
+                                 : QStringLiteral("%1 %2").arg(i + 1).arg(window->windowTitle());
+      QAction* entry = menu->addAction(text, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+        if (window) activatewindow(window);
+      });
+      entry->setCheckable(true);
+      entry->setChecked(window == mdi_->activeSubWindow());
+    }
+  };
+  fill();
+  connect(menu, &QMenu::aboutToShow, this, fill);
+}
+
+void CMainFrame::activatewindow(QMdiSubWindow* window) {
+  const QMdiSubWindow* previous = mdi_->activeSubWindow();
+  const bool maximized = previous && previous->isMaximized();
+  mdi_->setActiveSubWindow(window);
+  if (maximized || window->isMinimized()) window->showMaximized();
+  window->widget()->setFocus();
 }
 
 void CMainFrame::showplaced() {

@@ -15,6 +15,8 @@
 #include "platform/qt/gosettings.h"
 
 #include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
 
 #include <map>
 
@@ -76,9 +78,16 @@ class CMainFrame : public QMainWindow {
 
   // Rebuilds the menu bar for the active window.
   void rebuildmenus();
+  // "The Brovan", or "The Brovan - [title]" of the active game window.
+  QString wantedtitle() const;
+  // Brings a game window to the top, maximized when the one on top was.
+  void activatewindow(QMdiSubWindow* window);
+  // The size of a game window that is not maximized.
+  QSize restoredsize() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildframemenus();
@@ -89,6 +98,8 @@ class CMainFrame : public QMainWindow {
   void adddocumentwindow(platform::Document* document);
   void removedocumentwindow(platform::Document* document);
   void updatetitle();
+  // The "&Window" menu of the game windows: arrange them, or pick one.
+  void addwindowmenu();
   void fillrecentfiles(QMenu* menu);
 
   platform::CommandRouter& router_;
@@ -98,6 +109,7 @@ class CMainFrame : public QMainWindow {
   QMdiArea* mdi_;
   QToolBar* toolbar_ = nullptr;
   std::map<int, QMdiSubWindow*> windows_;
+  QPointer<QMenu> windowmenu_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -110,6 +111,7 @@ const std::vector<GameCommand>& gamecommands() {
       {57600, "&File", "&New Game...\tCtrl+N", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {57601, "&File", "&Open...\tCtrl+O", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {57603, "&File", "&Save\tCtrl+S", menuall, nullptr, false, nullptr, nullptr, nullptr},
+      {57604, "&File", "Save &As...", menuall, nullptr, false, nullptr, nullptr, nullptr},
       {32996, "&File", "Save As Problem...", G | J, nullptr, false, [](Doc& d) { saveasproblem(d); }, nullptr,
        nullptr},
       {32778, "&File", "Add Game(s) to Database ...", menuall, nullptr, false, runimport, nullptr, nullptr},
@@ -548,10 +550,47 @@ void buildmenus(QMenuBar& bar, platform::CommandRouter& router, MenuSet set) {
   }
 }
 
+namespace {
+
+// The board's command whose key this is, when it is enabled.
+QAction* keyaction(const QWidget& view, const QKeyEvent& event) {
+  const QKeySequence pressed(event.keyCombination());
+  for (QAction* action : view.actions()) {
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) return action;
+  }
+  return nullptr;
+}
+
+// A key of the board (Alt+M, Move) may also be a menu's mnemonic (Alt+M,
+// Marks); Qt then runs neither. While the board has the focus its own
+// command wins.
+class altkeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* view = qobject_cast<QWidget*>(watched);
+    if (!view || !(key->modifiers() & Qt::AltModifier)) return false;
+    QAction* action = keyaction(*view, *key);
+    if (!action) return false;
+    event->accept();
+    // The accepted override makes the key arrive as a key press, which
+    // runs the command.
+    if (event->type() == QEvent::KeyPress) action->trigger();
+    return true;
+  }
+};
+
+}  // namespace
+
 void addkeys(QWidget& view) {
   for (const QPointer<QAction>& action : keyactions()) {
     if (action && !view.actions().contains(action.data())) view.addAction(action.data());
   }
+  if (!view.findChild<altkeys*>(QString(), Qt::FindDirectChildrenOnly)) view.installEventFilter(new altkeys(&view));
 }
 
 void bindgamecommands(platform::CommandTarget& target, GameDocument& document) {

@@ -73,6 +73,7 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
         shownode();
       } else {
         appendstatus(message.text);
+        if (enginetext_) enginetext_(message.text);
       }
       break;
     case resultkind::move: {

@@ -87,6 +87,9 @@ void GameDocument::setwindow(DocumentWindow* window) {
     record_->showcomment(comment, status);
     window_->setcommenttext(comment);
   }
+  // Whose move as the board shows it: a problem opened with its colours
+  // exchanged has the other colour to move on screen.
+  if (window_) showtomove();
 }
 
 void GameDocument::appendstatus(const std::string& text) {
@@ -863,7 +866,8 @@ bool GameDocument::save(const std::string& path) {
   }
   modified_ = false;
   path_ = path;
-  if (window_ && (kind_ == 0 || kind_ == 5)) window_->settitle(path);
+  // The window's title follows the document's file name (its desktop
+  // document sets it once the save has succeeded).
   updateviews();
   return true;
 }

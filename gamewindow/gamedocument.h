@@ -110,6 +110,9 @@ int problemtestmode();
 // a joseki move at (x, y) of the 19x19 board belongs to; the centre lines
 // belong with the lower-numbered corner.
 int josekicornerof(int x, int y);
+// Whether (x, y) of a board of `size` lies in the 15 x 15 points of the
+// corner where the joseki library keeps that corner's moves.
+bool injosekicorner(int x, int y, int corner, int size);
 
 // The tutors' choices, drawn uniformly from [0, total) by `random`:
 // - of the library's letters (one per point, 361 entries) a point by weight,
@@ -172,6 +175,11 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   // Who takes the engine's "game added" answers (the game import); none
   // by default.
   void setgameaddedhandler(std::function<void()> handler) { gameadded_ = std::move(handler); }
+  // Who also reads the engine's text lines for this window (the game
+  // import lists the engine's lines about each game); none by default.
+  void setenginetexthandler(std::function<void(const std::string&)> handler) {
+    enginetext_ = std::move(handler);
+  }
   // Pauses of the computer's moves (tests and problem runs use 0).
   void setpausescale(double scale) { pausescale_ = scale; }
   void setproblemjudge(ProblemJudge* judge) { judge_ = judge; }
@@ -241,7 +249,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   bool busy() const override { return busy_; }
   bool gameover() const { return gameover_; }
   bool attached() const { return attached_; }
-  bool gameisover() const;
+  bool gameisover() const override;
   int gamehandicap() const { return gamehandicap_; }
   bool ranked() const override { return ranked_; }
   void setediting(bool on) { editing_ = on; }
@@ -586,6 +594,7 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
   EngineLink* engine_ = nullptr;
   ProblemJudge* judge_ = nullptr;
   std::function<void()> gameadded_;
+  std::function<void(const std::string&)> enginetext_;
   DocumentWindow* window_ = nullptr;
   SoundPlayer sounds_;
   std::unique_ptr<records::movetree> record_;

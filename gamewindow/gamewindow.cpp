@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -205,6 +206,7 @@ void GameWindowDocument::bindcommands() {
   // The library editor asks for a name at every save: its file may be
   // written as library text or as a game record.
   commands().oncommand(cmd::save, [this] { dosave(game_->kind() == 4 ? QString() : path()); });
+  commands().oncommand(cmd::saveas, [this] { dosave(QString()); });
 }
 
 void GameWindowDocument::setpathname(const QString& path) {
@@ -253,27 +255,48 @@ bool GameWindowDocument::savemodified() {
   return game_->mayclose() && platform::Document::savemodified();
 }
 
+bool GameWindowDocument::savebeforeclose() {
+  // An untitled game (and the library editor, whose file may change form)
+  // asks for a name, as Save does.
+  return dosave(game_->kind() == 4 ? QString() : path());
+}
+
 bool GameWindowDocument::savedocument(const QString& path) {
-  const bool saved = game_->save(path.toStdString());
-  if (saved) setmodified(false);
-  return saved;
+  const bool written = game_->save(path.toStdString());
+  if (written) {
+    setmodified(false);
+    emit saved(path);
+  }
+  return written;
 }
 
 bool GameWindowDocument::dosave(const QString& given) {
   QString path = given;
   if (path.isEmpty()) {
-    const QString folder = QString::fromStdString(gamesettings().savedirectory);
+    // A first save starts in the home folder.
+    QString folder = QString::fromStdString(gamesettings().savedirectory);
+    if (folder.isEmpty()) folder = QDir::homePath();
     // The library editor offers the file it was opened from.
     const QString suggested =
         game_->kind() == 4 && !this->path().isEmpty() ? this->path() : folder + QLatin1Char('/') + title();
-    path = savenameasker() ? savenameasker()(suggested)
-                           : game_->kind() == 4
-                               ? QFileDialog::getSaveFileName(
-                                     nullptr, QStringLiteral("Save Game Library As:"), suggested,
-                                     QStringLiteral("Joseki library (*.jlb);;Game Library Files (*.fus);;SGF Go Files "
-                                                    "(*.sgf);;Ishi Go files (*.go)"))
-                               : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Go File As:"), suggested,
-                                                              QStringLiteral("SGF Go Files (*.sgf);;Ishi Go files (*.go)"));
+    if (savenameasker()) {
+      path = savenameasker()(suggested);
+    } else {
+      const bool library = game_->kind() == 4;
+      QFileDialog dialog(nullptr, library ? QStringLiteral("Save Game Library As:") : QStringLiteral("Save Go File As:"));
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      // A name typed without an extension is saved as SGF.
+      dialog.setDefaultSuffix(QStringLiteral("sgf"));
+      dialog.setNameFilters(library ? QStringList{QStringLiteral("Joseki library (*.jlb)"),
+                                                  QStringLiteral("Game Library Files (*.fus)"),
+                                                  QStringLiteral("SGF Go Files (*.sgf)"),
+                                                  QStringLiteral("Ishi Go files (*.go)")}
+                                    : QStringList{QStringLiteral("SGF Go Files (*.sgf)"),
+                                                  QStringLiteral("Ishi Go files (*.go)")});
+      dialog.selectFile(suggested);
+      if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().first();
+    }
     if (path.isEmpty()) return false;
     const std::filesystem::path chosen(path.toStdString());
     gamesettings().savedirectory = chosen.parent_path().string();
@@ -304,6 +327,8 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent)
   for (QPlainTextEdit* pane : {comment_, status_}) pane->setReadOnly(true);
   // The status panel's texts and buttons use the bold font.
   for (QWidget* child : panel_->findChildren<QWidget*>()) child->setFont(platform::appfonts().bold);
+  // Its rows in that font must fit, whatever the screen's font size.
+  panel_->setMinimumHeight(std::max(panel_->minimumHeight(), panel_->neededheight()));
   view_ = new BoardView(document, main_);
   const GameSettings& s = gamesettings();
   view_->setcoordinates(s.viewcoords);
@@ -331,6 +356,8 @@ GameWindow::GameWindow(GameDocument& document, QWidget* parent)
   document_.setwindow(this);
   document_.setsoundplayer([](int n) { platform::playsoundeffect(n); });
   addkeys(*view_);
+  // A window that comes to the top gives the board the keys.
+  setFocusProxy(view_);
   view_->setFocus();
   resize(900, 600);
 }

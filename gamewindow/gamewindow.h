@@ -41,6 +41,7 @@ class GameWindowDocument : public platform::Document {
   bool savedocument(const QString& path) override;
   // The user's running server game asks before it resigns by closing.
   bool savemodified() override;
+  bool savebeforeclose() override;
   // Save, or Save As when `path` is empty: asks for a name and checks it.
   bool dosave(const QString& path);
   // Takes the file name for games only (a problem set or a tutor keeps its
@@ -100,6 +101,10 @@ class GameWindow : public QWidget, public DocumentWindow {
   bool hasview() const override { return view_ != nullptr; }
   void rebuildboard() override;
   bool isminimized() const override;
+  // Cascaded, tiled or restored in the frame, a game window keeps room
+  // for its panel and a board of readable size.
+  QSize sizeHint() const override { return {800, 560}; }
+  QSize minimumSizeHint() const override { return {480, 360}; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,7 @@
 #include "gamewindow/statuspanel.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSlider>
@@ -70,6 +72,11 @@ void StatusPanel::refresh() {
   const QSignalBlocker block(slider_);
   slider_->setRange(0, std::max(document_.movecount(), 0));
   slider_->setValue(document_.movenumber());
+  fitall();
+  if (document_.gameisover()) {
+    whitetomove_->setText(QStringLiteral("White"));
+    blacktomove_->setText(QStringLiteral("Black"));
+  }
 }
 
 QString StatusPanel::playerbutton(int colour) const {
@@ -87,7 +94,11 @@ QString StatusPanel::tomovetext(int colour) const {
 int StatusPanel::progress() const { return progress_->value(); }
 
 void StatusPanel::showtomove(int colour) {
-  if (colour == 1) {
+  if (document_.gameisover()) {
+    // After the last move nobody is to move.
+    whitetomove_->setText(QStringLiteral("White"));
+    blacktomove_->setText(QStringLiteral("Black"));
+  } else if (colour == 1) {
     whitetomove_->setText(QStringLiteral("White to move"));
     blacktomove_->setText(QStringLiteral("Black"));
   } else {
@@ -173,11 +184,55 @@ void StatusPanel::pressed(int colour) {
   refresh();
 }
 
+int StatusPanel::neededheight() const {
+  int y = slider_->sizeHint().height() + 5;
+  const std::pair<QWidget*, QWidget*> rows[] = {
+      {blacktomove_, whitetomove_}, {blackbutton_, whitebutton_}, {blackclock_, whiteclock_}};
+  for (const auto& [left, right] : rows) y += std::max(left->sizeHint().height(), right->sizeHint().height()) + 5;
+  return y + blacktaken_->sizeHint().height() + 5 + progress_->sizeHint().height();
+}
+
+bool StatusPanel::textsfit() const {
+  for (const QWidget* w : {static_cast<QWidget*>(blacktomove_), static_cast<QWidget*>(whitetomove_),
+                           static_cast<QWidget*>(blackclock_), static_cast<QWidget*>(whiteclock_),
+                           static_cast<QWidget*>(takenby_)}) {
+    const auto* label = static_cast<const QLabel*>(w);
+    if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) return false;
+  }
+  for (const QPushButton* b : {blackbutton_, whitebutton_}) {
+    if (b->fontMetrics().horizontalAdvance(b->text()) + 8 > b->width()) return false;
+  }
+  return neededheight() <= height();
+}
+
+void StatusPanel::fittext(QWidget* widget, const QString& text, int width) {
+  // A button's frame takes a few pixels of its width.
+  const int room = width - (qobject_cast<QPushButton*>(widget) ? 10 : 2);
+  if (!widget->property("fullfont").isValid()) widget->setProperty("fullfont", widget->font());
+  const QFont full = widget->property("fullfont").value<QFont>();
+  QFont fitted = full;
+  int size = full.pixelSize() > 0 ? full.pixelSize() : QFontInfo(full).pixelSize();
+  while (size > smallesttext && QFontMetrics(fitted).horizontalAdvance(text) > room) fitted.setPixelSize(--size);
+  if (widget->font() != fitted) widget->setFont(fitted);
+}
+
+void StatusPanel::fitall() {
+  if (column_ <= 0) return;
+  fittext(blacktomove_, QStringLiteral("Black to move"), column_);
+  fittext(whitetomove_, QStringLiteral("White to move"), column_);
+  fittext(blackbutton_, blackbutton_->text(), column_);
+  fittext(whitebutton_, whitebutton_->text(), column_);
+  fittext(blackclock_, blackclock_->text(), column_);
+  fittext(whiteclock_, whiteclock_->text(), column_);
+}
+
 void StatusPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int W = width();
   slider_->setGeometry(0, 0, W, slider_->sizeHint().height());
   const int a = 4 * W / 10;
+  column_ = a;
+  fitall();
   int leftx = 0, rightx = W - a;
   if (2 * a + 15 < W) {
     const int d = (W - 2 * a) / 10;
@@ -198,7 +253,9 @@ void StatusPanel::resizeEvent(QResizeEvent* event) {
   blacktaken_->setGeometry(leftx + a / 4, y, a / 2, h);
   whitetaken_->setGeometry(rightx + a / 4, y, a / 2, h);
   const int gapleft = leftx + a / 4 + a / 2, gapright = rightx + a / 4;
-  takenby_->setGeometry(gapleft, y, std::max(gapright - gapleft, takenby_->sizeHint().width()), h);
+  // "Taken by" stands between the two counts without covering them.
+  fittext(takenby_, takenby_->text(), gapright - gapleft);
+  takenby_->setGeometry(gapleft, y, std::max(gapright - gapleft, 1), h);
   const int ph = progress_->sizeHint().height();
   progress_->setGeometry(0, height() - ph, W, ph);
 }

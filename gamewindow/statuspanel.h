@@ -33,6 +33,8 @@ class StatusDocument {
   // The clock may run: a record at the end of its line, the game not over
   // (by result or two passes), not setting up a position.
   virtual bool clockmayrun() const = 0;
+  // The game has ended (a result, or two passes): nobody is to move.
+  virtual bool gameisover() const = 0;
   virtual bool busy() const = 0;
   // Score requests are still out (the progress bar moves).
   virtual bool scoreswaiting() const = 0;
@@ -79,6 +81,11 @@ class StatusPanel : public QWidget {
   int progress() const;
   QSlider* slider() const { return slider_; }
   QPushButton* button(int colour) const { return colour == 0 ? blackbutton_ : whitebutton_; }
+  // The height its rows need in the fonts they have now: the slider, the
+  // three rows of each side, the captures and the progress bar.
+  int neededheight() const;
+  // Whether each text of the panel shows whole at the panel's size.
+  bool textsfit() const;
   bool timerrunning() const;
 
  protected:
@@ -86,6 +93,10 @@ class StatusPanel : public QWidget {
 
  private:
   void pressed(int colour);
+  // A text wider than its place gets a smaller font, down to a readable
+  // size; one that fits again gets the panel's own font back.
+  void fittext(QWidget* widget, const QString& text, int width);
+  void fitall();
   void paintclock(int colour);
 
   StatusDocument& document_;
@@ -105,6 +116,9 @@ class StatusPanel : public QWidget {
   std::int64_t lastticks_ = 0;
   std::function<bool()> windowcheck_;
   std::function<void(const QString&)> statusbar_;
+  // The width of each side's column at the last layout; 0 before it.
+  int column_ = 0;
+  static constexpr int smallesttext = 9;
 };
 
 }  // namespace gamewindow

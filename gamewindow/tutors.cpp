@@ -117,8 +117,27 @@ bool GameDocument::tutorforward() {
   return playtutorpoint(best->first);
 }
 
+bool injosekicorner(int x, int y, int corner, int size) {
+  // The library keeps a corner's moves in the 15 x 15 points next to it.
+  const int reach = std::min(size, 15);
+  const bool left = x < reach, right = x >= size - reach, top = y < reach, bottom = y >= size - reach;
+  switch (corner) {
+    case 0: return left && top;
+    case 1: return right && top;
+    case 2: return left && bottom;
+    default: return right && bottom;
+  }
+}
+
 bool GameDocument::tutorallows(packedmove m) {
-  if (kind_ == 3) return attachengine() && engine_->isjoseki(id_, m, record_->colourtomove()) != 0;
+  if (kind_ == 3) {
+    // The first move chooses the corner; the tutor keeps to it until the
+    // window closes, so a move elsewhere is no continuation of its line.
+    if (!record_->atroot() && m.ispoint() && !injosekicorner(m.x(), m.y(), josekicorner_, record_->boardsize())) {
+      return false;
+    }
+    return attachengine() && engine_->isjoseki(id_, m, record_->colourtomove()) != 0;
+  }
   if (kind_ == 1) return attachengine() && engine_->isfuseki(id_, m, record_->colourtomove()) != 0;
   return false;
 }
@@ -138,11 +157,9 @@ void GameDocument::playtutormove() {
   if (!attachengine()) return;
   int point = -1;
   if (kind_ == 3) {
-    // The corner of the user's last move.
-    const packedmove last = record_->currentmove();
-    const int corner = last.ispoint() ? josekicornerof(last.x(), last.y()) : 0;
+    // The corner being studied (every accepted move lies in it).
     std::vector<std::uint8_t> labels;
-    engine_->josekilabels(id_, corner, c, labels);
+    engine_->josekilabels(id_, josekicorner_, c, labels);
     point = pickjosekipoint(labels, tutorrandom_);
   } else {
     point = pickseenpoint(engine_->seenmoves(id_, c), tutorrandom_);

@@ -72,12 +72,20 @@ ImportWindow::ImportWindow(gamewindow::GameDocument& document, QWidget* parent)
   document.setgameaddedhandler([window = QPointer<ImportWindow>(this)] {
     if (window) window->run_.gameadded();
   });
+  // The engine's lines about each game (passed over, learned) belong in
+  // this window's list too.
+  document.setenginetexthandler([window = QPointer<ImportWindow>(this)](const std::string& text) {
+    if (window) window->addline(text);
+  });
   resize(560, 360);
 }
 
 ImportWindow::~ImportWindow() {
   run_.stop();
-  if (document_) document_->setgameaddedhandler({});
+  if (document_) {
+    document_->setgameaddedhandler({});
+    document_->setenginetexthandler({});
+  }
 }
 
 ImportWindow* ImportWindow::running() {
@@ -103,6 +111,10 @@ void ImportWindow::closeEvent(QCloseEvent* event) {
 
 void ImportWindow::addstatus(const std::string& text) {
   if (document_) document_->appendstatus(text);
+  addline(text);
+}
+
+void ImportWindow::addline(const std::string& text) {
   QString lines = QString::fromStdString(text);
   lines.remove(QLatin1Char('\r'));
   while (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);

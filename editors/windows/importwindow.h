@@ -5,8 +5,9 @@
 // One import runs in the program at a time: the engine learns for one
 // window only. Closing the window, or the game window, ends the import
 // and still saves the databases. The status lines also go to the game
-// window's status pane, where the engine's own lines about each game
-// arrive through the engine service's text results.
+// window's status pane; the engine's own lines about each game (passed
+// over or learned), which arrive through the engine service's text
+// results, are listed here too.
 //
 // User-interface thread only.
 #pragma once
@@ -49,7 +50,10 @@ class ImportWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A line of the import: to the game window's status pane and the list.
   void addstatus(const std::string& text);
+  // A line for the list only (the engine's, already in the status pane).
+  void addline(const std::string& text);
   void finished();
   void showcounts();
 

@@ -9,6 +9,7 @@ namespace platform::command {
 inline constexpr int newgame = 57600;
 inline constexpr int open = 57601;
 inline constexpr int save = 57603;
+inline constexpr int saveas = 57604;
 inline constexpr int printsetup = 57606;
 inline constexpr int print = 57607;
 inline constexpr int recentfile = 57616;  // first of the eight recent files

@@ -60,7 +60,7 @@ bool Document::savemodified() {
   if (!modified_ || exitingwithoutsaving) return true;
   switch (ui().question(QStringLiteral("Save changes to %1?").arg(title()), true)) {
     case Answer::yes:
-      return !path_.isEmpty() && savedocument(path_);
+      return savebeforeclose();
     case Answer::no:
       return true;
     default:
@@ -150,6 +150,10 @@ Document* DocumentManager::keep(std::unique_ptr<Document> document, DocumentTemp
   document->setdoctemplate(&owner);
   documents_.push_back(std::move(document));
   Document* kept = documents_.back().get();
+  connect(kept, &Document::saved, this, [this](const QString& path) {
+    recent_.add(path);
+    emit recentfileschanged();
+  });
   emit documentadded(kept);
   return kept;
 }
@@ -168,6 +172,7 @@ Document* DocumentManager::opendocument(const QString& path, DocumentTemplate* d
   const QString full = QFileInfo(path).absoluteFilePath();
   for (const auto& open : documents_) {
     if (!open->path().isEmpty() && QFileInfo(open->path()).absoluteFilePath() == full) {
+      emit documentreopened(open.get());
       return open.get();
     }
   }

@@ -66,10 +66,15 @@ class Document : public QObject {
   // it may close (saved, or changes given up), false when the user
   // cancelled.
   virtual bool savemodified();
+  // The "Yes" of that question: saves to the document's file; a document
+  // that can ask for a name (Save As) does so when it has none.
+  virtual bool savebeforeclose() { return !path_.isEmpty() && savedocument(path_); }
 
  signals:
   void modifiedchanged(bool modified);
   void titlechanged(const QString& title);
+  // A file was written (Save, Save As): it belongs in the recent files.
+  void saved(const QString& path);
 
  private:
   int id_;
@@ -169,6 +174,8 @@ class DocumentManager : public QObject {
  signals:
   void documentadded(platform::Document* document);
   void documentclosing(platform::Document* document);
+  // An open asked for a file that is open already: its window comes up.
+  void documentreopened(platform::Document* document);
   void recentfileschanged();
 
  private:

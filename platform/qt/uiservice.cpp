@@ -1,9 +1,15 @@
 #include "platform/qt/uiservice.h"
 
+#include "platform/qt/helpwindow.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -39,14 +45,42 @@ Answer QtUiService::question(const QString& text, bool withcancel) {
   }
 }
 
-int QtUiService::rundialog(QDialog& dialog) { return dialog.exec(); }
+int QtUiService::rundialog(QDialog& dialog) {
+  fittitle(dialog);
+  return dialog.exec();
+}
+
+void fittitle(QWidget& window) {
+  // The window manager draws the title in its own font, often larger and
+  // bolder than the dialog's; a fifth more than the dialog's bold font,
+  // and room for the title bar's buttons, keeps it whole.
+  QFont font = window.font();
+  font.setBold(true);
+  const int text = QFontMetrics(font).horizontalAdvance(window.windowTitle());
+  const int wanted = text * 6 / 5 + 120;
+  const QScreen* screen = window.screen();
+  const int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 1000;
+  const int width = std::min(wanted, widest);
+  if (window.minimumWidth() < width) window.setMinimumWidth(width);
+}
 
 QString QtUiService::openfilename(QWidget* parent, const QString& caption, const QString& folder,
                                   const QString& filter) {
   return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-bool QtUiService::openurl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtUiService::openurl(const QUrl& url) {
+  // The program's own pages (the manual, the rules) show in its help
+  // window, which needs no browser on the desktop.
+  if (url.isLocalFile()) {
+    const QString file = url.toLocalFile();
+    if (file.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+        file.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) {
+      return showhelp(url) != nullptr;
+    }
+  }
+  return QDesktopServices::openUrl(url);
+}
 
 void ScriptedUiService::message(const QString& text) { messages << text; }
 

@@ -33,12 +33,17 @@ class UiService {
   // A file-open dialog; an empty text when the user cancelled.
   virtual QString openfilename(QWidget* parent, const QString& title, const QString& folder,
                                const QString& filter) = 0;
-  // Opens a page or local file in the desktop's browser; false when none took it.
+  // Opens a page in the desktop's browser; false when none took it. The
+  // program's own HTML pages show in its help window (helpwindow.h).
   virtual bool openurl(const QUrl& url) = 0;
 };
 
 UiService& ui();
 void setuiservice(UiService* service);
+
+// Widens a window (a dialog) that is narrower than its title, so the
+// title bar shows the whole title; the Qt service does it for every dialog.
+void fittitle(QWidget& window);
 
 // The service of the running program: Qt's message boxes and dialogs.
 class QtUiService : public UiService {

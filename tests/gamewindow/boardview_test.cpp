@@ -1,6 +1,10 @@
 #include "gamewindow/boardview.h"
+#include "gamewindow/commandtable.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -117,6 +121,40 @@ TEST_F(BoardViewTest, AMoveRepaintsFourPoints) {
   const QPoint centre = view->centreof(3, 3);
   EXPECT_EQ(view->composite().pixel(centre) & 0xFFFFFF,
             view->images().stone(0).pixel(view->geometry().cell / 2, view->geometry().cell / 2) & 0xFFFFFF);
+}
+
+}  // namespace
+}  // namespace gamewindow
+
+namespace gamewindow {
+namespace {
+
+// Alt+M is both the board's Move command and the mnemonic of the Marks
+// menu: with the board in focus the command runs (Qt alone runs neither).
+TEST(BoardViewKeys, TheBoardsAltKeyWinsOverAMenuMnemonic) {
+  ViewDocument doc;
+  QMainWindow frame;
+  frame.menuBar()->addMenu(QStringLiteral("&Marks"));
+  auto* view = new BoardView(doc);
+  frame.setCentralWidget(view);
+  QAction move(QStringLiteral("Move"));
+  move.setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+  move.setShortcutContext(Qt::WidgetShortcut);
+  view->addAction(&move);
+  addkeys(*view);
+  int moves = 0;
+  QObject::connect(&move, &QAction::triggered, [&moves] { ++moves; });
+  frame.resize(600, 600);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  frame.activateWindow();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(moves, 1);
+  // A disabled command leaves the key to the menu.
+  move.setEnabled(false);
+  QTest::keyClick(view, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(moves, 1);
 }
 
 }  // namespace

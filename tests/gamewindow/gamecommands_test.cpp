@@ -300,10 +300,16 @@ TEST_F(GameCommands, PanesTakeTheApplicationsFonts) {
   }
   const auto children = window->panel()->findChildren<QWidget*>();
   ASSERT_FALSE(children.isEmpty());
+  // Every text takes the bold application font; one too wide for its
+  // column at this window size is shown smaller, so that it is whole.
   for (QWidget* child : children) {
-    EXPECT_EQ(child->font().pixelSize(), fonts.height) << child->metaObject()->className();
+    const QVariant full = child->property("fullfont");
+    const QFont taken = full.isValid() ? full.value<QFont>() : child->font();
+    EXPECT_EQ(taken.pixelSize(), fonts.height) << child->metaObject()->className();
+    EXPECT_LE(child->font().pixelSize(), fonts.height) << child->metaObject()->className();
     EXPECT_EQ(child->font().weight(), QFont::DemiBold) << child->metaObject()->className();
   }
+  EXPECT_TRUE(window->panel()->textsfit());
 }
 
 }  // namespace

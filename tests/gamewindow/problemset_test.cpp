@@ -250,6 +250,29 @@ TEST_F(ProblemFixture, RandomOrientationTurnsMirrorsAndSwapsColoursOnlyWhenAsked
   EXPECT_EQ(set.correctfirst(), 1);
 }
 
+// A window that comes after the problem (the program opens the file, then
+// makes the window) shows the side to move as the board shows it: with
+// the colours exchanged, the player of the black stones moves as White.
+TEST_F(ProblemFixture, AWindowMadeAfterTheProblemShowsTheExchangedSideToMove) {
+  const std::string path = file("a.prb", {capture});
+  problemhost().randomorientation = [] { return true; };
+  document.setwindow(nullptr);
+  bool seen[2] = {false, false};
+  for (int i = 0; i < 32 && !(seen[0] && seen[1]); ++i) {
+    ASSERT_TRUE(set.loadproblem(path, 1));
+    RecordingWindow later;
+    document.setwindow(&later);
+    const bool reversed = document.colourreverse();
+    seen[reversed] = true;
+    ASSERT_FALSE(later.tomove.empty());
+    EXPECT_EQ(later.tomove.back(), reversed ? 1 : 0);
+    EXPECT_EQ(document.colourtomove(), later.tomove.back());
+    document.setwindow(nullptr);
+  }
+  EXPECT_TRUE(seen[0] && seen[1]);
+  document.setwindow(&window);
+}
+
 TEST(ProblemNames, OnlyTheBareNameServesRandomProblems) {
   EXPECT_TRUE(israndomproblemsname("RANDOMPROBLEMS.prb"));
   EXPECT_TRUE(israndomproblemsname("randomproblems.prb"));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -170,6 +171,44 @@ TEST_F(Reviewing, SteppingInAWindowThatDoesNotOwnTheEngineLeavesItWithItsOwner) 
   owner->onback1();
   ASSERT_EQ(engine.plays.size(), 3u);
   EXPECT_EQ(engine.plays.back(), "takeback");
+}
+
+// The clocks stand still while an earlier move of a record is shown and
+// run only at the end of its line (where the game may go on), never once
+// the line ends the game; a move played there stores both clocks' whole
+// seconds in its node, as every new move does.
+TEST_F(Reviewing, ClocksRunOnlyAtTheEndOfAnUnfinishedLine) {
+  struct Case {
+    const char* where;
+    std::string sgf;
+    std::function<void(GameDocument&)> step;
+    bool runs;
+  };
+  const auto none = [](GameDocument&) {};
+  const Case cases[] = {
+      {"the opened record's start", "(;SZ[19];B[pd];W[dp];B[pp])", none, false},
+      {"a move in the middle", "(;SZ[19];B[pd];W[dp];B[pp])", [](GameDocument& d) { d.onforward1(); }, false},
+      {"the end of the line", "(;SZ[19];B[pd];W[dp];B[pp])", [](GameDocument& d) { d.ongotoend(); }, true},
+      {"a line ending in two passes", "(;SZ[19];B[pd];W[];B[])", [](GameDocument& d) { d.ongotoend(); }, false},
+      {"a line with a result", "(;SZ[19]RE[B+R];B[pd];W[dp])",
+       [](GameDocument& d) {
+         d.ongotoend();
+         d.setgameover(true);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    open(c.sgf);
+    c.step(*document);
+    EXPECT_EQ(document->clockmayrun(), c.runs) << c.where;
+  }
+  open("(;SZ[19];B[pd];W[dp];B[pp])");
+  document->ongotoend();
+  document->clocks().clock[0] = 1797000;
+  document->clocks().clock[1] = 1800000;
+  document->boardclick(3, 3);
+  EXPECT_EQ(document->record()->timeleft(records::BLACK), 1797);
+  EXPECT_EQ(document->record()->timeleft(records::WHITE), 1800);
 }
 
 // ---- Go to -------------------------------------------------------------------------------

@@ -14,12 +14,13 @@ namespace {
 
 struct PanelDocument : StatusDocument {
   GameClocks clockset;
-  bool record = true, mayrun = true, isbusy = false, waiting = false, isranked = false;
+  bool record = true, mayrun = true, isbusy = false, waiting = false, isranked = false, over = false;
   int computer = 1, tomove = 0, count = 12, number = 12;
   std::vector<int> timeouts, gotos, plays;
   GameClocks& clocks() override { return clockset; }
   bool hasrecord() const override { return record; }
   bool clockmayrun() const override { return mayrun; }
+  bool gameisover() const override { return over; }
   bool busy() const override { return isbusy; }
   bool scoreswaiting() const override { return waiting; }
   int computercolour() const override { return computer; }
@@ -61,6 +62,19 @@ TEST_F(StatusPanelTest, ShowsPlayersCapturesAndWhoseMove) {
   panel.showtomove(1);
   EXPECT_EQ(panel.tomovetext(0), "Black");
   EXPECT_EQ(panel.tomovetext(1), "White to move");
+  // Once the game is over nobody is to move, whichever colour is asked
+  // for and whether the panel is told or only refreshed.
+  doc.over = true;
+  for (int colour : {0, 1}) {
+    panel.showtomove(colour);
+    EXPECT_EQ(panel.tomovetext(0), "Black") << colour;
+    EXPECT_EQ(panel.tomovetext(1), "White") << colour;
+  }
+  doc.over = false;
+  panel.showtomove(0);
+  doc.over = true;
+  panel.refresh();
+  EXPECT_EQ(panel.tomovetext(0), "Black");
 }
 
 TEST_F(StatusPanelTest, ClockTextsAndColours) {
@@ -147,6 +161,36 @@ TEST_F(StatusPanelTest, SliderGoesToMoveNumbers) {
   panel.slider()->triggerAction(QAbstractSlider::SliderPageStepSub);
   ASSERT_FALSE(doc.gotos.empty());
   EXPECT_LT(doc.gotos.back(), 12);
+}
+
+}  // namespace
+}  // namespace gamewindow
+
+namespace gamewindow {
+namespace {
+
+// In the large bold font of a big screen, every text of the panel shows
+// whole: a text too wide for its column gets a smaller font, and the panel
+// asks for the height its rows need.
+TEST(StatusPanelFit, TextsFitTheirColumnsInALargeFont) {
+  struct Case {
+    int width;
+    int pixels;
+  };
+  for (const Case& c : {Case{410, 21}, Case{300, 21}, Case{300, 30}}) {
+    PanelDocument doc;
+    StatusPanel panel(doc);
+    QFont font = panel.font();
+    font.setBold(true);
+    font.setPixelSize(c.pixels);
+    for (QWidget* child : panel.findChildren<QWidget*>()) child->setFont(font);
+    panel.refresh();
+    panel.resize(c.width, panel.neededheight());
+    panel.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.textsfit()) << c.width << " " << c.pixels;
+    EXPECT_GE(panel.height(), panel.neededheight());
+  }
 }
 
 }  // namespace

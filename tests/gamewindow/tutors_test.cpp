@@ -211,6 +211,34 @@ TEST_F(Tutors, TheFirstMoveChoosesTheCornerStudied) {
   EXPECT_EQ(doc->josekicorner(), 3);
 }
 
+// The tutor keeps to the corner of the first move: a move the library
+// knows in another corner is no continuation of the line studied, while
+// moves out to the library's 15 lines from the corner are.
+TEST_F(Tutors, MovesOutsideTheStudiedCornerAreRefused) {
+  struct Case {
+    int point;
+    bool taken;
+  };
+  const Case cases[] = {
+      {at(2, 16), false},   // C3, another corner
+      {at(3, 3), false},    // D16, the next corner along the top
+      {at(5, 9), true},     // still within 15 lines of the upper right
+      {at(13, 2), true},    // the corner itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    make();
+    engine.joseki = {{at(15, 3), 1}, {c.point, 1}};
+    ASSERT_TRUE(doc->newtutor(3));
+    doc->boardclick(15, 3);
+    ASSERT_EQ(doc->josekicorner(), 1);
+    doc->boardclick(c.point % 19, c.point / 19);
+    EXPECT_EQ(stoneat(c.point), c.taken);
+    EXPECT_EQ(doc->movenumber(), c.taken ? 2 : 1);
+    EXPECT_EQ(doc->josekicorner(), 1);
+  }
+}
+
 // ---- Forward and back ---------------------------------------------------------------------------
 
 TEST_F(Tutors, JosekiForwardPlaysTheLibrarysMoveInTheStudiedCorner) {

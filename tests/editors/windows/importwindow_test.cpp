@@ -189,3 +189,25 @@ TEST_F(ImportWindowTest, ASecondImportIsRefusedAndClosingEndsTheImportWithASave)
   EXPECT_EQ(engine.saves, 2);
   delete w;
 }
+
+// The engine's own lines about each game (here one it passes over as a
+// game it already has) reach the window's list, not only the game
+// window's status pane, and each appears once in each.
+TEST_F(ImportWindowTest, TheEnginesLinesAboutEachGameAreListedToo) {
+  writefile(folder.path() / "one.sgf", sgfgame(80));
+  writefile(folder.path() / "two.sgf", sgfgame(80));
+  editors::ImportWindow* w = editors::startimport(*document, {path("one.sgf"), path("two.sgf")});
+  ASSERT_NE(w, nullptr);
+  engineservice::resultmessage line;
+  line.kind = engineservice::resultkind::text;
+  line.text = "Game already in database: two.sgf\n";
+  document->engineresult(line);
+  answerall(*w);
+  EXPECT_EQ(w->statustext().count(QStringLiteral("Game already in database: two.sgf")), 1);
+  EXPECT_EQ(QString::fromStdString(window.status).count(QStringLiteral("Game already in database: two.sgf")), 1);
+  EXPECT_TRUE(w->statustext().endsWith(QStringLiteral("Done adding games to database")));
+  delete w;
+  // After the window has gone the engine's lines go to the status pane only.
+  document->engineresult(line);
+  EXPECT_EQ(QString::fromStdString(window.status).count(QStringLiteral("Game already in database: two.sgf")), 2);
+}
