@@ -14,12 +14,16 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginelink.h"
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/recordmoves.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/knowledge.h"
+#include "engine/entry/computermove.h"
 #include "engine/movechoice/selectmove.h"
 #include "engineservice/gtpengine.h"
 
@@ -84,7 +88,7 @@ void BM_SelectMove(benchmark::State& state) {
   const int colour = 1 - board::movecolor[board::movecount - 1];
   movechoice::movechoice out;
   for (auto _ : state) {
-    movechoice::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, 3600000, 0, level, 0, 0);
+    entry::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, 3600000, 0, level, 0, 0);
     benchmark::DoNotOptimize(out.point);
   }
   board::enginebusy = 0;

@@ -46,7 +46,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "engine/board/edgemarks.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/stages.h"
@@ -189,8 +191,10 @@ int armyhaseye(int army);
 
 // ---- influence and territory ----
 extern int influence[POINTTABLE * 2];       // two values per point
-extern int pointterritory[POINTTABLE];
-extern int territorytotal;
+// The territory value of each point and their sum live with the edge marks
+// (board/edgemarks.h): a point that loses its mark gives its value back.
+using board::pointterritory;
+using board::territorytotal;
 // The group whose standing values an edge-marked point: the board's owner
 // of the point (edgeowner), or the most endangered group beside it. Built
 // by ownerstage on every pass; edgeowner itself is left to the board, whose
@@ -264,3 +268,18 @@ void raylinks(int m, int g, int t);
 void adddiagonallinks(int t);
 
 }  // namespace evaluate
+
+namespace board {
+
+// The link records (every link's five point sets, the per-point link lists,
+// grouplinks, the free link numbers) and the ray records against their
+// definition, rebuilt from the stones; links are compared by group pair
+// (verifylinks.cpp).
+std::string checklinks();
+
+// A new playing level (clamped to 0..LEVELS - 1): the level tables and a
+// fresh evaluation pass for it; nothing when the level is the same
+// (pipeline.cpp).
+void setlevel(int level);
+
+}  // namespace board

@@ -54,7 +54,7 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/score.h"
 #include "engine/movechoice/strategy.h"

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engineservice/gtpengine.h"
 #include "engineservice/queuedhost.h"
 #include "engineservice/recordsink.h"
