@@ -38,6 +38,16 @@
 //   armyfigurepass.cpp  the pass gathering every army's figures, and their
 //                    snapshot part
 //   stampset.h       the stamped point sets the stages use as scratch
+//   gamemove.h/.cpp, takeback.h/.cpp  game moves and take backs, which keep
+//                    the board's, the evaluation's and the pattern matcher's
+//                    tables (moveupkeep.h: the steps on the evaluation's own)
+//   edgestage.h/.cpp the edge stage of the pass, pointowner and walkline
+//   verifylinks.cpp  the link and ray records against their definition
+//   linkpatterns.*   the one-point-jump patterns of the link judge
+//   services.h       what the evaluation asks of its services: corners,
+//                    capture moves and gap points (services.cpp), the race
+//                    measures (racemeasures.*), the eye points of an army
+//                    (eyepotentialpoints.*) and the link points (linkpoints.*)
 //   life.h           the life evaluation (life.cpp), the vital point
 //                    look-ahead (vitallookahead.cpp) and the army fights
 //                    (armyfights.cpp)
