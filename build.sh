@@ -12,7 +12,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-serialport-dev qt6-qpa-plugins
-  gnugo libsecret-tools xvfb xauth socat poppler-utils
+  gnugo libsecret-tools xvfb xauth socat poppler-utils python3
   # gnugo and socat are the modem tests' far end; gcc, make and xz-utils
   # build the real Go server the server tests play on.
   gcc make xz-utils
@@ -56,6 +56,8 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    # Each folder includes only the ones before it in the README's table.
+    python3 tools/checklayers.py
     # Line tables only (-g1): sanitizer reports keep their file and line,
     # and the build takes about half the time of full debug information.
     # The benchmarks are not tests: a release build of them measures speed.

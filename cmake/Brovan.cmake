@@ -101,23 +101,20 @@ function(brovan_globbed_library)
   endif()
 endfunction()
 
-# The engine folders call each other's move hooks and read each other's
-# tables, so each engine library links every other one that exists.
-set(BROVAN_ENGINE_LIBRARIES engine_board engine_evaluate engine_knowledge engine_movechoice engine_montecarlo)
+# The engine's libraries in their one order, lowest first (the README's
+# folder table): each includes and links only the ones before it. A lower
+# one reaches a higher one only through the hook table of
+# engine/board/enginehooks.h; tools/checklayers.py checks the includes.
+set(BROVAN_ENGINE_LIBRARIES engine_board engine_knowledge engine_evaluate engine_movechoice engine_montecarlo engine_entry)
 function(brovan_engine_library name)
   set(links platform records)
-  foreach(other IN LISTS BROVAN_ENGINE_LIBRARIES)
-    if(NOT other STREQUAL name)
-      list(APPEND links $<TARGET_NAME_IF_EXISTS:${other}>)
+  foreach(lower IN LISTS BROVAN_ENGINE_LIBRARIES)
+    if(lower STREQUAL name)
+      break()
     endif()
+    list(APPEND links $<TARGET_NAME_IF_EXISTS:${lower}>)
   endforeach()
   brovan_globbed_library(NAME ${name} LINKS ${links} Threads::Threads)
-  # The cycle runs through several libraries (a pattern reason reaches the
-  # move choice, which reads the evaluation, which calls the move choice):
-  # repeat the group often enough on the link line.
-  if(TARGET ${name})
-    set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 6)
-  endif()
 endfunction()
 
 # brovan_globbed_tests(FOLDER name LINKS ... [SOURCES ...]): every .cpp of

@@ -2,7 +2,7 @@
 // command kind; the results it sends to the result document.
 #include <algorithm>
 
-#include "engine/board/enginesetup.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/reader.h"
 #include "engine/board/messages.h"

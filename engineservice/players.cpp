@@ -6,15 +6,16 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/board/enginesetup.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/movechoice/problemsolver.h"
+#include "engine/entry/computermove.h"
 #include "engine/movechoice/selectmove.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/board/tables.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 
@@ -177,7 +178,7 @@ std::uint16_t service::state::computermove(const gocommand& command) {
   // The built-in engine at every level: the classic move choice at 0..4,
   // the tree search at 5 and 6.
   movechoice::movechoice choice;
-  const int code = movechoice::selectmove(command.noise, colour, command.handicap, command.rules, game.komi, choice,
+  const int code = entry::selectmove(command.noise, colour, command.handicap, command.rules, game.komi, choice,
                                           command.timems, command.divisor, command.level, command.display,
                                           command.resign);
   if (code == movechoice::MOVERESIGN || choice.point == board::NOSQUARE) {

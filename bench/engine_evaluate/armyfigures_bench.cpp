@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/recordmoves.h"

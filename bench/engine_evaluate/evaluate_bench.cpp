@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/recordmoves.h"

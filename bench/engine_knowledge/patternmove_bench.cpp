@@ -11,6 +11,9 @@
 #include <string>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
 #include "platform/safefile.h"

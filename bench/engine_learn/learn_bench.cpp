@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/knowledge/knowledge.h"
 
 namespace fs = std::filesystem;

@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/recordmoves.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 
 namespace {
 

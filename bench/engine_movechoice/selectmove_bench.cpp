@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginelink.h"
-#include "engine/board/enginesetup.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
@@ -33,6 +35,7 @@
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/montecarlo/tree.h"
+#include "engine/entry/computermove.h"
 #include "engine/movechoice/selectmove.h"
 #include "engineservice/gtpengine.h"
 
@@ -101,7 +104,7 @@ void BM_SelectMove(benchmark::State& state) {
   const int colour = 1 - board::movecolor[board::movecount - 1];
   movechoice::movechoice out;
   for (auto _ : state) {
-    movechoice::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, 3600000, 0, level, 0, 0);
+    entry::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, 3600000, 0, level, 0, 0);
     benchmark::DoNotOptimize(out.point);
   }
   board::enginebusy = 0;

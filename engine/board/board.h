@@ -11,22 +11,24 @@
 //   boardsetup.h / .cpp        clearboard: every board table to its empty state
 //   reading.h / reading.cpp    quickplay, quickundo and the reading records
 //   upkeep.h                   steps shared by reading and game moves (internal)
-//   edgemarks.h / .cpp         edge marks, point owners, the changed rectangle
-//   gamemove.h / gamemove.cpp  game moves: gamemove, checklimits, placestone,
-//                              isko, playtrial and the placement steps
-//   takeback.h / takeback.cpp  takebacklast, takebacktrial, undomove, releasearmy
+//   edgemarks.h / .cpp         edge marks, point owners, the changed rectangle,
+//                              the territory of each point
 //   levels.h / levels.cpp      komi, playing level, level tables, buildlevels
-//   enginesetup.h / .cpp       inittuvo, initgame, installpatterns
 //   messages.h / messages.cpp  the message file (getstring) and formatmessage
+//   pointnames.h / .cpp        point names in the engine's texts and GTP moves
+//   enginehooks.h / .cpp       the calls from the game move and the learning
+//                              databases into the folders above, filled in
+//                              by those folders when they start
 //   enginetext.h / .cpp        the engine text the engine service drains
 //   random.h / random.cpp      the per-thread random generator 0..32767
 //   reader.h, reader*.cpp      the tactical reader (which file holds what is
 //                              listed in reader.h)
-//   edgestage.h / .cpp         the edge stage of the evaluation pass, pointowner
-//                              and walkline
 //   verify.h / verify.cpp      invariant checker, plain-board comparison and
 //                              table snapshots for tests, tools and guards
-//   verifylinks.cpp            the link and ray records against their definition
+//
+// The game move and take back, which keep the evaluation's tables and the
+// pattern matches up to date, are in engine/evaluate (gamemove.h,
+// takeback.h); starting the engine and a new game in engine/entry.
 //
 // All tables live in namespace board. Engine thread only, or a Monte Carlo
 // worker holding the classic-engine lock.
@@ -34,16 +36,13 @@
 
 #include "engine/board/boardsetup.h"
 #include "engine/board/edgemarks.h"
-#include "engine/board/edgestage.h"
-#include "engine/board/enginesetup.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
 #include "engine/board/geometry.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/messages.h"
+#include "engine/board/pointnames.h"
 #include "engine/board/random.h"
 #include "engine/board/reader.h"
 #include "engine/board/reading.h"
 #include "engine/board/tables.h"
-#include "engine/board/takeback.h"

@@ -1,7 +1,6 @@
 #include "engine/board/edgemarks.h"
 
 #include "engine/board/geometry.h"
-#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
@@ -11,6 +10,8 @@ uint8_t edgeshape[POINTTABLE];
 uint8_t edgecount[POINTTABLE];
 uint8_t edgecolour[POINTTABLE];
 int16_t changedleft = MAXSIZE, changedright = 0, changedtop = MAXSIZE, changedbottom = 0;
+int pointterritory[POINTTABLE];
+int territorytotal = 0;
 
 namespace {
 
@@ -22,8 +23,8 @@ int ownercolour(int q) { return groupcolor[edgeowner[q]]; }
 int wallmark(int q) { return pointline[q] == 0 ? 4 : pointline[q] == 1 ? 2 : 0; }
 
 void release(int q) {
-  evaluate::territorytotal -= evaluate::pointterritory[q];
-  evaluate::pointterritory[q] = 0;
+  territorytotal -= pointterritory[q];
+  pointterritory[q] = 0;
   edgemark[q] = MARKFREE;
   edgeowner[q] = NOGROUP;
 }

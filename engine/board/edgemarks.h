@@ -32,6 +32,10 @@ extern uint8_t edgeshape[POINTTABLE];
 extern uint8_t edgecount[POINTTABLE];
 extern uint8_t edgecolour[POINTTABLE];
 extern int16_t changedleft, changedright, changedtop, changedbottom;
+// The evaluation's territory value of each point and their sum, kept here
+// because unmarking a point takes its value back out of the sum.
+extern int pointterritory[POINTTABLE];
+extern int territorytotal;
 
 // Every point unmarked and the changed rectangle empty (new game).
 void resetedgemarks();

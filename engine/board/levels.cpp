@@ -1,7 +1,6 @@
 #include "engine/board/levels.h"
 
 #include "engine/board/tables.h"
-#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
@@ -52,15 +51,6 @@ int weight(double factor, float decay) {
 void setkomi(int k) {
   komi = k;
   komipoints = k / 50;
-}
-
-void setlevel(int level) {
-  if (level == playlevel) return;
-  if (level < 0) level = 0;
-  if (level > LEVELS - 1) level = LEVELS - 1;
-  playlevel = level;
-  buildlevels();
-  evaluate::evaluateposition(2);
 }
 
 void buildlevels() {

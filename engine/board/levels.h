@@ -2,7 +2,8 @@
 //
 // Contract: the level tables are constant and indexed by playlevel 0..6
 // (18 kyu to 1 dan). buildlevels rebuilds the influence weights and ray
-// directions for the current level and board size; setlevel and
+// directions for the current level and board size; setlevel (in
+// engine/evaluate, since a new level needs a new evaluation pass) and
 // setboardsize call it. Engine thread only, never while a Monte Carlo
 // search uses the classic engine.
 #pragma once
@@ -41,7 +42,6 @@ extern const double ownfactors[STATUSCODES];
 extern int raydir[4], rayside[4], raydiag[4];
 
 void setkomi(int k);
-void setlevel(int level);
 void buildlevels();
 
 }  // namespace board

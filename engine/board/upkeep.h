@@ -1,24 +1,20 @@
 // Small steps shared by reading moves, game moves and take backs: a stone
-// leaving or filling a point, and the army and status helpers of the game
-// move code. Internal to engine/board.
+// leaving or filling a point, and the status helpers of the game move code.
+// Internal to the board and the game move (engine/evaluate/gamemove.cpp,
+// takeback.cpp); the steps that touch the evaluation's tables are in
+// engine/evaluate/moveupkeep.h.
 #pragma once
 
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
-#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
 inline constexpr int STATUSDEAD = 25;
 
 inline int statuscode(int g) { return groupstatus[g] & STATUSMASK; }
-
-// Adds stones to an army's count; nothing for NOARMY.
-inline void addarmystones(int army, int stones) {
-  if (army >= 0 && army < NOARMY) evaluate::armystones[army] = static_cast<int16_t>(evaluate::armystones[army] + stones);
-}
 
 // A stone of colour a (of group k) has left point t: the neighbours' counts
 // and empty lists, and t becomes a liberty of every other group next to it.
@@ -55,14 +51,6 @@ inline void filledpoint(int t, int g) {
       insertsorted(g, enemygroups[h]);
     }
   });
-}
-
-// The link hooks of a changed ko point: its surroundings change meaning.
-inline void kopointchanged(int ko) {
-  addchangedpoint(ko);
-  mergelist(evaluate::liblinks[ko], evaluate::linkchanged);
-  const int owner = edgeowner[ko];
-  if (owner != NOGROUP) groupstatus[owner] |= STATUSCHANGED;
 }
 
 // Widens the changed rectangle by 3 around a point on lines 1..4.

@@ -8,7 +8,6 @@
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
-#include "engine/evaluate/evaluate.h"
 
 namespace board {
 
@@ -276,6 +275,8 @@ std::vector<SnapshotPart>& parts() {
   return registered;
 }
 
+SnapshotNames names;
+
 template <typename T>
 std::vector<int64_t> range(const T* table, int count) {
   return std::vector<int64_t>(table, table + count);
@@ -286,6 +287,8 @@ std::vector<int64_t> range(const T* table, int count) {
 void addsnapshotpart(SnapshotPart part) {
   if (std::find(parts().begin(), parts().end(), part) == parts().end()) parts().push_back(part);
 }
+
+void setsnapshotnames(const SnapshotNames& given) { names = given; }
 
 TableSnapshot takesnapshot() {
   TableSnapshot s;
@@ -315,15 +318,7 @@ TableSnapshot takesnapshot() {
   s.add("libgroups", std::move(lists));
   // Reading items of links stand for the pair of groups the link joins:
   // link numbers depend on history.
-  auto itemkey = [](int item) -> int64_t {
-    // An eye record by its first point: a point belongs to one record, and
-    // the numbers follow the order in which records were handed out.
-    if (item >= 4000 && item < 4000 + evaluate::EYERECORDS && evaluate::eyepoints[item - 4000] != ENDLIST)
-      return 20000000LL + listvalue[evaluate::eyepoints[item - 4000]];
-    if (item < 2000 || item >= 2000 + evaluate::LINKS) return item;
-    const int a = evaluate::linkfirst[item - 2000], b = evaluate::linksecond[item - 2000];
-    return 10000000LL + (a < b ? int64_t(a) * GROUPSLOTS + b : int64_t(b) * GROUPSLOTS + a);
-  };
+  auto itemkey = [](int item) -> int64_t { return names.readitem ? names.readitem(item) : item; };
   lists = {};
   for (int p = 0; p < points; ++p) {
     std::vector<int64_t> items;
@@ -336,7 +331,7 @@ TableSnapshot takesnapshot() {
   lists = {};
   std::vector<std::vector<int64_t>> linkdeps;
   for (int i = 0; i < READITEMS; ++i) {
-    if ((i >= 2000 && i < 2000 + evaluate::LINKS) || (i >= 4000 && i < 4000 + evaluate::EYERECORDS)) {
+    if (i >= GROUPSLOTS) {  // a link (2000..3999) or an eye record (4000..4499)
       if (readdeps[i] == ENDLIST) continue;
       std::vector<int64_t> record{itemkey(i)};
       s.addlist(record, readdeps[i]);
@@ -382,7 +377,7 @@ TableSnapshot takesnapshot() {
     std::vector<int64_t> partners;
     for (uint16_t n = grouplinks[g]; n != ENDLIST; n = listnext[n]) {
       const int l = listvalue[n];
-      partners.push_back(l < evaluate::LINKS ? (evaluate::linkfirst[l] == g ? evaluate::linksecond[l] : evaluate::linkfirst[l]) : -2);
+      partners.push_back(names.linkpartner ? names.linkpartner(l, g) : l);
     }
     std::sort(partners.begin(), partners.end());
     lists.insert(lists.end(), partners.begin(), partners.end());

@@ -27,11 +27,6 @@ std::string checkinvariants();
 // setupdiagram do not.
 std::string checkedgemarks();
 
-// The link records (every link's five point sets, the per-point link lists,
-// grouplinks, the free link numbers) and the ray records against their
-// definition, rebuilt from the stones; links are compared by group pair.
-std::string checklinks();
-
 // Compares the engine board with a plain board: colours[p] is 0 black,
 // 1 white or -1 empty for every point 0..boardpoints-1. Strings, their
 // stones and liberties are rebuilt by flood fill and compared with the
@@ -70,6 +65,16 @@ struct TableSnapshot {
 // Other engine folders add their own tables to every snapshot.
 using SnapshotPart = void (*)(TableSnapshot&);
 void addsnapshotpart(SnapshotPart part);
+
+// How a snapshot names the reading items and group links that stand for
+// the evaluation's link and eye records, whose numbers depend on history.
+// The evaluation fills these in with its snapshot parts; until then an
+// item and a link are named by their numbers.
+struct SnapshotNames {
+  int64_t (*readitem)(int item) = nullptr;       // a reading item's lasting key
+  int64_t (*linkpartner)(int link, int g) = nullptr;  // the group at a link's other end
+};
+void setsnapshotnames(const SnapshotNames& names);
 
 TableSnapshot takesnapshot();
 

@@ -9,7 +9,7 @@
 #include "engine/evaluate/eyeshapes.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 
 namespace evaluate {
 

@@ -14,7 +14,7 @@
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 
 namespace evaluate {
 

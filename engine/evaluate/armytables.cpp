@@ -1,5 +1,5 @@
 #include "engine/board/listpool.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/evaluate.h"
@@ -49,8 +49,6 @@ uint16_t eyevital[EYERECORDS];
 int eyesure[EYERECORDS], eyehold[EYERECORDS], eyeko[EYERECORDS], eyemax[EYERECORDS], eyemin[EYERECORDS];
 
 int influence[POINTTABLE * 2];
-int pointterritory[POINTTABLE];
-int territorytotal = 0;
 
 uint16_t changeditems = ENDLIST;
 
@@ -90,6 +88,19 @@ void snapshotarmies(board::TableSnapshot& s) {
                  board::listlength(splitgroups);
 }
 
+// Reading items and group links by what they join, not by their numbers.
+int64_t readitemkey(int item) {
+  // An eye record by its first point: a point belongs to one record, and
+  // the numbers follow the order in which records were handed out.
+  if (item >= 4000 && item < 4000 + EYERECORDS && eyepoints[item - 4000] != ENDLIST)
+    return 20000000LL + board::listvalue[eyepoints[item - 4000]];
+  if (item < 2000 || item >= 2000 + LINKS) return item;
+  const int a = linkfirst[item - 2000], b = linksecond[item - 2000];
+  return 10000000LL + (a < b ? int64_t(a) * GROUPSLOTS + b : int64_t(b) * GROUPSLOTS + a);
+}
+
+int64_t linkpartner(int l, int g) { return l < LINKS ? (linkfirst[l] == g ? linksecond[l] : linkfirst[l]) : -2; }
+
 }  // namespace
 
 void neweyerecords() {
@@ -110,6 +121,7 @@ void newgametables() {
   board::addsnapshotpart(&snapshotlinks);
   board::addsnapshotpart(&snapshoteyes);
   board::addsnapshotpart(&snapshotarmyfigures);
+  board::setsnapshotnames({&readitemkey, &linkpartner});
   numberlist(linkfree, 0, LINKS - 1);
   numberlist(armyfree, 0, ARMIES - 2);
   for (int a = 0; a < ARMIES; ++a) {

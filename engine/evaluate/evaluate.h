@@ -38,6 +38,16 @@
 //   armyfigurepass.cpp  the pass gathering every army's figures, and their
 //                    snapshot part
 //   stampset.h       the stamped point sets the stages use as scratch
+//   gamemove.h/.cpp, takeback.h/.cpp  game moves and take backs, which keep
+//                    the board's, the evaluation's and the pattern matcher's
+//                    tables (moveupkeep.h: the steps on the evaluation's own)
+//   edgestage.h/.cpp the edge stage of the pass, pointowner and walkline
+//   verifylinks.cpp  the link and ray records against their definition
+//   linkpatterns.*   the one-point-jump patterns of the link judge
+//   services.h       what the evaluation asks of its services: corners,
+//                    capture moves and gap points (services.cpp), the race
+//                    measures (racemeasures.*), the eye points of an army
+//                    (eyepotentialpoints.*) and the link points (linkpoints.*)
 //   life.h           the life evaluation (life.cpp), the vital point
 //                    look-ahead (vitallookahead.cpp) and the army fights
 //                    (armyfights.cpp)
@@ -46,7 +56,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "engine/board/edgemarks.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/stages.h"
@@ -189,8 +201,10 @@ int armyhaseye(int army);
 
 // ---- influence and territory ----
 extern int influence[POINTTABLE * 2];       // two values per point
-extern int pointterritory[POINTTABLE];
-extern int territorytotal;
+// The territory value of each point and their sum live with the edge marks
+// (board/edgemarks.h): a point that loses its mark gives its value back.
+using board::pointterritory;
+using board::territorytotal;
 // The group whose standing values an edge-marked point: the board's owner
 // of the point (edgeowner), or the most endangered group beside it. Built
 // by ownerstage on every pass; edgeowner itself is left to the board, whose
@@ -264,3 +278,18 @@ void raylinks(int m, int g, int t);
 void adddiagonallinks(int t);
 
 }  // namespace evaluate
+
+namespace board {
+
+// The link records (every link's five point sets, the per-point link lists,
+// grouplinks, the free link numbers) and the ray records against their
+// definition, rebuilt from the stones; links are compared by group pair
+// (verifylinks.cpp).
+std::string checklinks();
+
+// A new playing level (clamped to 0..LEVELS - 1): the level tables and a
+// fresh evaluation pass for it; nothing when the level is the same
+// (pipeline.cpp).
+void setlevel(int level);
+
+}  // namespace board

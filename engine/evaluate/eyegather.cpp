@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/board/edgemarks.h"
-#include "engine/board/edgestage.h"
+#include "engine/evaluate/edgestage.h"
 #include "engine/board/listpool.h"
 #include "engine/board/reading.h"
 #include "engine/evaluate/eyes.h"

@@ -18,7 +18,7 @@
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stages.h"
 #include "engine/evaluate/stampset.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 
 namespace evaluate {
 

@@ -11,7 +11,7 @@
 
 #include "engine/board/board.h"
 #include "engine/board/edgemarks.h"
-#include "engine/board/edgestage.h"
+#include "engine/evaluate/edgestage.h"
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stampset.h"

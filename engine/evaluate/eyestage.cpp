@@ -8,7 +8,7 @@
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/eyeshapes.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 
 namespace evaluate {
 

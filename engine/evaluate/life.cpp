@@ -11,7 +11,7 @@
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stampset.h"
-#include "engine/movechoice/eyepotentialpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 
 namespace evaluate {
 

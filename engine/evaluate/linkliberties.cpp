@@ -5,7 +5,7 @@
 #include "engine/board/reader.h"
 #include "engine/board/reading.h"
 #include "engine/evaluate/links.h"
-#include "engine/knowledge/linkpatterns.h"
+#include "engine/evaluate/linkpatterns.h"
 
 namespace evaluate {
 

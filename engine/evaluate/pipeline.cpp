@@ -7,8 +7,8 @@
 #include "engine/board/edgemarks.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/levels.h"
-#include "engine/board/takeback.h"
-#include "engine/board/edgestage.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/evaluate/edgestage.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/life.h"
@@ -336,3 +336,16 @@ void setscorebias() {
 }
 
 }  // namespace evaluate
+
+namespace board {
+
+void setlevel(int level) {
+  if (level == playlevel) return;
+  if (level < 0) level = 0;
+  if (level > LEVELS - 1) level = LEVELS - 1;
+  playlevel = level;
+  buildlevels();
+  evaluate::evaluateposition(2);
+}
+
+}  // namespace board

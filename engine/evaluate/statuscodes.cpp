@@ -4,7 +4,7 @@
 
 #include "engine/board/board.h"
 #include "engine/evaluate/evaluate.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 
 namespace evaluate {
 

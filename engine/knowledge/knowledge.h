@@ -10,12 +10,14 @@
 //   patterntables.*    the compiled pattern file: layouts, reading and checking
 //   patternmatch.*     the installed patterns, cell planes and match records;
 //                      the program folder the engine loads its files from
-//   patternreasons.*   move reasons, suggestions and obvious answers
-//   linkpatterns.*     the one-point-jump patterns of the link judge
-//   joseki.h, joseki*.cpp  the joseki library, its corners and book reasons
+//   joseki.h, joseki*.cpp  the joseki library and its corners (the book
+//                      reasons are in engine/movechoice/josekireasons.cpp)
 //   learn.h            the learning databases (learnfiles.cpp: files, stored
 //                      games, log; learnpositions.cpp: learning and queries)
 //   learnrecord.h      the record in which a game travels to the databases
+//
+// The pattern reasons are in engine/movechoice (patternreasons.h), the link
+// patterns in engine/evaluate (linkpatterns.h): both read the evaluation.
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine lock.
 #pragma once

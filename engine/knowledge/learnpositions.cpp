@@ -10,14 +10,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/board/enginesetup.h"
+#include "engine/board/enginehooks.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/board/messages.h"
 #include "engine/board/tables.h"
 #include "engine/knowledge/learninternal.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "records/boardkeys.h"
 
 namespace knowledge {
@@ -353,7 +352,9 @@ int addgame(const learnrecord& L, bool* replayed) {
     logandtell(line);
     return 0;
   }
-  board::initgame(size, board::komi, 64, 5000);
+  // The replay needs the game move, which sits above this folder.
+  if (!board::hooks.newgame || !board::hooks.placestone) return 0;
+  board::hooks.newgame(size, board::komi, 64, 5000);
   if (replayed) *replayed = true;
   for (int i = 0; i < L.entrycount; ++i) {
     const int p = L.entrypoints[i];
@@ -361,7 +362,7 @@ int addgame(const learnrecord& L, bool* replayed) {
       logandtell(formatted("Empty move %d in game %s\n", i, file));
       return 0;
     }
-    if (board::placestone(p, L.entrycolours[i], 0) != board::PLACED) {
+    if (board::hooks.placestone(p, L.entrycolours[i], 0) != board::PLACED) {
       logandtell(formatted("illegal move %d in game %s\n", i, file));
       return 0;
     }

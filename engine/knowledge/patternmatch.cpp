@@ -14,6 +14,7 @@ using namespace board;
 
 patterndata patterns;
 uint16_t matchfree = ENDLIST;
+int patternreadcount = 0;
 uint16_t matchlists[POINTTABLE];
 uint8_t matchorient[MATCHRECORDS];
 uint8_t matchreversed[MATCHRECORDS];

@@ -35,6 +35,10 @@ void setpatterns(patterndata&& data);
 // tables installed before stay, and message says which file and why.
 bool loadpatternfile(const std::string& path, std::string& message);
 
+// Reading moves the pattern tests have played (the pattern reasons and the
+// link patterns count them).
+extern int patternreadcount;
+
 // ---- match records (record 0 is never used) ----
 extern uint16_t matchlists[board::POINTTABLE];  // per anchor point, newest first
 extern uint8_t matchorient[MATCHRECORDS];

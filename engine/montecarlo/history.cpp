@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/board/enginehooks.h"
 #include "engine/board/verify.h"
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/montecarlo/playout.h"
@@ -65,7 +66,18 @@ bool mcrootboard(playoutboard& b, int komi, uint64_t seed) {
   return true;
 }
 
+namespace {
+
+// Every game move and take back keeps mcmoves through the board's hooks.
+void fillhistoryhooks() {
+  board::hooks.moveplayed = &mcappend;
+  board::hooks.movetakenback = &mcdroplast;
+}
+
+}  // namespace
+
 void mcinit() {
+  fillhistoryhooks();
   const unsigned cores = std::thread::hardware_concurrency();
   mcprocessors = std::clamp(static_cast<int>(cores == 0 ? 1 : cores), 1, 32);
   buildwidening();
@@ -73,6 +85,7 @@ void mcinit() {
 
 void mcnewgame(int size, int threads, long long playouts) {
   board::addsnapshotpart(&snapshothistory);
+  fillhistoryhooks();
   mcwaitcleanup();
   mcthreads = std::clamp(std::min(threads, mcprocessors), 1, 32);
   mcplayoutlimit = playouts / mcthreads;

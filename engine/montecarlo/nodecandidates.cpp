@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/tables.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/montecarlo/tree.h"
 #include "engine/movechoice/candidates.h"

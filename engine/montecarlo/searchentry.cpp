@@ -18,7 +18,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/montecarlo/tree.h"
 #include "engine/movechoice/candidates.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engine/movechoice/strategy.h"
 
 namespace montecarlo {

@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/tables.h"
-#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/patternreasons.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/candidatework.h"
-#include "engine/movechoice/eyepotentialpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 
 namespace movechoice {
 

@@ -17,7 +17,7 @@
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/killlife.h"
 #include "engine/movechoice/racefights.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/searchcache.h"
 #include "engine/movechoice/searchtree.h"

@@ -10,17 +10,24 @@
 // of a point. Lists handed out belong to the caller. Engine thread only,
 // or a Monte Carlo worker holding the classic-engine lock; not inside a
 // reading (the kill lists some proposers ask for read).
-//
-// armyurgency, fightcandidate, fightvalue, fightstatusvalue,
-// armydefencevalue and armyattackvalue are declared in services.h, where
-// the evaluation and the pattern code find them.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/movechoice.h"
 
 namespace movechoice {
+
+// ---- fight measures used by the pattern reasons too ----
+int armyurgency(int army, int margin);
+int fightcandidate(int army, int attacker, int flag);
+int fightvalue(int a, int b);
+int fightstatusvalue(int a, int b);
+// What saving the army is worth (0..3000) given status value v, and what
+// killing it is worth (0..2500) at the score; fiftieths of a point.
+int armydefencevalue(int army, int v);
+int armyattackvalue(int army, int v, int score);
 
 // Constant tables by status code 0..25.
 extern const int fightweight[26];

@@ -19,11 +19,12 @@
 #include "engine/knowledge/joseki.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/candidatework.h"
-#include "engine/movechoice/eyepotentialpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/searchcache.h"
 #include "engine/movechoice/searchtree.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/strategy.h"
 
 namespace movechoice {

@@ -13,7 +13,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/learn.h"
-#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/patternreasons.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/killlife.h"

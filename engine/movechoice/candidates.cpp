@@ -8,7 +8,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/learn.h"
-#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/patternreasons.h"
 #include "engine/movechoice/candidatework.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/score.h"

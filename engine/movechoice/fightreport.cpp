@@ -11,7 +11,7 @@
 #include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/killlife.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engine/movechoice/racefights.h"
 #include "engine/movechoice/searchcache.h"
 

@@ -11,7 +11,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/life.h"
 #include "engine/movechoice/armyfights.h"
-#include "engine/movechoice/eyepotentialpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/racefights.h"
 

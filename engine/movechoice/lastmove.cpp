@@ -6,8 +6,8 @@
 
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/reports.h"
 #include "engine/movechoice/score.h"

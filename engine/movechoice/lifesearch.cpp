@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/board/enginelink.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/listpool.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/killlife.h"

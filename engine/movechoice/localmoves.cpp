@@ -15,7 +15,8 @@
 #include "engine/board/tables.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/candidatework.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/strategy.h"
 
 namespace movechoice {

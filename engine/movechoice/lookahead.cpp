@@ -6,14 +6,14 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/learn.h"
 #include "engine/knowledge/patternmatch.h"
-#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/patternreasons.h"
 #include "engine/knowledge/patterntables.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/lookaheadlists.h"

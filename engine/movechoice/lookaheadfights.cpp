@@ -7,7 +7,8 @@
 #include "engine/movechoice/killlife.h"
 #include "engine/movechoice/lookaheadlists.h"
 #include "engine/movechoice/searchcache.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 
 namespace movechoice {
 

@@ -7,10 +7,11 @@
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
-#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/patternreasons.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/reasons.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 
 namespace movechoice {
 

@@ -17,21 +17,24 @@
 //                      the problem tools' question, the reasons of cached
 //                      searches
 //   fightmoves.h/.cpp  fight move values, the merges and the failure formulas
-//   racemeasures.h/.cpp  capturing race liberties, chance and verdict
-//   linkpoints.h/.cpp  the moves that keep and that cut a link
 //   reasonkinds.h      the reason kind table: values, thresholds, flags
 //   reasons.h/.cpp     the move reason store (addmovereason, clearreasons)
+//   patternreasons.h/.cpp  move reasons of pattern matches, suggestions and
+//                      obvious answers
+//   josekireasons.cpp  the joseki library's book reasons (joseki.h)
 //   strategy.h/.cpp    the strategy settings (setstrategy)
 //   score.h/.cpp       scoreposition and the count (countscore)
-//   services.h/.cpp    services to the evaluation and the pattern code
 //   armyfights.h/.cpp  fights between armies: fight values, the values of
 //                      saving and killing an army, weak neighbours
+//
+// The race measures, eye and link points and the capture services that
+// the evaluation calls are in engine/evaluate (services.h); point names in
+// engine/board (pointnames.h).
 //   fightproposals.cpp the army-fight proposer and the saving moves against
 //                      weak neighbours
 //   racefights.h/.cpp  fight moves between armies (fightmoves, killsem)
 //   killlife.h/.cpp    kill and life move lists, the search's verdicts
 //   fightreport.h/.cpp the fight move report of the Showmoves request
-//   pointnames.h/.cpp  the names of points in texts and GTP moves
 //   reports.h          the reports: group status, explanations, hints, the
 //                      expected sequence, the last-move analysis and the
 //                      board markup (reporttexts.cpp, groupreport.cpp,
@@ -54,7 +57,7 @@
 #include <cstdint>
 
 #include "engine/board/tables.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/score.h"
 #include "engine/movechoice/strategy.h"

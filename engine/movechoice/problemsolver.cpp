@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/reader.h"
 #include "engine/board/tables.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/lifesearch.h"

@@ -13,9 +13,9 @@
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/movechoice/armyfights.h"
-#include "engine/movechoice/eyepotentialpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 #include "engine/movechoice/fightmoves.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 
 namespace movechoice {
 

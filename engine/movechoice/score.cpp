@@ -6,7 +6,7 @@
 
 #include "engine/board/edgemarks.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/geometry.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"

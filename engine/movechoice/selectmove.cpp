@@ -6,15 +6,14 @@
 
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/geometry.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/random.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
-#include "engine/montecarlo/montecarlo.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/movechoice.h"
@@ -39,30 +38,6 @@ choicerecord lastchoice;
 namespace {
 
 bool stoppedbyuser() { return resultowner.load() == 0 || enginebusy.load() == 0; }
-
-// Levels 5 and 6: the tree search. A fallback move (no search could be
-// had) never resigns.
-int searchmove(int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor, int level,
-               int display, int resign) {
-  montecarlo::mcrequest request;
-  request.level = level;
-  request.colour = colour & 1;
-  request.handicap = handicap;
-  request.rules = rules;
-  request.komi = komi;
-  request.timems = timems;
-  request.movesleft = divisor;
-  request.reportflags = display;
-  const montecarlo::mcresult result = montecarlo::mcgenmove(request);
-  out.point = result.point;
-  out.winrate = result.winrate;
-  out.searched = result.searched;
-  out.level = level;
-  if (!resign || !result.searched) return MOVECHOSEN;
-  if (result.winrate < 0.05f) return MOVERESIGN;
-  if (result.winrate >= 0.25f) return MOVECHOSEN;
-  return resigntest(colour, rules, komi) ? MOVERESIGN : MOVECHOSEN;
-}
 
 void postsequence(int point) {
   if (resultowner.load() == 0) return;
@@ -440,7 +415,6 @@ int selectmove(int noise, int colour, int handicap, int rules, int komi, movecho
   askedlevel = level;
   out = movechoice{};
   colour &= 1;
-  if (level >= 5) return searchmove(colour, handicap, rules, komi, out, timems, divisor, level, display, resign);
   return classicmove(noise, colour, handicap, rules, komi, out, timems, divisor, std::max(level, 0), display, resign,
                      extras);
 }

@@ -5,8 +5,9 @@
 // opening, the strategy settings, the candidates with their reasons, and up
 // to five deepening passes of the lookahead over them, bounded by the time,
 // the level's node budget and the user's interruption (enginebusy or the
-// result owner cleared); then the resignation test. Levels 5 and 6 hand the
-// choice to the Monte Carlo search.
+// result owner cleared); then the resignation test. Levels 5 and 6 are
+// the Monte Carlo search, which sits above this folder: the engine's entry
+// (engine/entry/computermove.h) hands them there and the rest here.
 //
 // What a choice leaves for others until the next one: the reason store,
 // searchedvalues (per point the candidate's value of the last pass that

@@ -19,7 +19,8 @@
 #include "engine/knowledge/joseki.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/candidatework.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/strategy.h"
 
 namespace movechoice {

@@ -10,7 +10,8 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/movechoice/score.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 
 namespace movechoice {
 

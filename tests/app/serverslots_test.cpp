@@ -14,6 +14,7 @@
 #include "../gamewindow/gnugoreplies.h"
 #include "platform/safefile.h"
 #include "records/filedispatch.h"
+#include "sabakisgf.h"
 
 #include <unistd.h>
 
@@ -257,11 +258,10 @@ TEST_F(ServerSlotsTest, AServerGamesRecordReadsBackTheSameEverywhere) {
     EXPECT_EQ(vertices(replies[2]), stonesof(board, records::WHITE)) << replies[2];
   }
 
-  const fs::path scratch = fs::path(BROVAN_BINARY_DIR) / "sabaki-sgf";
-  if (std::system("command -v node >/dev/null 2>&1") == 0 &&
-      (fs::exists(scratch / "node_modules/@sabaki/sgf/package.json") ||
-       std::system(("npm install --silent --no-audit --no-fund --prefix '" + scratch.string() +
-                    "' @sabaki/sgf@3 >/dev/null 2>&1").c_str()) == 0)) {
+  fs::path scratch;
+  needsabakisgf(scratch);
+  if (IsSkipped()) return;
+  {
     const fs::path script = folder / "moves.js";
     ASSERT_TRUE(platform::writefilesafely(script,
         "const sgf = require(process.argv[2] + '/node_modules/@sabaki/sgf');\n"

@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 
 namespace asciiboard {
 

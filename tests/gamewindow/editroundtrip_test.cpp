@@ -31,6 +31,7 @@
 #include "records/sgf.h"
 #include "records/sgf_testing.h"
 #include "records/sgfcompare.h"
+#include "sabakisgf.h"
 
 namespace gamewindow {
 namespace {
@@ -309,10 +310,11 @@ TEST_F(EditRoundTrip, EditedRecordsComeBackAndOtherReadersAgree) {
     EXPECT_GT(asked, written.size() / 2);
   }
 
-  // @sabaki/sgf, once the records' cross-check has installed it.
-  const fs::path sabaki = fs::path(BROVAN_BINARY_DIR) / "sabaki-sgf";
-  if (fs::exists(sabaki / "node_modules/@sabaki/sgf/package.json") &&
-      std::system("command -v node >/dev/null 2>&1") == 0) {
+  // @sabaki/sgf.
+  fs::path sabaki;
+  needsabakisgf(sabaki);
+  if (IsSkipped()) return;
+  {
     const fs::path dir = folder.path().toStdString();
     std::string list;
     for (const saved& s : written) list += s.sgf.string() + "\n";

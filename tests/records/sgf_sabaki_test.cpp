@@ -16,6 +16,7 @@
 #include "platform/safefile.h"
 #include "records/sgfcompare.h"
 #include "sgf_testing.h"
+#include "sabakisgf.h"
 
 namespace records {
 namespace {
@@ -54,20 +55,10 @@ fs.writeFileSync(process.argv[4], out.join('\n') + '\n');
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 TEST(SgfSabaki, IndependentParserAgreesWithWhatWeWrite) {
-  if (std::system("command -v npm >/dev/null 2>&1 && command -v node >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "npm or node is not installed: the cross-check with @sabaki/sgf is skipped";
-  }
-  const fs::path scratch = fs::path(BROVAN_BINARY_DIR) / "sabaki-sgf";
+  fs::path scratch;
+  needsabakisgf(scratch);
+  if (IsSkipped()) return;
   fs::create_directories(scratch / "out");
-  if (!fs::exists(scratch / "node_modules" / "@sabaki" / "sgf" / "package.json")) {
-    const std::string install = "npm install --silent --no-audit --no-fund --prefix " + quoted(scratch) +
-                                " @sabaki/sgf@3 >" + quoted(scratch / "npm.log") + " 2>&1";
-    if (std::system(install.c_str()) != 0) {
-      std::string log;
-      platform::readwholefile(scratch / "npm.log", log);
-      GTEST_SKIP() << "npm could not install @sabaki/sgf@3, the cross-check is skipped:\n" << log;
-    }
-  }
 
   // Our records, written from the corpus.
   const fs::path corpus = fs::path(BROVAN_SHARED_DATA_DIR) / "sgf";

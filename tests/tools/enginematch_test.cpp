@@ -57,9 +57,31 @@ class EngineMatch : public ::testing::Test {
   const fs::path& folder = scratch.path();
 };
 
-// A whole game, GNU Go against GNU Go, checked from the written record:
-// our reader takes it, every move is legal on the record's board, and
-// GNU Go loads it too.
+// The record a match wrote: our reader takes it at the size asked, every
+// move is legal on the record's board, and GNU Go loads it too. Sets the
+// moves replayed and the passes that end the record.
+void checkrecord(const fs::path& sgf, int size, int& replayed, int& passes) {
+  std::string text;
+  ASSERT_TRUE(platform::readwholefile(sgf, text));
+  records::gametree tree(19, 0, true, 0);
+  ASSERT_TRUE(records::readsgf(tree, text, 1, sgf.string()));
+  EXPECT_EQ(tree.boardsize(), size);
+  EXPECT_EQ(tree.getproperty("KM"), "6.5");
+  replayed = passes = 0;
+  while (!tree.atend()) {
+    ASSERT_TRUE(tree.stepforward(false, false)) << "move " << replayed + 1 << " is not legal";
+    passes = tree.currentmove().ispass() ? passes + 1 : 0;
+    ++replayed;
+  }
+
+  engineservice::gtpengine reader;
+  std::string error, response;
+  ASSERT_TRUE(reader.start({gnugo, sgf.parent_path().string()}, error)) << error;
+  EXPECT_EQ(reader.request("loadsgf " + sgf.string(), response, error, 30s), engineservice::gtpengine::outcome::accepted)
+      << response << error;
+}
+
+// A whole game, GNU Go against GNU Go, checked from the written record.
 void playwholegame(const fs::path& folder, int size, const std::string& black = gnugo,
                    const std::string& white = gnugo, const std::string& time = "2") {
   fs::path sgf = folder / "game.sgf";
@@ -81,35 +103,36 @@ void playwholegame(const fs::path& folder, int size, const std::string& black = 
   EXPECT_EQ(played.status, 0);
   EXPECT_GT(moves, 10);
 
-  std::string text;
-  ASSERT_TRUE(platform::readwholefile(sgf, text));
-  records::gametree tree(19, 0, true, 0);
-  ASSERT_TRUE(records::readsgf(tree, text, 1, sgf.string()));
-  EXPECT_EQ(tree.boardsize(), size);
-  EXPECT_EQ(tree.getproperty("RE"), outcome == "Draw" ? "0" : outcome);
-  EXPECT_EQ(tree.getproperty("KM"), "6.5");
-  int replayed = 0;
-  int passes = 0;
-  while (!tree.atend()) {
-    ASSERT_TRUE(tree.stepforward(false, false)) << "move " << replayed + 1 << " is not legal";
-    passes = tree.currentmove().ispass() ? passes + 1 : 0;
-    ++replayed;
-  }
+  int replayed = 0, passes = 0;
+  checkrecord(sgf, size, replayed, passes);
   EXPECT_EQ(replayed, moves);
   if (!resigned) {
     EXPECT_EQ(passes, 2);
   }
-
-  engineservice::gtpengine reader;
-  std::string error, response;
-  ASSERT_TRUE(reader.start({gnugo, folder.string()}, error)) << error;
-  EXPECT_EQ(reader.request("loadsgf " + sgf.string(), response, error, 30s), engineservice::gtpengine::outcome::accepted)
-      << response << error;
+  std::string text;
+  ASSERT_TRUE(platform::readwholefile(sgf, text));
+  records::gametree tree(19, 0, true, 0);
+  ASSERT_TRUE(records::readsgf(tree, text, 1, sgf.string()));
+  EXPECT_EQ(tree.getproperty("RE"), outcome == "Draw" ? "0" : outcome);
 }
 
 TEST_F(EngineMatch, GnuGoAgainstGnuGoOn9x9) { playwholegame(folder, 9); }
 
-TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) { playwholegame(folder, 19); }
+// 19x19 through the opening: the points past the ninth line and column on
+// both links and in the record. The whole-game checks run on 9x9 above;
+// a whole 19x19 game took minutes and added nothing to them.
+TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) {
+  fs::path sgf = folder / "game.sgf";
+  run played = runmatch(folder, {"--black", gnugo, "--white", gnugo, "--size", "19", "--komi", "6.5", "--time", "2",
+                                 "--max-moves", "40", "--sgf", sgf.string()},
+                        120s);
+  EXPECT_EQ(played.last(), "result: unfinished: move limit 40 reached (40 moves)");
+  EXPECT_EQ(played.status, 1);
+  int replayed = 0, passes = 0;
+  checkrecord(sgf, 19, replayed, passes);
+  EXPECT_EQ(replayed, 40);
+  EXPECT_EQ(passes, 0);
+}
 
 // The built-in engine's classic levels play whole 9x9 games against GNU Go:
 // every move legal on the record's board, within the time, no pass in

@@ -23,6 +23,7 @@
 #include "records/filedispatch.h"
 #include "records/gametree.h"
 #include "records/sgfcompare.h"
+#include "sabakisgf.h"
 
 namespace {
 
@@ -220,16 +221,9 @@ class ProblemReaders : public ::testing::Test {
 };
 
 TEST_F(ProblemReaders, SabakiSgfReadsEveryProblemAsWeDo) {
-  if (std::system("command -v npm >/dev/null 2>&1 && command -v node >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "npm or node is not installed";
-  }
-  const fs::path sabaki = fs::path(BROVAN_BINARY_DIR) / "sabaki-sgf";
-  if (!fs::exists(sabaki / "node_modules" / "@sabaki" / "sgf" / "package.json")) {
-    fs::create_directories(sabaki);
-    const std::string install = "npm install --silent --no-audit --no-fund --prefix " + quoted(sabaki) +
-                                " @sabaki/sgf@3 >" + quoted(scratch / "npm.log") + " 2>&1";
-    if (std::system(install.c_str()) != 0) GTEST_SKIP() << "npm could not install @sabaki/sgf@3";
-  }
+  fs::path sabaki;
+  needsabakisgf(sabaki);
+  if (IsSkipped()) return;
   std::string list;
   for (const fs::path& file : levelfiles()) list += file.string() + "\n";
   ASSERT_TRUE(platform::writefilesafely(scratch / "list.txt", list));

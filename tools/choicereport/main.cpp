@@ -45,7 +45,7 @@
 #include "engine/knowledge/patterntables.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engine/movechoice/reasonkinds.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/score.h"

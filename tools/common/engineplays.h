@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
 #include "records/goboard.h"
 #include "records/packedmove.h"
 

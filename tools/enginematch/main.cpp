@@ -41,7 +41,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 #include "engine/movechoice/selectmove.h"
 #include "tools/enginematch/match.h"
 #include "engineservice/gtpengine.h"

@@ -42,6 +42,9 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/life.h"

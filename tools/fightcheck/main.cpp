@@ -63,7 +63,7 @@
 #include "engine/movechoice/killlife.h"
 #include "engine/movechoice/problemsolver.h"
 #include "engine/movechoice/racefights.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 #include "platform/safefile.h"
 #include "tools/readingcheck/readingquestions.h"
 

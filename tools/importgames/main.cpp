@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "editors/gameimport.h"
-#include "engine/board/enginesetup.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginetext.h"
 #include "engine/knowledge/learn.h"
 

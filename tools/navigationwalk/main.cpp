@@ -25,6 +25,9 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "gamewindow/gamedocument.h"
 #include "gamewindow/messages.h"
 #include "platform/safefile.h"

@@ -9,13 +9,16 @@
 #include "editors/patterndb/patterndb.h"
 #include "editors/patterndb/patternmine.h"
 #include "engine/board/board.h"
-#include "engine/board/enginesetup.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
+#include "engine/entry/enginesetup.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
-#include "engine/knowledge/patternreasons.h"
-#include "engine/movechoice/services.h"
+#include "engine/movechoice/patternreasons.h"
+#include "engine/evaluate/services.h"
 
 namespace {
 

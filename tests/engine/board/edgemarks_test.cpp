@@ -2,6 +2,9 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/evaluate.h"
 
 using namespace board;

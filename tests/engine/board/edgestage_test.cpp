@@ -4,8 +4,9 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/evaluate/edgestage.h"
 #include "engine/board/edgemarks.h"
-#include "engine/board/edgestage.h"
+#include "engine/evaluate/edgestage.h"
 #include "engine/evaluate/evaluate.h"
 
 using namespace board;

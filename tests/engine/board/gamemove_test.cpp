@@ -4,6 +4,9 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/verify.h"
 #include "engine/settled.h"
 #include "engine/montecarlo/montecarlo.h"

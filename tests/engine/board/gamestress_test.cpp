@@ -9,6 +9,9 @@
 #include "engine/asciiboard.h"
 #include "engine/board/plainboard.h"
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/verify.h"
 #include "engine/settled.h"
 

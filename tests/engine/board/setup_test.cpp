@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/entry/enginesetup.h"
+#include "engine/evaluate/evaluate.h"
 #include "engine/board/verify.h"
 #include "engine/montecarlo/montecarlo.h"
 

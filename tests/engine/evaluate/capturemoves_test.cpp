@@ -5,7 +5,7 @@
 
 #include "engine/board/listpool.h"
 #include "engine/board/verify.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 #include "evalfixture.h"
 
 using namespace evaltest;

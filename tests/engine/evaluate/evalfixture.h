@@ -11,10 +11,12 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
-#include "engine/board/enginesetup.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 
 namespace evaltest {

@@ -13,7 +13,7 @@
 
 #include "engine/board/verify.h"
 #include "engine/evaluate/armyfigures.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 #include "eyefixture.h"
 #include "recordmoves.h"
 

@@ -2,7 +2,7 @@
 // points, by their column difference, with points off the board left out.
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evaluate.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 #include "evalfixture.h"
 
 using namespace evaltest;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/board/edgemarks.h"
-#include "engine/board/edgestage.h"
+#include "engine/evaluate/edgestage.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/links.h"
 #include "evalfixture.h"

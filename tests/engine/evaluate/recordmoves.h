@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/board/board.h"
-#include "engine/board/gamemove.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
 #include "records/sgfparse.h"
 #include "tools/common/mainline.h"
 

@@ -8,9 +8,10 @@
 #include <random>
 
 #include "engine/board/verify.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/recordmoves.h"
 #include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 #include "josekitesting.h"
 
 using namespace board;

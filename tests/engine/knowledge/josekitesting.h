@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/knowledge/knowledge.h"
 #include "records/jostree.h"
 

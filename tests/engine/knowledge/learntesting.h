@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/knowledge/knowledge.h"
 #include "platform/safefile.h"
 

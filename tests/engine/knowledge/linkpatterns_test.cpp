@@ -4,7 +4,7 @@
 #include "engine/asciiboard.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
-#include "engine/knowledge/linkpatterns.h"
+#include "engine/evaluate/linkpatterns.h"
 #include "patternfixture.h"
 
 using namespace patterntest;

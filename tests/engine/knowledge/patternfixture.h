@@ -16,10 +16,12 @@
 
 #include "editors/patterndb/patterndb.h"
 #include "engine/board/board.h"
-#include "engine/board/enginesetup.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/knowledge/patternmatch.h"
 #include "records/sgfparse.h"
 

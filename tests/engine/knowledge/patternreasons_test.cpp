@@ -3,9 +3,9 @@
 // judge.
 #include "engine/asciiboard.h"
 #include "engine/evaluate/evaluate.h"
-#include "engine/knowledge/linkpatterns.h"
-#include "engine/knowledge/patternreasons.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/linkpatterns.h"
+#include "engine/movechoice/patternreasons.h"
+#include "engine/evaluate/services.h"
 #include "patternfixture.h"
 
 using namespace patterntest;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/knowledge/knowledge.h"
 
 using namespace board;

@@ -10,14 +10,18 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginelink.h"
-#include "engine/board/enginesetup.h"
-#include "engine/board/gamemove.h"
+#include "engine/entry/enginesetup.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/montecarlo/playoutfixture.h"
 #include "engine/montecarlo/tree.h"
 #include "engine/movechoice/reasons.h"
+#include "engine/entry/computermove.h"
 #include "engine/movechoice/selectmove.h"
 
 using namespace mctest;
@@ -284,18 +288,18 @@ TEST_F(ClassicPriors, ALostGameResignsOnlyAfterASearch) {
   // No memory for a tree: the move is the best candidate, never a resignation.
   mcshutdown();
   mcmemory = 0;
-  EXPECT_EQ(movechoice::selectmove(0, BLACK, 0, board::RULESCHINESE, 350, out, 10000, 1, 5, 0, 1),
+  EXPECT_EQ(entry::selectmove(0, BLACK, 0, board::RULESCHINESE, 350, out, 10000, 1, 5, 0, 1),
             movechoice::MOVECHOSEN);
   EXPECT_FALSE(out.searched);
   EXPECT_NE(out.point, board::PASS);
   // With a search the win rate tells.
   mcmemory = 40;
-  EXPECT_EQ(movechoice::selectmove(0, BLACK, 0, board::RULESCHINESE, 350, out, 10000, 1, 5, 0, 1),
+  EXPECT_EQ(entry::selectmove(0, BLACK, 0, board::RULESCHINESE, 350, out, 10000, 1, 5, 0, 1),
             movechoice::MOVERESIGN);
   EXPECT_TRUE(out.searched);
   EXPECT_LT(out.winrate, 0.05f);
   // Without the resign flag the search plays on.
-  EXPECT_EQ(movechoice::selectmove(0, BLACK, 0, board::RULESCHINESE, 350, out, 10000, 1, 5, 0, 0),
+  EXPECT_EQ(entry::selectmove(0, BLACK, 0, board::RULESCHINESE, 350, out, 10000, 1, 5, 0, 0),
             movechoice::MOVECHOSEN);
   EXPECT_TRUE(out.searched);
 }

@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "playoutfixture.h"
 
 using namespace mctest;

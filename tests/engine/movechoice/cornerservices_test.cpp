@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 
 using namespace board;
 

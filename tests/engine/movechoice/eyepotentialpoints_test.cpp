@@ -11,8 +11,8 @@
 #include "engine/board/reader.h"
 #include "engine/evaluate/evalfixture.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/eyepotentialpoints.h"
-#include "engine/movechoice/linkpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
+#include "engine/evaluate/linkpoints.h"
 
 using namespace movechoice;
 using evaltest::at;

@@ -14,7 +14,7 @@
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/fightreport.h"
 #include "engine/movechoice/killlife.h"
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 
 using namespace movechoice;
 using evaltest::at;

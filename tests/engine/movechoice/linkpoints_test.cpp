@@ -5,7 +5,7 @@
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evalfixture.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/linkpoints.h"
+#include "engine/evaluate/linkpoints.h"
 
 using namespace movechoice;
 using evaltest::at;

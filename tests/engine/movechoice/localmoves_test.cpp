@@ -4,7 +4,8 @@
 
 #include "engine/evaluate/recordmoves.h"
 #include "engine/movechoice/candidatefixture.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/strategy.h"
 
 using namespace board;

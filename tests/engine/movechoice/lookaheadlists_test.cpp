@@ -9,7 +9,9 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
@@ -17,7 +19,8 @@
 #include "engine/movechoice/killlife.h"
 #include "engine/movechoice/lookaheadlists.h"
 #include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 
 using namespace board;
 namespace mc = movechoice;

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "engine/board/board.h"
-#include "engine/board/enginesetup.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginetext.h"
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 #include "engine/movechoice/candidatefixture.h"
 
 using namespace board;

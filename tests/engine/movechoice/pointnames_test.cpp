@@ -1,6 +1,6 @@
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 
-#include "engine/board/enginesetup.h"
+#include "engine/entry/enginesetup.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evalfixture.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 
 using namespace movechoice;
 using evaltest::at;

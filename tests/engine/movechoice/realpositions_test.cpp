@@ -13,9 +13,9 @@
 #include "engine/movechoice/armyfights.h"
 #include "engine/movechoice/fightmoves.h"
 #include "engine/movechoice/killlife.h"
-#include "engine/movechoice/linkpoints.h"
+#include "engine/evaluate/linkpoints.h"
 #include "engine/movechoice/racefights.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 #include "engine/movechoice/score.h"
 #include "engine/movechoice/searchcache.h"
 

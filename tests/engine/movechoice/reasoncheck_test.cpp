@@ -2,7 +2,7 @@
 // what the move is worth by them.
 #include <gtest/gtest.h>
 
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/movechoice/candidatefixture.h"
 
 using namespace board;

@@ -11,6 +11,9 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/takeback.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/recordmoves.h"
 #include "engine/movechoice/movechoice.h"

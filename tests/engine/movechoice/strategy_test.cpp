@@ -8,6 +8,7 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/movechoice/movechoice.h"

@@ -6,7 +6,8 @@
 #include "engine/board/tables.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 
 namespace knowledge {
 

@@ -1,6 +1,6 @@
 // Capturing race measures: the liberty counts of a race, its chance and
 // its verdict.
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/racemeasures.h"
 
 #include <algorithm>
 #include <array>

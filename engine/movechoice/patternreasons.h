@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
+#include "engine/movechoice/armyfights.h"
 
 namespace knowledge {
 
@@ -19,7 +20,6 @@ struct answerpoint {
 };
 extern answerpoint answerpoints[ANSWERS];
 extern int answercount;
-extern int patternreadcount;
 
 // The reasons of every live match for colour.
 void patternmoves(int colour, int margin);

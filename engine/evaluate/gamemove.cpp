@@ -1,13 +1,14 @@
-#include "engine/board/gamemove.h"
+#include "engine/evaluate/gamemove.h"
 
 #include "engine/board/edgemarks.h"
+#include "engine/board/enginehooks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 #include "engine/board/upkeep.h"
+#include "engine/evaluate/moveupkeep.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
-#include "engine/montecarlo/montecarlo.h"
 
 namespace board {
 
@@ -108,7 +109,7 @@ int gamemove(int point, int colour, int rules, int* atari, int noko) {
   }
   knowledge::savecorners(point, colour);
   knowledge::patternsaftermove(movecount - 1, 1);
-  montecarlo::mcappend(point, colour, boardsize);
+  if (hooks.moveplayed) hooks.moveplayed(point, colour, boardsize);
   return MOVEPLAYED;
 }
 

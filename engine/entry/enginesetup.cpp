@@ -1,9 +1,10 @@
-#include "engine/board/enginesetup.h"
+#include "engine/entry/enginesetup.h"
 
 #include <algorithm>
 #include <ctime>
 
 #include "engine/board/boardsetup.h"
+#include "engine/board/enginehooks.h"
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/enginetext.h"
@@ -11,11 +12,24 @@
 #include "engine/board/random.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/movechoice/movechoice.h"
 
 namespace board {
+
+namespace {
+
+// The learning databases replay stored games through these, from before
+// the first new game on (a database may take a game first).
+[[maybe_unused]] const bool replayhooks = [] {
+  hooks.newgame = &initgame;
+  hooks.placestone = &placestone;
+  return true;
+}();
+
+}  // namespace
 
 int mcbudget(int maxmemorymb, long long learnbytes) {
   const long long budget = std::min(maxmemorymb, 2048) - 3 - learnbytes / 1048576;

@@ -1,4 +1,4 @@
-#include "engine/movechoice/pointnames.h"
+#include "engine/board/pointnames.h"
 
 #include "engine/board/tables.h"
 

@@ -1,4 +1,4 @@
-#include "engine/knowledge/linkpatterns.h"
+#include "engine/evaluate/linkpatterns.h"
 
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
@@ -6,7 +6,6 @@
 #include "engine/board/reading.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
-#include "engine/knowledge/patternreasons.h"
 
 namespace knowledge {
 

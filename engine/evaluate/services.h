@@ -1,5 +1,6 @@
-// Services of the move choice that the position evaluation and the
-// pattern code call.
+// Services the position evaluation calls and the move choice shares: the
+// corner of a point, the capturing moves against a group, the gap points
+// of a link; with the race measures and the eye points (included here).
 //
 // Engine thread only, or a Monte Carlo worker holding the classic-engine
 // lock.
@@ -7,9 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/movechoice/eyepotentialpoints.h"
-#include "engine/movechoice/movechoice.h"
-#include "engine/movechoice/racemeasures.h"
+#include "engine/evaluate/eyepotentialpoints.h"
+#include "engine/evaluate/racemeasures.h"
 
 namespace movechoice {
 
@@ -21,15 +21,6 @@ int pointquadrant(int point);
 // empty, else across its width.
 int cornerpointvalue(int corner);
 
-// ---- fight measures (armyfights.cpp) ----
-int armyurgency(int army, int margin);
-int fightcandidate(int army, int attacker, int flag);
-int fightvalue(int a, int b);
-int fightstatusvalue(int a, int b);
-// What saving the army is worth (0..3000) given status value v, and what
-// killing it is worth (0..2500) at the score; fiftieths of a point.
-int armydefencevalue(int army, int v);
-int armyattackvalue(int army, int v, int score);
 
 // The points where the opponent of group g captures it tactically, as a new
 // sorted pool list without repeats (the caller frees it): the group's

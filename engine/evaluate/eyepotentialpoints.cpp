@@ -1,7 +1,7 @@
 // Vital points of eye potentials: making and destroying one eye-potential
 // record of an army, and the capturing and saving lists of its weak
 // strings.
-#include "engine/movechoice/eyepotentialpoints.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
@@ -11,7 +11,7 @@
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/linkpoints.h"
+#include "engine/evaluate/linkpoints.h"
 
 namespace movechoice {
 

@@ -1,6 +1,6 @@
 // The move choice's services to the position evaluation and the pattern
 // code that live in no file of their own.
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 
 #include <algorithm>
 

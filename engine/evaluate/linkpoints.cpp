@@ -3,7 +3,7 @@
 // The shape rules speak of a point's line from the edge (1 on the edge
 // line, larger inwards); that is pointline, with the corner points counted
 // on the first line.
-#include "engine/movechoice/linkpoints.h"
+#include "engine/evaluate/linkpoints.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/links.h"
-#include "engine/movechoice/services.h"
+#include "engine/evaluate/services.h"
 
 namespace movechoice {
 

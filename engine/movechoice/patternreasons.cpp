@@ -1,4 +1,4 @@
-#include "engine/knowledge/patternreasons.h"
+#include "engine/movechoice/patternreasons.h"
 
 #include <cstdlib>
 
@@ -15,7 +15,6 @@ using evaluate::armygroups;
 
 answerpoint answerpoints[ANSWERS];
 int answercount = 0;
-int patternreadcount = 0;
 
 namespace {
 

@@ -1,13 +1,14 @@
-#include "engine/board/takeback.h"
+#include "engine/evaluate/takeback.h"
 
 #include "engine/board/edgemarks.h"
-#include "engine/board/gamemove.h"
+#include "engine/board/enginehooks.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
 #include "engine/board/upkeep.h"
+#include "engine/evaluate/moveupkeep.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/knowledge.h"
-#include "engine/montecarlo/montecarlo.h"
 
 namespace board {
 
@@ -40,7 +41,7 @@ int takeback(int rules, int* point, bool history) {
   if (p == PASS && rules == RULESAMERICAN) prisoners[1 - c] -= 1;
   knowledge::patternsaftermove(movecount, 0);
   knowledge::restorecorners();
-  if (history) montecarlo::mcdroplast();
+  if (history && hooks.movetakenback) hooks.movetakenback();
   if (point != nullptr) *point = p;
   return 0;
 }

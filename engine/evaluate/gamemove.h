@@ -11,6 +11,7 @@
 // progress.
 #pragma once
 
+#include "engine/board/enginehooks.h"
 #include "engine/board/tables.h"
 
 namespace board {
@@ -26,11 +27,7 @@ inline constexpr int MOVEKO = 6;         // a ko retake
 inline constexpr int MOVELIMIT = 7;      // engine resources nearly exhausted (limitdetail says which)
 inline constexpr int MOVEREPEATED = 8;   // repeated position (taken back)
 
-// Results of placestone.
-inline constexpr int PLACEOCCUPIED = -1;  // point occupied or not a board point; nothing changed
-inline constexpr int PLACENOROOM = -2;    // move list or group slots full; nothing changed
-inline constexpr int PLACEREFUSED = 0;    // placed but refused: take it back with undomove
-inline constexpr int PLACED = 1;
+// placestone answers one of the PLACE results (board/enginehooks.h).
 
 int gamemove(int point, int colour, int rules, int* atari, int noko);
 int checklimits();

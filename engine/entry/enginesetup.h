@@ -1,4 +1,5 @@
-// Starting the classic engine and starting a new game on it.
+// Starting the classic engine and starting a new game on it: the top of
+// the engine, which calls into every engine folder.
 //
 // Contract: inittuvo runs once per process on the engine thread before any
 // other engine operation; initgame can run any number of times between

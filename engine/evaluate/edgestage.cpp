@@ -1,7 +1,7 @@
 // The edge stage: who holds the owned empty points near the edges, and how
 // safely. Every walk goes by (x, y) steps; a point off the board holds no
 // stone, no group and no mark.
-#include "engine/board/edgestage.h"
+#include "engine/evaluate/edgestage.h"
 
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"

@@ -1,0 +1,7 @@
+#include "engine/board/enginehooks.h"
+
+namespace board {
+
+enginehooks hooks;
+
+}  // namespace board
