@@ -162,7 +162,7 @@ void BM_SelectMoveTimed(benchmark::State& state) {
       movechoice::movechoice out;
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();
-      movechoice::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, MATCHTIME, MATCHDIVISOR, level, 0,
+      entry::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, MATCHTIME, MATCHDIVISOR, level, 0,
                              0);
       ms.push_back(millisecondssince(start));
       if (level >= 5) playouts += static_cast<double>(montecarlo::moveplayouts.load());
