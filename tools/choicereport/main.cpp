@@ -34,12 +34,14 @@
 #include <vector>
 
 #include "engine/board/board.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
 #include "engine/board/listpool.h"
 #include "engine/board/messages.h"
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/gamemove.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/knowledge/patternmatch.h"
 #include "engine/knowledge/patterntables.h"
