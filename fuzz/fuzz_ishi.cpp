@@ -1,7 +1,6 @@
 // Fuzz target of the Ishi .go reader: any bytes read without a crash, a
 // hang or a sanitizer report, as a game file and as a problem set; a record
-// that reads is written and read back, and the moves and shape of the two
-// trees must be the same.
+// that reads is written and read back, and the two trees must be the same.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,19 +12,6 @@
 #include "records/gametree.h"
 #include "records/ishi.h"
 #include "records/sgfcompare.h"
-
-namespace {
-
-const records::movenode* nextinorder(const records::movenode* node) {
-  if (node->haschildren()) return node->firstchild;
-  while (!node->isroot()) {
-    if (node->nextsibling != node->parent->firstchild) return node->nextsibling;
-    node = node->parent;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -42,13 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "written record refused:\n%s\n", written.c_str());
     std::abort();
   }
-  const records::movenode* a = first.root();
-  const records::movenode* b = second.root();
-  for (; a && b; a = nextinorder(a), b = nextinorder(b)) {
-    if (a->move.value != b->move.value || a->haschildren() != b->haschildren()) break;
-  }
-  if (a || b) {
-    std::fprintf(stderr, "round trip differs in moves or shape; written:\n%s\n", written.c_str());
+  const std::string difference = records::comparerecords(first, second);
+  if (!difference.empty()) {
+    std::fprintf(stderr, "round trip differs: %s\nwritten:\n%s\n", difference.c_str(), written.c_str());
     std::abort();
   }
   return 0;

@@ -249,14 +249,23 @@ bool startsendcom(std::string_view text) {
 
 }  // namespace
 
+// The .go reader takes a line's first word from its first 19 columns, a
+// tab counting as one, and drops the leading blanks of a comment line. A
+// comment line whose first word is ENDCOM goes behind this many tabs: they
+// leave no room to read the word whole, so the line stays in the comment
+// and reads back as it stands.
+constexpr size_t endcomtabs = 14;
+
 void writetext(std::string& out, std::string_view text, int indent, bool plain) {
   const size_t n = text.size();
   const size_t outstart = out.size();
   size_t pos = 0;
+  const auto tabsbefore = [&](std::string_view line) { return plain && startsendcom(line) ? endcomtabs : 0; };
   const auto putline = [&](std::string_view line) {
     if (line.empty()) return;
     if (plain) {
       out.append(static_cast<size_t>(indent) * 2, ' ');
+      out.append(tabsbefore(line), '\t');
       out.append(line);
       // The .go reader joins a line ending in "-" to the next without the
       // hyphen; a blank after it keeps the hyphen.
@@ -283,7 +292,8 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       while (after < end && text[after] == ' ') ++after;
       // The .go reader adds no joining blank to a line of 95 characters or
       // more: such a line carries its own blanks.
-      const bool keepblanks = plain && static_cast<size_t>(indent) * 2 + (cut - pos) >= 95;
+      const bool keepblanks =
+          plain && static_cast<size_t>(indent) * 2 + tabsbefore(text.substr(pos, cut - pos)) + (cut - pos) >= 95;
       putline(text.substr(pos, (keepblanks ? after : cut) - pos));
       if (plain) {
         out += '\n';
