@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = fuzzinput::astext(data + 1, size - 1);
   std::string error;
   if ((data[0] & 1) == 0) {
-    records::jostree first;
+    // The trees are large; each run reads into the same two.
+    static records::jostree first, second;
     if (!first.readjosekitext(text, error)) return 0;
     const std::string written = first.josekitext();
-    records::jostree second;
     check(second.readjosekitext(written, error), "written library refused", error + "\n" + written);
     check(second.josekitext() == written, "library round trip differs", written);
     records::josekicompact compact;

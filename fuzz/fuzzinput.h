@@ -37,14 +37,33 @@ inline std::string_view astext(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
-// A fresh folder for this process, made once and emptied on every call.
+// A fresh folder for this process, made once, emptied on every call and
+// removed when the process ends; in shared memory where the machine has
+// it, since the safe file writer flushes every file to its disk.
+class scratchfolder {
+ public:
+  explicit scratchfolder(const char* name)
+      : path_((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                           : std::filesystem::temp_directory_path()) /
+              ("brovan-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()))) {}
+  ~scratchfolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& fresh() const {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    std::filesystem::create_directories(path_, ec);
+    return path_;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
 inline const std::filesystem::path& scratch(const char* name) {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("brovan-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-  std::filesystem::create_directories(folder, ec);
-  return folder;
+  static const scratchfolder folder(name);
+  return folder.fresh();
 }
 
 inline void writebytes(const std::filesystem::path& path, std::string_view bytes) {

@@ -146,8 +146,16 @@ void ishireader::commentline(std::string line) {
       if (body.substr(0, label.size()) == label) {
         const std::string value(trimmed(body.substr(label.size())));
         tree_.setproperty(r.id, value);
-        if (std::string_view(r.id) == "BR") parserank(tree_, "black " + value, false);
-        if (std::string_view(r.id) == "WR") parserank(tree_, "white " + value, false);
+        // The writer's own rank lines hold rankname's text; a line another
+        // program wrote is read as any rank text.
+        const bool black = std::string_view(r.id) == "BR", white = std::string_view(r.id) == "WR";
+        if (black || white) {
+          if (const auto rank = rankfromname(value)) {
+            (black ? tree_.blackrank : tree_.whiterank) = *rank;
+          } else {
+            parserank(tree_, (black ? "black " : "white ") + value, false);
+          }
+        }
         return;  // the writer's own line, not part of the comment
       }
     }

@@ -215,6 +215,18 @@ std::string rankname(int rank) {
   return std::to_string(rank - 10) + " dan pro";
 }
 
+std::optional<int> rankfromname(std::string_view text) {
+  size_t i = 0;
+  int n = 0;
+  while (i < text.size() && isdigit10(text[i]) && n < 10000) n = n * 10 + (text[i++] - '0');
+  if (i == 0) return std::nullopt;
+  const std::string_view rest = text.substr(i);
+  if (rest == " kyu" && n > 0) return -n;
+  if (rest == " dan" && n <= 10) return n;
+  if (rest == " dan pro") return n + 10;
+  return std::nullopt;
+}
+
 int rulesfromtext(std::string_view text) {
   const std::string low = lowered(text);
   static constexpr std::array<std::pair<std::string_view, int>, 7> names{{

@@ -123,7 +123,9 @@ TEST_F(ComputerMove, AnInterruptedChoiceStillAnswersWithAMove) {
       const packedmove answer(static_cast<std::uint16_t>(host.results()[static_cast<std::size_t>(index)].message.number));
       ASSERT_FALSE(answer.isnone());
       EXPECT_EQ(answer.colour(), records::BLACK);
-      if (i == 0) EXPECT_TRUE(tree.addmove(answer, false, true, false));
+      if (i == 0) {
+        EXPECT_TRUE(tree.addmove(answer, false, true, false));
+      }
       after = static_cast<std::size_t>(index) + 1;
     }
   }
