@@ -17,23 +17,32 @@ namespace {
 
 using fuzzinput::check;
 
+// The link owns its port and may close and free it; the bytes stay with
+// the test.
+struct wire {
+  std::deque<int> in;
+  std::string out;
+};
+
 class scriptport : public remote::ModemPort {
  public:
-  bool isopen() const override { return !closed; }
+  explicit scriptport(wire& bytes) : bytes_(bytes) {}
+  bool isopen() const override { return !closed_; }
   int readbyte() override {
-    if (in.empty()) return nobyte;
-    const int byte = in.front();
-    in.pop_front();
+    if (bytes_.in.empty()) return nobyte;
+    const int byte = bytes_.in.front();
+    bytes_.in.pop_front();
     return byte;
   }
   bool write(const std::string& text) override {
-    out += text;
+    bytes_.out += text;
     return true;
   }
-  void close() override { closed = true; }
-  std::deque<int> in;
-  std::string out;
-  bool closed = false;
+  void close() override { closed_ = true; }
+
+ private:
+  wire& bytes_;
+  bool closed_ = false;
 };
 
 class document : public remote::ModemDocument {
@@ -71,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::int64_t time = 100000;
   remote::ModemLink link(settings, [&time] { return time; });
   document game(settings);
-  auto owned = std::make_unique<scriptport>();
-  scriptport* port = owned.get();
+  wire bytes;
+  auto owned = std::make_unique<scriptport>(bytes);
   const int mode = (data[1] >> 2) % 3;
   if (!link.open(std::move(owned), &game, mode, mode == remote::connectedmode ? "" : "ATDT5551234", data[1] & 1)) return 0;
   link.seed(7);
@@ -83,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (at < size && link.portopen()) {
     const uint8_t step = data[at++];
     if (step < 0x40) {
-      for (size_t k = 0; k < step && at < size; ++k) port->in.push_back(data[at++]);
+      for (size_t k = 0; k < step && at < size; ++k) bytes.in.push_back(data[at++]);
     } else if (step < 0x80) {
       time += (step & 0x3F) * 20;
     } else if (step < 0xC0) {
@@ -97,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Packets start with a byte 0..3 in a direct line; modem commands are
   // text, so only a connected link's output is all packets.
   if (mode == remote::connectedmode) {
-    const std::string& out = port->out;
+    const std::string& out = bytes.out;
     check(out.size() % 4 == 0, "the link wrote a partial packet");
     for (size_t i = 0; i + 4 <= out.size(); i += 4) {
       const std::array<std::uint8_t, 4> packet{static_cast<uint8_t>(out[i]), static_cast<uint8_t>(out[i + 1]),

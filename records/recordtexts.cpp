@@ -297,7 +297,10 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       while (plain && blank != std::string_view::npos && startsendcom(text.substr(blank, end - blank))) {
         blank = text.substr(0, end).find(' ', text.find_first_not_of(' ', blank));
       }
-      if (blank != std::string_view::npos) cut = blank;
+      // Blanks that end the line are kept on it: a cut there would add a
+      // line break of its own before the paragraph's.
+      const size_t next = blank == std::string_view::npos ? end : text.find_first_not_of(' ', blank);
+      if (blank != std::string_view::npos && next < end) cut = blank;
     }
     if (cut != std::string_view::npos) {
       size_t after = cut;

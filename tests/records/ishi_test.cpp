@@ -318,6 +318,9 @@ TEST(IshiWrite, CommentsThatCouldEndTheCommentRoundTripExactly) {
       // must not come back as an ENDCOM that does.
       {"x.go", "EVENT\nCOM\nENDCO\rM\n\nB 1 D4\nENDCOM\n", ""},
       {"x.go", "EVENT\nB 1 D4\nCOM\n  endco\rm more\nW 2 Q16\nENDCOM\nW 2 C3\n", "B:dp W:cq"},
+      // A long line whose last character is a blank (here the joining blank
+      // the reader adds): no line break of its own before the paragraph's.
+      {"x.go", "EVENT\nCOM\n" + std::string(70, 'x') + "\n\nB 1 D4\nENDCOM\nB 1 C3\n", "B:cq"},
       // A line whose first word is ENDCOM behind fourteen tabs is comment text.
       {"x.go", "EVENT\nCOM\n" + std::string(14, '\t') + "ENDCOM\nB 1 D4\nENDCOM\nB 1 C3\n", "B:cq"},
       // From SGF: a comment line starting with the word ENDCOM.
