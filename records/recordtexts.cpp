@@ -273,8 +273,10 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
   const size_t outstart = out.size();
   size_t pos = 0;
   const auto tabsbefore = [&](std::string_view line) { return plain && startsendcom(line) ? endcomtabs : 0; };
+  bool open = false;  // a written line of text waits for its line end
   const auto putline = [&](std::string_view line) {
     if (line.empty()) return;
+    open = true;
     if (plain) {
       out.append(static_cast<size_t>(indent) * 2, ' ');
       out.append(tabsbefore(line), '\t');
@@ -312,6 +314,7 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       putline(text.substr(pos, (keepblanks ? after : cut) - pos));
       if (plain) {
         out += '\n';
+        open = false;
       } else {
         out.append(text.substr(cut, after - cut));
         out += "\\\n";
@@ -320,8 +323,20 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       continue;
     }
     putline(text.substr(pos, end - pos));
-    if (end < n && text[end] == '\n') out += '\n';
-    pos = end < n ? end + 1 : n;
+    if (!plain) {
+      if (end < n && text[end] == '\n') out += '\n';
+      pos = end < n ? end + 1 : n;
+      continue;
+    }
+    // The .go reader makes each empty line a paragraph break of two line
+    // ends: a run of line ends is written as the end of the line before
+    // (if any) and one empty line for each two.
+    size_t breaks = 0;
+    while (end < n && (text[end] == '\r' || text[end] == '\n')) breaks += text[end++] == '\n';
+    const size_t lines = breaks / 2 + (open && breaks > 0 ? 1 : 0);
+    out.append(lines, '\n');
+    if (lines > 0) open = false;
+    pos = end;
   }
   if (plain && out.size() > outstart && out.back() != '\n') out += '\n';
 }

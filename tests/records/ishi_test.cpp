@@ -321,6 +321,9 @@ TEST(IshiWrite, CommentsThatCouldEndTheCommentRoundTripExactly) {
       // A long line whose last character is a blank (here the joining blank
       // the reader adds): no line break of its own before the paragraph's.
       {"x.go", "EVENT\nCOM\n" + std::string(70, 'x') + "\n\nB 1 D4\nENDCOM\nB 1 C3\n", "B:cq"},
+      // Empty lines at the start of a comment and several in a row: each
+      // is one paragraph break.
+      {"x.go", "EVENT\nCOM\n\nAfter an empty line\n\n\nafter two.\nENDCOM\nB 1 C3\n", "B:cq"},
       // A line whose first word is ENDCOM behind fourteen tabs is comment text.
       {"x.go", "EVENT\nCOM\n" + std::string(14, '\t') + "ENDCOM\nB 1 D4\nENDCOM\nB 1 C3\n", "B:cq"},
       // From SGF: a comment line starting with the word ENDCOM.

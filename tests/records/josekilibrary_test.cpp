@@ -244,7 +244,7 @@ TEST(JosekiLibrary, OddBytesInACommentReadBackAsWritten) {
   // A comment keeps what comes before a zero byte, without the carriage
   // return of its line; what is written then reads back the same.
   const std::string odd = std::string("/* h */\r\n\r\nstruct jos_struct jlib[NUMJOSEKIS] = {\r\n0,1,11,0,\r\n") +
-                          std::string("0,0,44,10,4-4\r") + std::string("\0\0tail\r\n", 8) + "};\n";
+                          std::string("2,0,44,10,4-4\r") + std::string("\0\0tail\r\n", 8) + "0,0,45,10,\r\r\n};\n";
   library first;
   std::string error;
   ASSERT_TRUE(first.readjosekitext(odd, error)) << error;
