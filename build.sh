@@ -13,6 +13,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-serialport-dev qt6-qpa-plugins
   gnugo libsecret-tools xvfb xauth socat poppler-utils
+  # gnugo and socat are the modem tests' far end; gcc, make and xz-utils
+  # build the real Go server the server tests play on; clang and its
+  # runtime libraries build the fuzz targets.
+  gcc make xz-utils
   clang libclang-rt-14-dev
 )
 

@@ -93,6 +93,7 @@ struct gocommand {
   int display = 0;
   int commentflag = 0;
   int testmode = 0;         // 0 none, 1 problem, 2 fullproblem, 3 ldproblem
+  std::vector<int> marked;  // kind 3: the problem's marked stones (engine points)
   documentid document = nodocument;
   int tag = 0;
   int timems = 0;

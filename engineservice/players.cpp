@@ -162,7 +162,7 @@ std::uint16_t service::state::computermove(const gocommand& command) {
   int colour = command.colour & 1;
   if (board::enginemode == 3) {
     // Problem mode: the problem solver's answer.
-    const int point = movechoice::problemmove(colour);
+    const int point = movechoice::problemmove(colour, command.marked);
     return point == records::PASSPOINT ? records::packedmove::pass(colour).value
                                        : records::movefrompoint(point, link.boardsize, colour).value;
   }

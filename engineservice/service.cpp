@@ -238,7 +238,7 @@ void service::queuetakeback(int rules) {
 }
 
 void service::Getcompmove(documentid document, int noise, int colour, int handicap, int rules, int display,
-                          int timems, int divisor, int level, int resign) {
+                          int timems, int divisor, int level, int resign, std::vector<int> marked) {
   if (!owns(document, "Getcompmove")) {
     return;
   }
@@ -252,6 +252,7 @@ void service::Getcompmove(documentid document, int noise, int colour, int handic
   record->divisor = divisor;
   record->level = level;
   record->resign = resign;
+  record->marked = std::move(marked);
   queuecommand(std::move(record));
 }
 

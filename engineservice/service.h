@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/board/enginelink.h"
 #include "engineservice/commandqueue.h"
@@ -113,8 +114,10 @@ class service {
   void queuemove(std::uint16_t move, int rules);
   void queuetakeback(int rules);
   // Kind 3.
+  // marked: the problem's marked stones (engine points), which problem
+  // mode takes as the problem's target; empty elsewhere.
   void Getcompmove(documentid document, int noise, int colour, int handicap, int rules, int display, int timems,
-                   int divisor, int level, int resign);
+                   int divisor, int level, int resign, std::vector<int> marked = {});
   void Score(documentid document, int handicap, int boardsize, int clickedpoint, int rules, std::uint8_t finalflag);
   void Whitepoints(documentid document, int handicap, int boardsize, int rules);
   void Blackpoints(documentid document, int handicap, int boardsize, int rules);

@@ -1,5 +1,6 @@
 #include "gamewindow/clientgame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "gamewindow/gamedocument.h"
+#include "gamewindow/gamesettings.h"
 #include "records/gametree.h"
 
 namespace gamewindow {
@@ -77,6 +79,12 @@ bool setupclientgame(GameDocument& document, const ClientGameName& name, int slo
   document.setclientslot(slot);
   document.setistmatch(slot == 0);
   document.setcomputercolour(2);
+  // When the computer plays the user's server game it plays at the levels
+  // chosen for new games, not at the document's first level (the
+  // strongest, whose search spends the server clock's long main time).
+  const GameSettings& s = gamesettings();
+  document.setlevel(records::BLACK, std::clamp(s.levelblack, 0, 7));
+  document.setlevel(records::WHITE, std::clamp(s.levelwhite, 0, 7));
   GameClocks& clocks = document.clocks();
   const int seconds[2] = {blackseconds, whiteseconds};
   for (int c = 0; c < 2; ++c) {

@@ -45,6 +45,7 @@ struct MoveRequest {
   int otstones = 0;             // the engine divides the time by it
   int level = 6;
   bool allowresign = true;
+  std::vector<int> marked;      // a problem's marked stones (y * size + x) for problem mode
 };
 
 class EngineLink {

@@ -457,6 +457,19 @@ bool GameDocument::attachengine() {
   return false;
 }
 
+std::vector<int> GameDocument::markedstones() const {
+  std::vector<int> marked;
+  const std::vector<records::markrecord>* marks = record_ ? record_->currentmarks() : nullptr;
+  if (!marks) return marked;
+  const int size = record_->boardsize();
+  for (const records::markrecord& m : *marks) {
+    if (m.kind != records::MARKTRIANGLE || !m.point.ispoint()) continue;
+    if (record_->board.stoneat(m.point.x(), m.point.y()) == records::NOCOLOUR) continue;
+    marked.push_back(m.point.y() * size + m.point.x());
+  }
+  return marked;
+}
+
 bool GameDocument::ensureengine() { return attached_ && attachengine(); }
 
 void GameDocument::detachengine() {
@@ -655,6 +668,7 @@ void GameDocument::computerturn() {
   request.otstones = clocks_.otstones[c];
   request.level = level_[c];
   request.allowresign = s.allowresign;
+  if (kind_ == 2) request.marked = markedstones();
   engine_->getcompmove(request);
   updateviews();
 }

@@ -509,6 +509,9 @@ class GameDocument : public QObject, public BoardViewDocument, public StatusDocu
 
  private:
   records::packedmove recordpoint(int u, int v) const;
+  // The stones the current node marks with a triangle (y * size + x): a
+  // problem's target for problem mode.
+  std::vector<int> markedstones() const;
   void savecomment();
   void showtomove();
   void updateviews(int hint = hintlater);

@@ -140,6 +140,11 @@ void GameDocument::setgameclocks(int whiteseconds, int blackseconds, int byoseco
 
 bool GameDocument::playmodemmove(packedmove m) {
   if (!record() || m.isnone()) return false;
+  // The far end sends its pass again when our acknowledgement came late
+  // (the computer was scoring the finished game): the same side cannot
+  // pass twice in a row, so the repeat is taken as done, not played.
+  const records::movenode* last = record()->endnode();
+  if (m.ispass() && last && !last->isroot() && last->move.ispass() && last->move.colour() == m.colour()) return true;
   if (m.ispoint() && (!record()->board.onboard(m) || record()->board.stoneat(m.x(), m.y()) != records::NOCOLOUR)) {
     return false;
   }

@@ -81,7 +81,7 @@ void ServiceEngineLink::getcompmove(const MoveRequest& r) {
   if (!service) return;
   const int timems = static_cast<int>(std::clamp<std::int64_t>(r.timems, 0, INT32_MAX));
   service->Getcompmove(r.document, r.randomize ? 1 : 0, r.colour, r.handicap, r.rules, r.display, timems,
-                       r.otstones, r.level, r.allowresign ? 1 : 0);
+                       r.otstones, r.level, r.allowresign ? 1 : 0, r.marked);
 }
 
 void ServiceEngineLink::releaseengine() {

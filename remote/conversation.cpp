@@ -60,7 +60,8 @@ void conversation::chatappend(const std::string& text, bool respond) {
   const std::string prefix = partner_ + ": ";
   if (!partner_.empty() && said.substr(0, prefix.size()) == prefix) said.remove_prefix(prefix.size());
   std::string reply;
-  if (!responder_->chatreply(std::string(said), reply)) reply.clear();
+  const bool busy = playing && playing();
+  if (!responder_->chatreply(std::string(said), reply, busy)) reply.clear();
   if (local_) {
     chatappend(reply + "\r\n", false);
   } else if (!reply.empty() && send) {

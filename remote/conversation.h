@@ -74,6 +74,9 @@ class conversation {
   std::function<void(const std::string& text)> send;
   // Called after the output changed.
   std::function<void()> changed;
+  // True while the user's own game runs: the responder then answers what
+  // it understands and no longer offers a game.
+  std::function<bool()> playing;
 
   // A text for the output; with `respond` the responder answers it: in a
   // local conversation the answer is shown (an empty answer as an empty

@@ -192,7 +192,9 @@ void srvclient::kibitzline(std::string_view text) {
     return;
   }
   if (kibitzslot <= 0 || kibitzslot >= slotcount || !gameslots[static_cast<std::size_t>(kibitzslot)].active) return;
-  kibitztext += std::string(from(text, 2).substr(0, 1000));
+  // IGS indents the kibitz text, NNGS does not.
+  kibitztext += " ";
+  kibitztext += std::string(dropleadingblanks(text).substr(0, 1000));
   kibitztext += "\r\n";
   games_.clientcomment(kibitzslot, kibitztext);
   openkibitz(kibitzslot);

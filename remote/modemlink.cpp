@@ -1,5 +1,6 @@
 #include "remote/modemlink.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -250,15 +251,19 @@ void ModemLink::answerquery(int query) {
     case 8: answer = handicap == 0 ? 1 : handicap; break;
     case 9: answer = settings_[platform::IntName("Board size")]; break;
     case 11: {
+      // Our side's colour. With neither computer box ticked the user
+      // plays our side by hand, as Black (the first mover, and the side
+      // that takes a handicap); the far end must know it has White or it
+      // cannot start. With both ticked we play both and say nothing.
       const int colour = document_ ? document_->computercolour() : 2;
-      answer = colour == 1 ? 1 : colour == 0 ? 2 : 0;
+      answer = colour == 1 ? 1 : colour == 0 || colour == 2 ? 2 : 0;
       break;
     }
     case 12: answer = 0; break;  // this program has no code in the protocol's list
     case 527: answer = 15; break;
     default: answer = 0; break;
   }
-  status("Responding to query");
+  status("Responding to query\r\n");
   sendcommand(ANSWER, answer & 0x7f);
 }
 
@@ -308,7 +313,7 @@ int ModemLink::getpacket() {
     const int byte = port_->readbyte();
     if (byte == ModemPort::nobyte) return 0;
     if (byte == ModemPort::readerror || byte < 0) {
-      status("Error in getmodem");
+      status("Error in getmodem\r\n");
       return 0;
     }
     switch (readstate_) {
@@ -318,7 +323,7 @@ int ModemLink::getpacket() {
           headercount_ = 1;
           readstate_ = 1;
         } else if (byte & 0x80) {
-          status("Bad first byte ignored");
+          status("Bad first byte ignored\r\n");
         } else {
           status(onecharacter(byte));
         }
@@ -336,9 +341,9 @@ int ModemLink::getpacket() {
           readstate_ = 0;
           extlength_ = 0;
           if (checksumgood(header_)) return 1;
-          status("Checksum error on incoming packet");
+          status("Checksum error on incoming packet\r\n");
         } else {
-          status("error - no sign bit in packet");
+          status("error - no sign bit in packet\r\n");
           if (byte <= 3) {
             header_[0] = static_cast<std::uint8_t>(byte);
             headercount_ = 1;
@@ -364,7 +369,7 @@ int ModemLink::getpacket() {
           readstate_ = 1;
         } else {
           status(onecharacter(byte));
-          status("bad extended data");
+          status("bad extended data\r\n");
           readstate_ = 0;
         }
         break;
@@ -441,7 +446,10 @@ void ModemLink::handlepacket() {
         }
         break;
       case NEWGAME:
-        if (document_->busy()) {
+        // While the computer thinks about its first move the new game
+        // changes nothing it knows: a far end that opens with NEWGAME
+        // (GNU Go does) is answered, not refused.
+        if (document_->busy() && !document_->atroot()) {
           senddeny();
           writemodemstring(message(modempage29, 62));
         } else {
@@ -457,13 +465,16 @@ void ModemLink::handlepacket() {
         break;
       case QUERY:
         answerquery(value);
+        // The far end asks its questions one after another; a move of
+        // ours sent between two of them would cut its start-up short.
+        pendingnotbefore_ = std::max(pendingnotbefore_, now() + queryquiet);
         break;
       case ANSWER:
         handleanswer(value);
         break;
       case MOVE:
         if (document_->busy()) {
-          status("denying since computer is thinking");
+          status("denying since computer is thinking\r\n");
           senddeny();
           writemodemstring(message(modempage28, 43));
         } else {
@@ -512,7 +523,7 @@ void ModemLink::handlemove(int value) {
   }
   const int x = size > 0 ? (point - 1) % size : 0;
   const int y = size > 0 ? size - 1 - (point - 1) / size : 0;
-  status(board::formatmessage("Denying illegal move at x:%d, y:%d, color:%d", {x, y, colour}));
+  status(board::formatmessage("Denying illegal move at x:%d, y:%d, color:%d\r\n", {x, y, colour}));
   senddeny();
   sendmodemtext(message(modempage29, 53));
 }

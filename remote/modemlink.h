@@ -137,6 +137,7 @@ class ModemLink {
   static constexpr std::int64_t giveupafter = 3000;  // since the first write
   static constexpr std::int64_t retrybase = 300;     // a NEWGAME after a collision
   static constexpr int retryspread = 200;            // ... plus up to this, less one
+  static constexpr std::int64_t queryquiet = 150;    // no move of ours this soon after a query
   // Dialling limits, in hundredths.
   static constexpr std::int64_t modemsilence = 1000;  // no reply from the modem
   static constexpr std::int64_t callunanswered = 3000;

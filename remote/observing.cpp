@@ -80,6 +80,8 @@ void srvclient::opengamewindow(int slot) {
     ui_.destroychat(old);
   }
   g.lastmove = -1;
+  g.lastcolour = -1;
+  g.passesinrow = 0;
   char name[200];
   std::snprintf(name, sizeof name, "%d-%c-%d-%s-%s.client", g.boardsize, g.gametype ? g.gametype : 'I',
                 g.gamenumber, plainname(g.whitename).c_str(), plainname(g.blackname).c_str());
@@ -342,6 +344,8 @@ void srvclient::gameline(std::string_view text) {
     return;
   }
   g.lastmove = number;
+  g.lastcolour = colour;
+  g.passesinrow = move.ispass() ? g.passesinrow + 1 : 0;
   passservermove(slot, move, true);
 }
 

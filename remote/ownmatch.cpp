@@ -209,7 +209,9 @@ void srvclient::automatchoffer(std::string_view text) {
 
 void srvclient::decidematchrequest() {
   const int his = ranktoindex(opponentstats[statrating]);
-  if (his != myrankindex) gameslots[0].komi = 0.5f;
+  // Unequal ranks play with half a point; an unknown rank (a guest's "NR")
+  // keeps the kind's komi, as the server does.
+  if (his != myrankindex && his >= 0 && myrankindex >= 0) gameslots[0].komi = 0.5f;
   int h = 0;
   const int size = gameslots[0].boardsize;
   if (mycolourtext == "Black" && his != -1 && his < myrankindex) {
@@ -271,7 +273,10 @@ void srvclient::acceptrequest(int handicap, int hisindex) {
   char line[200];
   std::snprintf(line, sizeof line, "matchcolor %s hisrank %d, myrating %d, myhandicap %d.\r\n", mycolourtext.c_str(),
                 hisindex, myrankindex, myhandicap);
-  print(line);
+  // The figures behind the decision are for whoever reads the traffic;
+  // the user's console says it in words.
+  debug(line);
+  print("Match accepted: " + mycolourtext + " against " + opponent + ".\r\n");
 }
 
 // ---------------------------------------------------------------- the game
@@ -346,6 +351,15 @@ void srvclient::owngameline(std::string_view text) {
       endgameslot(0);
     }
     return;
+  }
+  // NNGS sends no move line for the pass that ends the game, only this
+  // line: the record gets that pass here, so it holds what the server's does.
+  gameslot& g = gameslots[0];
+  if (g.active && g.passesinrow == 1 && g.lastcolour >= 0) {
+    g.lastcolour = 1 - g.lastcolour;
+    g.passesinrow = 2;
+    ++g.lastmove;
+    passservermove(0, records::packedmove::pass(g.lastcolour), false);
   }
   games_.clientscoring(true);
   if (autoplay) {

@@ -109,6 +109,8 @@ void srvclient::resetsession() {
   matchkind = 0;
   kibitztext.clear();
   wholist.pickopponent = false;
+  unregisteredshown_ = false;
+  silenttoggles_ = 0;
   ++session_;
 }
 
@@ -258,9 +260,17 @@ void srvclient::sendenqueue(std::string_view text, bool echo, int wait) {
   trytosend(waitnone);
 }
 
+// Whether the reply that arrived is the one the last sent command waits
+// for. A tell's own acknowledgement ("Setting your . to NAME") comes only
+// when the tell's target changes, so a second tell to the same player is
+// answered by the prompt that ends every reply; that prompt releases it.
+static bool answers(int awaited, int arrived) {
+  return arrived == awaited || (awaited == waittell && arrived == waitprompt);
+}
+
 void srvclient::trytosend(int arrived) {
   if (sendindex_ == freeindex_) {
-    if (arrived == sendwait[sendindex_]) {
+    if (answers(sendwait[sendindex_], arrived)) {
       sendwait[sendindex_] = waitnone;
       promptcount = 0;
     } else if (arrived == waitprompt) {
@@ -273,7 +283,7 @@ void srvclient::trytosend(int arrived) {
     return;
   }
   const int head = sendwait[sendindex_];
-  if (promptcount < 3 && head != waitnone && arrived != head && arrived != waitany) {
+  if (promptcount < 3 && head != waitnone && !answers(head, arrived) && arrived != waitany) {
     if (arrived == waitprompt) {
       ++promptcount;
     } else {
@@ -319,6 +329,12 @@ void srvclient::receiveline(std::string_view text) {
     while (!raw.empty() && (raw.front() == '\r' || raw.front() == '\n')) raw.remove_prefix(1);
     while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
     if (raw.size() >= 3 && static_cast<unsigned char>(raw.front()) == 255) raw.remove_prefix(3);
+    // The plain-mode prompt "#> " has no line end: the answer to the
+    // command that follows it arrives on the same line.
+    while (beginswith(raw, "#>")) {
+      raw.remove_prefix(2);
+      if (!raw.empty() && raw.front() == ' ') raw.remove_prefix(1);
+    }
     const bool prompt = raw.find("1 5") == 3 || beginswith(raw, "1 ");
     if (prompt && lastprompt != std::string::npos && lastprompt >= pos) {
       continue;  // a later prompt is already here
@@ -359,14 +375,25 @@ void srvclient::answerunfinished() {
     linebuffer.clear();
     passwordsent = 1;
     aytcountdown = 10;
-  } else if (holds(linebuffer, "#>")) {
+  } else if (holds(linebuffer, "#>") && !clientmode) {
+    // Once per connection: the server repeats the prompt after every
+    // reply until client mode is on.
     if (rawsend("toggle client on\r\n")) rawsend("\n");
     clientmode = true;
   }
 }
 
 void srvclient::queuetoggles() {
+  // A server still in its plain mode (NNGS names itself before its first
+  // prompt) is switched to client mode first, so every reply after this
+  // one carries its code and the toggles' answers are recognised.
+  if (!clientmode) {
+    clientmode = true;
+    sendenqueue("toggle client on", false, waittoggle);
+    ++silenttoggles_;
+  }
   sendenqueue("toggle quiet on", false, waittoggle);
+  silenttoggles_ += 3;
   sendenqueue("toggle verbose off", false, waittoggle);
   sendenqueue("toggle bell off", false, waittoggle);
 }
@@ -407,6 +434,11 @@ void srvclient::identify(const std::string& line) {
     nngsdetected = true;
   }
   if (igsdetected || nngsdetected) {
+    // A line with a code in front ("9 Welcome to NNGS") comes from a server
+    // already in client mode.
+    std::size_t digits = 0;
+    while (digits < line.size() && isdigit(line[digits])) ++digits;
+    if (digits > 0 && digits < line.size() && line[digits] == ' ') clientmode = true;
     queuetoggles();
     loggedin = true;
     return;
@@ -415,7 +447,10 @@ void srvclient::identify(const std::string& line) {
     print(line);
     print("\r\n");
   }
-  if (holds(line, "not a registered name") || holds(line, "This is a guest account")) {
+  // The server says it twice ("not a registered name", then "This is a
+  // guest account"): one box is enough.
+  if ((holds(line, "not a registered name") || holds(line, "This is a guest account")) && !unregisteredshown_) {
+    unregisteredshown_ = true;
     box("This account is not registered.  Do \"help register\" for instructions.");
   }
 }
@@ -666,6 +701,11 @@ void srvclient::infoline(std::string_view text) {
   }
   if (beginswith(text, "Board is restored to what it was when you started scoring")) {
     scoringrestarts(text);
+  }
+  // The answers to the toggles the client sent itself are not the user's.
+  if (silenttoggles_ > 0 && beginswith(text, "Set ")) {
+    --silenttoggles_;
+    return;
   }
   print(text);
   print("\r\n");

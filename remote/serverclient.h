@@ -221,6 +221,9 @@ struct gameslot {
   float komi = 0;
   char gametype = 0;
   int lastmove = -1;
+  // The colour of the last move line and how many passes end the game so far.
+  int lastcolour = -1;
+  int passesinrow = 0;
   std::string whitename, blackname;
   chatview* kibitzwindow = nullptr;
 };
@@ -437,6 +440,10 @@ class srvclient : private transportsink {
   // Bumped at every new connection, so an answer a dialog gives for an
   // old session is dropped.
   int session_ = 0;
+  // The "not registered" box was shown in this connection.
+  bool unregisteredshown_ = false;
+  // Answers ("Set quiet to be True.") still due to the login's toggles.
+  int silenttoggles_ = 0;
 };
 
 }  // namespace remote

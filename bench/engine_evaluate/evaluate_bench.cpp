@@ -3,8 +3,13 @@
 // timed work is the incremental evaluateposition that follows move 101,
 // eye stage included (the eye records it leaves are counted per pass).
 // Playing the move and taking it back are not timed. Measured with and
-// without the memo of the armies' potentials and life results.
+// without the memo of the armies' potentials and life results. Besides the
+// time per iteration it reports mean_us and p90_us: the mean and the 90th
+// percentile over the positions of each position's median pass time, in
+// processor time of the thread.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +24,14 @@
 namespace {
 
 constexpr size_t PLAYED = 100;
+
+// The thread's processor time in microseconds: on a loaded machine the
+// wall time of one pass mostly measures the other processes.
+double threadmicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 // The first 19x19 records (by name) with more than 100 moves.
 const std::vector<evaltest::Record>& records() {
@@ -51,6 +64,9 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
   }
   size_t which = 0;
   long long evaluations = 0, eyerecords = 0, hits = 0, misses = 0;
+  // Each position's pass times: the figures are over the positions, each
+  // counted by its median time, so a position met more often weighs no more.
+  std::vector<std::vector<double>> micros(all.size());
   for (auto _ : state) {
     state.PauseTiming();
     const evaltest::Record& r = all[which++ % all.size()];
@@ -59,7 +75,10 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     state.ResumeTiming();
     if (!ready) continue;
     evaluate::lifememohits = evaluate::lifememomisses = 0;
+    const double start = threadmicros();
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    const double stop = threadmicros();
+    micros[(which - 1) % all.size()].push_back(stop - start);
     hits += evaluate::lifememohits;
     misses += evaluate::lifememomisses;
     ++evaluations;
@@ -68,6 +87,20 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
     state.ResumeTiming();
   }
   evaluate::lifememoon = true;
+  std::vector<double> medians;
+  for (std::vector<double>& times : micros) {
+    if (times.empty()) continue;
+    std::sort(times.begin(), times.end());
+    medians.push_back(times[times.size() / 2]);
+  }
+  if (!medians.empty()) {
+    std::sort(medians.begin(), medians.end());
+    double sum = 0;
+    for (const double m : medians) sum += m;
+    state.counters["mean_us"] = sum / static_cast<double>(medians.size());
+    state.counters["p90_us"] = medians[std::min(medians.size() - 1, (medians.size() * 9 + 9) / 10 - 1)];
+    state.counters["positions"] = static_cast<double>(medians.size());
+  }
   // Armies served from the memo and evaluated afresh, per pass.
   state.counters["kept"] = evaluations > 0 ? static_cast<double>(hits) / static_cast<double>(evaluations) : 0.0;
   state.counters["afresh"] = evaluations > 0 ? static_cast<double>(misses) / static_cast<double>(evaluations) : 0.0;

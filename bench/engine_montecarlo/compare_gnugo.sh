@@ -1,7 +1,12 @@
-#!/bin/sh
+#!/bin/bash
 # Times our playouts and GNU Go's Monte Carlo mode on the same 9x9 position
 # (CrazyStone1.sgf after 20 moves) and prints both rates; the last line is
 # "ratio R", ours divided by GNU Go's.
+#
+# Both sides are measured in processor time (user + system) of one thread,
+# so a busy machine slows neither figure much: GNU Go's from the shell's
+# `time` of the process (a run with the genmove less a run that only loads
+# the record), ours from the benchmark's own processor time per playout.
 #
 # Usage: compare_gnugo.sh [BUILD_DIR]   (default: $BUILD_DIR, else build)
 set -eu
@@ -18,24 +23,32 @@ games=100000   # --mc-games-per-level 10000 at --level 10
 [ -x "$gnugo" ] || { echo "no GNU Go at $gnugo" >&2; exit 1; }
 [ -r "$record" ] || { echo "no record at $record" >&2; exit 1; }
 
-now() { date +%s.%N; }
 rungnugo() {
   printf '%s\n' "$@" quit | "$gnugo" --mode gtp --monte-carlo --mc-games-per-level 10000 --level 10 >/dev/null
+}
+# Processor seconds (user + system) of one GNU Go run.
+cputime() {
+  local TIMEFORMAT='%3U %3S'
+  { time rungnugo "$@" 2>/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
 }
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')
 echo "processor: $cpu"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # GNU Go: loading alone, then loading and one genmove; the difference is
-# the time of its playouts.
-t0=$(now); rungnugo "loadsgf $record 21"; t1=$(now)
-rungnugo "loadsgf $record 21" "genmove black" >/dev/null; t2=$(now)
-theirs=$(echo "$t0 $t1 $t2 $games" | awk '{ s = ($3 - $2) - ($2 - $1); if (s <= 0) s = 1e-9; printf "%.0f", $4 / s }')
-echo "GNU Go: $games playouts, $theirs playouts/s"
+# the processor time of its playouts.
+load=$(cputime "loadsgf $record 21")
+full=$(cputime "loadsgf $record 21" "genmove black")
+theirs=$(echo "$load $full $games" | awk '{ s = $2 - $1; if (s <= 0) s = 1e-9; printf "%.0f", $3 / s }')
+echo "GNU Go: $games playouts in $(echo "$load $full" | awk '{ printf "%.2f", $2 - $1 }') s of processor time, $theirs playouts/s"
 
-ours=$("$bench" --benchmark_filter='^Playout9x9Midgame/' --benchmark_format=json 2>/dev/null |
-  awk -F': ' '/"items_per_second"/ { gsub(/[,[:space:]]/, "", $2); print $2; exit }')
+# Ours: iterations over the benchmark's processor time (nanoseconds).
+ours=$("$bench" --benchmark_filter='^Playout9x9Midgame(/|$)' --benchmark_format=json 2>/dev/null |
+  awk -F': ' '
+    /"iterations"/ { gsub(/[,[:space:]]/, "", $2); n = $2 }
+    /"cpu_time"/ { gsub(/[,[:space:]]/, "", $2); t = $2 }
+    END { if (n > 0 && t > 0) printf "%.0f", 1e9 / t }')
 [ -n "$ours" ] || { echo "the benchmark gave no figure" >&2; exit 1; }
-ours=$(echo "$ours" | awk '{ printf "%.0f", $1 }')
-echo "Brovan: $ours playouts/s"
+echo "Brovan: $ours playouts/s of processor time"
 echo "$ours $theirs" | awk '{ printf "ratio %.2f\n", $1 / $2 }'

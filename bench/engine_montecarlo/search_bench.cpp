@@ -1,8 +1,11 @@
-// Search playouts per second on 1, 2, 4 and 8 worker threads, from a 9x9
-// position after two moves and a 19x19 position after four. Each iteration
+// Search playouts per second on 1, 2, 4 and 8 worker threads (and per
+// processor second of all threads), from a 9x9 position after two moves
+// and a 19x19 position after four. Each iteration
 // is one search with a fixed playout count per worker and the time of a
 // long move, so the rate includes descents, sharing and the clean-up wait.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -13,6 +16,14 @@
 using namespace mctest;
 
 namespace {
+
+// Processor seconds of the whole process (every thread), user and system.
+double processseconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 void search(benchmark::State& state, int size) {
   const int threads = static_cast<int>(state.range(0));
@@ -37,12 +48,19 @@ void search(benchmark::State& state, int size) {
   q.movesleft = 1;
   q.playoutlimit = size == 9 ? 4000 : 1500;
   long long playouts = 0;
+  const double cpu = processseconds();
   for (auto _ : state) {
     const mcresult r = mcgenmove(q);
     playouts += r.playouts;
     mcwaitcleanup();
   }
   state.SetItemsProcessed(playouts);
+  // On a busy machine the threads share the processors with others, so the
+  // wall-clock rate says little; the rate per processor second of all the
+  // workers shows what sharing and locks cost each of them (times the
+  // thread count, the rate an idle machine would give).
+  const double used = processseconds() - cpu;
+  if (used > 0) state.counters["per_cpu_s"] = static_cast<double>(playouts) / used;
   mcshutdown();
 }
 

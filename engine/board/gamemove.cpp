@@ -35,10 +35,18 @@ void leavedeadowner(int g) {
   deadowner[g] = NOARMY;
 }
 
+// Whether the position after the move on the board repeats an earlier
+// one. Every earlier position counts, whoever was to move there: the game
+// record's board refuses any whole-board repetition under every rules
+// code but the Japanese, and a move the engine plays (in its choice or
+// its lookahead) must be one the game will take. Comparing only the
+// positions with the same side to move let a capture that takes back a
+// two-stone capture through (it restores the position of three moves
+// before, with the other side to move).
 bool repeated(int rules) {
+  (void)rules;
   const uint64_t now = movehash[movecount][0];
-  const int step = rules == RULESCGOS ? 1 : 2;
-  for (int record = movecount - 2; record >= 0; record -= step)
+  for (int record = movecount - 2; record >= 0; --record)
     if (movehash[record][0] == now) return true;
   return false;
 }
@@ -211,7 +219,7 @@ void newgroup(int p, int c, int n) {
     const int h = pointgroup[q];
     if (h == NOGROUP) {
       insertsorted(q, grouplibs[G]);
-      pushvalue(G, libgroups[q * 2 + c]);
+      insertsorted(G, libgroups[q * 2 + c]);
       ++libcount[G];
     } else if (groupcolor[h] != c) {
       insertsorted(h, enemygroups[G]);
@@ -322,7 +330,7 @@ void addstonetogroup(int t, int g) {
     if (h == NOGROUP) {
       if (insertsorted(q, grouplibs[g]) == 1) {
         ++libcount[g];
-        pushvalue(g, libgroups[q * 2 + colour]);
+        insertsorted(g, libgroups[q * 2 + colour]);
       }
     } else if (groupcolor[h] != colour) {
       insertsorted(h, enemygroups[g]);

@@ -139,7 +139,7 @@ int unmergegroups(uint16_t merged, int G) {
 
 void addlibgroups(int g) {
   const int c = groupcolor[g];
-  for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) pushvalue(g, libgroups[listvalue[l] * 2 + c]);
+  for (uint16_t l = grouplibs[g]; l != ENDLIST; l = listnext[l]) insertsorted(g, libgroups[listvalue[l] * 2 + c]);
 }
 
 uint64_t readchanges = 0;
@@ -200,7 +200,7 @@ int quickplay(int n) {
       insertsorted(G, enemygroups[enemies.value[i]]);
     }
     for (int i = 0; i < libs.count; ++i)
-      if (insertsorted(libs.value[i], grouplibs[G]) == 1) pushvalue(G, libgroups[libs.value[i] * 2 + c]);
+      if (insertsorted(libs.value[i], grouplibs[G]) == 1) insertsorted(G, libgroups[libs.value[i] * 2 + c]);
     nextstone[n] = -1;
     groupfirst[G] = static_cast<int16_t>(n);
     if (libs.count == 1) {
@@ -228,7 +228,7 @@ int quickplay(int n) {
         const int l = libs.value[i];
         if (insertsorted(l, grouplibs[G]) == 1) {
           ++libcount[G];
-          pushvalue(G, libgroups[l * 2 + c]);
+          insertsorted(G, libgroups[l * 2 + c]);
           pushvalue(l, movelibs[n]);
         }
       }
@@ -242,7 +242,7 @@ int quickplay(int n) {
         const int l = libs.value[i];
         if (insertsorted(l, grouplibs[G]) == 1) {
           ++libcount[G];
-          pushvalue(G, libgroups[l * 2 + c]);
+          insertsorted(G, libgroups[l * 2 + c]);
         }
       }
     }
@@ -307,7 +307,7 @@ void quickundo(int n) {
     const bool gains = merged ? groupcolor[h] == 1 - c : h != NOGROUP;
     if (gains && insertsorted(p, grouplibs[h]) == 1) {
       ++libcount[h];
-      pushvalue(h, libgroups[p * 2 + groupcolor[h]]);
+      insertsorted(h, libgroups[p * 2 + groupcolor[h]]);
     }
   };
   if (pointline[p] > 1) {

@@ -29,10 +29,8 @@ int quickplay(int n);
 void quickundo(int n);
 
 // Counts the reading moves played and taken back: while it stands still,
-// no board, group or neighbour table has changed (a take back restores
-// the position but not always the order of the unordered lists, which
-// the reader's choices can follow). Game moves, take backs and setup do
-// not count.
+// no board, group or neighbour table has changed. Game moves, take backs
+// and setup do not count.
 extern uint64_t readchanges;
 
 // Records that the reading of item consulted point p (and the anchors of
@@ -45,7 +43,7 @@ inline void notereadpoint(int p, int item) {
 }
 void addreadmove(int n, int item);
 
-// Pushes g on libgroups of each of its liberties.
+// Inserts g into libgroups of each of its liberties.
 void addlibgroups(int g);
 
 }  // namespace board

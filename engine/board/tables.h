@@ -14,7 +14,10 @@
 //  2. emptynbrs, colornbrs and emptynbrlist describe every point's
 //     neighbours (emptynbrlist ascending);
 //  3. grouplibs[g] is the ascending list of g's liberties, libcount[g] its
-//     length, and g is in libgroups[l * 2 + groupcolor[g]] for each of them;
+//     length, and g is in libgroups[l * 2 + groupcolor[g]] for each of them
+//     (each libgroups list ascending, so that the reader, which often takes
+//     the first group at a point, chooses the same way however the
+//     position was reached and whatever it read before);
 //  4. enemygroups[g] is the ascending list of adjacent enemy groups, and the
 //     relation holds both ways;
 //  5. g's stone chain (groupfirst, nextstone) holds groupsize[g] stones, all
@@ -88,7 +91,7 @@ extern uint16_t pointgroup[POINTTABLE];
 extern uint8_t emptynbrs[POINTTABLE];
 extern uint8_t colornbrs[POINTTABLE * 2];    // point * 2 + colour
 extern uint16_t emptynbrlist[POINTTABLE];    // sorted
-extern uint16_t libgroups[POINTTABLE * 2];   // point * 2 + colour, unordered
+extern uint16_t libgroups[POINTTABLE * 2];   // point * 2 + colour, ascending
 extern uint16_t readpoints[POINTTABLE];      // sorted reading items
 
 // ---- move list ----

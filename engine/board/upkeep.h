@@ -30,7 +30,7 @@ inline void emptiedpoint(int t, int k, int a) {
     const int h = pointgroup[q];
     if (h != NOGROUP && h != k && insertsorted(t, grouplibs[h]) == 1) {
       ++libcount[h];
-      pushvalue(h, libgroups[t * 2 + groupcolor[h]]);
+      insertsorted(h, libgroups[t * 2 + groupcolor[h]]);
     }
   });
 }

@@ -144,10 +144,11 @@ std::string checkinvariants() {
     if (foes != std::vector<int>(enemies.begin(), enemies.end())) faults.add("group %d: enemygroups differ from the board", g);
     if (!ascending(foes)) faults.add("group %d: enemygroups not ascending", g);
   }
-  // libgroups holds nothing but live groups with that liberty.
+  // libgroups holds nothing but live groups with that liberty, ascending.
   for (int p = 0; p < points && !faults.full(); ++p) {
     for (int c = 0; c < 2; ++c) {
       const std::vector<int> groups = values(libgroups[p * 2 + c], faults, "libgroups", p * 2 + c);
+      if (!std::is_sorted(groups.begin(), groups.end())) faults.add("libgroups[%d*2+%d] not ascending", p, c);
       std::set<int> seen;
       for (int g : groups) {
         if (!seen.insert(g).second) faults.add("libgroups[%d*2+%d] repeats group %d", p, c, g);

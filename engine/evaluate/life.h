@@ -71,6 +71,11 @@ void storeliferesults(int a, int value, const liferesults& r);
 int potentialsandlife(int a, liferesults& life);
 // Forgets every kept result; a full pass starts with it.
 void clearlifememo();
+// The look-ahead reports the points its eye-space splits reached (a pool
+// list): while an army is evaluated afresh they join the points its kept
+// result is keyed on, since a split floods beyond the army's own records
+// into the records around them.
+void notelookaheadreach(uint16_t points);
 // False: every army is evaluated afresh (the figures of the memo's tests
 // and benchmarks).
 extern bool lifememoon;

@@ -14,7 +14,10 @@
 // records met). Numbers of armies, groups and links go into the key too,
 // so whatever a potential names means the same when it is made again; eye
 // records count by content only, as the eye stage numbers a record anew
-// whenever it looks at it again. A full pass empties the memo.
+// whenever it looks at it again. The look-ahead's splits flood eye spaces
+// beyond the army's records: the points they reached when the result was
+// found join the zone of the key (with their neighbours), so a change
+// there, however far from the army, is seen. A full pass empties the memo.
 #include <vector>
 
 #include "engine/board/board.h"
@@ -65,6 +68,7 @@ struct potential {
 struct memoentry {
   bool valid = false;
   uint64_t key = 0;
+  std::vector<uint16_t> reach;        // points the look-ahead reached
   std::vector<potential> potentials;  // in the order they were made
   int best = 0;
   liferesults life;
@@ -79,6 +83,10 @@ StampSet<GROUPSLOTS> seengroups;
 StampSet<EYERECORDS> seenrecords;
 StampSet<LINKS> seenlinks;
 StampSet<POINTTABLE> zone;
+// The points the look-ahead reached while an army is evaluated afresh.
+StampSet<POINTTABLE> reached;
+std::vector<uint16_t> reachlist;
+bool tracking = false;
 
 void addgroup(keyhash& k, int g) {
   if (g < 0 || g >= NOGROUP || !seengroups.add(g)) return;
@@ -174,7 +182,7 @@ void seedrecords(int b, uint16_t& frontier) {
   }
 }
 
-uint64_t lifekey(int a) {
+uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   seengroups.clear();
   seenrecords.clear();
   seenlinks.clear();
@@ -215,6 +223,13 @@ uint64_t lifekey(int a) {
   seedrecords(a, frontier);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n])
     if (isarmy(listvalue[n])) seedrecords(listvalue[n], frontier);
+  // The points the look-ahead reached last time, and their neighbours
+  // (a flood reads them to decide where the space ends).
+  for (const uint16_t p : reach) {
+    if (p >= boardpoints) continue;
+    zone.add(p);
+    forneighbours(p, [&](int q) { zone.add(q); });
+  }
   for (int step = 0; step < ZONESTEPS; ++step) {
     uint16_t next = ENDLIST;
     for (uint16_t n = frontier; n != ENDLIST; n = listnext[n])
@@ -233,6 +248,7 @@ uint64_t lifekey(int a) {
     k.add(edgemark[p]);
     k.add(edgeshape[p]);
     k.add(edgecount[p]);
+    k.add(edgecolour[p]);
     k.add(edgeowner[p]);
     for (int d = 0; d < 4; ++d) {
       k.add(raystone[p][d]);
@@ -264,6 +280,12 @@ void clearlifememo() {
   for (memoentry& m : memo) m.valid = false;
 }
 
+void notelookaheadreach(uint16_t points) {
+  if (!tracking) return;
+  for (uint16_t n = points; n != ENDLIST; n = listnext[n])
+    if (listvalue[n] < boardpoints && reached.add(listvalue[n])) reachlist.push_back(listvalue[n]);
+}
+
 int potentialsandlife(int a, liferesults& life) {
   if (!isarmy(a)) return 0;
   if (!lifememoon) {
@@ -271,8 +293,7 @@ int potentialsandlife(int a, liferesults& life) {
     return evaluatelife(a, life);
   }
   memoentry& m = memo[a];
-  const uint64_t key = lifekey(a);
-  if (m.valid && m.key == key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
+  if (m.valid && lifekey(a, m.reach) == m.key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
     ++lifememohits;
     for (const potential& p : m.potentials) makepotential(a, p.what, p.first, p.second, p.kind);
     life = m.life;
@@ -281,7 +302,11 @@ int potentialsandlife(int a, liferesults& life) {
   ++lifememomisses;
   const int first = potcount;
   const int made = listlength(armypotentials[a]);
+  reached.clear();
+  reachlist.clear();
+  tracking = true;
   makepotentials(a);
+  tracking = false;
   const int best = evaluatelife(a, life);
   m.valid = false;
   // Only records of this army, made in one run, can be made again.
@@ -291,7 +316,13 @@ int potentialsandlife(int a, liferesults& life) {
     m.potentials.push_back({potwhat[r], potkind[r], potfirst[r], potsecond[r]});
   m.life = life;
   m.best = best;
-  m.key = key;
+  m.reach = reachlist;
+  // Keyed on the position as the work found it: the records it made do
+  // not count toward the pool's end.
+  const int after = potcount;
+  potcount = first;
+  m.key = lifekey(a, m.reach);
+  potcount = after;
   m.valid = true;
   return best;
 }

@@ -68,12 +68,14 @@ struct savedstatus {
   uint16_t group[SAVEDSTATUS];
   uint8_t status[SAVEDSTATUS];
   uint8_t tact[SAVEDSTATUS];
+  uint16_t attack[SAVEDSTATUS];
   int count = 0;
   bool save(int g) {
     if (count >= SAVEDSTATUS || g >= NOGROUP) return false;
     group[count] = static_cast<uint16_t>(g);
     status[count] = groupstatus[g];
     tact[count] = tactstatus[g];
+    attack[count] = attackpoint[g];
     ++count;
     return true;
   }
@@ -82,9 +84,19 @@ struct savedstatus {
       --count;
       groupstatus[group[count]] = status[count];
       tactstatus[group[count]] = tact[count];
+      attackpoint[group[count]] = attack[count];
     }
   }
 };
+
+// A group the stone puts in atari counts as capturable at its last
+// liberty. Its attack point is set with it: the eye code reads the attack
+// point of every capturable group, and a safe group's old one is left over
+// from whichever reading last named it.
+void markatari(int g) {
+  tactstatus[g] = 2;
+  attackpoint[g] = static_cast<uint16_t>(listvalue[grouplibs[g]]);
+}
 
 void setcode(int g, int code) {
   groupstatus[g] = static_cast<uint8_t>((groupstatus[g] & ~STATUSMASK) | code);
@@ -95,11 +107,11 @@ void setcode(int g, int code) {
 // stone captures or saves.
 void markgroups(int p, int c, savedstatus& saved) {
   const int own = pointgroup[p];
-  if (libcount[own] == 1 && codeof(own) != CODECAPTURED && tactstatus[own] == 0 && saved.save(own)) tactstatus[own] = 2;
+  if (libcount[own] == 1 && codeof(own) != CODECAPTURED && tactstatus[own] == 0 && saved.save(own)) markatari(own);
   forneighbours(p, [&](int q) {
     const int g = pointgroup[q];
     if (g == NOGROUP || groupcolor[g] != 1 - c || saved.count >= ATARIMARKS) return;
-    if (libcount[g] == 1 && codeof(g) != CODECAPTURED && tactstatus[g] == 0 && saved.save(g)) tactstatus[g] = 2;
+    if (libcount[g] == 1 && codeof(g) != CODECAPTURED && tactstatus[g] == 0 && saved.save(g)) markatari(g);
   });
   const int lv = level();
   const recordsat atp(p);
@@ -275,6 +287,7 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
       }
     });
   }
+  notelookaheadreach(pieces);
   freelist(pieces);
   probes.reset();
   movecount = n;

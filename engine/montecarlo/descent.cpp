@@ -195,8 +195,11 @@ void descend(playoutboard& b, int handicap, int rules, int t, uint32_t threshold
     treenode* node = findnode(b, t);
     if (node == nullptr) node = newnode(b, t, rules);
     if (node == nullptr || node->candcount == 0) break;  // play out from here
-    if (node->visits >= 60 && node->shared == nullptr && !node->enginetried && !lockmissed &&
-        !findshared(b, *node, rules)) {
+    // While the classic engine is busy elsewhere a node asks again every
+    // eighth visit, not on every descent through it: each question takes
+    // the shared records' lock, which all the workers need.
+    if (node->visits >= 60 && (node->visits - 60) % 8 == 0 && node->shared == nullptr && !node->enginetried &&
+        !lockmissed && !findshared(b, *node, rules)) {
       if (classicengine().try_lock()) {
         enginepriors(b, *node, handicap, rules);
         classicengine().unlock();

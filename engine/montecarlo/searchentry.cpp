@@ -164,7 +164,38 @@ void report(const treenode& root, const playoutboard& rootboard, long long elaps
   board::addenginetext(line);
 }
 
+// ---- the pass after a pass ----
+
+// True when the search shows that the move does better than the pass.
+bool beatspass(const childstats& move, const childstats& pass) {
+  if (pass.proof == PROVENLOSS || pass.proof == PROVENILLEGAL) return true;
+  if (pass.proof == PROVENWIN || pass.proof == PROVENUNCLEAR) return false;
+  if (isproven(move)) return move.proof == PROVENWIN;
+  if (pass.visits == 0 || move.visits == 0) return false;
+  // The margin covers the noise of the pass's fewer visits.
+  const float margin = 0.03f + 0.5f / std::sqrt(static_cast<float>(pass.visits));
+  return winrateof(move) - winrateof(pass) > margin;
+}
+
 }  // namespace
+
+bool opponentpassed(const playoutboard& b) {
+  if (b.movecount == 0) return false;
+  const int16_t last = b.moves[b.movecount - 1];
+  return movepoint(last) == 0 && (last & 1) != b.tomove;
+}
+
+int passafterpass(const treenode& root, const playoutboard& rootboard, int chosen) {
+  if (chosen < 0 || chosen >= root.childcount || root.candpoint[chosen] == 0 || !opponentpassed(rootboard))
+    return chosen;
+  int pass = -1;
+  for (int i = 0; i < root.childcount; ++i)
+    if (root.candpoint[i] == 0) pass = i;
+  // No pass among the children: the position offered none (the workers
+  // give a pass candidate its child at once after the opponent's pass).
+  if (pass < 0) return chosen;
+  return beatspass(root.children[chosen], root.children[pass]) ? chosen : pass;
+}
 
 int mckomipoints(int komi50) {
   // Floor, not truncation: -6.5 is -7 whole points, so a half point
@@ -279,7 +310,7 @@ mcresult mcgenmove(const mcrequest& q) {
   const treenode* node = findnode(*root, 0);
   if (node == nullptr || node->childcount == 0) return fallback("The search found no root.");
   if (w > 1) importdeltas(0);
-  const int i = choosemove(*node);
+  const int i = passafterpass(*node, *root, choosemove(*node));
   result.point = enginepointof(node->candpoint[i], root->size);
   result.winrate = winrateof(node->children[i]);
   result.playouts = moveplayouts.load();

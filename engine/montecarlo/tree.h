@@ -148,7 +148,9 @@ struct nodedelta {
 };
 
 // ---- memory (treenodes.cpp) ----
-struct nodeblock {
+// One cache line or more each: a worker writes its own block's counters on
+// every allocation, which must not slow the worker beside it.
+struct alignas(64) nodeblock {
   treenode* nodes = nullptr;
   uint64_t size = 0;
   uint64_t fresh = 0;  // nodes from here on were never handed out
@@ -210,6 +212,19 @@ uint32_t expansionthreshold(int t, int size);
 // The move of a search: a proven win first, else the searched child with
 // the most wins, a proven non-win only when nothing else is left.
 int choosemove(const treenode& root);
+// True when the board's last move is the other side's pass.
+bool opponentpassed(const playoutboard& b);
+// The child to play instead of the chosen one when the opponent has just
+// passed: the pass, unless the chosen move shows a clear gain over it in
+// the search. A move that only fills (its own area under territory
+// counting, its own eyes, a point the count gives either way) is no gain,
+// and a won or lost game ends at once instead of being filled in.
+int passafterpass(const treenode& root, const playoutboard& rootboard, int chosen);
+// Makes the pass candidate a child of the root after the opponent's pass,
+// so that the search weighs it against every move.
+void addpasschild(treenode& root);
+// True when more than budget milliseconds have passed since start.
+bool overtime(std::chrono::steady_clock::time_point start, long long budget);
 
 // ---- workers (workers.cpp) ----
 struct workerargs {
@@ -223,7 +238,7 @@ struct workerargs {
   long long playoutlimit = 0;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();  // the move's start
 };
-struct workerstate {
+struct alignas(64) workerstate {
   std::atomic<int> running{0};
   std::atomic<long long> playouts{0};
   std::atomic<uint64_t> published{0}, matched{0}, fromdeltas{0}, deltafailures{0};

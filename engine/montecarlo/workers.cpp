@@ -62,13 +62,32 @@ void recycledeltas(int t) {
   listhead[t].store(newhead, std::memory_order_release);
 }
 
-nodedelta* takedelta() {
-  std::lock_guard guard(deltalock);
-  nodedelta* r = deltafree;
-  if (r == nullptr) return nullptr;
-  deltafree = r->next.load(std::memory_order_relaxed);
-  deltafreecount.fetch_sub(1, std::memory_order_relaxed);
-  return r;
+// Each worker takes free records a handful at a time, so that publishing a
+// batch's nodes takes the pool's lock a few times rather than once a node.
+// The handful is kept small beside the pool (an eighth of its share), so
+// records waiting in the workers' hands never starve a publisher.
+constexpr int STASHSIZE = 8;
+struct alignas(64) deltastash {
+  nodedelta* records[STASHSIZE];
+  int count = 0;
+};
+deltastash stashes[MAXWORKERS];
+
+nodedelta* takedelta(int t) {
+  deltastash& stash = stashes[t];
+  if (stash.count == 0) {
+    const int most = static_cast<int>(
+        std::clamp<uint64_t>(deltarecords / (8 * static_cast<uint64_t>(searchworkers)), 1, STASHSIZE));
+    std::lock_guard guard(deltalock);
+    while (stash.count < most && deltafree != nullptr) {
+      nodedelta* r = deltafree;
+      deltafree = r->next.load(std::memory_order_relaxed);
+      deltafreecount.fetch_sub(1, std::memory_order_relaxed);
+      stash.records[stash.count++] = r;
+    }
+    if (stash.count == 0) return nullptr;
+  }
+  return stash.records[--stash.count];
 }
 
 void exportdelta(int t, treenode& n, nodedelta& r) {
@@ -228,27 +247,26 @@ void resetdeltas() {
     workers[t].matched = 0;
     workers[t].fromdeltas = 0;
     workers[t].deltafailures = 0;
+    stashes[t].count = 0;
   }
 }
 
 void setsearchworkers(int count) { searchworkers = std::clamp(count, 1, MAXWORKERS); }
 
+// No lock: readpos[t][*] belongs to thread t alone, and a publisher gives a
+// record back only once the two records after it are taken in by every
+// thread, so the record a reader stands on (and the one it reads next) stay
+// in the list until the reader has moved past them. The read position is
+// written before the consumed bit, whose release publishes it.
 void importdeltas(int t) {
   for (int u = 0; u < searchworkers; ++u) {
     if (u == t) continue;
-    nodedelta* r;
-    {
-      std::lock_guard guard(deltalock);
-      r = readpos[t][u] != nullptr ? readpos[t][u]->next.load(std::memory_order_acquire)
-                                   : listhead[u].load(std::memory_order_acquire);
-    }
+    nodedelta* r = readpos[t][u] != nullptr ? readpos[t][u]->next.load(std::memory_order_acquire)
+                                             : listhead[u].load(std::memory_order_acquire);
     while (r != nullptr) {
       if ((r->consumed.load(std::memory_order_acquire) & (1ull << t)) == 0) takein(t, *r);
-      {
-        std::lock_guard guard(deltalock);
-        readpos[t][u] = r;
-        r->consumed.fetch_or(1ull << t, std::memory_order_acq_rel);
-      }
+      readpos[t][u] = r;
+      r->consumed.fetch_or(1ull << t, std::memory_order_acq_rel);
       r = r->next.load(std::memory_order_acquire);
     }
   }
@@ -259,7 +277,7 @@ void sharedeltas(int t) {
   nodeblock& b = nodeblocks[t];
   for (treenode* n = b.exporthead; n != nullptr; n = n->exportnext) {
     if (n->inuse == 0 || n->visits < n->exportedat + EXPORTSTEP) continue;
-    nodedelta* r = takedelta();
+    nodedelta* r = takedelta(t);
     if (r == nullptr) {
       deltashortage.fetch_add(1, std::memory_order_relaxed);
       break;
@@ -276,6 +294,19 @@ void sharedeltas(int t) {
     workers[t].published.fetch_add(1, std::memory_order_relaxed);
   }
   importdeltas(t);
+}
+
+bool overtime(std::chrono::steady_clock::time_point start, long long budget) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() >
+         budget;
+}
+
+void addpasschild(treenode& root) {
+  for (int k = 0; k < root.candcount; ++k)
+    if (root.candpoint[k] == 0) {
+      if (k >= root.childcount) addtreechild(root, k);
+      return;
+    }
 }
 
 bool shouldstop(int t, std::chrono::steady_clock::time_point start, long long budget, const treenode* root) {
@@ -339,14 +370,22 @@ void mcworker(workerargs a) {
   // Each worker its own stream, kept across board copies.
   uint64_t rng = a.root->rng + static_cast<uint64_t>(t) * 3141596ull;
   if (root == nullptr) root = newnode(*work, t, a.rules);
-  if (root != nullptr && root->shared == nullptr && !findshared(*a.root, *root, a.rules)) {
-    std::lock_guard guard(classicengine());
+  // A root with one candidate (or none) is not searched: no judgement is
+  // needed for it.
+  if (root != nullptr && root->candcount > 1 && root->shared == nullptr && !findshared(*a.root, *root, a.rules)) {
+    // Worker 0 waits for the classic engine's judgement of the root; the
+    // others do not queue behind it (on 19x19 it takes a while): they start
+    // searching and take the root's record as their descents pass the root.
+    std::unique_lock guard(classicengine(), std::defer_lock);
+    if (t == 0) guard.lock();
+    else guard.try_lock();
     // Another worker may have made the record while this one waited.
-    if (!findshared(*a.root, *root, a.rules)) {
+    if (guard.owns_lock() && !findshared(*a.root, *root, a.rules)) {
       enginepriors(*a.root, *root, a.handicap, a.rules);
       if (root->shared != nullptr) nodepriors(*a.root, *root, a.rules, 1);
     }
   }
+  if (root != nullptr && opponentpassed(*a.root)) addpasschild(*root);
   long long run = 0;
   for (;;) {
     const uint32_t x = expansionthreshold(t, a.root->size);
@@ -358,8 +397,10 @@ void mcworker(workerargs a) {
         rng = work->rng;
         ++run;
         // An interruption (or a quit) need not wait for a whole batch on a
-        // large board.
-        if ((k & 63) == 63 && board::enginebusy.load(std::memory_order_relaxed) == 0) break;
+        // large board, nor may the batch run past the move's time: on a
+        // busy machine 500 playouts of 19x19 can take a second.
+        if ((k & 63) == 63 && (board::enginebusy.load(std::memory_order_relaxed) == 0 || overtime(start, a.budget)))
+          break;
       }
     }
     if (t == 0 && a.reportflags != 0) {

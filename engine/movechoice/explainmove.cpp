@@ -2,6 +2,7 @@
 // point, the three hints, and the expected sequence after a move.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/board/enginelink.h"
@@ -61,6 +62,9 @@ void explainmove(int p, bool marks, bool reset) {
     std::reverse(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
     std::vector<int> kindsseen;
+    // Kinds explained once per record still say one line per group: two
+    // records of one kind about one group read the same.
+    std::vector<std::pair<int, int>> groupsexplained;
     int explained = 0;
     for (const int r : records) {
       if (r < 0 || r >= reasoncount) continue;
@@ -73,6 +77,9 @@ void explainmove(int p, bool marks, bool reset) {
       std::string text = getstring(REASONTEXTPAGE, reason.kind);
       if (flags & NAMEDGROUP) {
         const int g = boardpoint(reason.reference) ? pointgroup[reason.reference] : NOGROUP;
+        const std::pair<int, int> line{reason.kind, g};
+        if (std::find(groupsexplained.begin(), groupsexplained.end(), line) != groupsexplained.end()) continue;
+        groupsexplained.push_back(line);
         if (g != NOGROUP) {
           const std::string letter(1, static_cast<char>('A' + groupletterentry(g)));
           text = fillfirst(text, "%", letter);

@@ -74,7 +74,10 @@ int lookahead(int colour, int handicap, int rules, int ply, double x, int alpha,
   line.length = 0;
   ++lookaheadnodes;
   ++sincetimeout;
-  if (lookaheadtimeout || (x >= 0 && sincetimeout > 10 && tickcount() > deadline)) {
+  // Every node reads the clock, the quiescence nodes too: a quiescence
+  // line that went on past the deadline kept the whole choice past its
+  // hard limit while the root unwound.
+  if (lookaheadtimeout || (sincetimeout > 10 && tickcount() > deadline)) {
     sincetimeout = 0;
     lookaheadtimeout = true;
     return -SEARCHLIMIT;

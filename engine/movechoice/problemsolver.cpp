@@ -9,6 +9,7 @@
 #include "engine/board/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reader.h"
 #include "engine/board/tables.h"
 #include "engine/board/takeback.h"
 #include "engine/evaluate/evaluate.h"
@@ -29,6 +30,10 @@ int solverpasses = 0;
 std::vector<weakgroup> weakgroups;
 
 namespace {
+
+// Positions a problem-mode search may evaluate (at the solver's level 4,
+// depth 15).
+constexpr int SOLVERBUDGET = 500;
 
 bool isnode(uint16_t node) { return node < NOSEARCHNODE; }
 bool ingroup(int g) { return g >= 0 && g < NOGROUP && groupinuse[g]; }
@@ -182,22 +187,52 @@ void countpasses() {
 }
 
 int solverchoice(int colour);
+int markedchoice(int colour, const std::vector<int>& marked);
 
 }  // namespace
 
-int problemmove(int colour) {
+int problemmove(int colour, const std::vector<int>& marked) {
   countedpasses = evaluate::evalpasses;
-  const int answer = solverchoice(colour);
+  int answer = PASS;
+  bool anymarked = false;
+  for (int p : marked) anymarked = anymarked || (boardpoint(p) && pointgroup[p] != NOGROUP);
+  answer = anymarked ? markedchoice(colour, marked) : solverchoice(colour);
   countpasses();
   return answer;
 }
 
 namespace {
 
-int solverchoice(int colour) {
+// Brings the engine to the solver's level and judges the position.
+void solverposition() {
   if (playlevel != 4) uselevel(4);
   evaluate::setscorebias();
   evaluate::evaluateposition(evaluate::EVALFULL);
+}
+
+// One search of the army of group g for colour (life for its own army,
+// a kill otherwise) with the solver's depth and the budget; the root, or
+// NOSEARCHNODE when the pool is empty.
+uint16_t searcharmy(int g, int colour, int budget) {
+  const uint16_t root = newsearchnode(NOSQUARE, 0, 0);
+  if (!isnode(root)) return root;
+  int r = representativegroup(g);
+  if (r == NOGROUP) r = g;
+  const bool live = groupcolor[r] == colour;
+  const std::vector<int> anchors = armyanchors(r);
+  countpasses();
+  evaluate::evalpasses = 0;
+  countedpasses = 0;
+  runsearch(r, anchors.data(), static_cast<int>(anchors.size()), live ? 1 : 0, searchdepthbylevel[tablelevel()], budget,
+            root);
+  storesearch(r, live ? LIVEQUESTION : KILLQUESTION, colour, root);
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  solverpositions += bestchangepositions;
+  return root;
+}
+
+int solverchoice(int colour) {
+  solverposition();
   int answer = PASS;
   if (listweakgroups(colour) == 0) return answer;
   for (;;) {
@@ -206,24 +241,73 @@ int solverchoice(int colour) {
       if (!top || entry.value > top->value) top = &entry;
     if (!top || top->value <= 0) break;
     top->value = -1000;
-    const uint16_t root = newsearchnode(NOSQUARE, 0, 0);
+    const uint16_t root = searcharmy(top->group, colour, SOLVERBUDGET);
     if (!isnode(root)) return PASS;
-    int r = representativegroup(top->group);
-    if (r == NOGROUP) r = top->group;
-    const bool live = groupcolor[r] == colour;
-    const std::vector<int> anchors = armyanchors(r);
-    countpasses();
-    evaluate::evalpasses = 0;
-    countedpasses = 0;
-    runsearch(r, anchors.data(), static_cast<int>(anchors.size()), live ? 1 : 0, searchdepthbylevel[tablelevel()], 500,
-              root);
-    storesearch(r, live ? LIVEQUESTION : KILLQUESTION, colour, root);
-    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-    solverpositions += bestchangepositions;
     answer = acceptedbest(root, colour);
     if (nodecode(root) >= RESULTKO) break;
   }
   return answer;
+}
+
+// A move next to the group the board accepts for colour: the tactical
+// reader's attack or defence point first, then the group's liberties;
+// PASS when there is none.
+int movenextto(int g, int colour) {
+  std::vector<int> tries;
+  if (tactstatus[g] != 0) tries.push_back(groupcolor[g] == colour ? defendpoint[g] : attackpoint[g]);
+  for (uint16_t n = grouplibs[g]; n != ENDLIST; n = listnext[n]) tries.push_back(listvalue[n]);
+  int answer = PASS;
+  for (int p : tries)
+    if (boardpoint(p) && accepted(p, colour)) {
+      answer = p;
+      break;
+    }
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  return answer;
+}
+
+// Problem mode on a problem that marks its target. A lone marked string
+// of the opponent is first read for a capture: a string the reader takes
+// outright is taken (the kill search weighs the whole army, and a string
+// of a living army can still be captured). Several marked strings name a
+// group, which only the search judges. Otherwise the marked army is
+// searched; a search short of Ko is searched again with a larger budget;
+// failing every search, the best child of the last, else a move next to
+// the first marked group.
+int markedchoice(int colour, const std::vector<int>& marked) {
+  solverposition();
+  std::vector<int> groups;
+  for (int p : marked)
+    if (boardpoint(p) && pointgroup[p] != NOGROUP &&
+        std::find(groups.begin(), groups.end(), static_cast<int>(pointgroup[p])) == groups.end())
+      groups.push_back(pointgroup[p]);
+  if (groups.empty()) return PASS;
+  // One marked string of the opponent: a capture problem, or a group
+  // that dies when the string is taken outright.
+  if (groups.size() == 1 && groupcolor[groups.front()] != colour) {
+    const problemanswer capture = capturestring(anchorpoint(groups.front()), colour, false);
+    const bool take = capture.code == RESULTSUCCESS && accepted(capture.best, colour);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    if (take) return capture.best;
+  }
+  // One army per marked group (a race marks the opponent's group first).
+  std::vector<int> armies;
+  int answer = PASS;
+  for (int g : groups) {
+    if (!ingroup(g)) continue;
+    const int a = grouparmy[g];
+    if (std::find(armies.begin(), armies.end(), a) != armies.end()) continue;
+    armies.push_back(a);
+    for (int budget : {SOLVERBUDGET, SOLVERBUDGET * 4}) {
+      const uint16_t root = searcharmy(g, colour, budget);
+      if (!isnode(root)) break;
+      const int best = acceptedbest(root, colour);
+      if (best != PASS) answer = best;
+      if (nodecode(root) >= RESULTKO && best != PASS) return best;
+    }
+  }
+  if (answer != PASS) return answer;
+  return ingroup(groups.front()) ? movenextto(groups.front(), colour) : PASS;
 }
 
 }  // namespace
@@ -285,6 +369,40 @@ problemanswer solveproblem(int point, int colour, int budget, int depthlimit, in
     if (nodecode(c) >= RESULTLIKELYSUCCESS) answer.working.push_back(m);
   }
   answer.best = acceptedbest(root, colour);
+  return answer;
+}
+
+problemanswer capturestring(int point, int colour, bool allmoves) {
+  // A string with CAPTUREESCAPE liberties has got away; the budget of
+  // reading nodes at each level.
+  constexpr int READDEPTH = 80;
+  constexpr int CAPTUREBUDGET = 1000;
+  problemanswer answer;
+  if (!boardpoint(point) || pointgroup[point] == NOGROUP) return answer;
+  answer.asked = true;
+  const int owner = groupcolor[pointgroup[point]];
+  const int level = playlevel;
+  const int strongest = LEVELS - 1;
+  playlevel = strongest;
+  uint16_t first = NOSQUARE;
+  const int captured = readtactics(pointgroup[point], READDEPTH, CAPTUREBUDGET, CAPTUREESCAPE, readwidth2[strongest],
+                                   colour, NOGROUP, first, owner);
+  answer.positions = readnodecount;
+  if (captured == 1) {
+    answer.code = RESULTSUCCESS;
+    answer.best = first;
+    if (allmoves) {
+      for (int p = 0; p < boardpoints; ++p) {
+        if (pointgroup[p] != NOGROUP) continue;
+        if (tryread(p, colour, point, owner, owner, READDEPTH, CAPTUREBUDGET, CAPTUREESCAPE, NOGROUP) == 1)
+          answer.working.push_back(p);
+      }
+      // The reader's move first, as the search's best child comes first.
+      const auto at = std::find(answer.working.begin(), answer.working.end(), static_cast<int>(first));
+      if (at != answer.working.end()) std::rotate(answer.working.begin(), at, at + 1);
+    }
+  }
+  playlevel = level;
   return answer;
 }
 

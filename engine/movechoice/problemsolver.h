@@ -35,12 +35,18 @@ struct weakgroup {
 // The table: one entry at most per army, filled by listweakgroups.
 extern std::vector<weakgroup> weakgroups;
 
-// The computer's move in problem mode: the best first move of a search
-// against the most valuable weak army, trying the armies in falling value
-// until a search reaches Ko or better. Only a move the board accepts is
-// answered (else the next child of the root, else PASS); PASS when there
-// is nothing to do.
-int problemmove(int colour);
+// The computer's move in problem mode. Without marked stones: the best
+// first move of a search against the most valuable weak army, trying the
+// armies in falling value until a search reaches Ko or better. With
+// marked stones (the points of the problem's marked stones, engine
+// points; empty points are ignored) the problem names its target: the
+// marked group is searched, for life when it is colour's, else for a
+// kill, and an enemy string that the capture reading takes is captured
+// (marked capture problems ask for the string, not the army). Only a move
+// the board accepts is answered (else the next child of the root, else
+// PASS); a marked problem never answers PASS while the board accepts a
+// move next to its target. PASS when there is nothing to do.
+int problemmove(int colour, const std::vector<int>& marked = {});
 // Fills the weak-group table for colour; answers the number of entries.
 int listweakgroups(int colour);
 int weakgroupvalue(int army, int g, int colour);
@@ -71,6 +77,16 @@ struct problemanswer {
   bool asked = false;  // false when the point had no stone
 };
 problemanswer solveproblem(int point, int colour, int budget, int depthlimit, int level);
+
+// The capture reading of the problem tools and of problem mode: whether
+// colour, moving first, captures the string at point outright (its owner
+// holds the ko rights), read by the tactical reader at its strongest level
+// up to CAPTUREESCAPE liberties. Code 5 with the reader's first move and
+// (when allmoves) every capturing first move, else code 0; positions are
+// the reading's nodes. The game's own readings stop at three liberties,
+// which leaves most nets and many ladders of capture problems unread.
+inline constexpr int CAPTUREESCAPE = 5;
+problemanswer capturestring(int point, int colour, bool allmoves);
 
 // Reasons from a cached life search of group g (root in the asker's view)
 // and from a cached kill search; 1 when a positive reason of the strong

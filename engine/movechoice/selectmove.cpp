@@ -34,6 +34,7 @@ int askedlevel = 0;
 int choicepass = 0;
 int choicecandidates[POINTTABLE];
 int choicecount = 0;
+choicerecord lastchoice;
 
 namespace {
 
@@ -113,6 +114,11 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   const choicetime time = timetarget(timems, divisor, s, m, boardsize, level);
   // 6.
   const long long start = tickcount();
+  lastchoice = choicerecord{};
+  lastchoice.asked = level;
+  lastchoice.level = time.level;
+  lastchoice.target = time.target;
+  lastchoice.hard = time.hard;
   if (time.level != playlevel) {
     playlevel = std::clamp(time.level, 0, LEVELS - 1);
     buildlevels();
@@ -180,12 +186,17 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   const bool given = choicecount > 0 && extras.given != PASS && extras.given != NOSQUARE && choicecandidates[0] == extras.given;
   const int width = levelwidth[tablelevel()];
   const int passes = levelpasses[tablelevel()];
+  lastchoice.budget = budget;
+  lastchoice.stop = "all passes run";
   bool timeout = false;
   int lastbest = -SEARCHLIMIT;
 
   // 13. The passes.
   for (int pass = 1; pass <= passes; ++pass) {
-    if (timeout || (pass > 1 && stopped)) break;
+    if (timeout || (pass > 1 && stopped)) {
+      lastchoice.stop = timeout ? "time: the last pass ran out of time" : "stopped by the user";
+      break;
+    }
     choicepass = pass;
     out.passes = pass;
     int bestvalue = -SEARCHLIMIT, beta = SEARCHLIMIT, bestmove = PASS, counted = 0;
@@ -219,8 +230,13 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
         interrupted = true;
         break;
       }
+      // Past the hard limit every pass stops, the first one too: once the
+      // lookahead's deadline (the hard limit) has passed, each further
+      // candidate would still play its move and search some nodes only to
+      // come back without a value, and a first pass short of levelwidth
+      // valued candidates would go on through all of them.
       const long long spent = tickcount() - start;
-      if ((pass >= 2 && spent > time.hard) || (counted >= width && spent > time.target)) {
+      if (spent > time.hard || (counted >= width && spent > time.target)) {
         passtimeout = true;
         break;
       }
@@ -254,10 +270,26 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
     if (interrupted) stopped = true;
     const long long spent = tickcount() - start;
     const long long passspent = lookaheadnodes - passnodes;
-    if (lookaheadnodes - nodesbefore + passspent > budget || stoppedbyuser() || spent > time.hard ||
-        spent > 4 * time.target / 5 || (!changed && spent > time.target / 2))
+    if (pass <= CHOICEPASSES) {
+      lastchoice.passes = pass;
+      lastchoice.best[pass - 1] = bestmove;
+      lastchoice.value[pass - 1] = bestvalue;
+      lastchoice.counted[pass - 1] = pass == 1 || (!interrupted && !passtimeout && !stoppedbyuser());
+      lastchoice.passspent[pass - 1] = spent;
+    }
+    const char* why = lookaheadnodes - nodesbefore + passspent > budget ? "nodes: the budget would be spent"
+                      : stoppedbyuser()                                 ? "stopped by the user"
+                      : spent > time.hard                               ? "time: past the hard limit"
+                      : spent > 4 * time.target / 5                     ? "time: past 4/5 of the target"
+                      : !changed && spent > time.target / 2 ? "time: past half the target, the move unchanged"
+                                                            : nullptr;
+    if (why != nullptr) {
+      lastchoice.stop = passtimeout ? "time: the pass ran out of time" : why;
       break;
+    }
   }
+  lastchoice.spent = tickcount() - start;
+  lastchoice.nodes = lookaheadnodes - nodesbefore;
   choicepass = 0;
   // No candidate kept a value (none of their reasons held after the trial
   // move), or there was none, while a pass is not allowed: rather than pass
@@ -295,10 +327,29 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
 
 }  // namespace
 
+bool gameunfinished(int colour, int rules) {
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
+    if (!groupinuse[g] || groupcolor[g] != colour) continue;
+    const int code = groupstatus[g] & STATUSMASK;
+    if (code >= UNSETTLEDFIRST && code <= UNSETTLEDLAST) return true;
+  }
+  for (int p = 0; p < boardpoints; ++p)
+    if (pointgroup[p] == NOGROUP && colornbrs[p * 2] > 0 && colornbrs[p * 2 + 1] > 0 && countowner(rules, p) == 2)
+      return true;
+  return false;
+}
+
 bool passallowed(int colour, int rules, int libertycount) {
   const int m = movecount;
   bool allowed = m > 0 && movesquare[m - 1] == PASS;
-  if (m > boardpoints / 2 && libertycount == 0) allowed = true;
+  // Past the middle of the game the first pass also needs the count to
+  // see the game over: no own group unsettled and no boundary point
+  // between the two sides that neither owns. Without it the first pass
+  // came while a chain still had to make its second eye or a shared
+  // boundary stood open (a point each under area counting, and a group's
+  // life in the balance), and the opponent's next moves took both.
+  if (m > boardpoints / 2 && libertycount == 0 && !gameunfinished(colour, rules)) allowed = true;
   if (rules == RULESCGOS && deadopponent(colour)) allowed = false;
   return allowed;
 }

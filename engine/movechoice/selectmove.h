@@ -64,6 +64,24 @@ extern int choicepass;        // the pass now running (0 outside a choice)
 extern int choicecandidates[board::POINTTABLE];
 extern int choicecount;
 
+// How the last classic choice went, for the diagnosis tools: the level
+// asked for and used, the time target and hard limit, the time and
+// lookahead nodes spent, each pass's best move and value, and why the
+// passes ended.
+inline constexpr int CHOICEPASSES = 5;
+struct choicerecord {
+  int asked = 0, level = 0;
+  long long target = 0, hard = 0, spent = 0;
+  long long nodes = 0, budget = 0;
+  int passes = 0;                       // passes started
+  int best[CHOICEPASSES] = {};          // per pass: its best move
+  int value[CHOICEPASSES] = {};         // ... and that move's value
+  bool counted[CHOICEPASSES] = {};      // ... whether its results counted
+  long long passspent[CHOICEPASSES] = {};  // ms since the start when the pass ended
+  const char* stop = "";                // why the passes ended
+};
+extern choicerecord lastchoice;
+
 // noise, divisor (moves the time must last, 0 from the game phase),
 // display flags (bit 0 progress text, bit 1 the line), resign flag.
 // komi in fiftieths. Answers MOVECHOSEN, MOVERESIGN or MOVEUNAVAILABLE.
@@ -77,10 +95,17 @@ int selectmove(int noise, int colour, int handicap, int rules, int komi, movecho
 int resigntest(int colour, int rules, int komi);
 
 // Whether PASS is a candidate: after a pass; past the middle of the game
-// when the liberty-move proposer found nothing (libertycount 0); never
-// under the CGOS rules while an opponent group on the board is dead or
-// captured.
+// when the liberty-move proposer found nothing (libertycount 0) and the
+// game is not unfinished for the colour (below); never under the CGOS
+// rules while an opponent group on the board is dead or captured.
 bool passallowed(int colour, int rules, int libertycount);
+
+// The count does not see the game over for colour: a group of the colour
+// is unsettled (status codes UNSETTLEDFIRST..UNSETTLEDLAST: neither alive
+// nor dead), or an empty point between stones of both colours belongs to
+// neither side (an open boundary).
+inline constexpr int UNSETTLEDFIRST = 7, UNSETTLEDLAST = 17;
+bool gameunfinished(int colour, int rules);
 
 // Builds the candidates (choicecandidates, choicecount).
 void candidatelist(bool passallowed, const choiceextras& extras);

@@ -4,6 +4,7 @@
 #include "platform/qt/gosettings.h"
 #include "platform/qt/uiservice.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -95,9 +96,17 @@ void chat::placeandshow() {
   platform::Settings& s = platform::gosettings();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-  const chatplace place = chatplacement(s[platform::IntName("Chat x")], s[platform::IntName("Chat y")],
-                                        s[platform::IntName("Chat Width")], s[platform::IntName("Chat Height")],
-                                        desk.width(), desk.height());
+  chatplace place = chatplacement(s[platform::IntName("Chat x")], s[platform::IntName("Chat y")],
+                                  s[platform::IntName("Chat Width")], s[platform::IntName("Chat Height")],
+                                  desk.width(), desk.height());
+  // The stored size is the last window's; one too small to read a line
+  // and type an answer (the first window's default among them) opens at
+  // a size that shows a few lines of talk and the input.
+  const QSize usable = minimumSizeHint().expandedTo(QSize(firstwidth / 2, firstheight / 2));
+  if (place.width < usable.width() || place.height < usable.height()) {
+    place.width = std::min(firstwidth, desk.width() / 2);
+    place.height = std::min(firstheight, desk.height() / 2);
+  }
   s[platform::IntName("Chat x")] = place.x;
   s[platform::IntName("Chat y")] = place.y;
   const int r1 = static_cast<int>(QRandomGenerator::global()->bounded(50));

@@ -47,6 +47,10 @@ class chat : public QWidget, public chatview {
   void settitle(const std::string& title, const std::string& partner) override;
   void restore() override;
 
+  // The size a conversation opens at when the stored one is too small to use.
+  static constexpr int firstwidth = 420;
+  static constexpr int firstheight = 300;
+
   conversation& model() { return model_; }
   QLineEdit* input() const { return input_; }
   QPlainTextEdit* output() const { return output_; }

@@ -310,6 +310,7 @@ chatview* qtclientui::makechat() {
   window->model().send = [client, window](const std::string& text) {
     if (client) client->sendchat(text, window);
   };
+  window->model().playing = [client] { return client && client->gameslots[0].active != 0; };
   chats_.erase(std::remove_if(chats_.begin(), chats_.end(), [](const QPointer<chat>& held) { return held.isNull(); }),
                chats_.end());
   chats_.emplace_back(window);

@@ -23,17 +23,19 @@ struct Snapshot {
   std::vector<int> judgements;
 };
 
-// The group rows without the saving and capturing moves (the reader's
-// choice of a first move may follow earlier readings, its verdict does
-// not) and with only the captured code of the status: the army stage's
-// codes and values are compared apart (see judgements), where the armies
-// and their eye records agree.
+// The group rows with the capturing and saving moves of the groups the
+// opponent can capture (a safe group's are left over from its last
+// reading, cleared or not by the pass that found it safe) and with only
+// the captured code of the status: the army stage's codes and values are
+// compared apart (see judgements), where the armies and their eye records
+// agree.
 inline std::vector<int> grouprows() {
   using namespace board;
   std::vector<int> out;
   for (int g = 0; g <= groupcount && g < GROUPSLOTS; ++g) {
     const int r = g == groupcount ? NOGROUP : g;
     out.insert(out.end(), {groupinuse[r], groupcolor[r], groupsize[r], groupfirst[r], libcount[r], tactstatus[r],
+                           tactstatus[r] != 0 ? attackpoint[r] : -1, tactstatus[r] != 0 ? defendpoint[r] : -1,
                            (groupstatus[r] & STATUSMASK) == 25});
   }
   return out;
@@ -97,13 +99,10 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, bool w
   // readdeps is compared through its sorted mirror readpoints: the order in
   // which a reading meets its points follows the reading's path.
   std::vector<std::string> skip = {"grouparmies", "freenumbers", "armies", "grouprows", "readdeps"};
-  // The run figures of the armies read the string influence, which the
-  // status codes weigh, and the codes follow the eye records (see below).
-  skip.push_back("armyrunfigures");
-  // The life figures rest on the readings of the vital-point look-ahead,
-  // which can follow the reading history.
-  skip.push_back("armylifefigures");
   if (!withpartition) {
+    // The run and life figures follow the armies and their eye records.
+    skip.push_back("armyrunfigures");
+    skip.push_back("armylifefigures");
     // Over random games a take back can also leave a group's reading
     // records wider or narrower than a fresh reading would make them.
     skip.push_back("pool");

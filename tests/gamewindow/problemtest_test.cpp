@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -98,6 +99,23 @@ TEST_F(ProblemTestRun, TheComputerTakesEachProblemAndTheLogSumsItUp) {
   EXPECT_TRUE(std::regex_match(text, expected)) << text;
   EXPECT_EQ(set.number(), 2);  // the last problem stays shown
   EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+}
+
+// A problem's triangle marks on stones go with the move request as the
+// solver's target (y * size + x); a mark on an empty point or another kind
+// of mark does not, and a problem without marks asks with none.
+TEST_F(ProblemTestRun, TheMoveRequestCarriesTheProblemsMarkedStones) {
+  const std::string marked =
+      "(;GM[1]FF[4]SZ[9]PL[B]AB[ba][da]AW[ca][ee]TR[ca][ee][gg]SQ[ba]C[Capture the marked stones.](;B[cb]TE[2]))";
+  ASSERT_TRUE(set.open(file({marked, first}).string()));
+  ASSERT_EQ(engine.moverequests.size(), 1u);
+  std::vector<int> sent = engine.moverequests[0].marked;
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<int>{0 * 9 + 2, 4 * 9 + 4}));
+  answer(2, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 2000));
+  ASSERT_EQ(engine.moverequests.size(), 2u);
+  EXPECT_TRUE(engine.moverequests[1].marked.empty());
 }
 
 TEST_F(ProblemTestRun, AnEmptySetSaysNoProblemsFound) {

@@ -67,6 +67,9 @@ TEST_F(Conversations, KibitzLinesReachTheObservedGame) {
   EXPECT_EQ(games.calls, (std::vector<std::string>{"comment 2 carol [ 3k*]: what a move\r\n"}));
   ASSERT_EQ(ui.livechats().size(), 1u);
   EXPECT_EQ(ui.livechats()[0]->model.lines(), (std::deque<std::string>{"carol [ 3k*]: what a move"}));
+  // NNGS does not indent the text line.
+  feed("11 Kibitz dave [ NR ]: Game alice vs bob [12]\r\n11 nice shape\r\n");
+  EXPECT_EQ(games.calls.back(), "comment 2 dave [ NR ]: nice shape\r\n");
   // Short or unknown headers change nothing and drop their text lines.
   games.calls.clear();
   for (const char* line : {"11 Kibitz\r\n", "11 Kibitz x]: \r\n", "11 Kibitz carol [ 3k*]: Game [\r\n"}) {

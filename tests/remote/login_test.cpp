@@ -50,6 +50,43 @@ TEST_F(Login, PromptsGetNamePasswordAndClientModeThenNngsIsSetUp) {
   EXPECT_TRUE(holds(ui.console, "Password: \r\n"));
 }
 
+// A guest on NNGS, as its bytes come: the server names itself in its plain
+// mode and prompts "#> " without a line end, so the answer to the next
+// command arrives on the prompt's line.
+TEST_F(Login, AnNngsGuestIsSwitchedToClientModeBeforeTheToggles) {
+  connect();
+  feed("Login: ");
+  EXPECT_EQ(sent(), "ana\n");
+  feed("\r\n\"ana\" is not a registered name.  You may use this name to play unrated games.\r\n"
+       "(After logging in, do \"help register\" for more info on how to register.)\r\n\r\n"
+       "This is a guest account.\r\nYour account name is ana.\r\n\xff\xfc\x01\r\n\r\n\r\n\r\n"
+       "No Name Go Server (NNGS) version 1.1.22\r\n#> ");
+  EXPECT_TRUE(client.nngsdetected);
+  EXPECT_TRUE(client.clientmode);
+  // Client mode first, once; the prompt left in the buffer sends nothing more.
+  EXPECT_EQ(sent(), "toggle client on\r\n");
+  EXPECT_EQ(ui.messages.size(), 1u);
+  feed("9 Set client to be True.\r\n1 5\r\n");
+  EXPECT_EQ(sent(), "toggle quiet on\r\n");
+  feed("9 Set quiet to be True.\r\n1 5\r\n");
+  EXPECT_EQ(sent(), "toggle verbose off\r\n");
+  feed("9 Set verbose to be False.\r\n1 5\r\n9 Set bell to be False.\r\n1 5\r\n");
+  EXPECT_EQ(sent(), "toggle bell off\r\n");
+  EXPECT_EQ(client.queuedcount(), 0);
+  for (const char* raw : {"#>", "Set client", "9 Set", "1 5"}) EXPECT_FALSE(holds(ui.console, raw)) << raw;
+}
+
+// A plain-mode prompt in front of a coded answer is dropped from the line.
+TEST_F(Login, APlainPromptInFrontOfALineIsDropped) {
+  loggedin();
+  client.sendenqueue("toggle quiet on", false, remote::waittoggle);
+  client.sendenqueue("who", false, remote::waitprompt);
+  EXPECT_EQ(sent(), "toggle quiet on\r\n");
+  feed("#> 9 Set quiet to be True.\r\n");
+  EXPECT_EQ(sent(), "who\r\n");
+  EXPECT_FALSE(holds(ui.console, "#>"));
+}
+
 TEST_F(Login, ClientModePromptsAnswerOnceAndMaskThePassword) {
   connect();
   feed("1 0\r\n");

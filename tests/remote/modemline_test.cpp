@@ -244,7 +244,7 @@ TEST_F(ModemLineTest, TwoLinksPlayAGameAcrossLinkedTerminals) {
   ScriptedPlayer& taker = black.has(message(29, 44)) ? black : white;
   ScriptedPlayer& giver = &taker == &black ? white : black;
   ASSERT_TRUE(both([&] { return taker.has(message(29, 47)) && !link.outstanding() && !other.outstanding(); }));
-  EXPECT_EQ(std::count(giver.lines.begin(), giver.lines.end(), "Responding to query"), 4);
+  EXPECT_EQ(std::count(giver.lines.begin(), giver.lines.end(), "Responding to query\r\n"), 4);
   EXPECT_FALSE(giver.has(message(29, 44)));
 
   // Then the game: black starts, each side answers the other's move.

@@ -41,6 +41,7 @@ TEST_F(Request, HandicapAndKomiFollowTheRanksAndTheBoard) {
       {"match", 'B', 9, "1d", false, 0, 0.5f},      {"match", 'W', 19, "1d", false, 0, 0.5f},
       {"match", 'B', 19, "5k", false, 0, 6.5f},     {"goematch", 'B', 19, "5k", false, 0, 8.0f},
       {"tgmatch", 'B', 19, "5k", false, 0, 8.0f},   {"match", 'B', 19, "9k", false, 0, 0.5f},
+      {"match", 'B', 9, "NR", false, 0, 6.5f},  // a guest's rank is unknown
       {"match", 'B', 19, "20d", false, 9, 0.5f},
   };
   for (const Case& c : cases) {
@@ -53,7 +54,7 @@ TEST_F(Request, HandicapAndKomiFollowTheRanksAndTheBoard) {
     request(c.word, c.colour, c.size, 20, 10, c.hisrank);
     EXPECT_FLOAT_EQ(client.gameslots[0].komi, c.komi);
     if (c.autoplay) {
-      EXPECT_TRUE(holds(ui.console, "myhandicap " + std::to_string(c.handicap) + ".\r\n")) << ui.console;
+      EXPECT_TRUE(holds(ui.debug, "myhandicap " + std::to_string(c.handicap) + ".\r\n")) << ui.debug;
     } else {
       ASSERT_EQ(ui.offers.size(), 1u);
       EXPECT_EQ(ui.offers[0].handicap, c.handicap);
@@ -79,7 +80,9 @@ TEST_F(Request, TheComputerDeclinesShortTimesAndSmallBoards) {
     if (c.accepted) {
       EXPECT_TRUE(holds(out, "match bob W " + std::to_string(c.size))) << out;
       EXPECT_EQ(client.matchpending, 2);
-      EXPECT_TRUE(holds(ui.console, "matchcolor White hisrank 13, myrating 13, myhandicap 0.\r\n"));
+      EXPECT_TRUE(holds(ui.debug, "matchcolor White hisrank 13, myrating 13, myhandicap 0.\r\n"));
+      EXPECT_FALSE(holds(ui.console, "matchcolor"));
+      EXPECT_TRUE(holds(ui.console, "Match accepted: White against bob.\r\n"));
     } else {
       EXPECT_TRUE(holds(out, "decline bob\r\n")) << out;
       EXPECT_TRUE(holds(ui.console, "Match declined\r\n"));
@@ -103,7 +106,7 @@ TEST_F(Request, TheUserAnswersInTheDialogAndHearsTheSound) {
   ui.pendinganswer(true, 3);  // the user lowered the handicap
   EXPECT_EQ(sent(), "match bob B 19 20 10\r\n");
   EXPECT_EQ(client.myhandicap, 3);
-  EXPECT_TRUE(holds(ui.console, "matchcolor Black hisrank 8, myrating 13, myhandicap 3.\r\n"));
+  EXPECT_TRUE(holds(ui.debug, "matchcolor Black hisrank 8, myrating 13, myhandicap 3.\r\n"));
   // An answer that comes after the request was settled changes nothing.
   ui.pendinganswer(false, 0);
   feed("1 5\r\n");
@@ -227,6 +230,34 @@ TEST_F(OwnMatch, ScoringWithTheComputerSendsEachDeadStoneAfterTheLastRemoval) {
   games.calls.clear();
   feed("9 Removing @ Z99\r\n9 Removing @\r\n");
   EXPECT_TRUE(callswith("dead").empty());
+}
+
+// NNGS answers the pass that ends the game with the scoring line only; the
+// record gets that pass, once, whoever passed first.
+TEST_F(OwnMatch, ThePassThatEndsTheGameEntersTheRecord) {
+  struct Case {
+    const char* lines;
+    std::vector<std::string> moves;
+  };
+  const Case cases[] = {
+      {"15   4(W): Pass\r\n", {"move 0 PASS", "move 0 PASS replayed"}},
+      {"15   4(W): Pass\r\n15   5(B): Pass\r\n", {"move 0 PASS", "move 0 PASS"}},
+      {"15   4(W): C3\r\n", {"move 0 C3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    loggedin();
+    occupy(0, 17);
+    client.gameslots[0].lastmove = 3;
+    client.gameslots[0].passesinrow = 0;
+    games.boardsize = client.gameslots[0].boardsize = 9;
+    feed("15 Game 17 I: bob (0 300 -1) vs ana (0 300 -1)\r\n");
+    feed(c.lines);
+    feed("9 You can check your score with the score command, type 'done' when finished.\r\n");
+    EXPECT_EQ(callswith("move"), c.moves);
+    client.disconnectserver();
+    games.calls.clear();
+  }
 }
 
 TEST_F(OwnMatch, TheUserScoresByHand) {

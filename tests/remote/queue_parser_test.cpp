@@ -39,6 +39,9 @@ TEST_F(Queue, WhatReleasesAHeldCommand) {
       {"not available releases any wait", remote::waitwho, "That command is currently not available\r\n", true},
       {"who list end", remote::waitwho, "27 ******** 14 Players 3 Total Games ********\r\n", true},
       {"tell reply", remote::waittell, "9 Setting your . to Banana\r\n", true},
+      // A second tell to the same player gets no "Setting your" line.
+      {"tell to the same player", remote::waittell, "\r\n1 5\r\n", true},
+      {"a prompt does not release statistics", remote::waitstats, "\r\n1 5\r\n", false},
       {"unobserve reply", remote::waitunobserve, "9 Removing game 12 from observation list.\r\n", true},
       {"toggle reply is not a tell", remote::waittell, "9 Set quiet to be True.\r\n", false},
   };

@@ -16,7 +16,8 @@
 namespace {
 
 // A login on an NNGS-style server in client mode, then "stats".
-const char* const loginscript = R"(# written from the server's client-mode line formats
+const char* const loginscript = R"(# written from the server's client-mode line formats; NNGS names itself
+# in its plain mode, so client mode is asked for first
 > Welcome to the scripted Go server.
 >> Login: 
 < ana
@@ -25,10 +26,11 @@ const char* const loginscript = R"(# written from the server's client-mode line 
 < s3cret-pw
 > 
 > Welcome to NNGS, ana.
-< toggle quiet on
 >> #> 
 < toggle client on
+> 9 Set client to be True.
 > 1 5
+< toggle quiet on
 > 9 Set quiet to be True.
 < toggle verbose off
 > 9 Set verbose to be False.

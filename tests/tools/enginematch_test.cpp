@@ -170,6 +170,38 @@ TEST_F(EngineMatch, HandicapStonesAreSetUpAndWhiteMovesFirst) {
 
 }  // namespace
 
+// A series: one line a game with the colours alternating and GNU Go
+// given a seed of its own each game, the records in the folder, then the
+// table and the last line.
+TEST_F(EngineMatch, ASeriesAlternatesColoursSeedsEachGameAndPrintsTheTable) {
+  const fs::path out = folder / "series";
+  run played = runmatch(folder,
+                        {"--black", "0", "--white", gnugo, "--size", "9", "--komi", "7", "--rules", "chinese", "--time",
+                         "6", "--max-moves", "4", "--games", "3", "--jobs", "2", "--seed", "40", "--out",
+                         out.string()},
+                        240s);
+  EXPECT_EQ(played.status, 1) << "every game stops at the move limit";
+  std::vector<std::string> games(3);
+  for (const std::string& line : played.lines)
+    for (int g = 1; g <= 3; ++g)
+      if (line.rfind("game " + std::to_string(g) + ": ", 0) == 0) games[g - 1] = line;
+  EXPECT_NE(games[0].find("black 0, white " + gnugo + " --seed 40: unfinished: move limit 4"), std::string::npos)
+      << games[0];
+  EXPECT_NE(games[1].find("black " + gnugo + " --seed 41, white 0: "), std::string::npos) << games[1];
+  EXPECT_NE(games[2].find("black 0, white " + gnugo + " --seed 42: "), std::string::npos) << games[2];
+  for (const char* name : {"game01.sgf", "game02.sgf", "game03.sgf"}) EXPECT_TRUE(fs::exists(out / name)) << name;
+  bool table = false, level = false;
+  for (const std::string& line : played.lines) {
+    if (line.rfind("0 ", 0) == 0 && line.find("0/2") != std::string::npos && line.find("0/1") != std::string::npos)
+      table = true;
+    if (line.rfind("player 1 (0) played at level 0 in 3 games; ", 0) == 0) level = true;
+  }
+  EXPECT_TRUE(table) << "the first player's row: no wins as black (2 games) nor as white (1)";
+  EXPECT_TRUE(level);
+  EXPECT_EQ(played.last(), "result: 0 won 0 of 3");
+  EXPECT_EQ(runmatch(folder, {"--black", "0", "--white", gnugo, "--games", "2", "--sgf", "x.sgf"}).status, 2);
+}
+
 TEST_F(EngineMatch, StrongestLevelsPlayAndTimesAreShown) {
   run played = runmatch(folder,
                         {"--black", "6", "--white", "5", "--size", "9", "--komi", "7", "--rules", "chinese", "--time",

@@ -146,4 +146,72 @@ TEST_F(JosekiCompile, CompileCheckAndStatsAgree) {
   EXPECT_NE(out.find("differs from a fresh compile"), std::string::npos) << out;
 }
 
+// The review keeps the hand lines (the header's ranges) and the mined
+// moves that are local and played often enough, rejects the rest with a
+// reason each, renumbers, and takes an answer to a lone corner stone
+// outside the quadrant away even from a hand line.
+TEST_F(JosekiCompile, ReviewKeepsHandLinesAndLocalProfessionalMoves) {
+  write("lib.jlb",
+        "/* Hand-written nodes: 1-2, 6-6. */\n"
+        "struct jos_struct jlib[NUMJOSEKIS] = {\n"
+        "0,1,11,0,\n"
+        "0,2,44,10,4-4 point\n"
+        "3,0,36,0,Low approach\n"
+        "4,0,77,0,\n"
+        "5,0,33,0,\n"
+        "6,0,46,0,\n"
+        "0,7,3b,0,Side stone\n"
+        "0,0,4a,10,\n"
+        "};\n");
+  fs::create_directories(dir_ / "games");
+  write("games/a.sgf", "(;GM[1]SZ[19];B[dd];W[cc];B[qq])");
+  write("games/b.sgf", "(;GM[1]SZ[19];B[pd];W[qc];B[dp])");  // the same line in another corner
+  write("games/c.sgf", "(;GM[1]SZ[19];B[dd];W[df];B[qq];W[gg])");
+  int status = 0;
+  const std::string out = run("--review " + path("lib.jlb") + " " + path("games") + " 2", status);
+  ASSERT_EQ(status, 0) << out;
+  const struct {
+    const char* line;
+    const char* reason;
+  } rejections[] = {
+      {"3  Bdd Wgg", "far from the stones of its line"},
+      {"5  Bdd Wdf", "played in 1 games"},
+      {"6  Bdd Wck (hand)", "an answer to a lone corner stone outside the quadrant"},
+  };
+  for (const auto& r : rejections)
+    EXPECT_NE(out.find(std::string(r.line) + ": " + r.reason), std::string::npos) << r.line << "\n" << out;
+  EXPECT_NE(out.find("nodes 8 kept 4 rejected 3"), std::string::npos) << out;
+  records::jostree tree;
+  library(tree);
+  EXPECT_EQ(tree.nodecount(), 4);
+  const int first = child(tree, 0, 3, 3, records::BLACK);
+  ASSERT_NE(first, 0);
+  EXPECT_NE(child(tree, first, 2, 5, records::WHITE), 0);  // the hand approach
+  EXPECT_NE(child(tree, first, 2, 2, records::WHITE), 0);  // the 3-3 point of two games
+  EXPECT_NE(tree.headertext().find("Hand-written nodes: 1-2."), std::string::npos) << tree.headertext();
+}
+
+// The shipped library passes its own review unchanged: every answer to a
+// lone corner stone lies in that corner's quadrant, and every node is a
+// hand line or a local move that 5 or more of the professional games it
+// was mined from play there.
+TEST_F(JosekiCompile, ShippedLibraryPassesTheQuadrantReview) {
+  std::string shipped;
+  ASSERT_TRUE(platform::readwholefile(fs::path(BROVAN_DATA_DIR) / "joseki.jlb", shipped));
+  write("lib.jlb", shipped);
+  int status = 0;
+  const std::string out =
+      run("--review " + path("lib.jlb") + " " + (fs::path(BROVAN_SHARED_DATA_DIR) / "games").string() + " 5", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find(" rejected 0\n"), std::string::npos) << out.substr(0, 2000);
+  EXPECT_TRUE(out.rfind("rejected ", 0) != 0 && out.find("\nrejected ") == std::string::npos) << out.substr(0, 2000);
+  EXPECT_EQ(read("lib.jlb"), shipped);
+  // The quadrant rule read straight off the tree.
+  records::jostree tree;
+  library(tree);
+  for (int first = tree.node(0).firstchild(); first != 0; first = tree.node(first).nextsibling())
+    for (int c = tree.node(first).firstchild(); c != 0; c = tree.node(c).nextsibling())
+      EXPECT_TRUE(tree.node(c).column() < 10 && tree.node(c).row() < 10) << "node " << c;
+}
+
 }  // namespace

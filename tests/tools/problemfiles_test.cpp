@@ -506,6 +506,15 @@ TEST_F(ProblemReaders, SolverToolReadsACaptureProblemAsTheMarkedString) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(all[i].rfind(name + " problem " + std::to_string(i + 1) + ": " + cases[i].answer, 0), 0u) << all[i];
   }
+  // Problem mode, given the marked stones, captures the strings the
+  // reading takes and answers the string in the open with a move, not a
+  // pass.
+  const auto moved = lines(commandoutput(program + " --problem-mode " + quoted(scratch / "captures.prb") + " 2>&1"));
+  ASSERT_EQ(moved.size(), std::size(cases));
+  EXPECT_EQ(moved[0], name + " problem 1: moved dh correct");
+  EXPECT_EQ(moved[1], name + " problem 2: moved kj correct");
+  EXPECT_EQ(moved[2].rfind(name + " problem 3: moved ", 0), 0u) << moved[2];
+  EXPECT_EQ(moved[2].find(" moved - "), std::string::npos) << moved[2];
 }
 
 TEST_F(ProblemReaders, SolverToolAnswersAProblemTheSameWhateverCameBefore) {

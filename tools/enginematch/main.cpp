@@ -1,10 +1,12 @@
 // enginematch: plays one game between two players through the engine
 // service (command queue, engine thread, GTP bridge), refereed by the
-// game record's own board, and writes the game as SGF.
+// game record's own board, and writes the game as SGF; or a series of
+// games, a few at a time, with a table of the results.
 //
 //   enginematch --black CMD|LEVEL --white CMD|LEVEL [--size N] [--komi K]
 //               [--handicap H] [--rules NAME] [--time SECONDS]
 //               [--max-moves N] [--sgf FILE] [--threads N]
+//               [--games N [--jobs J] [--seed K] [--out FOLDER]]
 //
 // A player is a GTP command line (split at blanks, no shell) or a level
 // 0..6 of the built-in engine; levels 0..4 play the classic move choice,
@@ -13,13 +15,21 @@
 // (divisor 3) and fails the game when it takes longer than the whole. A
 // built-in level that passes before move (board points / 2) while the
 // opponent's last move was no pass fails the game too. Two passes end the
-// game; it is then counted by a GTP player's final_score on the finished
-// position, or by the engine's own count when both players are built in.
-// Before the last line, each side's
-// average milliseconds per move. The last line is "result: B+R (N moves)", "result: W+12.5 (N moves)",
-// "result: Draw (N moves)" or "result: unfinished: REASON (N moves)".
-// Exit status 0 for a finished game, 1 for an unfinished one, 2 for bad
-// arguments.
+// game; GNU Go at full strength then counts it by the game's rules (area
+// under the Chinese, GOE and CGOS rules, territory otherwise). Before the
+// last line, each side's average and slowest milliseconds per move, and
+// for a built-in level the level it played at and how many moves went
+// past its hard limit. The last line is "result: B+R (N moves)",
+// "result: W+12.5 (N moves)", "result: Draw (N moves)" or
+// "result: unfinished: REASON (N moves)". Exit status 0 for a finished
+// game, 1 for an unfinished one, 2 for bad arguments.
+//
+// With --games the program plays N games as child runs of itself, J at a
+// time: the colours alternate (the player named by --black takes black in
+// games 1, 3, ...), a GNU Go player gets --seed K, K+1, ... (one a game);
+// the records go to FOLDER/gameNN.sgf. It prints a line a game, then the
+// table (wins by colour, mean and slowest ms a move per player, the level
+// played, how the games ended) and "result: PLAYER won W of N".
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -32,6 +42,8 @@
 #include <vector>
 
 #include "engine/movechoice/pointnames.h"
+#include "engine/movechoice/selectmove.h"
+#include "tools/enginematch/match.h"
 #include "engineservice/gtpengine.h"
 #include "engineservice/queuedhost.h"
 #include "engineservice/recordsink.h"
@@ -42,26 +54,18 @@
 
 namespace es = engineservice;
 using records::packedmove;
+using enginematch::matchoptions;
 
 namespace {
 
-struct matchoptions {
-  std::string players[2];
-  int size = 19;
-  int komi = 325;  // fiftieths
-  int handicap = 0;
-  int rules = records::RULESJAPANESE;
-  int timems = 5000;
-  int maxmoves = 600;
-  int threads = 1;
-  std::string sgf;
-};
 
 int usage(const std::string& problem) {
   std::cerr << "enginematch: " << problem << "\n"
             << "usage: enginematch --black CMD|LEVEL --white CMD|LEVEL [--size 7..19] [--komi K]\n"
             << "                   [--handicap 0..9] [--rules japanese|american|chinese|goe|cgos]\n"
-            << "                   [--time SECONDS] [--max-moves N] [--sgf FILE] [--threads 1..64]\n";
+            << "                   [--time SECONDS] [--max-moves N] [--sgf FILE] [--threads 1..64]\n"
+            << "                   [--games N [--jobs 1..8] [--seed K] [--out FOLDER]]\n"
+            << enginematch::timehelp();
   return 2;
 }
 
@@ -112,8 +116,6 @@ std::vector<packedmove> handicapstones(int size, int count) {
   return stones;
 }
 
-const std::string countingprogram = "/usr/games/gnugo --mode gtp";
-
 // The built-in level of a player, or 7 for a GTP program.
 int levelof(const std::string& player) { return isinteger(player) ? std::atoi(player.c_str()) : 7; }
 
@@ -123,12 +125,15 @@ std::string komitext(int komi) {
   return buffer;
 }
 
-// Counts the finished game with a GTP player's final_score: a fresh copy
-// of the program is given the position move by move.
+// The referee's count: GNU Go at its full strength judges which stones
+// are dead and counts by the game's rules (area counting under the
+// Chinese, GOE and CGOS rules, territory and prisoners otherwise); a
+// fresh copy is given the position move by move.
 std::string finalscore(const matchoptions& options, const std::vector<packedmove>& plays, std::string& error) {
-  const std::string& command = !isinteger(options.players[1])   ? options.players[1]
-                               : !isinteger(options.players[0]) ? options.players[0]
-                                                                : countingprogram;
+  const bool area = options.rules == records::RULESCHINESE || options.rules == records::RULESGOE ||
+                    options.rules == records::RULESCGOS;
+  const std::string command =
+      std::string("/usr/games/gnugo --mode gtp ") + (area ? "--chinese-rules" : "--japanese-rules");
   es::gtpengine scorer;
   if (!scorer.start({command, std::filesystem::current_path().string()}, error)) {
     return {};
@@ -142,7 +147,7 @@ std::string finalscore(const matchoptions& options, const std::vector<packedmove
   commands.push_back("final_score");
   std::string response;
   for (const std::string& line : commands) {
-    if (scorer.request(line, response, error, std::chrono::seconds(120)) != es::gtpengine::outcome::accepted) {
+    if (scorer.request(line, response, error, std::chrono::seconds(300)) != es::gtpengine::outcome::accepted) {
       error = "final_score failed at \"" + line + "\": " + (response.empty() ? error : response);
       return {};
     }
@@ -156,28 +161,6 @@ std::string finalscore(const matchoptions& options, const std::vector<packedmove
     return "Draw";
   }
   return result;
-}
-
-bool bothbuiltin(const matchoptions& options) { return isinteger(options.players[0]) && isinteger(options.players[1]); }
-
-// Counts the finished game with the engine's own count (a Score request
-// that starts from no corrections): white's lead with the komi's fraction.
-std::string enginecount(es::service& engine, es::queuedhost& host, const matchoptions& options, std::string& error) {
-  const std::size_t from = host.results().size();
-  engine.Score(1, options.handicap, options.size, -1, options.rules, 1);
-  auto isscore = [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::score; };
-  const int index = host.waitresult(from, isscore, std::chrono::seconds(120));
-  if (index < 0) {
-    error = "no count from the engine";
-    return {};
-  }
-  const int count = host.results()[static_cast<std::size_t>(index)].message.number;
-  // The count holds the komi rounded toward zero; put its fraction back.
-  const double lead = count - options.komi / 50 + options.komi / 50.0;
-  if (lead == 0) return "Draw";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%s+%.1f", lead > 0 ? "W" : "B", lead > 0 ? lead : -lead);
-  return buffer;
 }
 
 // Starts a GTP player once on its own before the game, so a program that
@@ -230,6 +213,14 @@ int main(int argc, char** argv) {
       options.threads = static_cast<int>(*n);
     } else if (flag == "--sgf") {
       options.sgf = value;
+    } else if (flag == "--games" && n && *n >= 1 && *n <= 1000 && *n == static_cast<int>(*n)) {
+      options.games = static_cast<int>(*n);
+    } else if (flag == "--jobs" && n && *n >= 1 && *n <= 8 && *n == static_cast<int>(*n)) {
+      options.jobs = static_cast<int>(*n);
+    } else if (flag == "--seed" && n && *n >= 0 && *n < 1e9 && *n == static_cast<int>(*n)) {
+      options.seed = static_cast<int>(*n);
+    } else if (flag == "--out") {
+      options.out = value;
     } else {
       return usage("bad option " + flag + " " + value);
     }
@@ -242,6 +233,14 @@ int main(int argc, char** argv) {
   }
   if (options.handicap == 1) {
     options.handicap = 0;
+  }
+  if (options.games > 0) {
+    if (!options.sgf.empty()) {
+      return usage("a series writes its records with --out FOLDER, not --sgf");
+    }
+    std::error_code code;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", code);
+    return enginematch::runseries(options, code ? std::string(argv[0]) : self.string());
   }
 
   int moves = 0;
@@ -311,8 +310,19 @@ int main(int argc, char** argv) {
 
   int colour = options.handicap >= 2 ? records::WHITE : records::BLACK;
   int passes = 0;
-  long long spent[2] = {0, 0};
-  int played[2] = {0, 0};
+  long long spent[2] = {0, 0}, slowest[2] = {0, 0}, slowestchoice[2] = {0, 0};
+  int played[2] = {0, 0}, pasthard[2] = {0, 0};
+  // A built-in classic level plans with a third of the time (divisor 3):
+  // the level it plays at and the hard limit its moves must keep.
+  int levelused[2] = {-1, -1};
+  long long hardlimit[2] = {0, 0};
+  for (int side = 0; side < 2; ++side) {
+    const int level = levelof(options.players[side]);
+    if (level > 6) continue;
+    levelused[side] = enginematch::levelplayed(level, options.timems, options.size);
+    if (level <= 4) hardlimit[side] = movechoice::timetarget(options.timems, 3, options.size * options.size, 0,
+                                                             options.size, level).hard;
+  }
   while (result.empty()) {
     if (moves >= options.maxmoves) {
       finish("unfinished: move limit " + std::to_string(options.maxmoves) + " reached");
@@ -321,6 +331,10 @@ int main(int argc, char** argv) {
     std::size_t from = host.results().size();
     std::size_t shown = host.messages().size();
     const int level = levelof(options.players[colour]);
+    // The engine thread first plays the moves queued before this request
+    // on its board (both players' last moves, with their evaluation); a
+    // short query waits for that, so the clock times the choice alone.
+    engine.Isjoseki(game, packedmove::pass(colour).value, colour);
     // A built-in level gets the whole time for this one move.
     const auto asked = std::chrono::steady_clock::now();
     engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, 3, level, 0);
@@ -329,6 +343,11 @@ int main(int argc, char** argv) {
     const long long took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
     spent[colour] += took;
+    slowest[colour] = std::max(slowest[colour], took);
+    if (hardlimit[colour] > 0 && took > hardlimit[colour]) ++pasthard[colour];
+    // The choice's own clock (the engine thread has posted the move and
+    // waits for the next command): what the time rule itself spent.
+    if (hardlimit[colour] > 0) slowestchoice[colour] = std::max(slowestchoice[colour], movechoice::lastchoice.spent);
     ++played[colour];
     std::vector<std::string> messages = host.messages();
     if (messages.size() > shown) {
@@ -383,8 +402,7 @@ int main(int argc, char** argv) {
     passes = move.ispass() ? passes + 1 : 0;
     if (passes == 2) {
       std::string error;
-      std::string score = bothbuiltin(options) ? enginecount(engine, host, options, error)
-                                               : finalscore(options, plays, error);
+      std::string score = finalscore(options, plays, error);
       finish(score.empty() ? "unfinished: cannot count the game: " + error : score);
       break;
     }
@@ -408,7 +426,14 @@ int main(int argc, char** argv) {
   }
   for (int side = 0; side < 2; ++side) {
     std::cout << names[side] << ": " << (played[side] > 0 ? spent[side] / played[side] : 0) << " ms per move ("
-              << played[side] << " moves)\n";
+              << played[side] << " moves), slowest " << slowest[side] << " ms";
+    if (levelused[side] >= 0) {
+      std::cout << ", level " << levelused[side];
+      if (hardlimit[side] > 0)
+        std::cout << ", " << pasthard[side] << " past the " << hardlimit[side] << " ms limit, slowest choice "
+                  << slowestchoice[side] << " ms";
+    }
+    std::cout << "\n";
   }
   std::cout << "result: " << result << " (" << moves << " moves)" << std::endl;
   return finished ? 0 : 1;

@@ -13,11 +13,28 @@
 // snapshot goes into a running digest. One line per record: its name, the
 // moves played and the digest; the last line digests the whole run. Two
 // builds that print the same lines judged every position alike.
+//
+//   evaldigest --check [--every K] [--moves N] [--seed S] FILE-OR-FOLDER...
+//
+// checks instead that the judgement of a position does not depend on the
+// way it was reached. Each record's main line is first played straight
+// through with an incremental pass after each move, keeping a digest of
+// every table after a full pass at each position. Then the line is walked
+// again with random take backs (about one step in seven takes back one to
+// three moves; seeded by S and the record's index), an incremental pass
+// after every move and take back; at every position the tables of the
+// incremental pass, of a full pass after it, of a second full pass and
+// (by digest) of the straight replay at that move must all be equal. A
+// line per record with a difference names the first one; the last lines
+// count the positions compared and the differing ones by table, then
+// `checked P positions of R records: D differ`.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +44,7 @@
 #include "engine/board/board.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/life.h"
 #include "tools/common/mainline.h"
 
 namespace {
@@ -39,8 +57,8 @@ struct Digest {
     h ^= static_cast<uint64_t>(v);
     h *= 0x100000001B3ULL;
   }
-  void addsnapshot() {
-    const board::TableSnapshot s = board::takesnapshot();
+  void addsnapshot() { addsnapshot(board::takesnapshot()); }
+  void addsnapshot(const board::TableSnapshot& s) {
     for (const board::TableSnapshot::Entry& e : s.entries) {
       for (const char ch : e.name) add(ch);
       add(static_cast<int64_t>(e.values.size()));
@@ -49,13 +67,229 @@ struct Digest {
   }
 };
 
+std::string asciiboard() {
+  std::string out;
+  for (int y = 0; y < board::boardsize; ++y) {
+    for (int x = 0; x < board::boardsize; ++x) {
+      const int g = board::pointgroup[y * board::boardsize + x];
+      out += g == board::NOGROUP ? '.' : board::groupcolor[g] == 0 ? 'X' : 'O';
+      out += ' ';
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+// Per table name, a digest of its values.
+std::map<std::string, uint64_t> tabledigests(const board::TableSnapshot& s) {
+  std::map<std::string, uint64_t> out;
+  for (const board::TableSnapshot::Entry& e : s.entries) {
+    Digest d;
+    for (const int64_t v : e.values) d.add(v);
+    out[e.name] = d.h;
+  }
+  return out;
+}
+
+struct CheckCounts {
+  long long positions = 0, differing = 0, records = 0;
+  std::map<std::string, long long> bytable;
+};
+
+// The snapshot as the comparison takes it: armies by the groups they hold
+// (army numbers are handed out anew whenever the split stage re-forms an
+// army), and without the reading dependencies (readpoints, readdeps) and
+// the pool count that follows them: they record what an item's last
+// reading or judgement consulted, and an item is read again only when a
+// change reaches it, so they depend on when it was last read. What the
+// readings found (statuses, moves, eye records, figures) is compared.
+board::TableSnapshot comparable() {
+  using namespace board;
+  TableSnapshot s = takesnapshot();
+  std::vector<TableSnapshot::Entry> kept;
+  for (TableSnapshot::Entry& e : s.entries) {
+    // The capturing and saving moves of a group the opponent cannot
+    // capture are left over from its last reading and cleared when it was
+    // saved: whether they were cleared follows the pass in which the group
+    // became safe, and nothing reads them while the group is safe.
+    if (e.name == "grouprows")
+      for (size_t k = 0; k + 9 < e.values.size(); k += 10)
+        if (e.values[k + 5] == 0) e.values[k + 6] = e.values[k + 7] = -1;
+    if (e.name != "armies" && e.name != "grouparmies" && e.name != "freenumbers" && e.name != "readdeps" &&
+        e.name != "readpoints" && e.name != "pool")
+      kept.push_back(std::move(e));
+  }
+  s.entries = std::move(kept);
+  std::vector<int64_t> armies;
+  for (int g = 0; g < groupcount; ++g) {
+    if (!groupinuse[g]) continue;
+    const int a = grouparmy[g], d = deadowner[g];
+    armies.insert(armies.end(), {g, a < NOARMY ? evaluate::firstgroup(a) : -1, a < NOARMY ? evaluate::armystones[a] : -1,
+                                 d < NOARMY ? evaluate::firstgroup(d) : -1});
+  }
+  armies.push_back(listlength(evaluate::armyfree));
+  s.add("armypartition", std::move(armies));
+  return s;
+}
+
+std::string differences(const board::TableSnapshot& a, const board::TableSnapshot& b) {
+  return board::comparesnapshots(a, b);
+}
+
+// Debugging aid: the entries of the named table that differ, split at -1.
+void dumpdiff(const board::TableSnapshot& a, const board::TableSnapshot& b) {
+  if (!std::getenv("EVALDEBUG")) return;
+  for (size_t i = 0; i < a.entries.size() && i < b.entries.size(); ++i) {
+    if (a.entries[i].values == b.entries[i].values) continue;
+    const auto& x = a.entries[i].values;
+    const auto& y = b.entries[i].values;
+    std::printf("  %s:\n", a.entries[i].name.c_str());
+    if (a.entries[i].name == "readpoints") {
+      size_t ia = 0, ib = 0;
+      for (int p = 0; ia < x.size() && ib < y.size(); ++p) {
+        std::string sa, sb;
+        while (ia < x.size() && x[ia] != -1) sa += " " + std::to_string(x[ia++]);
+        while (ib < y.size() && y[ib] != -1) sb += " " + std::to_string(y[ib++]);
+        ++ia, ++ib;
+        if (sa != sb) std::printf("    point %d (%d,%d):%s |%s\n", p, board::pointx[p], board::pointy[p], sa.c_str(), sb.c_str());
+      }
+    } else if (a.entries[i].name.rfind("army", 0) == 0 || a.entries[i].name == "eyerecords") {
+      auto rows = [](const std::vector<int64_t>& v) {
+        std::vector<std::string> out(1);
+        for (int64_t x : v) {
+          if (x == -2) out.emplace_back();
+          else out.back() += " " + std::to_string(x);
+        }
+        return out;
+      };
+      const auto ra = rows(x), rb = rows(y);
+      for (const auto& r : ra)
+        if (std::find(rb.begin(), rb.end(), r) == rb.end()) std::printf("    only first: %s\n", r.c_str());
+      for (const auto& r : rb)
+        if (std::find(ra.begin(), ra.end(), r) == ra.end()) std::printf("    only second:%s\n", r.c_str());
+    } else if (a.entries[i].name == "grouprows") {
+      for (size_t k = 0; k + 9 < x.size() && k + 9 < y.size(); k += 10)
+        if (!std::equal(x.begin() + k, x.begin() + k + 10, y.begin() + k)) {
+          std::printf("    group %zu:", k / 10);
+          for (size_t j = k; j < k + 10; ++j) std::printf(" %lld/%lld", (long long)x[j], (long long)y[j]);
+          std::printf("\n");
+        }
+    }
+  }
+}
+
+void note(CheckCounts& counts, std::string& first, const std::string& what, const std::string& text, size_t move) {
+  if (text.empty()) return;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string table = line.substr(0, line.find(' '));
+    if (!table.empty()) ++counts.bytable[what + " " + table];
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (first.empty()) first = what + " at move " + std::to_string(move) + ": " + text;
+}
+
+void checkrecord(const std::filesystem::path& file, const Record& r, size_t most, unsigned seed, CheckCounts& counts) {
+  const size_t moves = std::min(most, r.moves.size());
+  // The straight replay.
+  board::initgame(r.size, 0, 1, 1000);
+  board::playlevel = 4;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  std::vector<std::map<std::string, uint64_t>> straight;
+  std::vector<board::TableSnapshot> straightfull;  // with EVALDEBUG only
+  const bool debugging = std::getenv("EVALDEBUG") != nullptr;
+  straight.push_back(tabledigests(comparable()));
+  if (debugging) straightfull.push_back(comparable());
+  size_t length = 0;
+  for (size_t i = 0; i < moves; ++i) {
+    if (board::gamemove(r.moves[i].first, r.moves[i].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED) break;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    straight.push_back(tabledigests(comparable()));
+    if (debugging) straightfull.push_back(comparable());
+    ++length;
+  }
+  // The walk with take backs.
+  board::initgame(r.size, 0, 1, 1000);
+  board::playlevel = 4;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  std::mt19937 random(seed);
+  size_t next = 0;
+  std::string first;
+  auto compare = [&] {
+    const board::TableSnapshot incremental = comparable();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    const board::TableSnapshot full = comparable();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    const board::TableSnapshot again = comparable();
+    ++counts.positions;
+    const std::string a = differences(incremental, full), b = differences(full, again);
+    if (!a.empty() && std::getenv("EVALDEBUG")) {
+      std::printf("move %zu incremental/full\n%s", next, asciiboard().c_str());
+      dumpdiff(incremental, full);
+    }
+    std::string c;
+    const std::map<std::string, uint64_t> tables = tabledigests(full);
+    for (const auto& [name, h] : tables)
+      if (straight[next].count(name) && straight[next].at(name) != h) c += name + " differs\n";
+    if (!c.empty() && debugging) {
+      std::printf("move %zu walk/straight\n%s", next, asciiboard().c_str());
+      dumpdiff(full, straightfull[next]);
+    }
+    note(counts, first, "incremental/full", a, next);
+    note(counts, first, "full/full", b, next);
+    note(counts, first, "walk/straight", c, next);
+    if (!a.empty() || !b.empty() || !c.empty()) ++counts.differing;
+  };
+  while (next < length) {
+    if (board::movecount > 0 && random() % 100 < 15) {
+      const int back = 1 + static_cast<int>(random() % 3);
+      for (int k = 0; k < back && next > 0; ++k) {
+        if (board::takebacklast(board::RULESJAPANESE) != 0) {
+          std::printf("%s: take back refused\n", file.filename().string().c_str());
+          return;
+        }
+        --next;
+        evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+      }
+      compare();
+      continue;
+    }
+    if (board::gamemove(r.moves[next].first, r.moves[next].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED)
+      break;
+    ++next;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    compare();
+  }
+  ++counts.records;
+  if (!first.empty()) std::printf("%s: %s", file.filename().string().c_str(), first.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   size_t every = 1, most = SIZE_MAX;
+  bool checking = false;
+  unsigned seed = 1;
   std::vector<std::filesystem::path> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--check") {
+      checking = true;
+      continue;
+    }
+    if (a == "--no-memo") {
+      evaluate::lifememoon = false;
+      continue;
+    }
+    if (a == "--seed" && i + 1 < argc) {
+      seed = static_cast<unsigned>(std::atol(argv[++i]));
+      continue;
+    }
     if ((a == "--every" || a == "--moves") && i + 1 < argc) {
       const long v = std::atol(argv[++i]);
       if (v < 1) return 2;
@@ -72,6 +306,18 @@ int main(int argc, char** argv) {
     } else {
       files.push_back(p);
     }
+  }
+  if (checking) {
+    CheckCounts counts;
+    for (size_t i = 0; i < files.size(); i += every) {
+      Record r;
+      if (!tools::readmainline(files[i], r)) continue;
+      if (r.size != 9 && r.size != 13 && r.size != 19) continue;
+      checkrecord(files[i], r, most, seed + static_cast<unsigned>(i), counts);
+    }
+    for (const auto& [what, n] : counts.bytable) std::printf("%s: %lld positions\n", what.c_str(), n);
+    std::printf("checked %lld positions of %lld records: %lld differ\n", counts.positions, counts.records, counts.differing);
+    return counts.differing == 0 ? 0 : 1;
   }
   Digest all;
   for (size_t i = 0; i < files.size(); i += every) {

@@ -18,6 +18,16 @@
 //       play (the line to the node, as top-left SGF points), for review
 //   josekicompile --stats LIBRARY.jlb
 //       node count and compact size
+//   josekicompile --inbook LIBRARY.jlb FOLDER GAMES
+//       follows the corner sequences (as mined) of the first GAMES games of
+//       FOLDER (in file order) in the library; last line "corners C, in
+//       book for 4 or more moves B"
+//   josekicompile --review LIBRARY.jlb FOLDER THRESHOLD
+//       keeps the hand-written nodes (the ranges of the header's line
+//       "Hand-written nodes: A-B, C-D.") and every mined node that passes
+//       the mined-move rule (minedrule below) with THRESHOLD games of
+//       FOLDER; prints each rejected node with its reason, renumbers the
+//       library and writes the header's ranges anew
 //
 // Every file is written through the safe file writer. The last line of
 // output is a line of counts a script can read.
@@ -362,6 +372,189 @@ int frequency(jostree& tree, const std::string& folder, int below) {
   return 0;
 }
 
+// How many corners of the first `limit` games follow the library for 4
+// or more moves.
+int inbook(const jostree& tree, const std::string& folder, int limit) {
+  int games = 0, corners = 0, deep = 0;
+  for (const fs::path& file : tools::sgffilesunder(folder)) {
+    if (games >= limit) break;
+    std::string text;
+    if (!platform::readwholefile(file, text)) continue;
+    std::vector<std::pair<int, int>> moves;
+    if (!readgame(text, moves)) continue;
+    ++games;
+    std::vector<std::vector<int>> found;
+    cornersequences(moves, found, 30);
+    corners += 4;
+    for (const auto& sequence : found) {
+      int at = 0, depth = 0;
+      for (int m : sequence) {
+        int next = 0;
+        for (int c = tree.node(at).firstchild(); c != 0 && next == 0; c = tree.node(c).nextsibling())
+          if ((tree.node(c).isblack() ? 0 : 256) + tree.node(c).pointbyte() == m) next = c;
+        if (next == 0) break;
+        at = next;
+        ++depth;
+      }
+      if (depth >= 4) ++deep;
+    }
+  }
+  std::printf("games %d corners %d, in book for 4 or more moves %d\n", games, corners, deep);
+  return 0;
+}
+
+// ---- reviewing mined nodes ----
+//
+// A mined move stays only when it is a local corner move: within the
+// corner's 10x10 quadrant, within a Manhattan distance of MINEDNEAR of a
+// stone already played in its line (the first move of a line within the
+// corner's 5x5), played by THRESHOLD or more games of the folder along
+// the same line, and not a continuation under a bad move (a hand line's
+// mistake keeps its own refutation alone).
+
+constexpr int QUADRANT = 10;
+constexpr int MINEDNEAR = 4;
+constexpr int TYPEBAD = 2;
+
+// The hand-written ranges of the header's "Hand-written nodes:" line.
+bool handranges(const std::string& header, std::vector<std::pair<int, int>>& ranges) {
+  const std::string key = "Hand-written nodes:";
+  const size_t at = header.find(key);
+  if (at == std::string::npos) return false;
+  size_t i = at + key.size();
+  while (i < header.size() && header[i] != '.') {
+    char* end = nullptr;
+    const long a = std::strtol(header.c_str() + i, &end, 10);
+    if (end == header.c_str() + i) {
+      ++i;
+      continue;
+    }
+    i = static_cast<size_t>(end - header.c_str());
+    long b = a;
+    if (i < header.size() && header[i] == '-') {
+      b = std::strtol(header.c_str() + i + 1, &end, 10);
+      i = static_cast<size_t>(end - header.c_str());
+    }
+    ranges.push_back({static_cast<int>(a), static_cast<int>(b)});
+  }
+  return !ranges.empty();
+}
+
+bool inranges(const std::vector<std::pair<int, int>>& ranges, int n) {
+  for (const auto& [a, b] : ranges)
+    if (n >= a && n <= b) return true;
+  return false;
+}
+
+// Why a mined node fails the rule, or "" when it passes. line: the
+// (column, row) points of the moves before it, 1-based.
+std::string minedrule(const records::josekinode& n, const std::vector<std::pair<int, int>>& line, int count,
+                      int threshold, bool underbad) {
+  const int c = n.column() + 1, r = n.row() + 1;
+  if (c > QUADRANT || r > QUADRANT) return "outside the quadrant";
+  if (line.empty()) {
+    if (c > 5 || r > 5) return "a first move outside the corner";
+  } else {
+    bool near = false;
+    for (const auto& [pc, pr] : line) near = near || std::abs(pc - c) + std::abs(pr - r) <= MINEDNEAR;
+    if (!near) return "far from the stones of its line";
+  }
+  if (count < threshold) return "played in " + std::to_string(count) + " games";
+  if (underbad) return "under a mistake's refutation";
+  return "";
+}
+
+int review(jostree& tree, const std::string& libraryheader, const std::string& folder, int threshold,
+           std::string& text) {
+  std::vector<std::pair<int, int>> ranges;
+  if (!handranges(libraryheader, ranges)) return fail("the header has no \"Hand-written nodes:\" line");
+  trie root;
+  int games = 0, sequences = 0;
+  buildtrie(folder, 30, root, games, sequences);
+  const int total = tree.nodecount();
+  std::vector<char> keep(static_cast<size_t>(total), 0);
+  keep[0] = 1;
+  int rejected = 0, kept = 0;
+  // Walks the tree; a rejected node takes its subtree with it (no hand
+  // line continues a mined move).
+  struct walker {
+    jostree& tree;
+    const std::vector<std::pair<int, int>>& ranges;
+    int threshold;
+    std::vector<char>& keep;
+    int& rejected;
+    int& kept;
+    void visit(int node, const trie* at, std::vector<std::pair<int, int>>& line, bool underbad, std::string path) {
+      for (int c = tree.node(node).firstchild(); c != 0; c = tree.node(c).nextsibling()) {
+        const records::josekinode& n = tree.node(c);
+        const int key = (n.isblack() ? 0 : 256) + n.pointbyte();
+        const trie* next = nullptr;
+        if (at != nullptr) {
+          const auto found = at->children.find(key);
+          if (found != at->children.end()) next = found->second.get();
+        }
+        const std::string here = path + (n.isblack() ? " B" : " W") + static_cast<char>('a' + n.column()) +
+                                 static_cast<char>('a' + n.row());
+        const bool hand = inranges(ranges, c);
+        // An answer to a lone corner stone stays in the corner's quadrant,
+        // hand-written or not; the line below it goes with it.
+        const bool lonestone = line.size() == 1 && (n.column() + 1 > QUADRANT || n.row() + 1 > QUADRANT);
+        const std::string why = lonestone ? "an answer to a lone corner stone outside the quadrant"
+                                : hand    ? ""
+                                          : minedrule(n, line, next ? next->count : 0, threshold, underbad);
+        if (why.empty()) {
+          line.push_back({n.column() + 1, n.row() + 1});
+          visit(c, next, line, underbad || (hand && n.type() == TYPEBAD), here);
+          line.pop_back();
+          keep[static_cast<size_t>(c)] = 1;
+          ++kept;
+        } else {
+          ++rejected;
+          std::printf("rejected %6d %s%s: %s\n", c, here.c_str(), hand ? " (hand)" : "", why.c_str());
+        }
+      }
+    }
+  };
+  std::vector<std::pair<int, int>> line;
+  walker{tree, ranges, threshold, keep, rejected, kept}.visit(0, &root, line, false, "");
+  // Renumber in the old order, so the hand ranges stay ranges.
+  std::vector<int> renumber(static_cast<size_t>(total), 0);
+  int next = 0;
+  for (int i = 0; i < total; ++i)
+    if (keep[static_cast<size_t>(i)]) renumber[static_cast<size_t>(i)] = next++;
+  auto keptfrom = [&](int i) {
+    while (i != 0 && !keep[static_cast<size_t>(i)]) i = tree.node(i).nextsibling();
+    return i == 0 ? 0 : renumber[static_cast<size_t>(i)];
+  };
+  std::string rangetext = "Hand-written nodes: ";
+  for (size_t r = 0; r < ranges.size(); ++r) {
+    int a = ranges[r].first, b = ranges[r].second;
+    while (a <= b && !keep[static_cast<size_t>(a)]) ++a;
+    while (b >= a && !keep[static_cast<size_t>(b)]) --b;
+    if (a > b) continue;
+    if (rangetext.back() != ' ') rangetext += ", ";
+    rangetext += std::to_string(renumber[static_cast<size_t>(a)]) + "-" + std::to_string(renumber[static_cast<size_t>(b)]);
+  }
+  rangetext += ".";
+  std::string header = libraryheader;
+  const size_t at = header.find("Hand-written nodes:");
+  header.replace(at, header.find('.', at) + 1 - at, rangetext);
+  text = header + "struct jos_struct jlib[NUMJOSEKIS] = {\n";
+  char buffer[64];
+  for (int i = 0; i < total; ++i) {
+    if (!keep[static_cast<size_t>(i)]) continue;
+    const records::josekinode& n = tree.node(i);
+    std::snprintf(buffer, sizeof buffer, "%d,%d,%x,%x,", i == 0 ? 0 : keptfrom(n.nextsibling()),
+                  keptfrom(n.firstchild()), n.pointbyte(), n.flags());
+    text += buffer;
+    text += tree.nodecomment(i);
+    text += '\n';
+  }
+  text += "};\n";
+  std::printf("games %d threshold %d nodes %d kept %d rejected %d\n", games, threshold, total, next, rejected);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -398,6 +591,22 @@ int main(int argc, char** argv) {
     std::string out;
     if (!compile(tree, out)) return 1;
     return writelibrary(tree, args[1]) ? 0 : 1;
+  }
+  if (args.size() == 4 && args[0] == "--inbook") {
+    jostree tree;
+    if (!readlibrary(tree, args[1])) return 1;
+    return inbook(tree, args[2], std::atoi(args[3].c_str()));
+  }
+  if (args.size() == 4 && args[0] == "--review") {
+    jostree tree;
+    if (!readlibrary(tree, args[1])) return 1;
+    std::string text;
+    if (review(tree, tree.headertext(), args[2], std::atoi(args[3].c_str()), text) != 0) return 1;
+    jostree fresh;
+    std::string error, out;
+    if (!fresh.readjosekitext(text, error)) return fail("the reviewed library does not read back: " + error);
+    if (!compile(fresh, out)) return 1;
+    return writelibrary(fresh, args[1]) ? 0 : 1;
   }
   if (args.size() == 3 && args[0] == "--top") {
     trie root;

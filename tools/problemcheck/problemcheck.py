@@ -15,6 +15,13 @@
         and appends each confirmed one to POOL as "effort<TAB>problem".
   problemcheck.py generate POOL [N] [SEED]
         makes N capture problems on small boards into POOL the same way.
+  problemcheck.py modetest [--jobs J] PROGRAM FILE...
+        runs the program's life-and-death test mode (`PROGRAM -ldproblem
+        FILE`, offscreen, each file copied to a scratch folder) on every
+        file and sums up the logs: a line per file, then per band of a
+        hundred levels "levels A-B: right R of N (P%), passes S" and the
+        last line "right R of N (P%), passes S" (a pass is counted only where
+        the answer is a move).
   problemcheck.py assemble OUTFOLDER COUNT POOL[:N[:fewest]]...
         takes COUNT problems from the pools (see `assemble` below), sorts
         them by effort and writes lvl0.prb, lvl10.prb, ... ten to a file.
@@ -81,6 +88,7 @@ import multiprocessing
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -965,8 +973,64 @@ def assemble(outfolder, count, pools):
     return 0
 
 
+def modetestone(args):
+    program, path = args
+    with tempfile.TemporaryDirectory(prefix="modetest") as scratch:
+        target = os.path.join(scratch, os.path.basename(path))
+        shutil.copyfile(path, target)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=scratch,
+                   XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_DATA_HOME=os.path.join(scratch, "data"))
+        subprocess.run([program, "-ldproblem", target], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=3600)
+        log = os.path.splitext(target)[0] + ".out"
+        if not os.path.exists(log):
+            return path, None
+        with open(log) as f:
+            return path, f.read()
+
+
+def modetest(program, files, jobs):
+    bands = {}
+    total = [0, 0, 0]
+    with multiprocessing.Pool(jobs) as workers:
+        for path, log in workers.imap(modetestone, [(program, f) for f in files]):
+            m = re.search(r"lvl(\d+)", os.path.basename(path))
+            level = int(m.group(1)) if m else 0
+            band = bands.setdefault(level // 100, [0, 0, 0])
+            if log is None:
+                print("%s: no log" % path)
+                continue
+            right = moved = passes = 0
+            for line in log.splitlines():
+                if not line.startswith("Problem "):
+                    continue
+                moved += 1
+                right += " Correct." in line
+                passes += re.search(r"Computer moved [BWE] PASS", line) is not None
+            wrong = [l.split(" - ")[0] + " " + l.split(" - ")[1] for l in log.splitlines()
+                     if l.startswith("Problem ") and "WRONG" in l]
+            print("%s: right %d of %d, passes %d%s" % (path, right, moved, passes,
+                                                      ("  wrong: " + "; ".join(wrong)) if wrong else ""))
+            for t in (band, total):
+                t[0] += right
+                t[1] += moved
+                t[2] += passes
+    for b in sorted(bands):
+        r, n, p = bands[b]
+        print("levels %d-%d: right %d of %d (%.1f%%), passes %d" % (b * 100, b * 100 + 99, r, n,
+                                                                     100.0 * r / max(n, 1), p))
+    print("right %d of %d (%.1f%%), passes %d" % (total[0], total[1], 100.0 * total[0] / max(total[1], 1), total[2]))
+    return 0
+
+
 def main(argv):
     args = argv[1:]
+    if len(args) >= 3 and args[0] == "modetest":
+        jobs = 1
+        if args[1] == "--jobs":
+            jobs = int(args[2])
+            args = args[:1] + args[3:]
+        return modetest(args[1], args[2:], jobs)
     if len(args) >= 2 and args[0] == "check":
         showeffort = "--effort" in args
         pool = None

@@ -2,6 +2,8 @@
 // problem files, as the second opinion of problemcheck.py (check --solver).
 //
 //   problemsolve [--budget N] [--depth D] [--level L] FILE...
+//   problemsolve --problem-mode FILE...
+//   problemsolve --table TABLE.tsv RECORD-FOLDER [--unmarked]
 //
 // For every problem (one SGF game tree each) the position of the root is
 // set up on the engine board and the marked group (the first stone marked
@@ -13,6 +15,12 @@
 // up to five liberties, without ko for the capturing side, answers code 5
 // or 0, the first move it found, and every point whose move captures
 // (positions: the reading's nodes).
+// With --problem-mode each problem is answered as the program's problem
+// mode answers it (the computer's move, given the marked stones), one
+// line "FILE problem N: moved XY correct|WRONG" each. With --table the
+// life rows of a regression table (owl.tsv, ld_owl.tsv) are answered the
+// same way, the row's group marked (with --unmarked not: the solver
+// picks the group itself); last line "right R of N, passes P".
 // One line per problem:
 //   FILE problem N: code C best XY working XY XY ... positions P
 // with points as SGF letters ("-" for none or a pass). A problem that
@@ -47,7 +55,7 @@ std::string letters(int point) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: problemsolve [--budget N] [--depth D] [--level L] FILE...\n");
+  std::fprintf(stderr, "usage: problemsolve [--budget N] [--depth D] [--level L] FILE...\n       problemsolve --problem-mode FILE...\n       problemsolve --table TABLE.tsv RECORD-FOLDER [--unmarked]\n");
   return 2;
 }
 
@@ -77,47 +85,6 @@ bool problemposition(const records::gametree& tree, readingcheck::position& p, i
   return true;
 }
 
-// The capture reading: a string with CAPTUREESCAPE liberties has got away;
-// the budget of reading nodes at each level. The game's own readings stop
-// at three liberties, which leaves most nets and many ladders of the
-// capture problems unread.
-constexpr int READDEPTH = 80;
-constexpr int CAPTUREESCAPE = 5;
-constexpr int CAPTUREBUDGET = 1000;
-
-// The tactical answer to "Capture the marked stones." for colour, the
-// capturing side: a clean capture (the owner of the string holds the ko
-// rights), the reader's first move and every capturing first move.
-movechoice::problemanswer capturestring(int point, int colour) {
-  movechoice::problemanswer answer;
-  if (board::pointgroup[point] == board::NOGROUP) return answer;
-  answer.asked = true;
-  const int owner = board::groupcolor[board::pointgroup[point]];
-  const int level = board::playlevel;
-  const int strongest = board::LEVELS - 1;
-  board::playlevel = strongest;
-  const int budget = CAPTUREBUDGET, escape = CAPTUREESCAPE;
-  uint16_t first = board::NOSQUARE;
-  const int captured = board::readtactics(board::pointgroup[point], READDEPTH, budget, escape,
-                                          board::readwidth2[strongest], colour, board::NOGROUP, first, owner);
-  answer.positions = board::readnodecount;
-  if (captured == 1) {
-    answer.code = 5;
-    answer.best = first;
-    for (int p = 0; p < board::boardpoints; ++p) {
-      if (board::pointgroup[p] != board::NOGROUP) continue;
-      if (board::tryread(p, colour, point, owner, owner, READDEPTH, budget, escape, board::NOGROUP) == 1) {
-        answer.working.push_back(p);
-      }
-    }
-    // The reader's move first, as the search's best child comes first.
-    const auto at = std::find(answer.working.begin(), answer.working.end(), first);
-    if (at != answer.working.end()) std::rotate(answer.working.begin(), at, at + 1);
-  }
-  board::playlevel = level;
-  return answer;
-}
-
 // Answers one problem on a line of its own.
 void answerproblem(const records::gametree& tree, const std::string& file, int n, int budget, int depth, int level) {
   readingcheck::position p;
@@ -133,7 +100,7 @@ void answerproblem(const records::gametree& tree, const std::string& file, int n
   }
   const bool capture = tree.root()->comment.rfind("Capture the marked stones.", 0) == 0;
   const movechoice::problemanswer answer =
-      capture ? capturestring(board::pointat(p.x, p.y), colour)
+      capture ? movechoice::capturestring(board::pointat(p.x, p.y), colour, true)
               : movechoice::solveproblem(board::pointat(p.x, p.y), colour, budget, depth, level);
   if (!answer.asked) {
     std::printf("%s problem %d: not asked: no stone at the mark\n", file.c_str(), n);
@@ -145,14 +112,108 @@ void answerproblem(const records::gametree& tree, const std::string& file, int n
               letters(answer.best).c_str(), working.c_str(), answer.positions);
 }
 
+// Problem mode's answer to one problem: the computer's move with the
+// problem's marked stones, judged against the first moves marked correct.
+void problemmodeanswer(const records::gametree& tree, const std::string& file, int n) {
+  readingcheck::position p;
+  int colour = 0;
+  std::string why;
+  if (!problemposition(tree, p, colour, why) || !readingcheck::setupgameposition(p)) {
+    std::printf("%s problem %d: not asked\n", file.c_str(), n);
+    return;
+  }
+  const records::movenode* root = tree.root();
+  std::vector<int> marked;
+  for (const records::markrecord& m : root->marks)
+    if (m.kind == records::MARKTRIANGLE && m.point.ispoint()) marked.push_back(board::pointat(m.point.x(), m.point.y()));
+  const int move = movechoice::problemmove(colour, marked);
+  bool correct = false;
+  if (root->haschildren()) {
+    const records::movenode* c = root->firstchild;
+    do {
+      if (c->correct && c->move.ispoint() && move != board::PASS &&
+          board::pointat(c->move.x(), c->move.y()) == move)
+        correct = true;
+      c = c->nextsibling;
+    } while (c != root->firstchild);
+  }
+  std::printf("%s problem %d: moved %s %s\n", file.c_str(), n, letters(move).c_str(), correct ? "correct" : "WRONG");
+}
+
+// Problem mode on the life rows of a regression table, each row a problem
+// whose marked stone is the row's group: the attacker moves in an attack
+// row, the owner in a defence row, and the row's moves are the answers.
+// Only rows that say the side to move succeeds and name moves count.
+int tableproblems(const std::string& table, const std::string& records, bool marked) {
+  std::string text, error;
+  if (!platform::readwholefile(table, text, &error)) {
+    std::fprintf(stderr, "problemsolve: %s\n", error.c_str());
+    return 2;
+  }
+  int asked = 0, right = 0, passes = 0;
+  size_t at = text.find('\n');
+  while (at != std::string::npos && at + 1 < text.size()) {
+    const size_t end = text.find('\n', at + 1);
+    const std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    at = end;
+    readingcheck::question q;
+    readingcheck::position p;
+    if (!readingcheck::questionfromrow(line, q) || !readingcheck::islife(q) || q.expected.rfind("1 ", 0) != 0) continue;
+    if (!readingcheck::loadposition(records, q, p, error)) continue;
+    const int owner = p.colours[static_cast<size_t>(p.y * p.size + p.x)];
+    if (owner < 0) continue;
+    std::vector<std::pair<int, int>> answers;
+    std::string word;
+    for (char ch : q.expected.substr(2) + " ") {
+      if (ch == ' ' || ch == '|' || ch == '(' || ch == ')') {
+        int x = 0, y = 0;
+        if (!word.empty() && readingcheck::parsevertex(word, p.size, x, y)) answers.push_back({x, y});
+        word.clear();
+      } else {
+        word += ch;
+      }
+    }
+    if (answers.empty()) continue;
+    const int colour = q.command == "owl_attack" ? 1 - owner : owner;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (!readingcheck::setupgameposition(p)) std::_Exit(3);
+      const int move = marked ? movechoice::problemmove(colour, {board::pointat(p.x, p.y)}) : movechoice::problemmove(colour);
+      bool correct = false;
+      for (const auto& [x, y] : answers) correct = correct || move == board::pointat(x, y);
+      std::printf("row %s %s %s: moved %s %s\n", q.id.c_str(), q.command.c_str(), q.vertex.c_str(), letters(move).c_str(),
+                  correct ? "correct" : "WRONG");
+      std::fflush(stdout);
+      std::_Exit(correct ? 0 : move == board::PASS ? 2 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 3) continue;
+    ++asked;
+    right += WEXITSTATUS(status) == 0 ? 1 : 0;
+    passes += WEXITSTATUS(status) == 2 ? 1 : 0;
+  }
+  std::printf("right %d of %d, passes %d\n", right, asked, passes);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int budget = 2000, depth = 20, level = 6;
+  bool problemmode = false, unmarked = false;
+  std::string table, records;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if ((a == "--budget" || a == "--depth" || a == "--level") && i + 1 < argc) {
+    if (a == "--unmarked") {
+      unmarked = true;
+    } else if (a == "--table" && i + 2 < argc) {
+      table = argv[++i];
+      records = argv[++i];
+    } else if (a == "--problem-mode") {
+      problemmode = true;
+    } else if ((a == "--budget" || a == "--depth" || a == "--level") && i + 1 < argc) {
       (a == "--budget" ? budget : a == "--depth" ? depth : level) = std::atoi(argv[++i]);
     } else if (!a.empty() && a[0] == '-') {
       return usage();
@@ -160,7 +221,7 @@ int main(int argc, char** argv) {
       files.push_back(a);
     }
   }
-  if (files.empty()) return usage();
+  if (files.empty() && table.empty()) return usage();
   std::string error;
   if (!knowledge::loadpatternfile(std::string(BROVAN_DATA_DIR) + "/patterns.dat", error)) {
     std::fprintf(stderr, "problemsolve: %s\n", error.c_str());
@@ -168,6 +229,7 @@ int main(int argc, char** argv) {
   }
   board::enginebusy = 1;
   board::resultowner = 1;
+  if (!table.empty()) return tableproblems(table, records, !unmarked);
   for (const std::string& file : files) {
     std::string text;
     if (!platform::readwholefile(file, text, &error)) {
@@ -183,7 +245,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       const pid_t child = fork();
       if (child == 0) {
-        answerproblem(tree, file, n, budget, depth, level);
+        if (problemmode) problemmodeanswer(tree, file, n);
+        else answerproblem(tree, file, n, budget, depth, level);
         std::fflush(stdout);
         std::_Exit(0);
       }

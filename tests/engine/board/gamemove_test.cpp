@@ -74,19 +74,40 @@ TEST(GameMoves, KoRetakeDependsOnTheFlagAndTheRules) {
   }
 }
 
-TEST(GameMoves, RepetitionUnderCgosAlsoComparesTheOtherSideToMove) {
+TEST(GameMoves, RepetitionComparesEveryEarlierPositionWhoeverWasToMove) {
   // Record 1 (white to move) is given the hash of the position the fourth
-  // move makes (black to move): only CGOS rules compare records an odd
-  // number of moves back.
-  for (int rules : {RULESAMERICAN, RULESCHINESE, RULESGOE, RULESCGOS}) {
+  // move makes (black to move): the game record refuses any whole-board
+  // repetition, so every rules code but the Japanese refuses the move.
+  for (int rules : {RULESJAPANESE, RULESAMERICAN, RULESCHINESE, RULESGOE, RULESCGOS}) {
     initgame(9, 325, 1, 1000);
     playall({at(2, 2), at(6, 6), at(2, 6)}, rules);
     ASSERT_EQ(gamemove(at(6, 2), 1, rules, nullptr, 0), MOVEPLAYED);
     const uint64_t after = movehash[movecount][0];
     ASSERT_EQ(takebacklast(rules), 0);
     movehash[1][0] = after;
-    const int expected = rules == RULESCGOS ? MOVEREPEATED : MOVEPLAYED;
+    const int expected = rules == RULESJAPANESE ? MOVEPLAYED : MOVEREPEATED;
     EXPECT_EQ(gamemove(at(6, 2), 1, rules, nullptr, 0), expected) << "rules " << rules;
+  }
+}
+
+TEST(GameMoves, RetakingAfterATwoStoneCaptureRepeatsThePositionBeforeIt) {
+  // Black's stone at B1 (x 1) stands in white's corner; black adds A1,
+  // white takes both at C1, and black's B1 takes C1 back: the position
+  // before A1 returns with white to move. The game record refuses it under
+  // every rules code but the Japanese, so the engine does too.
+  const std::vector<std::string> shape = {". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+                                          "O O O X . . .", "O O X . X . .", ". X . X . . ."};
+  for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
+    asciiboard::setupgame(shape);
+    const int a1 = at(0, 6), b1 = at(1, 6), c1 = at(2, 6);
+    ASSERT_EQ(gamemove(a1, 0, rules, nullptr, 0), MOVEPLAYED);
+    ASSERT_EQ(gamemove(c1, 1, rules, nullptr, 0), MOVEPLAYED);
+    ASSERT_EQ(pointgroup[a1], NOGROUP) << "white's C1 takes A1 and B1";
+    const settled::Snapshot before = settled::take();
+    const int expected = rules == RULESJAPANESE ? MOVEPLAYED : MOVEREPEATED;
+    EXPECT_EQ(gamemove(b1, 0, rules, nullptr, 0), expected) << "rules " << rules;
+    if (expected != MOVEPLAYED) EXPECT_EQ(settled::compare(before, settled::take()), "") << "rules " << rules;
+    EXPECT_EQ(checkinvariants(), "");
   }
 }
 
@@ -119,14 +140,16 @@ TEST(GameMoves, SuicideAndLimits) {
     }
     EXPECT_EQ(settled::compare(before, settled::take()), "") << "rules " << rules;
   }
-  // A whole-board suicide under GOE rules: the only group has no enemy.
+  // A whole-board suicide under GOE rules (the only group has no enemy)
+  // empties the board, which brings back the game's first position: the
+  // repetition rule refuses it, as the game record does, and nothing
+  // changes.
   initgame(7, 0, 1, 1000);
   for (int p = 0; p < boardpoints - 1; ++p) ASSERT_EQ(placestone(p, 0, 1), PLACED) << p;
   const settled::Snapshot full = settled::take();
-  EXPECT_EQ(gamemove(boardpoints - 1, 0, RULESGOE, nullptr, 0), MOVEPLAYED);
-  EXPECT_EQ(prisoners[1], 49);
+  EXPECT_EQ(gamemove(boardpoints - 1, 0, RULESGOE, nullptr, 0), MOVEREPEATED);
+  EXPECT_EQ(prisoners[1], 0);
   EXPECT_EQ(checkinvariants(), "");
-  EXPECT_EQ(takebacklast(RULESGOE), 0);
   EXPECT_EQ(settled::compare(full, settled::take()), "");
 
   initgame(9, 325, 1, 1000);

@@ -9,9 +9,11 @@ using namespace readertest;
 
 namespace {
 
-// Fills a board of the size with about `stones` random legal stones.
+// Fills a board of the size with about `stones` random legal stones. A new
+// game, not only a cleared board: clearing re-chains the list pool, and the
+// evaluation's free lists, which every snapshot reads, must start anew too.
 void randomposition(std::mt19937& rng, int size, int stones) {
-  clearboard(size);
+  initgame(size, 0, 1, 1000);
   std::uniform_int_distribution<int> point(0, size * size - 1);
   for (int i = 0; i < stones; ++i) {
     const int p = point(rng);

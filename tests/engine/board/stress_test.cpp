@@ -22,7 +22,10 @@ struct Counts {
 };
 
 void stress(int size, unsigned seed, int steps, Counts& counts) {
-  clearboard(size);
+  // A new game, not only a cleared board: clearing re-chains the list pool,
+  // and the evaluation's free lists, which every snapshot reads, must start
+  // anew too.
+  initgame(size, 0, 1, 1000);
   PlainBoard plain(size);
   std::mt19937 random(seed);
   struct Saved {

@@ -6,9 +6,9 @@
 // figures the army stage gathers (eye space, sure eyes, vital points, the
 // eye-potential records, run values, run classes, weak neighbours, link
 // runs, and the race measures of neighbouring armies), with armies,
-// records and links named through their stones; so do the values of the
-// vital-point look-ahead and the stored life results wherever the kind 4
-// records' vital flags agree.
+// records and links named through their stones; so do the vital flags of
+// every record, the values of the vital-point look-ahead, the stored life
+// results and the status codes.
 #include <set>
 
 #include "engine/board/verify.h"
@@ -24,9 +24,9 @@ namespace {
 
 std::string pointname(int p) { return "(" + std::to_string(pointx[p]) + "," + std::to_string(pointy[p]) + ")"; }
 
-// The registered records as readable lines, sorted: comparable by content.
-// With kind4flags the vital points of kind 4 records carry their flags too.
-std::multiset<std::string> eyecontent(bool kind4flags = false) {
+// The registered records as readable lines, sorted: comparable by content,
+// vital points with their flags.
+std::multiset<std::string> eyecontent() {
   using namespace evaluate;
   std::multiset<std::string> out;
   for (int r = 1; r < EYERECORDS; ++r) {
@@ -36,16 +36,7 @@ std::multiset<std::string> eyecontent(bool kind4flags = false) {
     line += " values";
     for (int v : eyevalues(r)) line += " " + std::to_string(v);
     line += " vital";
-    // A kind 4 record takes its flags from the tactical reader's attack and
-    // defence lines, whose order among equal candidates follows the order
-    // the groups were met in, so only its vital points themselves are
-    // compared.
-    std::set<std::string> points;
-    for (int v : values(eyevital[r])) {
-      if (eyetype[r] == 4 && !kind4flags) points.insert(pointname(v & 0x3FFF));
-      else line += " " + pointname(v & 0x3FFF) + (v >> 14 ? "/" + std::to_string(v >> 14) : "");
-    }
-    for (const std::string& point : points) line += " " + point;
+    for (int v : values(eyevital[r])) line += " " + pointname(v & 0x3FFF) + (v >> 14 ? "/" + std::to_string(v >> 14) : "");
     out.insert(line);
   }
   return out;
@@ -88,10 +79,9 @@ std::string potentialsubject(int r) {
 }
 
 // Every army's eye figures: they read the eye records, the links and the
-// tactical statuses, which a position gives whatever way it was reached.
-// The kind 1 records of the vital-point look-ahead are compared by their
-// points here; their flags and values and the life results, which rest on
-// the look-ahead's readings, go to lifefigures.
+// tactical statuses. The kind 1 records of the vital-point look-ahead are
+// compared by their points here; their flags and values and the life
+// results go to lifefigures.
 std::multiset<std::string> armyeyefigures() {
   using namespace evaluate;
   std::multiset<std::string> out;
@@ -148,10 +138,8 @@ std::multiset<std::string> lifefigures() {
 }
 
 // Every army's run figures and the race liberties and verdicts of
-// neighbouring armies.
-// They read the string influence, which the status codes weigh; a code
-// rests on the life results, which can differ between two ways of reaching
-// a position (see the kind 4 flags below).
+// neighbouring armies (they read the string influence, which the status
+// codes weigh).
 std::multiset<std::string> armyrunfigures() {
   using namespace evaluate;
   std::multiset<std::string> out;
@@ -187,12 +175,10 @@ std::multiset<std::string> groupcodes() {
 }
 
 struct Content {
-  std::multiset<std::string> eyes, armyeyes, armyruns, codes, life, flaggedeyes;
+  std::multiset<std::string> eyes, armyeyes, armyruns, codes, life;
 };
 
-Content content() {
-  return {eyecontent(), armyeyefigures(), armyrunfigures(), groupcodes(), lifefigures(), eyecontent(true)};
-}
+Content content() { return {eyecontent(), armyeyefigures(), armyrunfigures(), groupcodes(), lifefigures()}; }
 
 std::string difference(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
   std::string out;
@@ -204,7 +190,7 @@ std::string difference(const std::multiset<std::string>& a, const std::multiset<
 }
 
 struct Counts {
-  int compared = 0, fresh = 0, records = 0, potentials = 0, freshruns = 0, lifecompared = 0, kind4flags = 0;
+  int compared = 0, fresh = 0, records = 0, potentials = 0;
 };
 
 // The moves on the board now, played again on a new game with a pass
@@ -242,18 +228,10 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
         << name << " move " << walk.next << " army figures against a full pass\n" << asciiboard::diagram();
     ASSERT_EQ(difference(incremental.armyruns, full.armyruns), "")
         << name << " move " << walk.next << " run figures against a full pass\n" << asciiboard::diagram();
-    // The look-ahead and the life evaluation read the records' vital
-    // points with their flags. Only the flags of a kind 4 record may
-    // follow the way the position was reached (see eyecontent); where
-    // those agree, the look-ahead's values and the life results must too.
-    if (incremental.flaggedeyes != full.flaggedeyes) {
-      ++counts.kind4flags;
-    } else {
-      ASSERT_EQ(difference(incremental.life, full.life), "")
-          << name << " move " << walk.next << " look-ahead and life results against a full pass\n"
-          << asciiboard::diagram();
-      ++counts.lifecompared;
-    }
+    ASSERT_EQ(difference(incremental.life, full.life), "")
+        << name << " move " << walk.next << " look-ahead and life results against a full pass\n" << asciiboard::diagram();
+    ASSERT_EQ(difference(incremental.codes, full.codes), "")
+        << name << " move " << walk.next << " status codes against a full pass\n" << asciiboard::diagram();
     ++counts.compared;
     counts.records += static_cast<int>(incremental.eyes.size());
     counts.potentials += evaluate::potcount - 1;
@@ -265,11 +243,12 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
                                                             << asciiboard::diagram();
     EXPECT_EQ(difference(incremental.armyeyes, fresh.armyeyes), "")
         << name << " move " << played << " army figures against a fresh replay\n" << asciiboard::diagram();
-    if (incremental.codes == fresh.codes) {
-      EXPECT_EQ(difference(incremental.armyruns, fresh.armyruns), "")
-          << name << " move " << played << " run figures against a fresh replay\n" << asciiboard::diagram();
-      ++counts.freshruns;
-    }
+    EXPECT_EQ(difference(incremental.codes, fresh.codes), "")
+        << name << " move " << played << " status codes against a fresh replay\n" << asciiboard::diagram();
+    EXPECT_EQ(difference(incremental.armyruns, fresh.armyruns), "")
+        << name << " move " << played << " run figures against a fresh replay\n" << asciiboard::diagram();
+    EXPECT_EQ(difference(incremental.life, fresh.life), "")
+        << name << " move " << played << " look-ahead and life results against a fresh replay\n" << asciiboard::diagram();
     ++counts.fresh;
     // The walk goes on from the fresh game, which holds the same moves.
   }
@@ -292,15 +271,11 @@ constexpr seededrecord secondhalf[] = {
     {"9x9-2.sgf", 8}, {"9x9-4.sgf", 10}, {"9x9-6.sgf", 12}, {"CrazyStone1.sgf", 14}, {"arion.sgf", 16}};
 
 void expectcompared(const Counts& counts) {
-  std::printf(
-      "compared %d positions (%d records, %d eye potentials), %d fresh replays (%d with the same codes); "
-      "look-ahead values and life results compared in %d positions, %d with kind 4 flags of another path\n",
-      counts.compared, counts.records, counts.potentials, counts.fresh, counts.freshruns, counts.lifecompared,
-      counts.kind4flags);
+  std::printf("compared %d positions (%d records, %d eye potentials), %d fresh replays\n", counts.compared,
+              counts.records, counts.potentials, counts.fresh);
   EXPECT_GT(counts.compared, 200);
   EXPECT_GT(counts.records, 1000);
   EXPECT_GT(counts.potentials, 1000);
-  EXPECT_GT(counts.lifecompared, counts.compared * 9 / 10) << "nearly every position compares the life results";
 }
 
 TEST_F(EvalTest, EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays) {

@@ -93,7 +93,8 @@ TEST(SearchBudget, KomiRoundsDownAndEvaluationScale) {
 
 TEST(SearchBudget, TheMovesSetUpCountsInTheWorkersTime) {
   // The move began six seconds ago (pools, the clean-up, the root's
-  // evaluation): a worker with a five-second budget stops after one batch.
+  // evaluation): a worker with a five-second budget stops at its first look
+  // at the clock, 64 playouts into its first batch.
   newsearch(9, 1, {enginepoint(4, 4, 9), enginepoint(2, 6, 9)});
   ASSERT_TRUE(allocnodes());
   auto b = std::make_unique<playoutboard>();
@@ -109,7 +110,7 @@ TEST(SearchBudget, TheMovesSetUpCountsInTheWorkersTime) {
   a.start = std::chrono::steady_clock::now() - std::chrono::seconds(6);
   workers[0].running = 1;
   mcworker(a);
-  EXPECT_EQ(workers[0].playouts.load(), PLAYOUTBATCH);
+  EXPECT_EQ(workers[0].playouts.load(), 64);
   mcshutdown();
 }
 

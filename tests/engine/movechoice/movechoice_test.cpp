@@ -5,7 +5,9 @@
 // and its use of the node cache.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,11 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
   ASSERT_EQ(gamemove(PASS, WHITE, RULESCGOS, nullptr, 0), MOVEPLAYED);
   EXPECT_TRUE(mc::passallowed(BLACK, RULESCGOS, 1)) << "CGOS when nothing on the board is dead";
   takebacklast(RULESCGOS);
+  // 28 stones, two walls that touch, each side alive behind its own.
+  asciiboard::setupgame(std::vector<std::string>(7, ". . X X O O ."));
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  EXPECT_TRUE(mc::passallowed(BLACK, RULESJAPANESE, 0)) << "late, no liberty moves, every boundary closed";
+  EXPECT_FALSE(mc::passallowed(BLACK, RULESJAPANESE, 1)) << "late, liberty moves left";
 }
 
 // The opponent has passed in a settled position the computer leads: it
@@ -240,6 +247,40 @@ TEST_F(Choice, APassIsACandidateOnlyWhenTheRulesAllowIt) {
 // costs a point a stone under territory rules, and which its shape
 // patterns still propose). Black's lone stone in white's area is dead;
 // white owns everything else.
+// Past the middle of the game with nothing left for the liberty moves, the
+// first pass still waits while the count sees the game unfinished: here a
+// column of boundary points between the two walls belongs to neither
+// side. No level passes first there; after the opponent's pass it may.
+TEST_F(Choice, NoLevelPassesFirstWhileABoundaryIsOpen) {
+  loadknowledge();
+  // 28 stones on 49 points: past the middle of the game. Both sides live
+  // behind their walls.
+  const std::vector<std::string> open(7, ". X X . O O ."), closed(7, ". . X X O O .");
+  for (int rules : {RULESJAPANESE, RULESCHINESE}) {
+    asciiboard::setupgame(closed);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    EXPECT_FALSE(mc::gameunfinished(BLACK, rules)) << "rules " << rules;
+    EXPECT_TRUE(mc::passallowed(BLACK, rules, 0)) << "rules " << rules;
+    asciiboard::setupgame(open);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    EXPECT_TRUE(mc::gameunfinished(BLACK, rules)) << "rules " << rules;
+    EXPECT_FALSE(mc::passallowed(BLACK, rules, 0)) << "rules " << rules;
+  }
+  for (int level = 0; level <= 4; ++level) {
+    asciiboard::setupgame(open);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    mc::movechoice out;
+    // The match's time (level 4 kept, T 5.3 s) rather than an hour a move.
+    ASSERT_EQ(mc::selectmove(0, BLACK, 0, RULESCHINESE, komi, out, 20000, 3, level, 0, 0), mc::MOVECHOSEN)
+        << "level " << level;
+    EXPECT_NE(out.point, PASS) << "level " << level;
+    if (out.point != PASS) EXPECT_EQ(gamemove(out.point, BLACK, RULESCHINESE, nullptr, 0), MOVEPLAYED);
+  }
+  asciiboard::setupgame(open);
+  ASSERT_EQ(gamemove(PASS, WHITE, RULESCHINESE, nullptr, 0), MOVEPLAYED);
+  EXPECT_TRUE(mc::passallowed(BLACK, RULESCHINESE, 0)) << "after the opponent's pass";
+}
+
 TEST_F(Choice, AfterTheOpponentsPassALeadingSideEndsTheGame) {
   loadknowledge();
   const std::vector<std::string> board = {". . O . . . . . .", ". . O . . O O . .", "O . X . . O . O .",
@@ -275,6 +316,33 @@ TEST_F(Choice, AnInterruptionInTheThirdPassKeepsTheSecondPassesMove) {
   EXPECT_EQ(out.passes, 3);
 }
 
+// The hard limit ends the first pass too. The first new best finds the
+// clock already past the limit (the report hook sleeps that long, as a
+// loaded machine would); the choice then searches at most one more
+// candidate instead of running through all the rest, each of which would
+// play its move and search some nodes only to come back without a value.
+TEST_F(Choice, NoPassRunsOnPastTheHardLimit) {
+  playrecord("9x9-6.sgf", 25);
+  const int timems = 3750;  // divisor 1: T 3000, H 3750, level 3 kept
+  long long nodesatlimit = -1;
+  int first = NOSQUARE;
+  setreporthook([&](const enginepost& post) {
+    if (post.kind != postkind::sequence || post.points.empty() || nodesatlimit >= 0) return true;
+    first = post.points.front();
+    std::this_thread::sleep_for(std::chrono::milliseconds(timems + 50));
+    nodesatlimit = mc::lookaheadnodes;
+    return true;
+  });
+  mc::movechoice out;
+  ASSERT_EQ(mc::selectmove(0, tomove(), 0, RULESJAPANESE, komi, out, timems, 1, 3, 2, 0), mc::MOVECHOSEN);
+  ASSERT_GE(nodesatlimit, 0) << "no candidate got a value";
+  EXPECT_EQ(mc::lastchoice.level, 3);
+  EXPECT_GE(mc::choicecount, 6) << "a position with candidates left to search";
+  EXPECT_LE(mc::lookaheadnodes - nodesatlimit, 12) << "nodes searched past the hard limit";
+  EXPECT_EQ(out.point, first);
+  EXPECT_STREQ(mc::lastchoice.stop, "time: the pass ran out of time");
+}
+
 TEST_F(Choice, AnInterruptionStillGivesAMove) {
   playrecord("CrazyStone2.sgf", 5);
   setreporthook([&](const enginepost& post) {
@@ -307,6 +375,30 @@ TEST_F(Choice, TheResignationTestLeavesTheChoicesReasonsAlone) {
   EXPECT_EQ(std::vector<int>(mc::reasontotals[0], mc::reasontotals[0] + POINTTABLE), totals);
   EXPECT_EQ(mc::reasoncount, count);
   for (int r = 0; r < count; ++r) EXPECT_EQ(mc::reasonrecords[r].held, held[static_cast<size_t>(r)]) << r;
+}
+
+// A 9x9 game under Chinese rules: white's C1 (move 42) has just taken
+// black's A1 and B1. Black's B1 would take C1 back and bring back the
+// position after move 40, which the game refuses; no level chooses it.
+TEST_F(Choice, NoLevelChoosesAMoveThatRepeatsAnEarlierPosition) {
+  loadknowledge();
+  const std::string game = "eeecfcfbfddbgbgafaeagchbhchaceccdfcgdgbfbedhehbdchbhdiaebiagddahcfbgibiaicfacacbaici";
+  const int b1 = pointat(1, 8);
+  for (int level = 0; level <= 4; ++level) {
+    initgame(9, 350, 1, 1000);
+    seedrandom(7);
+    for (std::size_t i = 0; i + 1 < game.size(); i += 2) {
+      const int point = pointat(game[i] - 'a', game[i + 1] - 'a');
+      ASSERT_EQ(gamemove(point, static_cast<int>(i / 2) % 2, RULESCHINESE, nullptr, 0), MOVEPLAYED) << i / 2 + 1;
+    }
+    ASSERT_EQ(movecount, 42);
+    ASSERT_EQ(pointgroup[pointat(0, 8)], NOGROUP) << "C1 took A1 and B1";
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    mc::movechoice out;
+    ASSERT_EQ(choose(level, out, {}, 0, 0, RULESCHINESE), mc::MOVECHOSEN) << "level " << level;
+    EXPECT_NE(out.point, b1) << "level " << level;
+    if (out.point != PASS) EXPECT_EQ(gamemove(out.point, BLACK, RULESCHINESE, nullptr, 0), MOVEPLAYED) << "level " << level;
+  }
 }
 
 TEST_F(Choice, EveryLevelPlaysALegalMoveOnRealPositions) {
@@ -365,6 +457,20 @@ TEST_F(Node, AQuietQuiescencePositionStandsPatWithTheLeafValue) {
   EXPECT_EQ(mc::depthend[1], mc::depthstart[1]) << "a forcing move was listed";
   EXPECT_EQ(length, 0);
   EXPECT_EQ(check.differences(READERWORK), "");
+}
+
+// Quiescence nodes read the clock too: past the deadline a quiescence
+// search comes back without a result at once instead of running its line
+// out past the choice's hard limit.
+TEST_F(Node, AQuiescenceNodePastTheDeadlineHasNoResult) {
+  int v = 0;
+  for (int i = 0; i < 20 && !mc::lookaheadtimeout; ++i) {
+    mc::searchline line;
+    v = mc::lookahead(BLACK, 0, RULESJAPANESE, 2, -1.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1);
+  }
+  EXPECT_TRUE(mc::lookaheadtimeout);
+  EXPECT_EQ(v, -32767);
+  mc::lookaheadtimeout = false;
 }
 
 TEST_F(Node, FromPlyTwentyNineOnTheNodeStandsPat) {

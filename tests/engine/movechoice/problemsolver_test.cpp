@@ -220,6 +220,76 @@ TEST_F(ProblemSolver, StopsAtTheFirstArmyWhoseSearchSucceeds) {
   for (const weakgroup& w : weakgroups) EXPECT_LE(w.value, 0);
 }
 
+// Problems that mark their target, searched for real: the answer is one
+// of the moves the problem marks correct, and never a pass. The capture
+// problems are small nets that the game's own three-liberty readings do
+// not see; the last problem has no weak army at all, which alone answers
+// PASS.
+TEST_F(ProblemSolver, MarkedStonesNameTheProblemsTarget) {
+  const struct {
+    const char* name;
+    evaltest::Rows rows;
+    int colour;
+    std::vector<std::pair<int, int>> marked, answers;
+  } problems[] = {
+      {"net of a lone stone",
+       {". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        "X . O O . . . . .",  //
+        ". O X . X . . . .",  //
+        "X X X X . . . . .",  //
+        ". . . X O . . . .",  //
+        ". . X X . . . . ."},
+       evaltest::BLACK,
+       {{4, 7}},
+       {{5, 6}, {5, 7}, {6, 7}}},
+      {"two stones in a ladder",
+       {". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . X X . . . . .",  //
+        ". X O O . . . . .",  //
+        ". . X . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . ."},
+       evaltest::BLACK,
+       {{2, 3}},
+       {{4, 3}, {3, 4}}},
+      {"a lone marked stone in the open",
+       {". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . O . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . .",  //
+        ". . . . . . . . ."},
+       evaltest::BLACK,
+       {{4, 4}},
+       {{3, 4}, {5, 4}, {4, 3}, {4, 5}}},
+  };
+  for (const auto& problem : problems) {
+    setup(problem.rows);
+    clearsearchcache();
+    initsearchpool();
+    std::vector<int> marked;
+    for (const auto& [x, y] : problem.marked) marked.push_back(at(x, y));
+    const int move = problemmove(problem.colour, marked);
+    bool right = false;
+    for (const auto& [x, y] : problem.answers) right = right || move == at(x, y);
+    EXPECT_TRUE(right) << problem.name << ": answered " << move;
+    EXPECT_EQ(board::pointgroup[at(problem.marked[0].first, problem.marked[0].second)] != board::NOGROUP, true)
+        << problem.name << ": the board is as it was";
+  }
+  // A mark on an empty point names nothing: the weak-army table decides.
+  setup(evaltest::emptyrows(9));
+  EXPECT_EQ(problemmove(evaltest::BLACK, {at(4, 4)}), board::PASS);
+}
+
 TEST_F(ProblemSolver, SolveOnAnEmptyPointSaysSoAndPostsNothing) {
   setup(PROBLEM);
   solvegroup(at(4, 4), evaltest::BLACK, 10);

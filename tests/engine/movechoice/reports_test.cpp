@@ -323,6 +323,19 @@ TEST_F(Explain, TwoAttacksOnDifferentGroupsAreLetteredAAndBOnTextAndStones) {
   EXPECT_EQ(explain(at(5, 2), false, true), fillfirst(line(REASONTEXTPAGE, KILLMOVE), "%", "A") + "\n");
 }
 
+// Kinds that name a group say one line per group, however many records
+// of the kind concern it (two eye-shape records naming two stones of one
+// group printed the same line twice).
+TEST_F(Explain, TwoReasonsOfAKindAboutOneGroupPrintOneLine) {
+  const int p = at(4, 2);
+  for (int kind : {SHAPEEYE, KILLMOVE}) {
+    clearreasons(0, 0);
+    reason(kind, p, at(1, 3));
+    reason(kind, p, at(3, 3));
+    EXPECT_EQ(explain(p, false, true), fillfirst(line(REASONTEXTPAGE, kind), "%", "A") + "\n") << kind;
+  }
+}
+
 TEST_F(Explain, ATwentyFirstGroupTakesTheLastLetter) {
   for (int j = 0; j < GROUPLETTERS; ++j) groupletters[j] = 1000 + j;
   reason(KILLMOVE, at(4, 2), at(1, 1));
