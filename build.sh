@@ -14,9 +14,11 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-serialport-dev qt6-qpa-plugins
   gnugo libsecret-tools xvfb xauth socat poppler-utils python3
   # gnugo and socat are the modem tests' far end; gcc, make and xz-utils
-  # build the real Go server the server tests play on.
+  # build the real Go server the server tests play on; clang and its
+  # runtime libraries build the fuzz targets.
   gcc make xz-utils
   openbox xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -67,10 +69,18 @@ case "${1:-}" in
     build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF \
       -DBROVAN_TEST_OPTIMIZE=-Og -DBROVAN_DESKTOP_OPTIMIZE=-Og \
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-    cd build-test
+    # The fuzz targets of every reader of outside input: built with clang's
+    # libFuzzer (sanitizers on) and run briefly on their seeds, so none rots.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_FUZZ=ON \
+      -DBROVAN_TESTS=OFF -DBROVAN_BENCH=OFF -DBROVAN_SANITIZE=address,undefined \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1"
+    cmake --build build-fuzz -j "$jobs" --target fuzz_all
     export QT_QPA_PLATFORM=offscreen
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --output-on-failure -j "$jobs" --timeout 600
+    status=0
+    (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
+    (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
+    exit $status
     ;;
   *)
     echo "usage: $0 start|test" >&2

@@ -116,14 +116,18 @@ void service::state::run() {
   board::setreporthook({});
 }
 
-// A long operation marks the engine busy, then looks for a quit: quit sets
-// its flag before it clears the word, so either the operation sees the flag
-// and does not start, or the clearing comes after its start and stops it.
-bool service::state::startlong() {
+// A long operation marks the engine busy, then looks for a quit or a stop:
+// each sets its flag before it clears the word, so either the operation
+// sees the flag, or the clearing comes after its start and stops it. A stop
+// request is never lost because the engine had not started yet.
+bool service::state::startlong(const gocommand& command) {
   link.enginebusy = 1;
-  if (!quitting) return true;
-  link.enginebusy = 0;
-  return false;
+  if (quitting) {
+    link.enginebusy = 0;
+    return false;
+  }
+  if (command.order != 0 && command.order <= stoppedthrough.load()) link.enginebusy = 0;
+  return true;
 }
 
 bool service::state::dispatch(gocommand& command) {
@@ -152,7 +156,7 @@ bool service::state::dispatch(gocommand& command) {
       // itself.
       const int passes = evaluate::evalpasses, solverpasses = movechoice::solverpasses;
       const int reads = board::readnodes, stable = movechoice::solverpositions;
-      if (link.enginestate == 0 && startlong()) {
+      if (link.enginestate == 0 && startlong(command)) {
         move = state::computermove(command);
       }
       resultmessage message;
@@ -208,7 +212,7 @@ bool service::state::dispatch(gocommand& command) {
         message.number = 50 * count + ((command.side & 1) == 0 ? -bias : bias);
         message.flag = command.tag;
         posttoview(std::move(message));
-      } else if (link.enginestate == 0 && startlong()) {
+      } else if (link.enginestate == 0 && startlong(command)) {
         // The win rate of a short search, as white's lead.
         montecarlo::mcrequest request;
         request.level = 6;
@@ -345,7 +349,7 @@ bool service::state::dispatch(gocommand& command) {
 // Solve: the solution tree of the clicked group goes to the window as one
 // result, then the text and the done message.
 void service::state::solve(const gocommand& command) {
-  if (link.enginestate == 0 && startlong()) {
+  if (link.enginestate == 0 && startlong(command)) {
     movechoice::solvegroup(command.pointb, command.side & 1, command.level);
     text.add("Analysis complete\n");
   }

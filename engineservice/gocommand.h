@@ -72,6 +72,9 @@ enum computercolour : int { computerblack = 0, computerwhite = 1, computerneithe
 
 struct gocommand {
   int kind = 0;
+  // Its place in the order of requests (from 1; 0 for the service's own
+  // commands), which a stop request compares with.
+  std::uint64_t order = 0;
   std::uint8_t finalflag = 0;
   int corner = 0;
   int onemove = 0;

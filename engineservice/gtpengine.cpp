@@ -1,5 +1,11 @@
 #include "engineservice/gtpengine.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engineservice/gocommand.h"
+#include "records/packedmove.h"
+
 namespace engineservice {
 
 using platform::childprocess;
@@ -41,10 +47,45 @@ gtpengine::outcome gtpengine::request(std::string_view command, std::string& res
   return readresponse(response, error, deadline);
 }
 
+gtpresponsereader::state gtpresponsereader::take(char byte) {
+  if (byte == '\r') return state::reading;
+  if (byte == '\t') byte = ' ';
+  if (response_.empty()) {
+    if (byte == '\n') return state::reading;  // blank lines before a response carry nothing
+    response_ += byte;
+    if (byte != '=' && byte != '?') return state::refused;  // not a GTP response
+    linestart_ = false;
+    return state::reading;
+  }
+  if (byte == '\n') {
+    // The empty line that ends every GTP response.
+    if (linestart_) return response_[0] == '=' ? state::accepted : state::refused;
+    if (firstline_) {
+      response_ += byte;
+      firstline_ = false;
+    }
+    linestart_ = true;
+    return state::reading;
+  }
+  linestart_ = false;
+  if (firstline_) response_ += byte;
+  return state::reading;
+}
+
+std::uint16_t gtpgenmovereply(std::string_view response, int boardsize, int colour) {
+  std::string vertex(response.size() > 2 ? response.substr(2) : std::string_view());
+  while (!vertex.empty() && (vertex.back() == '\n' || vertex.back() == ' ')) vertex.pop_back();
+  std::string lower = vertex;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  // The program gives up: the empty move, as the built-in engine answers
+  // when it resigns.
+  if (lower == "resign") return emptymove;
+  return records::parsemove(boardsize, colour, vertex).value;
+}
+
 gtpengine::outcome gtpengine::readresponse(std::string& response, std::string& error,
                                            childprocess::clock::time_point deadline) {
-  bool firstline = true;
-  bool linestart = true;
+  gtpresponsereader reader;
   char byte;
   while (true) {
     childprocess::readstatus status = child_.readbyte(byte, deadline);
@@ -56,41 +97,13 @@ gtpengine::outcome gtpengine::readresponse(std::string& response, std::string& e
         error = "the program has ended";
       }
       ended_ = true;
+      response = std::move(reader.response());
       return outcome::readfailed;
     }
-    if (byte == '\r') {
-      continue;
-    }
-    if (byte == '\t') {
-      byte = ' ';
-    }
-    if (response.empty()) {
-      if (byte == '\n') {
-        continue;  // blank lines before a response carry nothing
-      }
-      response += byte;
-      if (byte != '=' && byte != '?') {
-        return outcome::refused;  // not a GTP response
-      }
-      linestart = false;
-      continue;
-    }
-    if (byte == '\n') {
-      if (linestart) {
-        // The empty line that ends every GTP response.
-        return response[0] == '=' ? outcome::accepted : outcome::refused;
-      }
-      if (firstline) {
-        response += byte;
-        firstline = false;
-      }
-      linestart = true;
-      continue;
-    }
-    linestart = false;
-    if (firstline) {
-      response += byte;
-    }
+    const gtpresponsereader::state state = reader.take(byte);
+    if (state == gtpresponsereader::state::reading) continue;
+    response = std::move(reader.response());
+    return state == gtpresponsereader::state::accepted ? outcome::accepted : outcome::refused;
   }
 }
 

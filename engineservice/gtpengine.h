@@ -14,6 +14,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,30 @@
 #include "platform/process.h"
 
 namespace engineservice {
+
+// One GTP response read a byte at a time, as it arrives from the program.
+// The response kept is its first line with the line feed ("= Q16\n"),
+// carriage returns dropped and tabs made blanks; further lines are read
+// and dropped; blank lines before it carry nothing. It ends at the empty
+// line that ends every GTP response, or at once when its first byte is
+// neither "=" nor "?" (no GTP response at all).
+class gtpresponsereader {
+ public:
+  enum class state { reading, accepted, refused };
+  state take(char byte);
+  const std::string& response() const { return response_; }
+  std::string& response() { return response_; }
+
+ private:
+  std::string response_;
+  bool firstline_ = true;
+  bool linestart_ = true;
+};
+
+// The move a genmove response ("= Q16", "= pass", "= resign") names for the
+// colour on a board of the size: a packed point or pass, the empty move for
+// a resignation, and a move of kind none when the vertex is no move.
+std::uint16_t gtpgenmovereply(std::string_view response, int boardsize, int colour);
 
 class gtpengine {
  public:

@@ -305,17 +305,10 @@ std::uint16_t service::state::gtpgenmove(documentid document, int colour, int bo
     }
     return pass.value;
   }
-  std::string vertex = withoutlineend(response.size() > 2 ? response.substr(2) : std::string());
-  std::string lower = vertex;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower == "resign") {
-    // The program gives up: the empty move, as the built-in engine
-    // answers when it resigns.
-    return emptymove;
-  }
-  records::packedmove move = records::parsemove(boardsize, colour, vertex);
-  link.lastgtpmove = move.value;
-  return move.value;
+  const std::uint16_t move = gtpgenmovereply(response, boardsize, colour);
+  if (move == emptymove) return emptymove;
+  link.lastgtpmove = move;
+  return move;
 }
 
 void service::state::gtpplay(documentid document, int point, int colour) {

@@ -34,7 +34,7 @@ bool service::state::reportcommand(gocommand& command) {
         message.kind = resultkind::hintsdone;
         posttoview(std::move(message));
       };
-      if (ready && startlong()) {
+      if (ready && startlong(command)) {
         movechoice::givehints(command.colour & 1, command.handicap, command.rules, game.komi, command.timems, done);
       } else {
         done();
@@ -53,7 +53,7 @@ bool service::state::reportcommand(gocommand& command) {
       if (ready) movechoice::numbersequence(command.pointa);
       return true;
     case analyzekind:
-      if (ready && startlong()) {
+      if (ready && startlong(command)) {
         if (movechoice::analyzelastmove(command.rules, command.handicap, game.komi) == movechoice::ANALYSISBOARDLOST) {
           // The last move could not be put back: the engine's board would
           // lack it from here on.

@@ -167,7 +167,16 @@ std::unique_ptr<gocommand> service::command(int kind, documentid document) {
   return record;
 }
 
-void service::queuecommand(std::unique_ptr<gocommand> record) { state_->queue.queuecommand(std::move(record)); }
+void service::queuecommand(std::unique_ptr<gocommand> record) {
+  record->order = ++state_->lastorder;
+  state_->queue.queuecommand(std::move(record));
+}
+
+void service::stopsearch() {
+  state& s = *state_;
+  s.stoppedthrough = s.lastorder.load();
+  s.link.enginebusy = 0;
+}
 
 template <class T>
 T service::ask(std::unique_ptr<gocommand> record, std::atomic<T>& answer) {

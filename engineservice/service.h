@@ -96,6 +96,12 @@ class service {
   enginelink& link();
   commandqueue& queue();
 
+  // Stop (user-interface thread): the engine's long operation ends at its
+  // next look at the busy word and answers with what it has, and so does
+  // every request made before this call that has not started yet, however
+  // soon after the request the stop comes.
+  void stopsearch();
+
   // Appends to the engine text (any thread).
   void addenginetext(std::string_view text);
 

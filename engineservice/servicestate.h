@@ -75,8 +75,14 @@ struct service::state {
   void run();
   // Runs one command; false after the quit command.
   bool dispatch(gocommand& command);
-  // Marks the engine busy for a search; false (and not busy) once a quit began.
-  bool startlong();
+  // Marks the engine busy for a long operation; false (and not busy) once a
+  // quit began. A command asked for before the last stop request starts
+  // stopped: it ends at its first look at the busy word, as a search
+  // stopped in the middle does, and still answers.
+  bool startlong(const gocommand& command);
+  // The requests queued so far, and the last of them a stop request covers.
+  std::atomic<std::uint64_t> lastorder{0};
+  std::atomic<std::uint64_t> stoppedthrough{0};
 
   // Results to the result document.
   bool posttoview(resultmessage message);

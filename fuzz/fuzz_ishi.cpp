@@ -1,7 +1,9 @@
 // Fuzz target of the Ishi .go reader: any bytes read without a crash, a
 // hang or a sanitizer report, as a game file and as a problem set; a record
-// that reads is written and read back, and the moves and shape of the two
-// trees must be the same.
+// that reads is written and read back, and the two trees must be the same
+// (blanks at the end of a comment paragraph aside: the reader adds a joining
+// blank to a short line and none to a long one, and the writer rewraps, so
+// those may come and go, as the writer's notes say).
 
 #include <cstdint>
 #include <cstdio>
@@ -16,13 +18,28 @@
 
 namespace {
 
-const records::movenode* nextinorder(const records::movenode* node) {
+records::movenode* nextinorder(records::movenode* node) {
   if (node->haschildren()) return node->firstchild;
   while (!node->isroot()) {
     if (node->nextsibling != node->parent->firstchild) return node->nextsibling;
     node = node->parent;
   }
   return nullptr;
+}
+
+void trimparagraphends(records::gametree& tree) {
+  for (records::movenode* node = tree.root(); node; node = nextinorder(node)) {
+    std::string& c = node->comment;
+    std::string out;
+    for (size_t i = 0; i < c.size(); ++i) {
+      if (c[i] == '\r' && i + 1 < c.size() && c[i + 1] == '\n') {
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+      }
+      out += c[i];
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    c = out;
+  }
 }
 
 }  // namespace
@@ -42,13 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "written record refused:\n%s\n", written.c_str());
     std::abort();
   }
-  const records::movenode* a = first.root();
-  const records::movenode* b = second.root();
-  for (; a && b; a = nextinorder(a), b = nextinorder(b)) {
-    if (a->move.value != b->move.value || a->haschildren() != b->haschildren()) break;
-  }
-  if (a || b) {
-    std::fprintf(stderr, "round trip differs in moves or shape; written:\n%s\n", written.c_str());
+  trimparagraphends(first);
+  trimparagraphends(second);
+  const std::string difference = records::comparerecords(first, second);
+  if (!difference.empty()) {
+    std::fprintf(stderr, "round trip differs: %s\nwritten:\n%s\n", difference.c_str(), written.c_str());
     std::abort();
   }
   return 0;

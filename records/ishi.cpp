@@ -1,5 +1,6 @@
 #include "records/ishi.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,8 +146,16 @@ void ishireader::commentline(std::string line) {
       if (body.substr(0, label.size()) == label) {
         const std::string value(trimmed(body.substr(label.size())));
         tree_.setproperty(r.id, value);
-        if (std::string_view(r.id) == "BR") parserank(tree_, "black " + value, false);
-        if (std::string_view(r.id) == "WR") parserank(tree_, "white " + value, false);
+        // The writer's own rank lines hold rankname's text; a line another
+        // program wrote is read as any rank text.
+        const bool black = std::string_view(r.id) == "BR", white = std::string_view(r.id) == "WR";
+        if (black || white) {
+          if (const auto rank = rankfromname(value)) {
+            (black ? tree_.blackrank : tree_.whiterank) = *rank;
+          } else {
+            parserank(tree_, (black ? "black " : "white ") + value, false);
+          }
+        }
         return;  // the writer's own line, not part of the comment
       }
     }
@@ -212,7 +221,13 @@ int ishireader::comsection(bool wanted) {
   while (lines_.next(line)) {
     nextword(line, word, true);
     if (word == "endcom") return 0;
-    if (wanted) commentline(std::string(line));
+    // A carriage return inside a line ends a word as a blank does (the
+    // test above read "ENDCO\rM" as the word ENDCO): kept as a blank, the
+    // comment holds what was read, never an ENDCOM the writer would put at
+    // the start of a line.
+    std::string text(line);
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    if (wanted) commentline(std::move(text));
   }
   if (wanted) tree_.showmessage("Unexpected end of file while looking for ENDCOM");
   return 2;
@@ -466,8 +481,9 @@ int ishireader::keyword(std::string_view line, bool wanted) {
 //   "O", "X" and "s", plain labels as text labels; a label text is written
 //   only when it is one or two characters without blanks;
 // - comments are rewrapped: line breaks inside a paragraph and runs of
-//   blanks are not kept, and a comment line whose first word is ENDCOM
-//   would end the comment; the backslash sequences \t, \s, \d and \c of a
+//   blanks are not kept (a line whose first word is ENDCOM is written
+//   behind the tabs that keep it from ending the comment, see writetext);
+//   the backslash sequences \t, \s, \d and \c of a
 //   comment become the drawn marks /\, [], <> and _/;
 // - the game comment (GC) is written into the root comment and reads back
 //   as part of it; the show-children or show-siblings mode;

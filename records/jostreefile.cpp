@@ -104,7 +104,10 @@ bool jostree::readjosekitext(std::string_view text, std::string& error) {
     linenumbers.push_back(linenumber);
     while (field < line.size() && (line[field] == ' ' || line[field] == '\t')) ++field;
     std::string_view comment = line.substr(field);
-    if (!comment.empty() && comment.back() == '\r') comment.remove_suffix(1);
+    // The comment store ends each comment at a zero byte: a comment keeps
+    // what comes before one, and the carriage returns that end its line go.
+    comment = comment.substr(0, comment.find('\0'));
+    while (!comment.empty() && comment.back() == '\r') comment.remove_suffix(1);
     if (comment.empty()) {
       comments.push_back(0);
     } else {

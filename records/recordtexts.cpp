@@ -215,6 +215,18 @@ std::string rankname(int rank) {
   return std::to_string(rank - 10) + " dan pro";
 }
 
+std::optional<int> rankfromname(std::string_view text) {
+  size_t i = 0;
+  int n = 0;
+  while (i < text.size() && isdigit10(text[i]) && n < 10000) n = n * 10 + (text[i++] - '0');
+  if (i == 0) return std::nullopt;
+  const std::string_view rest = text.substr(i);
+  if (rest == " kyu" && n > 0) return -n;
+  if (rest == " dan" && n <= 10) return n;
+  if (rest == " dan pro") return n + 10;
+  return std::nullopt;
+}
+
 int rulesfromtext(std::string_view text) {
   const std::string low = lowered(text);
   static constexpr std::array<std::pair<std::string_view, int>, 7> names{{
@@ -249,14 +261,25 @@ bool startsendcom(std::string_view text) {
 
 }  // namespace
 
+// The .go reader takes a line's first word from its first 19 columns, a
+// tab counting as one, and drops the leading blanks of a comment line. A
+// comment line whose first word is ENDCOM goes behind this many tabs: they
+// leave no room to read the word whole, so the line stays in the comment
+// and reads back as it stands.
+constexpr size_t endcomtabs = 14;
+
 void writetext(std::string& out, std::string_view text, int indent, bool plain) {
   const size_t n = text.size();
   const size_t outstart = out.size();
   size_t pos = 0;
+  const auto tabsbefore = [&](std::string_view line) { return plain && startsendcom(line) ? endcomtabs : 0; };
+  bool open = false;  // a written line of text waits for its line end
   const auto putline = [&](std::string_view line) {
     if (line.empty()) return;
+    open = true;
     if (plain) {
       out.append(static_cast<size_t>(indent) * 2, ' ');
+      out.append(tabsbefore(line), '\t');
       out.append(line);
       // The .go reader joins a line ending in "-" to the next without the
       // hyphen; a blank after it keeps the hyphen.
@@ -276,17 +299,22 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       while (plain && blank != std::string_view::npos && startsendcom(text.substr(blank, end - blank))) {
         blank = text.substr(0, end).find(' ', text.find_first_not_of(' ', blank));
       }
-      if (blank != std::string_view::npos) cut = blank;
+      // Blanks that end the line are kept on it: a cut there would add a
+      // line break of its own before the paragraph's.
+      const size_t next = blank == std::string_view::npos ? end : text.find_first_not_of(' ', blank);
+      if (blank != std::string_view::npos && next < end) cut = blank;
     }
     if (cut != std::string_view::npos) {
       size_t after = cut;
       while (after < end && text[after] == ' ') ++after;
       // The .go reader adds no joining blank to a line of 95 characters or
       // more: such a line carries its own blanks.
-      const bool keepblanks = plain && static_cast<size_t>(indent) * 2 + (cut - pos) >= 95;
+      const bool keepblanks =
+          plain && static_cast<size_t>(indent) * 2 + tabsbefore(text.substr(pos, cut - pos)) + (cut - pos) >= 95;
       putline(text.substr(pos, (keepblanks ? after : cut) - pos));
       if (plain) {
         out += '\n';
+        open = false;
       } else {
         out.append(text.substr(cut, after - cut));
         out += "\\\n";
@@ -295,8 +323,20 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       continue;
     }
     putline(text.substr(pos, end - pos));
-    if (end < n && text[end] == '\n') out += '\n';
-    pos = end < n ? end + 1 : n;
+    if (!plain) {
+      if (end < n && text[end] == '\n') out += '\n';
+      pos = end < n ? end + 1 : n;
+      continue;
+    }
+    // The .go reader makes each empty line a paragraph break of two line
+    // ends: a run of line ends is written as the end of the line before
+    // (if any) and one empty line for each two.
+    size_t breaks = 0;
+    while (end < n && (text[end] == '\r' || text[end] == '\n')) breaks += text[end++] == '\n';
+    const size_t lines = breaks / 2 + (open && breaks > 0 ? 1 : 0);
+    out.append(lines, '\n');
+    if (lines > 0) open = false;
+    pos = end;
   }
   if (plain && out.size() > outstart && out.back() != '\n') out += '\n';
 }

@@ -50,6 +50,9 @@ std::optional<rankreading> rankfromtext(std::string_view text, int boardsize);
 
 // The text written back for a rank: "5 kyu", "3 dan", "3 dan pro".
 std::string rankname(int rank);
+// The rank of a rankname text ("3 kyu", "2 dan", "4 dan pro"), nothing for
+// any other text: what rankname writes reads back exactly.
+std::optional<int> rankfromname(std::string_view text);
 
 // The rules code named by a rules text: 0 Japanese, 1 American, 2 Chinese,
 // 3 GOE, 4 CGOS; Japanese when none is named.

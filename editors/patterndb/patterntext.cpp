@@ -475,6 +475,32 @@ std::string patternheader(const newpattern& q) {
   return h + "\n";
 }
 
+namespace {
+
+const std::string& commentof(const database& db, int pattern) {
+  static const std::string none;
+  return static_cast<size_t>(pattern) < db.comments.size() ? db.comments[pattern] : none;
+}
+
+// The cells written in the first row, which carries the comment: every row
+// is written to the pattern's width, but a first row that would then pass
+// the line limit stops after its last cell that says something (a cell
+// left out reads back as "x"), and at least one cell is written.
+int firstrowcells(const newpattern& q, const std::string& comment) {
+  const int ac = q.width() - 1, ar = q.height() - 1;
+  int lastc = ac;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      if (cellof(q, c, r) != 0) lastc = std::max(lastc, c);
+  if (lastc + 1 + 1 + static_cast<int>(comment.size()) + 1 <= LINELIMIT) return lastc + 1;
+  int cells = 1;
+  for (int c = 0; c <= lastc; ++c)
+    if (cellof(q, c, 0) != 0 || (ar == 0 && c == ac)) cells = c + 1;
+  return cells;
+}
+
+}  // namespace
+
 std::string patterntext(const database& db, int pattern) {
   const newpattern& q = db.data.patterns[pattern];
   const int ac = q.width() - 1, ar = q.height() - 1;
@@ -485,9 +511,11 @@ std::string patterntext(const database& db, int pattern) {
         lastc = std::max(lastc, c);
         lastr = std::max(lastr, r);
       }
+  const std::string& comment = commentof(db, pattern);
   std::string out;
   for (int r = 0; r <= lastr; ++r) {
-    for (int c = 0; c <= lastc; ++c) {
+    const int cells = r == 0 ? firstrowcells(q, comment) : lastc + 1;
+    for (int c = 0; c < cells; ++c) {
       const int bits = cellof(q, c, r);
       const bool anchor = c == ac && r == ar;
       static const char letters[8] = {'x', 's', 'w', 'W', 'b', 'B', 'e', 'O'};
@@ -498,7 +526,7 @@ std::string patterntext(const database& db, int pattern) {
     }
     if (r == 0) {
       out += ' ';
-      if (static_cast<size_t>(pattern) < db.comments.size()) out += db.comments[pattern];
+      out += comment;
     }
     out += '\n';
   }
@@ -523,6 +551,23 @@ std::string patternfiletext(const database& db, int file) {
   return out;
 }
 
+namespace {
+
+// Why a pattern's comment cannot be written so that it reads back ("" when
+// it can): it is the rest of the first row's line, so it holds no line
+// break and fits the line beside the row's cells.
+std::string unfitcomment(const database& db, int pattern) {
+  const std::string& comment = commentof(db, pattern);
+  if (comment.find_first_of("\n") != std::string::npos || (!comment.empty() && comment.back() == '\r'))
+    return " has a line break in its comment";
+  const int cells = firstrowcells(db.data.patterns[pattern], comment);
+  if (cells + 1 + static_cast<int>(comment.size()) + 1 > LINELIMIT)
+    return " has a comment longer than " + std::to_string(LINELIMIT - 3) + " characters";
+  return "";
+}
+
+}  // namespace
+
 std::vector<std::string> unfitpatterns(const database& db) {
   std::vector<std::string> unfit;
   for (int f = 0; f < PATTERNFILES; ++f)
@@ -533,6 +578,8 @@ std::vector<std::string> unfitpatterns(const database& db) {
       else if (movetreelength(db.data.moves, q.firstmove) < 0)
         unfit.push_back(std::string(patternfilenames[f]) + ": pattern " + std::to_string(p) +
                         " has an unclosed move tree");
+      else if (const std::string why = unfitcomment(db, p); !why.empty())
+        unfit.push_back(std::string(patternfilenames[f]) + ": pattern " + std::to_string(p) + why);
     }
   return unfit;
 }

@@ -92,24 +92,43 @@ TEST_F(ComputerMove, EveryLevelAnswersALegalMoveOfTheAskedColour) {
   }
 }
 
+// Stop ends a long choice at once with a move, whether it comes while the
+// engine searches or before the engine has taken the request from its
+// queue: a stop is never lost because the search had not started yet.
 TEST_F(ComputerMove, AnInterruptedChoiceStillAnswersWithAMove) {
   const evaltest::Record r = evaltest::readrecord("CrazyStone1.sgf");
-  records::gametree tree(r.size, 0, true, 0);
-  ASSERT_TRUE(reach(r, 40, tree));
-  const std::size_t from = host.results().size();
-  // A long time at the strongest classic level; the flag is cleared while
-  // it searches.
-  service->Getcompmove(A, 0, 0, 0, 0, 0, 600000, 1, 4, 0);
-  std::this_thread::sleep_for(300ms);
-  board::enginebusy = 0;
-  const int index = host.waitresult(
-      from, [](const es::queuedhost::delivery& d) { return d.document == A && d.message.kind == es::resultkind::move; },
-      60s);
-  ASSERT_GE(index, 0) << "no answer after the interruption";
-  const packedmove answer(static_cast<std::uint16_t>(host.results()[static_cast<std::size_t>(index)].message.number));
-  ASSERT_FALSE(answer.isnone());
-  EXPECT_EQ(answer.colour(), records::BLACK);
-  EXPECT_TRUE(tree.addmove(answer, false, true, false));
+  enum when { whilesearching, beforestarting };
+  for (const when stop : {whilesearching, beforestarting}) {
+    SCOPED_TRACE(stop == whilesearching ? "stop while searching" : "stop before the engine starts");
+    records::gametree tree(r.size, 0, true, 0);
+    ASSERT_TRUE(reach(r, 40, tree));
+    const std::size_t from = host.results().size();
+    // A long time at the strongest classic level. Asked twice in a row,
+    // the second waits in the queue behind the first.
+    const int asked = stop == whilesearching ? 1 : 2;
+    for (int i = 0; i < asked; ++i) service->Getcompmove(A, 0, 0, 0, 0, 0, 600000, 1, 4, 0);
+    if (stop == whilesearching) {
+      const auto limit = std::chrono::steady_clock::now() + 60s;
+      while (board::enginebusy.load() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(1ms);
+      ASSERT_EQ(board::enginebusy.load(), 1) << "the choice never started";
+    }
+    service->stopsearch();
+    std::size_t after = from;
+    for (int i = 0; i < asked; ++i) {
+      const int index = host.waitresult(
+          after, [](const es::queuedhost::delivery& d) { return d.document == A && d.message.kind == es::resultkind::move; },
+          60s);
+      ASSERT_GE(index, 0) << "no answer " << i + 1 << " after the stop";
+      const packedmove answer(static_cast<std::uint16_t>(host.results()[static_cast<std::size_t>(index)].message.number));
+      ASSERT_FALSE(answer.isnone());
+      EXPECT_EQ(answer.colour(), records::BLACK);
+      if (i == 0) {
+        EXPECT_TRUE(tree.addmove(answer, false, true, false));
+      }
+      after = static_cast<std::size_t>(index) + 1;
+    }
+  }
 }
 
 }  // namespace

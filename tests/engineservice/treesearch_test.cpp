@@ -86,7 +86,9 @@ TEST_F(TreeSearch, EvaluationSearchesWithTheBusyFlagSet) {
 TEST_F(TreeSearch, QuitDuringASearchEndsTheEngineThread) {
   setup(19, 4);
   service->Getcompmove(A, 0, 0, 0, 2, 1, 600000, 1, 6, 0);
-  std::this_thread::sleep_for(500ms);
+  // Quit once the search runs (it marks the engine busy as it starts).
+  const auto started = std::chrono::steady_clock::now() + 60s;
+  while (board::enginebusy.load() == 0 && std::chrono::steady_clock::now() < started) std::this_thread::sleep_for(1ms);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(service->quit(5000ms));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5000ms);

@@ -305,5 +305,70 @@ TEST(IshiWrite, RewrappedCommentNeverEndsTheCommentEarly) {
   EXPECT_EQ(go3, go2);
 }
 
+TEST(IshiWrite, CommentsThatCouldEndTheCommentRoundTripExactly) {
+  // Each record is read, written as .go and read again: the two trees must
+  // be the same, and no part of a comment may come back as a move.
+  struct roundtrip {
+    const char* name;
+    std::string text;
+    const char* moves;  // the main line both trees must have
+  };
+  const roundtrip cases[] = {
+      // A carriage return inside a comment line ends no comment; the line
+      // must not come back as an ENDCOM that does.
+      {"x.go", "EVENT\nCOM\nENDCO\rM\n\nB 1 D4\nENDCOM\n", ""},
+      {"x.go", "EVENT\nB 1 D4\nCOM\n  endco\rm more\nW 2 Q16\nENDCOM\nW 2 C3\n", "B:dp W:cq"},
+      // A long line whose last character is a blank (here the joining blank
+      // the reader adds): no line break of its own before the paragraph's.
+      {"x.go", "EVENT\nCOM\n" + std::string(70, 'x') + "\n\nB 1 D4\nENDCOM\nB 1 C3\n", "B:cq"},
+      // Empty lines at the start of a comment and several in a row: each
+      // is one paragraph break.
+      {"x.go", "EVENT\nCOM\n\nAfter an empty line\n\n\nafter two.\nENDCOM\nB 1 C3\n", "B:cq"},
+      // A line whose first word is ENDCOM behind fourteen tabs is comment text.
+      {"x.go", "EVENT\nCOM\n" + std::string(14, '\t') + "ENDCOM\nB 1 D4\nENDCOM\nB 1 C3\n", "B:cq"},
+      // From SGF: a comment line starting with the word ENDCOM.
+      {"x.sgf", "(;C[ENDCOM\nB 1 D4\nendcom. W 2 Q16];B[pp]C[Endcom]W[dd])", "B:pp W:dd"},
+  };
+  for (const roundtrip& c : cases) {
+    auto first = readtext(c.text, c.name);
+    ASSERT_TRUE(first.ok) << c.text;
+    EXPECT_EQ(mainline(*first.tree), c.moves) << c.text;
+    std::string go;
+    writeishiheader(*first.tree, go);
+    auto back = readtext(go, "rt.go");
+    ASSERT_TRUE(back.ok) << go;
+    EXPECT_EQ(mainline(*back.tree), c.moves) << go;
+    if (std::string_view(c.name).ends_with(".go")) EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << go;
+    // From the first .go file on, what is written reads back to the same file.
+    std::string again;
+    writeishiheader(*back.tree, again);
+    auto third = readtext(again, "rt.go");
+    ASSERT_TRUE(third.ok) << again;
+    std::string last;
+    writeishiheader(*third.tree, last);
+    EXPECT_EQ(last, again);
+  }
+}
+
+TEST(IshiWrite, RanksReadBackAsTheyWereRead) {
+  // The writer keeps each rank in a root comment line of its own words
+  // ("2 dan", "3 dan pro"); reading that line must give the same rank, not
+  // take an amateur "2 dan" for a professional one.
+  const std::string texts[] = {
+      "EVENT\nWHITE Ms White 2d\nBLACK Mr Black 3 dan pro\nB 1 D4\n",
+      "EVENT\nWHITE Ms White 12k\nBLACK Mr Black 7 dan\nB 1 D4\n",
+      "EVENT\nCOM\nWhite Rank: 4 dan\nBlack Rank: 1d\nENDCOM\nB 1 D4\n",
+  };
+  for (const std::string& text : texts) {
+    auto first = readtext(text, "r.go");
+    ASSERT_TRUE(first.ok) << text;
+    std::string go;
+    writeishiheader(*first.tree, go);
+    auto back = readtext(go, "r.go");
+    ASSERT_TRUE(back.ok) << go;
+    EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << text << "----\n" << go;
+  }
+}
+
 }  // namespace
 }  // namespace records

@@ -240,6 +240,21 @@ TEST(JosekiLibrary, TextReadsAndWritesBackIdentically) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "joseki.c"));
 }
 
+TEST(JosekiLibrary, OddBytesInACommentReadBackAsWritten) {
+  // A comment keeps what comes before a zero byte, without the carriage
+  // return of its line; what is written then reads back the same.
+  const std::string odd = std::string("/* h */\r\n\r\nstruct jos_struct jlib[NUMJOSEKIS] = {\r\n0,1,11,0,\r\n") +
+                          std::string("2,0,44,10,4-4\r") + std::string("\0\0tail\r\n", 8) + "0,0,45,10,\r\r\n};\n";
+  library first;
+  std::string error;
+  ASSERT_TRUE(first.readjosekitext(odd, error)) << error;
+  EXPECT_EQ(first.nodecomment(1), "4-4");
+  const std::string written = first.josekitext();
+  library second;
+  ASSERT_TRUE(second.readjosekitext(written, error)) << error;
+  EXPECT_EQ(second.josekitext(), written);
+}
+
 TEST(JosekiLibrary, BadTextKeepsTheTreeAndNamesTheLine) {
   library good;
   std::string error;

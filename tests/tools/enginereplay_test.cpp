@@ -59,13 +59,25 @@ TEST_F(EngineReplay, FollowsCapturesAndSetupAndSkipsWhatItCannotPlay) {
 
 // Every tenth record of the shared corpus (the whole corpus takes about an
 // hour with the sanitizers now that every pass weighs the armies' lives;
-// it is run by hand with the tool).
-TEST_F(EngineReplay, EveryTenthRecordOfTheSharedCorpus) {
-  const std::string output = replay("--every 10 " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
+// it is run by hand with the tool), in two halves of a test each so that
+// neither runs long on a slow machine: the records at 0, 20, 40, ... and
+// those at 10, 30, 50, ...
+class EngineReplayCorpus : public EngineReplay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EngineReplayCorpus, EveryTenthRecordOfTheSharedCorpus) {
+  const std::string output =
+      replay("--every 20 --from " + std::to_string(GetParam()) + " " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
   const std::string summary = lastline(output);
   EXPECT_NE(summary.find(" 0 refused where the record's board accepts, 0 take-backs not exact"), std::string::npos) << summary;
   EXPECT_EQ(output.find("disagree"), std::string::npos) << output;
-  EXPECT_GE(std::stoi(summary), 150) << summary;
+  EXPECT_GE(std::stoi(summary), 75) << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, EngineReplayCorpus, ::testing::Values(0, 10));
+
+TEST(EngineReplayArguments, FromNeedsANumberOfZeroOrMore) {
+  const std::string output = replay("--every 2 --from -1 " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf/9x9-1.sgf");
+  EXPECT_NE(output.find("--from needs a number of 0 or more"), std::string::npos) << output;
 }
 
 TEST(EngineReplayArguments, EveryNeedsAPositiveNumber) {

@@ -50,12 +50,19 @@ TEST_F(NavigationWalk, VariationsCapturesAndSetupStayInStep) {
       << output;
 }
 
-TEST_F(NavigationWalk, ASeededSampleOfTheSharedCorpus) {
+// Two seeded samples of fifteen records, a test each, so that neither runs
+// long on a slow machine.
+class NavigationWalkSample : public NavigationWalk, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NavigationWalkSample, ASeededSampleOfTheSharedCorpus) {
   const std::string corpus = std::string(BROVAN_SHARED_DATA_DIR) + "/sgf";
-  const std::string output = commandoutput(program + " --seed 7 --sample 30 " + corpus + " 2>&1");
+  const std::string output =
+      commandoutput(program + " --seed " + std::to_string(GetParam()) + " --sample 15 " + corpus + " 2>&1");
   const std::string last = lastline(output);
-  EXPECT_EQ(last.find("30 records and "), 0u) << output;
+  EXPECT_EQ(last.find("15 records and "), 0u) << output;
   EXPECT_NE(last.find(" walked, 0 records where the boards disagree"), std::string::npos) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NavigationWalkSample, ::testing::Values(7, 8));
 
 }  // namespace

@@ -1,7 +1,7 @@
 // enginereplay: replays the main line of game records through the engine's
 // game moves and checks the engine board against each record's own board.
 //
-//   enginereplay [--patterns PATTERNS.DAT] [--links] [--codes] [--every K] FILE-OR-FOLDER...
+//   enginereplay [--patterns PATTERNS.DAT] [--links] [--codes] [--every K [--from J]] FILE-OR-FOLDER...
 //
 // For every record (SGF files; folders are searched for *.sgf; records of
 // sizes the engine does not play are skipped with a line) the engine
@@ -19,7 +19,9 @@
 // against their definition after every move and every take back
 // (board::checklinks); the first fault of a record gets a line and the
 // records with faults are counted. With --every K only every K-th record
-// found (in name order: the first, the K+1-th, ...) is replayed. With
+// found (in name order: the first, the K+1-th, ...) is replayed; --from J
+// starts at the J+1-th instead (so --every 20 --from 0 and --from 10 share
+// out the records of --every 10). With
 // --codes an evaluation pass runs after every game move and its armies are
 // counted by their status code (the code of the army's first group); a
 // line before the last gives the counts by code and how many armies ended
@@ -181,7 +183,7 @@ void replay(const std::filesystem::path& path, Totals& totals) {
 int main(int argc, char** argv) {
   std::vector<std::filesystem::path> files;
   std::string patternfile;
-  long every = 1;
+  long every = 1, from = 0;
   int given = 0;
   for (int i = 1; i < argc; ++i) {
     // --patterns FILE: match a compiled pattern database through every move.
@@ -205,17 +207,27 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    if (std::string(argv[i]) == "--from" && i + 1 < argc) {
+      from = std::atol(argv[++i]);
+      if (from < 0) {
+        std::fprintf(stderr, "enginereplay: --from needs a number of 0 or more\n");
+        return 2;
+      }
+      continue;
+    }
     ++given;
     tools::addrecordpath(argv[i], files);
   }
   if (given == 0) {
-    std::fprintf(stderr, "usage: enginereplay [--patterns PATTERNS.DAT] [--links] [--codes] [--every K] FILE-OR-FOLDER...\n");
+    std::fprintf(stderr,
+                 "usage: enginereplay [--patterns PATTERNS.DAT] [--links] [--codes] [--every K [--from J]] "
+                 "FILE-OR-FOLDER...\n");
     return 2;
   }
   std::sort(files.begin(), files.end());
-  if (every > 1) {
+  if (every > 1 || from > 0) {
     std::vector<std::filesystem::path> kept;
-    for (size_t i = 0; i < files.size(); i += static_cast<size_t>(every)) kept.push_back(files[i]);
+    for (size_t i = static_cast<size_t>(from); i < files.size(); i += static_cast<size_t>(every)) kept.push_back(files[i]);
     files.swap(kept);
   }
   // The program's own data folder, so the joseki corners follow the

@@ -181,6 +181,53 @@ TEST(Writer, ReadingThenWritingIsAFixedPoint) {
   EXPECT_EQ(a, b);
 }
 
+TEST(Writer, ANarrowFirstRowWithALongCommentStaysWithinTheLineLimit) {
+  // The first row carries the comment; padded to the pattern's width it
+  // would pass the reader's 79 characters, so it keeps only the cells that
+  // say something and reads back the same pattern and comment.
+  struct row {
+    std::string text;     // the pattern as read
+    std::string written;  // how its first line starts when written
+  };
+  const row cases[] = {
+      {"B " + std::string(76, 'c') + "\nxBWX\nAN22T,\n11B5.\n", "B " + std::string(76, 'c') + "\n"},
+      {"x " + std::string(76, 'c') + "\nxBWX\nAN22T,\n11B5.\n", "x " + std::string(76, 'c') + "\n"},
+      {"xX " + std::string(75, 'c') + "\neBW\nAN22T,\n11B5.\n", "xX " + std::string(75, 'c') + "\n"},
+      // A short comment keeps the row at the pattern's width.
+      {"B short\nxBWX\nAN22T,\n11B5.\n", "Bxxx short\n"},
+  };
+  for (const row& c : cases) {
+    database db;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(readpatterntexts(onefile(3, c.text), db, errors)) << errors.front();
+    const std::string written = patternfiletext(db, 3);
+    EXPECT_EQ(written.substr(0, c.written.size()), c.written);
+    database back;
+    ASSERT_TRUE(readpatterntexts(onefile(3, written), back, errors)) << errors.front() << "\n" << written;
+    EXPECT_EQ(patternfiletext(back, 3), written);
+    EXPECT_EQ(back.comments[0], db.comments[0]);
+    std::string a, b, error;
+    ASSERT_TRUE(compilepatterns(db, a, error));
+    ASSERT_TRUE(compilepatterns(back, b, error));
+    EXPECT_EQ(a, b);
+  }
+}
+
+TEST(Writer, ACommentThatCannotBeReadBackIsRefusedAndNothingIsWritten) {
+  scratchfolder folder("patcomment");
+  const std::string unreadable[] = {std::string(78, 'c'), "two\nlines", "ends in a return\r"};
+  for (const std::string& comment : unreadable) {
+    database db;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(readpatterntexts(onefile(3, "xBX ok\nAN\n11B5.\n"), db, errors)) << errors.front();
+    db.comments[0] = comment;  // as the pattern editor may set it
+    EXPECT_FALSE(writepatternfiles(folder, db, errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("pattern 0 has"), std::string::npos) << errors.front();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "shape.pat"));
+  }
+}
+
 TEST(Writer, HeaderNamesEveryAttributeForm) {
   database db;
   std::vector<std::string> errors;

@@ -94,17 +94,34 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
 
 }  // namespace
 
-TEST(GameStress, RandomGamesPlayAndTakeBackExactly) {
-  Counts counts;
-  for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
-    game(rules % 2 ? 7 : 9, rules, 10 + rules, 700, counts);
-    if (HasFatalFailure()) return;
-  }
-  game(19, RULESJAPANESE, 42, 600, counts);
+namespace {
+
+// The rare cases did happen in each part.
+void expectrarecases(const Counts& counts) {
   EXPECT_GT(counts.captures, 20);
   EXPECT_GT(counts.merges, 20);
   EXPECT_GT(counts.suicides, 5);
   EXPECT_GT(counts.takebacks, 100);
   std::printf("moves %d, captures %d, merges %d, refused suicides %d, ko refusals %d, repetitions %d, take backs %d\n",
               counts.moves, counts.captures, counts.merges, counts.suicides, counts.kos, counts.repeats, counts.takebacks);
+}
+
+}  // namespace
+
+// One game under each rule set on the small boards, then a long game on
+// the full board: two tests, so neither runs long on a slow machine.
+TEST(GameStress, RandomGamesPlayAndTakeBackExactly) {
+  Counts counts;
+  for (int rules = RULESJAPANESE; rules <= RULESCGOS; ++rules) {
+    game(rules % 2 ? 7 : 9, rules, 10 + rules, 700, counts);
+    if (HasFatalFailure()) return;
+  }
+  expectrarecases(counts);
+}
+
+TEST(GameStress, ARandom19x19GamePlaysAndTakesBackExactly) {
+  Counts counts;
+  game(19, RULESJAPANESE, 42, 600, counts);
+  if (HasFatalFailure()) return;
+  expectrarecases(counts);
 }

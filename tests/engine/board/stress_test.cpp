@@ -90,14 +90,10 @@ void stress(int size, unsigned seed, int steps, Counts& counts) {
 
 }  // namespace
 
-TEST(ReadingStress, RandomPlayAndTakeBackAgreeWithFloodFill) {
-  Counts counts;
-  for (unsigned seed = 1; seed <= 6; ++seed) {
-    stress(seed % 2 ? 7 : 9, seed, 2500, counts);
-    if (HasFatalFailure()) return;
-  }
-  stress(19, 99, 1500, counts);
-  // The rare cases did happen.
+namespace {
+
+// The rare cases did happen in each part.
+void expectrarecases(const Counts& counts) {
   EXPECT_GT(counts.kocaptures, 10);
   EXPECT_GT(counts.suicides, 10);
   EXPECT_GT(counts.bigmerges, 10);
@@ -105,4 +101,24 @@ TEST(ReadingStress, RandomPlayAndTakeBackAgreeWithFloodFill) {
   EXPECT_GT(counts.longcaptures, 10);
   std::printf("moves %d, ko captures %d, suicides %d, merges of 3+ groups %d, multi-group captures %d, captures of 3+ stones %d\n",
               counts.moves, counts.kocaptures, counts.suicides, counts.bigmerges, counts.multicaptures, counts.longcaptures);
+}
+
+}  // namespace
+
+// Six seeded runs on the small boards, then one on the full board: two
+// tests, so neither runs long on a slow machine.
+TEST(ReadingStress, RandomPlayAndTakeBackAgreeWithFloodFill) {
+  Counts counts;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    stress(seed % 2 ? 7 : 9, seed, 2500, counts);
+    if (HasFatalFailure()) return;
+  }
+  expectrarecases(counts);
+}
+
+TEST(ReadingStress, RandomPlayAndTakeBackOn19x19AgreeWithFloodFill) {
+  Counts counts;
+  stress(19, 99, 1500, counts);
+  if (HasFatalFailure()) return;
+  expectrarecases(counts);
 }

@@ -259,19 +259,41 @@ void replay(const std::string& name, unsigned seed, Counts& counts) {
   EXPECT_EQ(comparesnapshots(start, takesnapshot()), "") << name;
 }
 
-TEST_F(EvalTest, EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays) {
-  Counts counts;
-  unsigned seed = 7;
-  for (const char* name : {"9x9-1.sgf", "9x9-2.sgf", "9x9-3.sgf", "9x9-4.sgf", "9x9-5.sgf", "9x9-6.sgf", "9handicap.sgf",
-                           "CrazyStone1.sgf", "TSa.sgf", "arion.sgf"}) {
-    replay(name, seed++, counts);
-    if (HasFatalFailure()) return;
-  }
+// The records of the comparison, each with its seed, in two halves of
+// about equal work (a test each, so neither runs long on a slow machine).
+struct seededrecord {
+  const char* name;
+  unsigned seed;
+};
+constexpr seededrecord firsthalf[] = {
+    {"9x9-1.sgf", 7}, {"9x9-3.sgf", 9}, {"9x9-5.sgf", 11}, {"9handicap.sgf", 13}, {"TSa.sgf", 15}};
+constexpr seededrecord secondhalf[] = {
+    {"9x9-2.sgf", 8}, {"9x9-4.sgf", 10}, {"9x9-6.sgf", 12}, {"CrazyStone1.sgf", 14}, {"arion.sgf", 16}};
+
+void expectcompared(const Counts& counts) {
   std::printf("compared %d positions (%d records, %d eye potentials), %d fresh replays\n", counts.compared,
               counts.records, counts.potentials, counts.fresh);
   EXPECT_GT(counts.compared, 200);
   EXPECT_GT(counts.records, 1000);
   EXPECT_GT(counts.potentials, 1000);
+}
+
+TEST_F(EvalTest, EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays) {
+  Counts counts;
+  for (const seededrecord& r : firsthalf) {
+    replay(r.name, r.seed, counts);
+    if (HasFatalFailure()) return;
+  }
+  expectcompared(counts);
+}
+
+TEST_F(EvalTest, EyeRecordsAndArmyFiguresMatchInTheSecondHalfOfTheRecords) {
+  Counts counts;
+  for (const seededrecord& r : secondhalf) {
+    replay(r.name, r.seed, counts);
+    if (HasFatalFailure()) return;
+  }
+  expectcompared(counts);
 }
 
 }  // namespace

@@ -342,14 +342,19 @@ TEST(PlayoutBoard, RandomGamesKeepEveryTable) {
 // the records board after each move, the superko test with a scan of the
 // earlier positions; every sixteenth record is also played on the engine's
 // board (its game moves keep the whole evaluation, so all would be slow).
-TEST(PlayoutBoard, CorpusReplaysAgreeWithTheRecordsBoard) {
+// The records are shared out between two tests (the even and the odd ones)
+// so that neither runs long on a slow machine.
+class PlayoutBoardCorpus : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayoutBoardCorpus, CorpusReplaysAgreeWithTheRecordsBoard) {
   auto b = std::make_unique<playoutboard>();
   auto model = std::make_unique<records::goboard>();
-  int records = 0, moves = 0, repeats = 0, enginemoves = 0;
+  int records = 0, moves = 0, repeats = 0, enginemoves = 0, index = 0;
   for (const auto& path : corpusfiles()) {
     const Record r = readrecord(path);
     if (r.size < 7 || r.size > 19) continue;
-    bool engine = records % 16 == 0;
+    if (index++ % 2 != GetParam()) continue;
+    bool engine = records % 8 == 0;
     ++records;
     if (engine) board::initgame(r.size, 0, 1, 1000);
     geometry(r.size);
@@ -398,9 +403,11 @@ TEST(PlayoutBoard, CorpusReplaysAgreeWithTheRecordsBoard) {
     }
   }
   std::printf("%d records, %d moves (%d also on the engine board), %d repeated positions\n", records, moves, enginemoves, repeats);
-  EXPECT_GT(enginemoves, 10000);
-  EXPECT_GT(records, 1000);
+  EXPECT_GT(enginemoves, 5000);
+  EXPECT_GT(records, 500);
   EXPECT_GT(repeats, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, PlayoutBoardCorpus, ::testing::Values(0, 1));
 
 }  // namespace

@@ -1,0 +1,94 @@
+// Fuzz target of the pattern library's files. The first byte picks the
+// form:
+//   even  the eleven ".pat" texts (pieces of the input in file order): a
+//         set that reads without an error is written, and the written
+//         texts read without an error to the same patterns, moves and
+//         comments; the compiled form of it decodes to the same patterns;
+//   odd   "patterns.dat": bytes that decode are encoded to bytes that
+//         decode the same, and their patterns written as text read back.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editors/patterndb/patterndb.h"
+#include "fuzzinput.h"
+
+namespace {
+
+using fuzzinput::check;
+
+bool samepatterns(const knowledge::patterndata& a, const knowledge::patterndata& b) {
+  if (a.patterns.size() != b.patterns.size() || a.moves.size() != b.moves.size()) return false;
+  for (size_t i = 0; i < a.patterns.size(); ++i) {
+    if (std::memcmp(&a.patterns[i], &b.patterns[i], sizeof a.patterns[i]) != 0) return false;
+  }
+  for (size_t i = 0; i < a.moves.size(); ++i) {
+    if (a.moves[i].cell != b.moves[i].cell || a.moves[i].flags != b.moves[i].flags) return false;
+  }
+  for (int f = 0; f < knowledge::PATTERNFILES; ++f) {
+    if (a.files[f].first != b.files[f].first || a.files[f].end != b.files[f].end) return false;
+  }
+  return true;
+}
+
+std::string joinerrors(const std::vector<std::string>& errors) {
+  std::string out;
+  for (const std::string& e : errors) out += e + "\n";
+  return out;
+}
+
+// Writes every file of db and reads the texts back; they must read cleanly
+// to the same tables.
+void roundtriptext(const patterndb::database& db, bool withcomments) {
+  std::vector<std::string> texts(knowledge::PATTERNFILES);
+  std::string all;
+  for (int f = 0; f < knowledge::PATTERNFILES; ++f) {
+    texts[f] = patterndb::patternfiletext(db, f);
+    all += texts[f] + "----\n";
+  }
+  patterndb::database back;
+  std::vector<std::string> errors;
+  check(patterndb::readpatterntexts(texts, back, errors), "written pattern files refused", joinerrors(errors) + all);
+  check(samepatterns(db.data, back.data), "pattern text round trip differs", all);
+  if (!withcomments) return;
+  for (int p = 0; p < db.npatterns(); ++p) {
+    check(db.comments[static_cast<size_t>(p)] == back.comments[static_cast<size_t>(p)],
+          "pattern comment round trip differs", all);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::string_view body = fuzzinput::astext(data + 1, size - 1);
+  std::string error;
+  if ((data[0] & 1) == 0) {
+    const std::vector<std::string_view> pieces = fuzzinput::pieces(body, knowledge::PATTERNFILES);
+    std::vector<std::string> texts(knowledge::PATTERNFILES);
+    for (size_t f = 0; f < pieces.size(); ++f) texts[f] = std::string(pieces[f]);
+    patterndb::database db;
+    std::vector<std::string> errors;
+    if (!patterndb::readpatterntexts(texts, db, errors)) return 0;
+    check(patterndb::unfitpatterns(db).empty(), "patterns read without an error are unfit");
+    roundtriptext(db, true);
+    std::string bytes;
+    if (!patterndb::compilepatterns(db, bytes, error)) return 0;
+    knowledge::patterndata decoded;
+    check(knowledge::decodepatterns(bytes, decoded, error), "compiled patterns refused", error);
+    check(samepatterns(db.data, decoded), "compiled patterns differ");
+    return 0;
+  }
+  knowledge::patterndata decoded;
+  if (!knowledge::decodepatterns(body, decoded, error)) return 0;
+  const std::string again = knowledge::encodepatterns(decoded);
+  knowledge::patterndata redecoded;
+  check(knowledge::decodepatterns(again, redecoded, error), "re-encoded patterns refused", error);
+  check(samepatterns(decoded, redecoded) && knowledge::encodepatterns(redecoded) == again,
+        "patterns.dat round trip differs");
+  patterndb::database db;
+  check(patterndb::decompilepatterns(std::string(body), db, error), "decompile refused what decodes", error);
+  if (patterndb::unfitpatterns(db).empty()) roundtriptext(db, false);
+  return 0;
+}
