@@ -17,6 +17,7 @@
 
 #include "engine/board/board.h"
 #include "engine/board/enginetext.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/knowledge/learn.h"
 #include "fuzzinput.h"
 
