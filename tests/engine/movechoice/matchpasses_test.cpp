@@ -15,6 +15,8 @@
 #include "engine/board/board.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
+#include "engine/evaluate/gamemove.h"
+#include "engine/entry/enginesetup.h"
 #include "engine/evaluate/recordmoves.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/knowledge.h"
