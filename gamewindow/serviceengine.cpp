@@ -89,7 +89,7 @@ void ServiceEngineLink::releaseengine() {
 }
 
 void ServiceEngineLink::stopsearch() {
-  if (engineservice::service* service = provider_()) service->link().enginebusy = 0;
+  if (engineservice::service* service = provider_()) service->stopsearch();
 }
 
 bool ServiceEngineLink::learngame(documentid document, std::unique_ptr<knowledge::learnrecord> game) {
