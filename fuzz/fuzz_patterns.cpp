@@ -7,6 +7,7 @@
 //   odd   "patterns.dat": bytes that decode are encoded to bytes that
 //         decode the same, and their patterns written as text read back.
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,18 +19,47 @@ namespace {
 
 using fuzzinput::check;
 
-bool samepatterns(const knowledge::patterndata& a, const knowledge::patterndata& b) {
-  if (a.patterns.size() != b.patterns.size() || a.moves.size() != b.moves.size()) return false;
+// "" when a and b hold the same patterns, moves and files; else where
+// they first differ.
+std::string patterndifference(const knowledge::patterndata& a, const knowledge::patterndata& b) {
+  if (a.patterns.size() != b.patterns.size())
+    return "pattern count " + std::to_string(a.patterns.size()) + " / " + std::to_string(b.patterns.size());
+  if (a.moves.size() != b.moves.size())
+    return "move count " + std::to_string(a.moves.size()) + " / " + std::to_string(b.moves.size());
   for (size_t i = 0; i < a.patterns.size(); ++i) {
-    if (std::memcmp(&a.patterns[i], &b.patterns[i], sizeof a.patterns[i]) != 0) return false;
+    const knowledge::newpattern &p = a.patterns[i], &q = b.patterns[i];
+    if (std::memcmp(&p, &q, sizeof p) == 0) continue;
+    std::string field = "cells";
+    if (std::memcmp(p.attrcell, q.attrcell, sizeof p.attrcell) != 0 ||
+        std::memcmp(p.attrcode, q.attrcode, sizeof p.attrcode) != 0)
+      field = "attributes";
+    else if (p.firstmove != q.firstmove)
+      field = "first move";
+    else if (p.classbyte != q.classbyte)
+      field = "class byte";
+    else if (p.size != q.size)
+      field = "size";
+    std::string bytes;
+    char hex[24];
+    for (int k = 0; k < 8; ++k) {
+      std::snprintf(hex, sizeof hex, " %02x%02x/%02x%02x", p.attrcell[k], p.attrcode[k], q.attrcell[k], q.attrcode[k]);
+      bytes += hex;
+    }
+    return "pattern " + std::to_string(i) + ": " + field + (field == "attributes" ? bytes : "");
   }
   for (size_t i = 0; i < a.moves.size(); ++i) {
-    if (a.moves[i].cell != b.moves[i].cell || a.moves[i].flags != b.moves[i].flags) return false;
+    if (a.moves[i].cell != b.moves[i].cell || a.moves[i].flags != b.moves[i].flags)
+      return "move " + std::to_string(i);
   }
   for (int f = 0; f < knowledge::PATTERNFILES; ++f) {
-    if (a.files[f].first != b.files[f].first || a.files[f].end != b.files[f].end) return false;
+    if (a.files[f].first != b.files[f].first || a.files[f].end != b.files[f].end)
+      return "file " + std::to_string(f);
   }
-  return true;
+  return "";
+}
+
+bool samepatterns(const knowledge::patterndata& a, const knowledge::patterndata& b) {
+  return patterndifference(a, b).empty();
 }
 
 std::string joinerrors(const std::vector<std::string>& errors) {
@@ -50,7 +80,7 @@ void roundtriptext(const patterndb::database& db, bool withcomments) {
   patterndb::database back;
   std::vector<std::string> errors;
   check(patterndb::readpatterntexts(texts, back, errors), "written pattern files refused", joinerrors(errors) + all);
-  check(samepatterns(db.data, back.data), "pattern text round trip differs", all);
+  check(samepatterns(db.data, back.data), "pattern text round trip differs", patterndifference(db.data, back.data) + "\n" + all);
   if (!withcomments) return;
   for (int p = 0; p < db.npatterns(); ++p) {
     check(db.comments[static_cast<size_t>(p)] == back.comments[static_cast<size_t>(p)],

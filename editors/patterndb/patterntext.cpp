@@ -566,6 +566,34 @@ std::string unfitcomment(const database& db, int pattern) {
   return "";
 }
 
+// Why a pattern's anchor or moves cannot be written so that they read back
+// ("" when they can): a move's column and row are one digit each, 1 to 8, and in the
+// shape files no move lies more than one point beyond the anchor's column
+// or row.
+std::string unfitmoves(const database& db, int file, int pattern) {
+  const newpattern& q = db.data.patterns[pattern];
+  const int ac = q.width() - 1, ar = q.height() - 1;
+  // The anchor is marked X or E; on any other cell the reader takes the
+  // last column and row that say something.
+  const int anchorbits = cellof(q, ac, ar);
+  if (anchorbits != 0 && anchorbits != 6) {
+    int lastc = 0, lastr = 0;
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 8; ++c)
+        if (cellof(q, c, r) != 0) lastc = std::max(lastc, c), lastr = std::max(lastr, r);
+    if (lastc != ac || lastr != ar) return " has its anchor on a cell the text cannot mark";
+  }
+  const int length = movetreelength(db.data.moves, q.firstmove);
+  for (int i = 0; i < length; ++i) {
+    const int cell = db.data.moves[q.firstmove + i].cell;
+    const int col = cell >> 4, row = cell & 15;
+    if (col > 7 || row > 7) return " has a move off its eight by eight cells";
+    if (file < OBVIOUSFILE && (col > ac + 1 || row > ar + 1))
+      return " has a move more than one point beyond its anchor";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::vector<std::string> unfitpatterns(const database& db) {
@@ -578,6 +606,8 @@ std::vector<std::string> unfitpatterns(const database& db) {
       else if (movetreelength(db.data.moves, q.firstmove) < 0)
         unfit.push_back(std::string(patternfilenames[f]) + ": pattern " + std::to_string(p) +
                         " has an unclosed move tree");
+      else if (const std::string why = unfitmoves(db, f, p); !why.empty())
+        unfit.push_back(std::string(patternfilenames[f]) + ": pattern " + std::to_string(p) + why);
       else if (const std::string why = unfitcomment(db, p); !why.empty())
         unfit.push_back(std::string(patternfilenames[f]) + ": pattern " + std::to_string(p) + why);
     }

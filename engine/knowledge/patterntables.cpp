@@ -195,11 +195,24 @@ bool decodepatterns(std::string_view in, patterndata& out, std::string& reason) 
       reason = say("pattern %lld has a bad class or size", p);
       return false;
     }
-    for (int a = 0; a < 8 && q.attrcell[a] != 0xFF; ++a)
+    for (int a = 0; a < 8 && q.attrcell[a] != 0xFF; ++a) {
       if (!goodcell(q.attrcell[a])) {
         reason = say("pattern %lld has an attribute off its grid", p);
         return false;
       }
+      const int code = q.attrcode[a];
+      if ((code & 0xE0) == 0xE0 || ((code & 0xE0) == 0 && ((code & 31) < 1 || (code & 31) > 8))) {
+        reason = say("pattern %lld has an attribute of no known kind", p);
+        return false;
+      }
+    }
+    // What follows the list's end means nothing: kept as the compiler
+    // writes it, so a pattern decodes to one form whatever those bytes were.
+    newpattern& tidy = d.patterns[static_cast<size_t>(p)];
+    for (int a = 0, ended = 0; a < 8; ++a) {
+      if (tidy.attrcell[a] == 0xFF) ended = 1;
+      if (ended) tidy.attrcell[a] = 0xFF, tidy.attrcode[a] = 0;
+    }
   }
   const int chainfiles = d.files[OBVIOUSFILE].first;
   for (long long h = 0; h < nh; ++h) {

@@ -228,6 +228,39 @@ TEST(Writer, ACommentThatCannotBeReadBackIsRefusedAndNothingIsWritten) {
   }
 }
 
+TEST(Writer, APatternFromCompiledBytesThatTheTextCannotHoldIsRefused) {
+  // patterns.dat may hold what no text reads back: a move two points past
+  // the anchor of a shape pattern, or an anchor on a cell that is neither X
+  // nor E (the reader would take another cell for it).
+  scratchfolder folder("patunfit");
+  struct unfit {
+    const char* what;
+    void (*damage)(database&);
+  };
+  const unfit cases[] = {
+      {"more than one point beyond its anchor",
+       [](database& db) { db.data.moves[db.data.patterns[0].firstmove].cell = 0x02; }},
+      {"anchor on a cell the text cannot mark",
+       [](database& db) {
+         db.data.patterns[0].notempty[0] |= 0x20;  // the anchor (column 3, row 1) must hold a stone
+         db.data.patterns[0].size = 0x31;
+         db.data.patterns[0].notwhite[1] |= 0x80;  // and a cell below it says something
+       }},
+  };
+  for (const unfit& c : cases) {
+    database db;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(readpatterntexts(onefile(3, "xBX ok\nAN\n11B5.\n"), db, errors)) << errors.front();
+    ASSERT_TRUE(unfitpatterns(db).empty());
+    c.damage(db);
+    const std::vector<std::string> why = unfitpatterns(db);
+    ASSERT_EQ(why.size(), 1u) << c.what;
+    EXPECT_NE(why.front().find(c.what), std::string::npos) << why.front();
+    EXPECT_FALSE(writepatternfiles(folder, db, errors));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "shape.pat"));
+  }
+}
+
 TEST(Writer, HeaderNamesEveryAttributeForm) {
   database db;
   std::vector<std::string> errors;

@@ -365,6 +365,10 @@ TEST_F(Matcher, LoaderRefusesADamagedFileWholeAndTheEngineStillPlays) {
   overlap[files + 12 * 4 + 6] = 0;  // file 4 starts at pattern 0
   overlap[files + 12 * 4 + 7] = 0;
   cases.push_back({"overlaps", overlap});
+  std::string unknown = bytes;
+  unknown[patterns + 24] = 0x00;                     // an attribute on cell 1 1 ...
+  unknown[patterns + 32] = static_cast<char>(0xE5);  // ... whose operator means nothing
+  cases.push_back({"no known kind", unknown});
   for (const Damage& d : cases) {
     knowledge::patterndata out;
     std::string reason;
