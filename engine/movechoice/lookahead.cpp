@@ -204,6 +204,20 @@ int lookahead(int colour, int handicap, int rules, int ply, double x, int alpha,
   return best;
 }
 
+namespace {
+
+// What a reason is worth to the lookahead: the value its proposer gave and
+// its kind's base value, as the re-scoring of the root's other reasons
+// counts them. The record's total also holds the kind's candidate value
+// and the proposer's ranking bonus, which only order the candidates (and
+// is 0 for every pattern reason but the largest at a point); counted at
+// every leaf they let a shape outweigh the outcome of the search.
+int scoredvalue(const reasonrecord& reason) {
+  return static_cast<int>(reason.value) + static_cast<int>(reasonkinds[reason.kind].base);
+}
+
+}  // namespace
+
 int rootpatternvalue(int point, int colour) {
   if (point == PASS || point < 0 || point >= boardpoints) return 0;
   const auto& moves = knowledge::patterns.moves;
@@ -230,19 +244,19 @@ int rootpatternvalue(int point, int colour) {
           const uint16_t f = reasonkinds[other.kind].flags;
           if (!other.held) continue;
           if ((f & REASONARMY) || ((f & REASONFOLLOWUP) && !(f & REASONPATTERN)))
-            deduction = std::max(deduction, static_cast<int>(other.total));
+            deduction = std::max(deduction, scoredvalue(other));
         }
       }
       if (deduction == 0 && (flags & REASONMINUSREPLY)) {
         for (uint16_t k = reasonheads[point]; k != ENDLIST; k = listnext[k]) {
           const reasonrecord& other = reasonrecords[listvalue[k]];
           if (other.held && (reasonkinds[other.kind].flags & REASONSECONDCLASS)) {
-            deduction = other.total;
+            deduction = scoredvalue(other);
             break;
           }
         }
       }
-      best = std::max(best, static_cast<int>(reason.total) - deduction);
+      best = std::max(best, scoredvalue(reason) - deduction);
     }
   }
   return best;

@@ -27,9 +27,11 @@
 #include "engine/evaluate/recordmoves.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/knowledge.h"
+#include "engine/movechoice/candidates.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/lookaheadlists.h"
 #include "engine/movechoice/movechoice.h"
+#include "engine/movechoice/reasonkinds.h"
 #include "engine/movechoice/reasons.h"
 #include "engine/movechoice/selectmove.h"
 #include "engine/settled.h"
@@ -465,14 +467,16 @@ TEST_F(Node, AQuietQuiescencePositionStandsPatWithTheLeafValue) {
 // Quiescence nodes read the clock too: past the deadline a quiescence
 // search comes back without a result at once instead of running its line
 // out past the choice's hard limit.
+// (A node whose children ran out of time keeps what it found before, its
+// stand pat among it; the nodes after the time-out have no result.)
 TEST_F(Node, AQuiescenceNodePastTheDeadlineHasNoResult) {
-  int v = 0;
-  for (int i = 0; i < 20 && !mc::lookaheadtimeout; ++i) {
-    mc::searchline line;
-    v = mc::lookahead(BLACK, 0, RULESJAPANESE, 2, -1.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1);
-  }
+  mc::searchline line;
+  for (int i = 0; i < 20 && !mc::lookaheadtimeout; ++i)
+    mc::lookahead(BLACK, 0, RULESJAPANESE, 2, -1.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1);
   EXPECT_TRUE(mc::lookaheadtimeout);
-  EXPECT_EQ(v, -32767);
+  const long long nodes = mc::lookaheadnodes;
+  EXPECT_EQ(mc::lookahead(BLACK, 0, RULESJAPANESE, 2, -1.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1), -32767);
+  EXPECT_EQ(mc::lookaheadnodes - nodes, 1) << "the node searched on after the time-out";
   mc::lookaheadtimeout = false;
 }
 
@@ -534,6 +538,40 @@ TEST_F(Node, TheRootLeavesTheBoardAndKeepsTheExpectedSequence) {
   // numbers; the groups each army holds are the same.
   EXPECT_EQ(check.differences(ARMYNUMBERS), "");
   EXPECT_EQ(settled::armypartition(), partition);
+}
+
+// A pattern move is worth to every leaf of its search what its pattern
+// gives it, as the other reasons of the root are re-scored: not its
+// ranking total, which adds the kind's candidate value and the proposer's
+// bonus (and let a shape outweigh the outcome of the search).
+TEST_F(Node, APatternMoveCountsItsPatternsValueNotItsRankingTotal) {
+  playrecord("9x9-6.sgf", 25);
+  playlevel = 4;
+  buildlevels();
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int colour = tomove();
+  mc::candidatemoves(0, colour, 0, RULESJAPANESE, 0);
+  int ranked = 0;
+  for (int p = 0; p < boardpoints; ++p) {
+    int largest = 0;
+    bool above = false;
+    for (uint16_t n = mc::reasonheads[p]; n != ENDLIST; n = listnext[n]) {
+      const mc::reasonrecord& r = mc::reasonrecords[listvalue[n]];
+      if ((mc::reasonkinds[r.kind].flags & mc::REASONPATTERN) == 0) continue;
+      const int value = r.value + mc::reasonkinds[r.kind].base;
+      largest = std::max(largest, value);
+      above = above || r.total > value;
+    }
+    if (largest <= 0) continue;
+    ASSERT_EQ(gamemove(p, colour, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    const int f = mc::rootpatternvalue(p, colour);
+    takebacklast(RULESJAPANESE);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    EXPECT_LE(f, largest) << "at point " << p;
+    ranked += f > 0 && above;
+  }
+  EXPECT_GT(ranked, 0) << "no pattern move whose total is above its value was scored";
 }
 
 }  // namespace
