@@ -1,7 +1,8 @@
-WWe Hane at the head of two stones
-BBE
+eeee Hane at the head of two stones, room beyond, not on the first line
+WWee
+BBeE
 AN
-31B8:31W8.
+32B8:32W8.
 eeee Empty triangle with nothing around: bad shape
 eBBe
 eeeE
@@ -47,10 +48,11 @@ eBWee
 eeeeE
 AN
 23B3.
-WWWe Hane at the head of three stones
-BBBE
+eeeee Hane at the head of three stones, room beyond, off the first line
+WWWee
+BBBeE
 AN
-41B9:41W9.
+42B9:42W9.
 BeB Tiger's mouth between two stones one point apart
 eeE
 AN

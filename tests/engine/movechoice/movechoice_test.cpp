@@ -27,6 +27,7 @@
 #include "engine/evaluate/recordmoves.h"
 #include "engine/knowledge/joseki.h"
 #include "engine/knowledge/knowledge.h"
+#include "engine/knowledge/patternmatch.h"
 #include "engine/movechoice/candidates.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/lookaheadlists.h"
@@ -572,6 +573,61 @@ TEST_F(Node, APatternMoveCountsItsPatternsValueNotItsRankingTotal) {
     ranked += f > 0 && above;
   }
   EXPECT_GT(ranked, 0) << "no pattern move whose total is above its value was scored";
+}
+
+// ---- shapes ----
+
+// The largest value the shape patterns propose for colour at (x, y), after
+// the diagram's stones are played as game moves (so the matcher sees them).
+int shapevalueat(const std::vector<std::string>& rows, int x, int y, int colour) {
+  constexpr int SHAPEFILE = 3;  // local, cut/connect, surround, shape, ...
+  loadknowledge();
+  initgame(static_cast<int>(rows.size()), 325, 1, 1000);
+  for (const asciiboard::Stone& s : asciiboard::parse(rows))
+    EXPECT_EQ(gamemove(pointat(s.x, s.y), s.colour, RULESJAPANESE, nullptr, 1), MOVEPLAYED);
+  playlevel = 4;
+  buildlevels();
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  mc::candidatemoves(0, colour, 0, RULESJAPANESE, 0);
+  int best = 0;
+  for (uint16_t n = mc::reasonheads[pointat(x, y)]; n != ENDLIST; n = listnext[n]) {
+    const mc::reasonrecord& r = mc::reasonrecords[listvalue[n]];
+    if ((mc::reasonkinds[r.kind].flags & mc::REASONPATTERN) && knowledge::patterns.fileof(r.pattern) == SHAPEFILE)
+      best = std::max(best, static_cast<int>(r.value));
+  }
+  return best;
+}
+
+// The hane at the head of two stones is a big point for both sides where
+// there is room beyond the head; with the stones along the first line, or
+// with the head itself on the first line, it is a small endgame move, not
+// a ten-point shape (a string of first-line moves came from it).
+TEST(Shapes, TheHaneAtTheHeadOfTwoStonesIsBigOnlyWithRoomBeyondIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    int x, y;
+    bool big;
+  } cases[] = {
+      {"in the open",
+       {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . O O . . . . .", ". . X X . . . . .",
+        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       4, 3, true},
+      {"two stones along the first line",
+       {". . O O . . . . .", ". . X X . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       4, 0, false},
+      {"the head on the first line",
+       {". . . . . . . . .", ". . O X . . . . .", ". . O X . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+        ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
+       2, 0, false},
+  };
+  for (const Case& c : cases)
+    for (int colour : {BLACK, WHITE}) {
+      const int v = shapevalueat(c.rows, c.x, c.y, colour);
+      if (c.big) EXPECT_GE(v, 500) << c.what << ", colour " << colour;
+      else EXPECT_LT(v, 500) << c.what << ", colour " << colour;
+    }
 }
 
 }  // namespace
