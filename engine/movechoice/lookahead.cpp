@@ -97,6 +97,10 @@ int lookahead(int colour, int handicap, int rules, int ply, double x, int alpha,
       storeresult(positionkey(colour), CACHELOWER, r, x, PASS);
       return r;
     }
+    // The time ran out below the pass: every further node would come back
+    // without a result, so this one has none either (below, the move list
+    // and each move played would only cost time past the hard limit).
+    if (lookaheadtimeout) return -SEARCHLIMIT;
   }
 
   const bool standpat = generatedepthmoves(colour, ply, x, rootmove, handicap, rules);
@@ -195,6 +199,11 @@ int lookahead(int colour, int handicap, int rules, int ply, double x, int alpha,
       }
     }
     if (x < -quiescencedepth[level]) break;
+    // Once the time has run out every further move would be played,
+    // evaluated and taken back only for a child with no result: the node
+    // keeps what it found before (a walk that went on here kept a choice
+    // a second and more past its hard limit).
+    if (lookaheadtimeout) break;
   }
   if (searched == 0 && !(x <= 0 && standpat)) {
     best = evaluateleaf(colour, handicap, rules, rootmove, rootvalue, nullcolour);

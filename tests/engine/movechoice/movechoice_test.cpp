@@ -481,6 +481,26 @@ TEST_F(Node, AQuiescenceNodePastTheDeadlineHasNoResult) {
   mc::lookaheadtimeout = false;
 }
 
+// Once the time has run out no node plays another move: the eleventh node
+// of a search past its deadline times out and every node above it ends
+// its walk (each further move was played, evaluated and taken back for a
+// child without a result, a second and more past the hard limit).
+TEST_F(Node, AfterATimeOutNoNodePlaysAnotherMove) {
+  mc::searchline line;
+  for (int i = 0; i < 20 && !mc::lookaheadtimeout; ++i)
+    mc::lookahead(BLACK, 0, RULESJAPANESE, 2, -1.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1);
+  ASSERT_TRUE(mc::lookaheadtimeout);
+  mc::lookaheadtimeout = false;
+  mc::clearresultcaches();
+  const long long nodes = mc::lookaheadnodes;
+  const int before = movecount;
+  mc::lookahead(BLACK, 0, RULESJAPANESE, 1, 3.0, -32767, 32767, 2, line, -1, 0, mc::tickcount() - 1);
+  EXPECT_TRUE(mc::lookaheadtimeout);
+  EXPECT_LE(mc::lookaheadnodes - nodes, 11) << "nodes were searched after the time-out";
+  EXPECT_EQ(movecount, before);
+  mc::lookaheadtimeout = false;
+}
+
 TEST_F(Node, FromPlyTwentyNineOnTheNodeStandsPat) {
   const int leaf = mc::evaluateleaf(BLACK, 0, RULESJAPANESE, -1, 0, 2);
   EXPECT_EQ(search(mc::DEPTHGENERATED, 0.0), leaf);
