@@ -10,14 +10,16 @@
 // its groups and those of its neighbour armies with their tactical states
 // and codes, its links, the eye records of both, and every point within
 // three steps of its stones, liberties and eye records (stone, edge marks
-// and shapes, the rays, the eye record and links there, the groups and
+// and shapes, the rays, the eye record and links there, the distances to
+// the nearest stones of either colour and whose they are, the groups and
 // records met). Numbers of armies, groups and links go into the key too,
 // so whatever a potential names means the same when it is made again; eye
 // records count by content only, as the eye stage numbers a record anew
 // whenever it looks at it again. The look-ahead's splits flood eye spaces
-// beyond the army's records: the points they reached when the result was
-// found join the zone of the key (with their neighbours), so a change
-// there, however far from the army, is seen. A full pass empties the memo.
+// beyond the army's records, and its readings play beyond them: the points
+// they reached when the result was found, and those whose distances the
+// eye code read, join the zone of the key (with their neighbours), so a
+// change there, however far from the army, is seen. A full pass empties the memo.
 #include <algorithm>
 #include <vector>
 
