@@ -152,6 +152,8 @@ TEST_P(RealModemColour, TheComputerPlaysAWholeGame) {
     for (const std::string& move : ours) mine += move[0] == (computer == 0 ? 'B' : 'W');
     EXPECT_GE(ours.size(), 20u) << status();
     EXPECT_GE(mine, 10) << status();
+    // The sides alternate to the end: no move (a repeated pass) twice.
+    for (std::size_t i = 1; i < ours.size(); ++i) EXPECT_NE(ours[i][0], ours[i - 1][0]) << "move " << i + 1;
 
     // GNU Go writes its record when its game ends.
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(far.record) && fs::file_size(far.record) > 0; }, 20000));

@@ -384,6 +384,28 @@ TEST_F(ModemGame, TheComputersMoveIsRelayed) {
   EXPECT_EQ(modem.sent, std::vector<std::string>{"W G7"});
 }
 
+// The computer's pass, the far end's pass that ends the game, and the far
+// end's pass once more (GNU Go sends it again as a new command after the
+// game ended): the record ends with one pass of each side, as the far end's.
+TEST_F(ModemGame, APassRepeatedAfterTheGameEndedIsNotPlayed) {
+  NewGameChoices c = choices();
+  c.computerblack = true;
+  ASSERT_TRUE(document.newgame(c));
+  ASSERT_EQ(engine.moverequests.size(), 1u);
+  engineservice::resultmessage move;
+  move.kind = engineservice::resultkind::move;
+  move.number = packedmove::pass(records::BLACK).value;
+  document.engineresult(move);
+  QTRY_VERIFY(!document.movepending());
+  ASSERT_EQ(modem.sent, std::vector<std::string>{"B pass"});
+  EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::WHITE)));
+  EXPECT_TRUE(document.gameisover());
+  EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::WHITE)));
+  QTest::qWait(50);
+  EXPECT_EQ(document.record()->countmoves(), 2);
+  EXPECT_EQ(modem.sent, std::vector<std::string>{"B pass"});
+}
+
 TEST_F(ModemGame, ThePortClosesWithItsDocument) {
   {
     GameDocument game{&engine};
