@@ -147,6 +147,9 @@ bool GameDocument::playmodemmove(packedmove m) {
   // move before it; the record end that server games keep is not kept here.)
   const records::movenode* last = record()->current();
   if (m.ispass() && last && !last->isroot() && last->move.ispass() && last->move.colour() == m.colour()) return true;
+  // Nor is a pass once two passes ended the game: it is the far end's last
+  // pass sent again (GNU Go repeats it as a new command after the end).
+  if (m.ispass() && gameisover()) return true;
   if (m.ispoint() && (!record()->board.onboard(m) || record()->board.stoneat(m.x(), m.y()) != records::NOCOLOUR)) {
     return false;
   }

@@ -384,9 +384,10 @@ TEST_F(ModemGame, TheComputersMoveIsRelayed) {
   EXPECT_EQ(modem.sent, std::vector<std::string>{"W G7"});
 }
 
-// The computer's pass, the far end's pass that ends the game, and the far
-// end's pass once more (GNU Go sends it again as a new command after the
-// game ended): the record ends with one pass of each side, as the far end's.
+// The computer's pass, the far end's pass that ends the game, and a pass of
+// the far end once more (GNU Go sends its last pass again as a new command
+// after the game ended, whichever side it has): the record ends with one
+// pass of each side, as the far end's.
 TEST_F(ModemGame, APassRepeatedAfterTheGameEndedIsNotPlayed) {
   NewGameChoices c = choices();
   c.computerblack = true;
@@ -401,6 +402,8 @@ TEST_F(ModemGame, APassRepeatedAfterTheGameEndedIsNotPlayed) {
   EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::WHITE)));
   EXPECT_TRUE(document.gameisover());
   EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::WHITE)));
+  // With the colours the other way round: the far end's pass after ours.
+  EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::BLACK)));
   QTest::qWait(50);
   EXPECT_EQ(document.record()->countmoves(), 2);
   EXPECT_EQ(modem.sent, std::vector<std::string>{"B pass"});
