@@ -6,7 +6,9 @@
 //       frequent shapes with their replies as pattern text to OUTPUT
 //       (default pro.pat) for review. Last line:
 //       "games G, moves M, shapes S, written W".
-//       --shapes N writes at most N shapes (default 400); --hold-out SAMPLE
+//       --shapes N writes at most N shapes (default 400); --seen N writes
+//       only shapes seen N times or more (default 40), --replies N only
+//       replies played N times or more (default 12); --hold-out SAMPLE
 //       leaves out every 50th record (in name order) under SAMPLE, the
 //       records candidatecheck measures by default, so that the figure is
 //       taken on games the mined shapes never saw.
@@ -191,6 +193,10 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--shapes" && i + 1 < args.size()) {
       settings.maximumshapes = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--seen" && i + 1 < args.size()) {
+      settings.minimumshape = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--replies" && i + 1 < args.size()) {
+      settings.minimumreply = std::max(1, std::atoi(args[++i].c_str()));
     } else if (args[i] == "--hold-out" && i + 1 < args.size()) {
       holdout = args[++i];
     } else if (args[i].rfind("--", 0) == 0) {
@@ -202,7 +208,7 @@ int main(int argc, char** argv) {
   }
   if (rest.empty() || rest.size() > 2) {
     std::fprintf(stderr,
-                 "usage: patternmine [--shapes N] [--hold-out SAMPLE] FOLDER [OUTPUT]\n"
+                 "usage: patternmine [--shapes N] [--seen N] [--replies N] [--hold-out SAMPLE] FOLDER [OUTPUT]\n"
                  "       patternmine --score FOLDER [PATTERNS.DAT] [EVERY]\n");
     return 2;
   }
