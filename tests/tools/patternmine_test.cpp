@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "commandoutput.h"
-#include "platform/safefile.h"
+#include "scratchfolder.h"
 
 namespace {
 
@@ -19,22 +18,13 @@ std::string runpatternmine(const std::string& arguments) {
   return commandoutput(std::string(BROVAN_BINARY_DIR) + "/tools/patternmine/patternmine " + arguments + " 2>&1");
 }
 
-class PatternMine : public ::testing::Test {
+class PatternMine : public ScratchFolder {
  protected:
+  PatternMine() : ScratchFolder("patternmine") {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("brovan_patternmine_" + std::to_string(::getpid()));
+    ScratchFolder::SetUp();
     fs::create_directories(dir_ / "games" / "sample");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  void write(const std::string& name, const std::string& text) {
-    ASSERT_TRUE(platform::writefilesafely(dir_ / name, text));
-  }
-  std::string read(const std::string& name) {
-    std::string text;
-    EXPECT_TRUE(platform::readwholefile(dir_ / name, text));
-    return text;
-  }
-  fs::path dir_;
 };
 
 // The same short corner sequence played many times makes frequent shapes.
