@@ -180,7 +180,10 @@ std::string shapeminer::text(const minesettings& settings) {
     out += "N\n";
     for (size_t k = 0; k < replies.size(); ++k) {
       const int share = static_cast<int>(replies[k].first * 100 / c.count->total);
-      const int category = share >= 50 ? 7 : share >= 30 ? 6 : 5;
+      // A reply most professionals choose is worth 15 points, one chosen a
+      // third of the time 10, a less common one 8; valued lower, the
+      // engine's other reasons push them out of its best ten more often.
+      const int category = share >= 50 ? 9 : share >= 30 ? 8 : 7;
       char move[16];
       std::snprintf(move, sizeof move, "%d%dB%d%c", (replies[k].second >> 4) + 1, (replies[k].second & 15) + 1, category,
                     k + 1 < replies.size() ? ':' : '.');

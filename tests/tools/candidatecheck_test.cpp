@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -44,6 +45,11 @@ TEST_F(CandidateCheck, WeighsEveryTenthMoveAndCountsAgreement) {
   ASSERT_NE(last, std::string::npos) << out;
   const std::string line = out.substr(last);
   EXPECT_TRUE(line == "agree 1 of 2\n" || line == "agree 2 of 2\n") << out;
+  // A move ranked first is also among the ten: never more firsts than agreements.
+  const auto firstline = out.find("ranked first ");
+  ASSERT_NE(firstline, std::string::npos) << out;
+  EXPECT_LE(std::atoi(out.c_str() + firstline + 13), std::atoi(line.c_str() + 6)) << out;
+  EXPECT_NE(out.find(" of 2\n", firstline), std::string::npos) << out;
   EXPECT_NE(out.find("1 records left out;"), std::string::npos) << out;
 }
 

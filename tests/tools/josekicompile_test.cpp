@@ -11,6 +11,7 @@
 #include "commandoutput.h"
 #include "platform/safefile.h"
 #include "records/jostree.h"
+#include "scratchfolder.h"
 
 namespace {
 
@@ -22,21 +23,12 @@ constexpr const char* EMPTYLIBRARY =
     "0,0,11,0,\n"
     "};\n";
 
-class JosekiCompile : public ::testing::Test {
+class JosekiCompile : public ScratchFolder {
  protected:
+  JosekiCompile() : ScratchFolder("josekicompile") {}
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("brovan_josekicompile_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    ScratchFolder::SetUp();
     write("lib.jlb", EMPTYLIBRARY);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  void write(const std::string& name, const std::string& text) {
-    ASSERT_TRUE(platform::writefilesafely(dir_ / name, text));
-  }
-  std::string read(const std::string& name) {
-    std::string text;
-    EXPECT_TRUE(platform::readwholefile(dir_ / name, text));
-    return text;
   }
   // Runs the tool; the exit status goes to `status`, the output comes back.
   std::string run(const std::string& arguments, int& status) {
@@ -58,7 +50,6 @@ class JosekiCompile : public ::testing::Test {
         return c;
     return 0;
   }
-  fs::path dir_;
 };
 
 TEST_F(JosekiCompile, MergeAddsTypedNamedLinesAndKeepsWhatExists) {

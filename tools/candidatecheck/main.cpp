@@ -14,7 +14,9 @@
 // line.
 //
 // The lines before the last sort the misses: whether the record's point had
-// any reason at all, whether it touched a stone, and the stage of the game.
+// any reason at all, whether it touched a stone, and the stage of the game;
+// then how often the record's move was the highest candidate of all
+// ("ranked first N of M").
 // The last line is "agree N of M". Exit status 0, or 2 for bad arguments.
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +47,7 @@ constexpr int TOP = 10;
 constexpr int EVERY = 10;
 
 struct Totals {
-  int positions = 0, agree = 0, skipped = 0;
+  int positions = 0, agree = 0, first = 0, skipped = 0;  // first: the record's move ranked first
   int noreason = 0, ranked = 0;   // misses: the point had no reason / had some
   int contact = 0, away = 0;      // misses: touching a stone / not
   int stage[3] = {0, 0, 0};       // misses by move number: below 50, below 150, later
@@ -91,6 +93,7 @@ class Checker : public records::enginesink {
     movechoice::candidatemoves(score, colour, handicap, rules, 0);
     const std::vector<int> top = topcandidates();
     ++totals->positions;
+    if (!top.empty() && top.front() == point) ++totals->first;
     if (std::find(top.begin(), top.end(), point) != top.end()) {
       ++totals->agree;
       return;
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
               totals.noreason, totals.ranked);
   std::printf("misses touching a stone %d, away from stones %d; before move 50 %d, moves 50-149 %d, later %d\n",
               totals.contact, totals.away, totals.stage[0], totals.stage[1], totals.stage[2]);
+  std::printf("ranked first %d of %d\n", totals.first, totals.positions);
   std::printf("agree %d of %d\n", totals.agree, totals.positions);
   return 0;
 }

@@ -6,6 +6,12 @@
 //       frequent shapes with their replies as pattern text to OUTPUT
 //       (default pro.pat) for review. Last line:
 //       "games G, moves M, shapes S, written W".
+//       --shapes N writes at most N shapes (default 400); --seen N writes
+//       only shapes seen N times or more (default 40), --replies N only
+//       replies played N times or more (default 12); --hold-out SAMPLE
+//       leaves out every 50th record (in name order) under SAMPLE, the
+//       records candidatecheck measures by default, so that the figure is
+//       taken on games the mined shapes never saw.
 //   patternmine --score FOLDER [PATTERNS.DAT] [EVERY]
 //       replays every EVERY-th game (default 50) of FOLDER with the compiled
 //       patterns (default data/patterns.dat) and prints how often the move
@@ -37,19 +43,32 @@
 
 namespace {
 
-int mine(const std::filesystem::path& folder, const std::filesystem::path& output) {
+int mine(const std::filesystem::path& folder, const std::filesystem::path& output, const patterndb::minesettings& settings,
+         const std::filesystem::path& holdout) {
+  std::vector<std::filesystem::path> leftout;
+  if (!holdout.empty()) {
+    const auto sample = tools::sgffilesunder(holdout);
+    for (size_t i = 0; i < sample.size(); i += 50) leftout.push_back(std::filesystem::weakly_canonical(sample[i]));
+    std::sort(leftout.begin(), leftout.end());
+  }
   patterndb::shapeminer miner;
+  int held = 0;
   for (const auto& file : tools::sgffilesunder(folder)) {
+    if (!leftout.empty() && std::binary_search(leftout.begin(), leftout.end(), std::filesystem::weakly_canonical(file))) {
+      ++held;
+      continue;
+    }
     std::string text;
     if (!platform::readwholefile(file, text)) continue;
     miner.addgame(patterndb::readminedgame(text));
   }
-  const std::string out = miner.text(patterndb::minesettings{});
+  const std::string out = miner.text(settings);
   std::string error;
   if (!platform::writefilesafely(output, out, &error)) {
     std::fprintf(stderr, "%s: %s\n", output.string().c_str(), error.c_str());
     return 1;
   }
+  if (!holdout.empty()) std::printf("held out %d records\n", held);
   std::printf("games %lld, moves %lld, shapes %lld, written %d\n", miner.games, miner.moves, miner.shapes(),
               miner.written);
   return 0;
@@ -168,9 +187,30 @@ int main(int argc, char** argv) {
     const int every = args.size() > 3 ? std::max(1, std::atoi(args[3].c_str())) : 50;
     return score(args[1], dat, every);
   }
-  if (args.empty() || args.size() > 2) {
-    std::fprintf(stderr, "usage: patternmine FOLDER [OUTPUT]\n       patternmine --score FOLDER [PATTERNS.DAT] [EVERY]\n");
+  patterndb::minesettings settings;
+  std::filesystem::path holdout;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--shapes" && i + 1 < args.size()) {
+      settings.maximumshapes = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--seen" && i + 1 < args.size()) {
+      settings.minimumshape = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--replies" && i + 1 < args.size()) {
+      settings.minimumreply = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--hold-out" && i + 1 < args.size()) {
+      holdout = args[++i];
+    } else if (args[i].rfind("--", 0) == 0) {
+      rest.clear();
+      break;
+    } else {
+      rest.push_back(args[i]);
+    }
+  }
+  if (rest.empty() || rest.size() > 2) {
+    std::fprintf(stderr,
+                 "usage: patternmine [--shapes N] [--seen N] [--replies N] [--hold-out SAMPLE] FOLDER [OUTPUT]\n"
+                 "       patternmine --score FOLDER [PATTERNS.DAT] [EVERY]\n");
     return 2;
   }
-  return mine(args[0], args.size() > 1 ? args[1] : "pro.pat");
+  return mine(rest[0], rest.size() > 1 ? rest[1] : "pro.pat", settings, holdout);
 }

@@ -67,6 +67,8 @@ TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
   const std::string text = miner.text(settings);
   ASSERT_GE(miner.written, 1);
   EXPECT_NE(text.find("pro open shape seen 24 times"), std::string::npos) << text;
+  // A reply played every time is valued as the miner's most common kind.
+  EXPECT_NE(text.find("B9."), std::string::npos) << text;
 
   std::vector<std::string> texts(knowledge::PATTERNFILES);
   texts[8] = text;

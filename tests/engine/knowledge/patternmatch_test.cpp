@@ -329,7 +329,9 @@ TEST_F(Matcher, EveryShippedPatternMatchesItsOwnDrawing) {
       EXPECT_TRUE(knowledge::cellsmatch(p, false)) << "local answer pattern " << p << " misses its drawing";
       continue;
     }
-    knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+    // The whole board brought up to date, as a new game does (a copy of the
+    // tables for every pattern made this test slow on thousands of them).
+    knowledge::rematchpatterns(0, board::boardpoints - 1, board::NOSQUARE, 1);
     bool found = false;
     for (const Match& m : liverecords())
       if (m.pattern == p && m.anchor == ay * 19 + ax && m.orientation == 0 && m.reversed == 0) found = true;
