@@ -36,6 +36,7 @@
 #include "engine/montecarlo/montecarlo.h"
 #include "engine/montecarlo/tree.h"
 #include "tools/common/mainline.h"
+#include "tools/common/replaybefore.h"
 
 namespace {
 
@@ -57,13 +58,6 @@ int usage(const char* problem) {
                "[--rules japanese|american|chinese|goe|cgos] RECORD MOVE\n",
                problem, montecarlo::MAXWORKERS);
   return 2;
-}
-
-int rulesfrom(const std::string& name) {
-  const char* names[] = {"japanese", "american", "chinese", "goe", "cgos"};
-  for (int code = 0; code < 5; ++code)
-    if (name == names[code] || name == std::to_string(code)) return code;
-  return -1;
 }
 
 bool wholenumber(const std::string& text, long long& value) {
@@ -107,7 +101,7 @@ int main(int argc, char** argv) {
       if (!wholenumber(v, n) || n < 0) return usage("bad seed");
       o.seed = static_cast<unsigned long long>(n);
     } else if (a == "--rules") {
-      o.rules = rulesfrom(v);
+      o.rules = tools::rulesfrom(v);
       if (o.rules < 0) return usage("bad rules");
     } else {
       return usage(("bad option " + a).c_str());
@@ -135,20 +129,12 @@ int main(int argc, char** argv) {
   montecarlo::mcprocessors = std::max(montecarlo::mcprocessors, o.threads);
   initgame(record.size, komififtieths, o.threads, 100000000);
   montecarlo::mcthreads = o.threads;
-  int played = 0, colour = 0, recordmove = NOSQUARE;
-  for (const auto& [point, c] : record.moves) {
-    if (played + 1 == o.move) {
-      colour = c;
-      recordmove = point;
-      break;
-    }
-    if (gamemove(point, c, o.rules, nullptr, 1) != MOVEPLAYED) {
-      std::fprintf(stderr, "searchreport: move %d (%s) is refused by the engine\n", played + 1, name(point).c_str());
-      return 1;
-    }
-    ++played;
-    colour = 1 - c;
+  const tools::replayedposition at = tools::replaybefore(record, o.move, o.rules);
+  if (at.refused != 0) {
+    std::fprintf(stderr, "searchreport: move %d (%s) is refused by the engine\n", at.refused, name(at.refusedpoint).c_str());
+    return 1;
   }
+  const int played = at.played, colour = at.colour, recordmove = at.recordmove;
   playlevel = 6;
   buildlevels();
   evaluate::evaluateposition(evaluate::EVALFULL);
