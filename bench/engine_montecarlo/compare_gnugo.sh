@@ -64,7 +64,7 @@ ours=$("$bench" --benchmark_filter='^Playout9x9Midgame(/|$)' --benchmark_repetit
     --benchmark_report_aggregates_only=false --benchmark_format=json 2>/dev/null |
   awk -F': ' '
     /"run_type"/ { iteration = ($2 ~ /"iteration"/) }
-    /"cpu_time"/ && iteration { gsub(/[,[:space:]]/, "", $2); if ($2 > 0 && (t == "" || $2 < t)) t = $2 }
+    /"cpu_time"/ && iteration { gsub(/[,[:space:]]/, "", $2); v = $2 + 0; if (v > 0 && (t == "" || v < t)) t = v }
     END { if (t > 0) printf "%.0f", 1e9 / t }')
 [ -n "$ours" ] || { echo "the benchmark gave no figure" >&2; exit 1; }
 echo "Brovan: $ours playouts/s of processor time"
