@@ -62,6 +62,14 @@ void eyepoint(const playoutboard& b, int y, int c, pointlist& out) {
 }
 
 int eyefix(playoutboard& b, int p, int c) {
+  // Only an empty diagonal, or for the side to move an opponent stone in
+  // atari, gives a point: a settled eye (the common case when a playout's
+  // last scans walk through both sides' eyes) is answered at once.
+  const bool mover = c == b.tomove;
+  auto counts = [&](int y) {
+    return b.colour[y] == EMPTY || (mover && b.colour[y] == 1 - c && b.libs[b.group[y]] == 1);
+  };
+  if (!counts(p + 19) && !counts(p + 21) && !counts(p - 21) && !counts(p - 19)) return 0;
   pointlist found;
   for (int d : {19, 21, -21, -19}) eyepoint(b, p + d, c, found);
   return found.draw(b);
@@ -185,12 +193,11 @@ int selfatarimove(playoutboard& b, int p) {
     const int g = b.nbrgroups[p][s][i];
     m = std::min(m, static_cast<int>(b.libs[g]));
     int enemies[CELLS];
-    const int ne = adjacentenemies(b, g, enemies, CELLS);
-    for (int k = 0; k < ne; ++k)
-      if (b.libs[enemies[k]] == 1) {
-        const int l = firstliberty(b, enemies[k]);
-        if (l != 0) found.add(l);
-      }
+    const int ne = adjacentenemies(b, g, enemies, CELLS, 1);
+    for (int k = 0; k < ne; ++k) {
+      const int l = firstliberty(b, enemies[k]);
+      if (l != 0) found.add(l);
+    }
     const int n = groupliberties(b, g, libs);
     for (int k = 0; k < n; ++k) {
       const int y = libs[k];

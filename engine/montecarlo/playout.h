@@ -156,7 +156,9 @@ int isrealeye(const playoutboard& b, int p);
 int isselfatari(const playoutboard& b, int p, int c);
 int libgain(const playoutboard& b, int g, int p, int k);
 int groupliberties(const playoutboard& b, int g, int* out);
-int adjacentenemies(const playoutboard& b, int g, int* out, int capacity);
+// The distinct opponent groups touching g in the order the chain meets
+// them; with maxlibs, only those with at most that many liberties.
+int adjacentenemies(const playoutboard& b, int g, int* out, int capacity, int maxlibs = CELLS);
 int firstliberty(const playoutboard& b, int g);
 // True when c may play p: an empty point of the board that is neither the
 // ko point nor a suicide (one empty neighbour, or pointclass 0).

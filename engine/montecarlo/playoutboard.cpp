@@ -448,7 +448,7 @@ int groupliberties(const playoutboard& b, int g, int* out) {
   return n;
 }
 
-int adjacentenemies(const playoutboard& b, int g, int* out, int capacity) {
+int adjacentenemies(const playoutboard& b, int g, int* out, int capacity, int maxlibs) {
   const int o = 1 - b.colour[g];
   int n = 0;
   for (int t = g; t != 0; t = b.nextstone[t])
@@ -456,6 +456,7 @@ int adjacentenemies(const playoutboard& b, int g, int* out, int capacity) {
       const int q = t + diroffset[bit];
       if (b.colour[q] != o) continue;
       const int e = b.group[q];
+      if (b.libs[e] > maxlibs) continue;
       bool known = false;
       for (int i = 0; i < n && !known; ++i) known = out[i] == e;
       if (!known && n < capacity) out[n++] = e;

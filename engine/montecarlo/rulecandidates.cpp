@@ -15,10 +15,15 @@ inline bool notselfatari(const playoutboard& b, int q, int c) {
 
 // The two liberties of a two-liberty group.
 bool twoliberties(const playoutboard& b, int g, int& a, int& c) {
-  int libs[2 * CELLS];
-  if (groupliberties(b, g, libs) != 2) return false;
-  a = libs[0];
-  c = libs[1];
+  if (b.libs[g] != 2) return false;
+  // Each liberty sits in the libmask of one stone: the walk stops at the
+  // second, in the order groupliberties gives them.
+  int found[2], n = 0;
+  for (int t = g; t != 0 && n < 2; t = b.nextstone[t])
+    for (int m = b.libmask[t]; m != 0 && n < 2; m &= m - 1) found[n++] = t + diroffset[m & -m];
+  if (n != 2) return false;
+  a = found[0];
+  c = found[1];
   return true;
 }
 
@@ -92,10 +97,9 @@ void attack2group(const playoutboard& b, int e, candidatelist& out) {
   }
   bool atari = false;
   int enemies[CELLS];
-  const int ne = adjacentenemies(b, e, enemies, CELLS);
+  const int ne = adjacentenemies(b, e, enemies, CELLS, 1);
   for (int i = 0; i < ne; ++i) {
     const int h = enemies[i];
-    if (b.libs[h] != 1) continue;
     atari = true;
     const int l = firstliberty(b, h);
     if (l == 0) continue;
@@ -146,7 +150,7 @@ void save2group(const playoutboard& b, int g, candidatelist& out) {
   int a, bb;
   if (!twoliberties(b, g, a, bb)) return;
   int enemies[CELLS];
-  const int ne = adjacentenemies(b, g, enemies, CELLS);
+  const int ne = adjacentenemies(b, g, enemies, CELLS, 2);
   for (int i = 0; i < ne; ++i) {
     const int e = enemies[i];
     if (b.libs[e] == 2) attack2group(b, e, out);

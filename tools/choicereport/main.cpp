@@ -53,6 +53,7 @@
 #include "engine/movechoice/score.h"
 #include "engine/movechoice/selectmove.h"
 #include "tools/common/mainline.h"
+#include "tools/common/replaybefore.h"
 
 namespace {
 
@@ -77,13 +78,6 @@ int usage(const char* problem) {
                "[--rules japanese|american|chinese|goe|cgos] [--noise 0|1] [--seed N] [--top K] RECORD MOVE\n",
                problem);
   return 2;
-}
-
-int rulesfrom(const std::string& name) {
-  const char* names[] = {"japanese", "american", "chinese", "goe", "cgos"};
-  for (int code = 0; code < 5; ++code)
-    if (name == names[code] || name == std::to_string(code)) return code;
-  return -1;
 }
 
 std::string name(int p) {
@@ -205,7 +199,7 @@ int main(int argc, char** argv) {
       if (a == "--level") o.level = std::atoi(v.c_str());
       else if (a == "--time") o.timems = static_cast<int>(std::atof(v.c_str()) * 1000);
       else if (a == "--divisor") o.divisor = std::atoi(v.c_str());
-      else if (a == "--rules") o.rules = rulesfrom(v);
+      else if (a == "--rules") o.rules = tools::rulesfrom(v);
       else if (a == "--noise") o.noise = std::atoi(v.c_str());
       else if (a == "--seed") o.seed = std::atoi(v.c_str());
       else if (a == "--top") o.top = std::atoi(v.c_str());
@@ -231,20 +225,12 @@ int main(int argc, char** argv) {
   const int komififtieths = static_cast<int>(record.komi * 50 + (record.komi < 0 ? -0.5 : 0.5));
   initgame(record.size, komififtieths, 1, 1000);
   seedrandom(static_cast<unsigned>(o.seed));
-  int played = 0, colour = 0, recordmove = NOSQUARE;
-  for (const auto& [point, c] : record.moves) {
-    if (played + 1 == o.move) {
-      colour = c;
-      recordmove = point;
-      break;
-    }
-    if (gamemove(point, c, o.rules, nullptr, 1) != MOVEPLAYED) {
-      std::fprintf(stderr, "choicereport: move %d (%s) is refused by the engine\n", played + 1, name(point).c_str());
-      return 1;
-    }
-    ++played;
-    colour = 1 - c;
+  const tools::replayedposition at = tools::replaybefore(record, o.move, o.rules);
+  if (at.refused != 0) {
+    std::fprintf(stderr, "choicereport: move %d (%s) is refused by the engine\n", at.refused, name(at.refusedpoint).c_str());
+    return 1;
   }
+  const int played = at.played, colour = at.colour, recordmove = at.recordmove;
   evaluate::evaluateposition(evaluate::EVALFULL);
   std::printf("%s, position before move %d, %s to move, komi %.1f, %s\n", o.record.c_str(), played + 1,
               colour == 0 ? "black" : "white", record.komi, o.rules == RULESCHINESE ? "Chinese rules" : "rules");

@@ -96,6 +96,72 @@ TEST(PlayoutBoard, PointClasses) {
   }
 }
 
+// The rules ask a group's neighbours in the order its chain meets them;
+// a liberty limit keeps that order and leaves out only the stronger ones.
+TEST(PlayoutBoard, EnemyGroupsInChainOrderWithALibertyLimit) {
+  auto b = std::make_unique<playoutboard>();
+  setup(*b, {". . . . . . .",
+             ". O . . . . .",
+             "O X X X O . .",
+             ". O . . O . .",
+             ". . . . . . .",
+             ". . . . . . .",
+             ". . . . . . ."});
+  const int g = b->group[at(1, 2)];
+  int all[8];
+  const int n = adjacentenemies(*b, g, all, 8);
+  ASSERT_EQ(n, 4);
+  struct Case {
+    int maxlibs;
+    std::vector<int> libs;  // the liberties of the groups kept, in order
+  };
+  // In chain order: above (1,1) 3 liberties, left (0,2) 2, below (1,3) 3,
+  // right of (3,2) the two stones at (4,2) 5.
+  const std::vector<Case> cases = {{CELLS, {3, 2, 3, 5}}, {3, {3, 2, 3}}, {2, {2}}, {1, {}}};
+  for (const Case& c : cases) {
+    int kept[8];
+    const int k = adjacentenemies(*b, g, kept, 8, c.maxlibs);
+    std::vector<int> got, order;
+    for (int i = 0; i < k; ++i) got.push_back(b->libs[kept[i]]);
+    EXPECT_EQ(got, c.libs) << "limit " << c.maxlibs;
+    // The kept groups come in the order of the full list.
+    for (int i = 0, j = 0; i < k; ++i) {
+      while (j < n && all[j] != kept[i]) ++j;
+      EXPECT_LT(j, n) << "limit " << c.maxlibs << ": group " << kept[i] << " out of order";
+    }
+  }
+}
+
+// A surrounded point asks the eye tests for a point to play instead: none
+// for a settled eye, the empty diagonal of a half-made one.
+TEST(PlayoutBoard, EyeRepairAndSpoilingPoints) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    int x, y, tomove;
+    bool improve;
+    int ax, ay;  // -1: no point
+  };
+  const std::vector<Case> cases = {
+      {"a settled eye: nothing to mend",
+       {". . . . . . .", ". X X X . . .", ". X . X . . .", ". X X X . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."},
+       2, 2, 0, true, -1, -1},
+      {"a settled eye: nothing for the opponent to spoil",
+       {". . . . . . .", ". X X X . . .", ". X . X . . .", ". X X X . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."},
+       2, 2, 1, false, -1, -1},
+      {"an open diagonal: the opponent takes it",
+       {". . . . . . .", ". X X . . . .", ". X . X . . .", ". X X X . . .", ". . . . . . .", ". . . . . . .", ". . . . . . ."},
+       2, 2, 1, false, 3, 1},
+  };
+  auto b = std::make_unique<playoutboard>();
+  for (const Case& c : cases) {
+    setup(*b, c.rows, c.tomove);
+    const int p = at(c.x, c.y);
+    const int got = c.improve ? improveeye(*b, p) : falsifyeye(*b, p);
+    EXPECT_EQ(got, c.ax < 0 ? 0 : at(c.ax, c.ay)) << c.what;
+  }
+}
+
 TEST(PlayoutBoard, GeometryAndTheEdgeTableOfEachGame) {
   geometry(19);
   EXPECT_EQ(cellcolumn[padded(3, 5)], 3);
