@@ -296,6 +296,16 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain, 
           if (line[i] == '\\' && (c == 't' || c == 's' || c == 'd' || c == 'c')) piece = i + 1;
         }
         if (piece == std::string_view::npos) break;
+        // The reader joins a hyphen line only when it is shorter than 95
+        // characters: a longer piece is cut sooner, never before a blank or
+        // a tab, which the reader would drop.
+        const size_t used = static_cast<size_t>(indent) * 2 + endcomtabs;
+        const size_t room = used < 80 ? 93 - used : 13;
+        if (piece > room) {
+          piece = room;
+          while (piece > 1 && (line[piece] == ' ' || line[piece] == '\t')) --piece;
+        }
+        out.append(tabsbefore(line.substr(0, piece)), '\t');
         out.append(line.substr(0, piece));
         out += "-\n";
         out.append(static_cast<size_t>(indent) * 2, ' ');

@@ -421,6 +421,7 @@ TEST(IshiWrite, TextsTheReaderWouldTakeForSomethingElseRoundTrip) {
       "EVENT\nresult tie\n",
       // A drawn mark in a comment followed by such a letter.
       "EVENT\nB 1 D4\nCOM\nsee \\ts here\nENDCOM\n",
+      "EVENT\nB 1 D4\nCOM\n" + std::string(100, 'x') + "\\ts here\nENDCOM\n",
       // Runs of blanks at a wrap, after a full stop, a hyphen and a letter.
       "EVENT\nB 1 D4\nCOM\n" + wrap + ". one\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + wrap + "   three\nENDCOM\n",
