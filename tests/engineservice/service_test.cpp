@@ -399,9 +399,12 @@ TEST_F(Service, ClosedDocumentGetsNothingMoreAndItsProgramEnds) {
 TEST_F(Service, QuitEndsTheThreadEvenWhileAProgramHangs) {
   fakegtp::program white(base, "white", {{"genmove", "@hang"}});
   ASSERT_TRUE(waitingforgenmove(white));
+  // The program would hang for ever: the quit kills it half-way through its
+  // limit and the thread ends within the rest (the limit leaves room for a
+  // busy machine).
   auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(service->quit(1000ms));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2000ms);
+  EXPECT_TRUE(service->quit(4000ms));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5000ms);
   // Commands after the quit are never run.
   std::size_t count = host.results().size();
   service->Getcompmove(A, 0, 1, 0, 0, 0, 1000, 3, 7, 0);

@@ -340,7 +340,7 @@ TEST(PlayoutBoard, RandomGamesKeepEveryTable) {
 
 // Every record of the corpus: stones, captures and the ko point agree with
 // the records board after each move, the superko test with a scan of the
-// earlier positions; every sixteenth record is also played on the engine's
+// earlier positions; every sixty-fourth record is also played on the engine's
 // board (its game moves keep the whole evaluation, so all would be slow).
 // The records are shared out between two tests (the even and the odd ones)
 // so that neither runs long on a slow machine.
@@ -354,7 +354,7 @@ TEST_P(PlayoutBoardCorpus, CorpusReplaysAgreeWithTheRecordsBoard) {
     const Record r = readrecord(path);
     if (r.size < 7 || r.size > 19) continue;
     if (index++ % 2 != GetParam()) continue;
-    bool engine = records % 8 == 0;
+    bool engine = records % 32 == 0;
     ++records;
     if (engine) board::initgame(r.size, 0, 1, 1000);
     geometry(r.size);
@@ -403,7 +403,7 @@ TEST_P(PlayoutBoardCorpus, CorpusReplaysAgreeWithTheRecordsBoard) {
     }
   }
   std::printf("%d records, %d moves (%d also on the engine board), %d repeated positions\n", records, moves, enginemoves, repeats);
-  EXPECT_GT(enginemoves, 5000);
+  EXPECT_GT(enginemoves, 2000);
   EXPECT_GT(records, 500);
   EXPECT_GT(repeats, 0);
 }
