@@ -506,11 +506,17 @@ int ishireader::keyword(std::string_view line, bool wanted) {
   const size_t blank = line.find(' ');
   if (!taken && blank != std::string_view::npos) {
     // A property line ("GN Spring match", "BR 3d"): its value without the
-    // blanks around it, as the writer's root lines give it back; a rank
-    // property's text sets the rank it names.
+    // blanks around it, as the writer's root lines give it back. A rank,
+    // komi or rules text also sets the value it names, as the header
+    // lines do, so that text and value never disagree.
     const std::string_view name = line.substr(0, blank);
     const std::string_view value = trimmed(line.substr(blank));
-    if (tree_.setproperty(name, value) && (name == "BR" || name == "WR")) rankofproperty(tree_, name == "BR", value);
+    if (name == "KM") {
+      parsekomi(tree_, value);
+    } else if (tree_.setproperty(name, value)) {
+      if (name == "BR" || name == "WR") rankofproperty(tree_, name == "BR", value);
+      if (name == "RU") setrules(tree_, value);
+    }
   }
   return 0;
 }
@@ -626,6 +632,13 @@ void ishiwriter::header() {
   line(plans_[1].namebyproperty ? "PW " : "WHITE ", "white");
   line(plans_[0].namebyproperty ? "PB " : "BLACK ", "black");
   line("RESULT ", "result");
+  // The reader makes a result of a RESULT line it understands ("white
+  // wins" is W+R); a text that would come back other than it is follows
+  // as the property line, which is taken as it stands.
+  const std::string result = oneline(tree_.getproperty("result"));
+  if (const auto read = resultfromtext("RESULT " + result); !result.empty() && read && *read != result) {
+    out_ += "RE " + result + "\n";
+  }
   out_ += "BOARDSIZE " + std::to_string(tree_.boardsize()) + "\n";
   if (tree_.handicap) out_ += "HANDICAP " + std::to_string(tree_.handicap) + "\n";
   line("DATE ", "date");

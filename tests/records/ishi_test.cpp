@@ -417,8 +417,13 @@ TEST(IshiWrite, TextsTheReaderWouldTakeForSomethingElseRoundTrip) {
       "EVENT\nCOM\nDate: 1999\nENDCOM\nDT \n",
       // A result line in a comment after the result was emptied: any node.
       "EVENT\nB 1 D4\nCOM\nResult: B+5\nENDCOM\nRE \n",
-      // A lower-case result line keeps the result read from it.
+      // A lower-case result line keeps the result read from it; a result
+      // text the RESULT line would turn into another.
       "EVENT\nresult tie\n",
+      "EVENT\nRE white wins\n",
+      // Komi and rules texts by property lines.
+      "EVENT\nKOMI 5 1/2\nKM 7 x\n",
+      "EVENT\nRULES japanese\nRU chinese\n",
       // A drawn mark in a comment followed by such a letter.
       "EVENT\nB 1 D4\nCOM\nsee \\ts here\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + std::string(100, 'x') + "\\ts here\nENDCOM\n",
