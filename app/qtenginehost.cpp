@@ -15,18 +15,10 @@ namespace app {
 qtenginehost::qtenginehost(platform::DocumentManager& documents, platform::Poster& poster,
                            Receiver receiver)
     : documents_(documents), poster_(poster), receiver_(std::move(receiver)) {
-  for (platform::Document* open : documents_.documents()) {
-    open_.insert(static_cast<engineservice::documentid>(open->id()));
-  }
-  connect(&documents_, &platform::DocumentManager::documentadded, this,
-          [this](platform::Document* document) {
-            std::lock_guard guard(lock_);
-            open_.insert(static_cast<engineservice::documentid>(document->id()));
-          });
   connect(&documents_, &platform::DocumentManager::documentclosing, this,
           [this](platform::Document* document) {
             std::lock_guard guard(lock_);
-            open_.erase(static_cast<engineservice::documentid>(document->id()));
+            closed_.insert(static_cast<engineservice::documentid>(document->id()));
           });
   refreshsettings();
 }
@@ -37,7 +29,7 @@ bool qtenginehost::postresult(engineservice::documentid document,
                               engineservice::resultmessage message) {
   {
     std::lock_guard guard(lock_);
-    if (!receiver_ || open_.count(document) == 0) return false;
+    if (!receiver_ || document == engineservice::nodocument || closed_.count(document) != 0) return false;
   }
   // The receiver is only read, never changed after construction.
   poster_.post(static_cast<int>(document),

@@ -4,7 +4,9 @@
 // Results go to the user-interface thread as queued events addressed by
 // document id (platform::Poster) and are handed to the document by the
 // game windows' receiver; a result for a document that has closed, or
-// while no receiver is set, is dropped. Messages are shown later on the
+// while no receiver is set, is dropped. A document still being made (its
+// new-game dialog and first computer move run before the document manager
+// keeps it) gets its results: the engine may answer before it is kept. Messages are shown later on the
 // user-interface thread, so the engine thread never waits for a person.
 // The settings the engine reads are a copy refreshed on the
 // user-interface thread after every write of the settings.
@@ -49,7 +51,8 @@ class qtenginehost : public QObject, public engineservice::enginehost {
   platform::Poster& poster_;
   Receiver receiver_;
   std::mutex lock_;
-  std::set<engineservice::documentid> open_;
+  // Ids are never used twice, so the closed ones are the ones to drop.
+  std::set<engineservice::documentid> closed_;
   engineservice::settingssnapshot snapshot_;
 };
 

@@ -142,9 +142,14 @@ bool GameDocument::playmodemmove(packedmove m) {
   if (!record() || m.isnone()) return false;
   // The far end sends its pass again when our acknowledgement came late
   // (the computer was scoring the finished game): the same side cannot
-  // pass twice in a row, so the repeat is taken as done, not played.
-  const records::movenode* last = record()->endnode();
+  // pass twice in a row, so the repeat is taken as done, not played. (The
+  // far end's move joins the record at its current node, so that is the
+  // move before it; the record end that server games keep is not kept here.)
+  const records::movenode* last = record()->current();
   if (m.ispass() && last && !last->isroot() && last->move.ispass() && last->move.colour() == m.colour()) return true;
+  // Nor is a pass once two passes ended the game: it is the far end's last
+  // pass sent again (GNU Go repeats it as a new command after the end).
+  if (m.ispass() && gameisover()) return true;
   if (m.ispoint() && (!record()->board.onboard(m) || record()->board.stoneat(m.x(), m.y()) != records::NOCOLOUR)) {
     return false;
   }

@@ -140,6 +140,7 @@ bool ModemLink::open(std::unique_ptr<ModemPort> port, ModemDocument* document, i
   replyline_.clear();
   resetqueries(sendqueries);
   ownseq_ = peerseq_ = 0;
+  peerknown_ = gaveway_ = false;
   denycount_ = 0;
   retryarmed_ = false;
   outstanding_ = false;
@@ -205,6 +206,7 @@ void ModemLink::sendpacket(int command, int value) {
 }
 
 void ModemLink::sendcommand(int command, int value) {
+  gaveway_ = false;
   outstanding_ = true;
   outstandingcommand_ = command;
   outstandingvalue_ = value;
@@ -383,36 +385,50 @@ void ModemLink::takepacket() {
   const int mine = (header_[0] >> 1) & 1;
   const int command = packetcommand(header_);
   if (!outstanding_) {
+    // After a collision both ends may give way: a far end that took the
+    // command we gave up answers with our bit of that command. Then our
+    // command did arrive (it must not go again), and the far end's own
+    // collided command is dropped on its side, so its next one is new
+    // whatever its bit.
+    bool fresh = !peerknown_;
+    if (gaveway_ && mine == gavewayseq_ && mine != ownseq_) {
+      takengiveway();
+      fresh = true;
+    }
     if (command == OK || mine != ownseq_) return;
-    if (sender == peerseq_) {
+    if (sender == peerseq_ && !fresh) {
       sendack();  // a repeat of what we already carried out
       return;
     }
-    peerseq_ = sender;
+    acceptpeer(sender);
     handlepacket();
     return;
   }
   if (command == OK) {
-    if (mine == ownseq_ && sender == peerseq_) {
+    if (mine == ownseq_ && (sender == peerseq_ || !peerknown_)) {
       denycount_ = 0;
       newgamesent_ = false;
       outstanding_ = false;
     }
     return;
   }
-  if (sender == peerseq_) return;  // an old repeat
   if (mine == ownseq_) {
-    // The far end took our command and sends one of its own.
+    // The far end took our command and sends one of its own. (A repeat of
+    // an older command of its own carries our older bit, so this is new.)
     outstanding_ = false;
-    peerseq_ = sender;
     newgamesent_ = false;
+    acceptpeer(sender);
     handlepacket();
     return;
   }
+  if (sender == peerseq_ && peerknown_) return;  // an old repeat
   // Both ends sent a command at once: we give way and take theirs when it
   // comes again. Our NEWGAME goes again after a random pause; our move
   // waits in the pending queue for the same kind of pause.
   const std::int64_t pause = retrybase + draw(retryspread);
+  gaveway_ = outstandingcommand_ == NEWGAME || outstandingcommand_ == MOVE;
+  gavewayseq_ = ownseq_;
+  gavewaycommand_ = outstandingcommand_;
   if (newgamesent_) {
     newgamesent_ = false;
     retryat_ = now() + pause;
@@ -426,6 +442,25 @@ void ModemLink::takepacket() {
   }
   ownseq_ = 1 - ownseq_;
   outstanding_ = false;
+}
+
+void ModemLink::acceptpeer(int sender) {
+  peerseq_ = sender;
+  peerknown_ = true;
+  gaveway_ = false;
+}
+
+void ModemLink::takengiveway() {
+  gaveway_ = false;
+  ownseq_ = gavewayseq_;
+  if (gavewaycommand_ == NEWGAME) {
+    retryarmed_ = false;
+    for (auto it = pending_.begin(); it != pending_.end();)
+      it = it->command == NEWGAME ? pending_.erase(it) : it + 1;
+  } else if (gavewaycommand_ == MOVE && !pending_.empty() && pending_.front().command == MOVE) {
+    pending_.pop_front();
+    pendingnotbefore_ = 0;
+  }
 }
 
 // ---- Carrying out a command --------------------------------------------------------------

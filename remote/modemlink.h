@@ -184,6 +184,7 @@ class ModemLink {
   bool linkup() const { return linkup_; }
   bool outstanding() const { return outstanding_; }
   int pendingcount() const { return static_cast<int>(pending_.size()); }
+  int pendingcommand(int index) const { return pending_.at(static_cast<std::size_t>(index)).command; }
   ModemDocument* document() const { return document_; }
   int dialstate() const { return dialstate_; }
   bool retryarmed() const { return retryarmed_; }
@@ -220,6 +221,10 @@ class ModemLink {
   void sendpending();
   int getpacket();
   void takepacket();
+  // A command of the far end accepted: its bit, and no collision pending.
+  void acceptpeer(int sender);
+  // The far end took the command we gave way on: it does not go again.
+  void takengiveway();
   void handlepacket();
   void handlemove(int value);
   void handleanswer(int value);
@@ -239,6 +244,14 @@ class ModemLink {
   bool linkup_ = false;
   int ownseq_ = 0;
   int peerseq_ = 0;
+  // No command of the far end accepted yet on this link: its bit cannot
+  // mark a repeat (its first command may have been lost as the port opened).
+  bool peerknown_ = false;
+  // The command we gave way on in a collision, while the far end may still
+  // take it: its sequence bit and kind (NEWGAME or MOVE).
+  bool gaveway_ = false;
+  int gavewayseq_ = 0;
+  int gavewaycommand_ = OK;
   bool outstanding_ = false;
   int outstandingcommand_ = OK;
   int outstandingvalue_ = 0;

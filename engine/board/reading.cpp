@@ -82,6 +82,9 @@ int mergegroups(const Few& friends, int n) {
   }
   const int first = friends.value[0];
   groupcolor[G] = static_cast<uint8_t>(c);
+  // The joined group stands for the army of its first part: the slot's
+  // old army number is left over from whatever group used it last.
+  grouparmy[G] = grouparmy[first];
   copylist(grouplibs[first], grouplibs[G]);
   libcount[G] = libcount[first];
   copylist(enemygroups[first], enemygroups[G]);
@@ -144,9 +147,12 @@ void addlibgroups(int g) {
 
 uint64_t readchanges = 0;
 
+void (*readtrace)(int point) = nullptr;
+
 int quickplay(int n) {
   ++playcount;
   ++readchanges;
+  if (readtrace != nullptr) readtrace(movesquare[n]);
   freelist(movemerged[n]);
   freelist(movecaptured[n]);
   moverefused[n] = 0;
@@ -195,6 +201,8 @@ int quickplay(int n) {
     groupstatus[G] = 1;
     tactstatus[G] = 0;
     attackpoint[G] = defendpoint[G] = NOSQUARE;
+    // A stone of a reading belongs to no army.
+    grouparmy[G] = NOARMY;
     for (int i = 0; i < enemies.count; ++i) {
       insertsorted(enemies.value[i], enemygroups[G]);
       insertsorted(G, enemygroups[enemies.value[i]]);

@@ -26,6 +26,10 @@
 namespace board {
 
 int quickplay(int n);
+// While set, quickplay passes the point of every reading move to it: a
+// caller that keeps what a piece of work found learns how far its
+// readings reached. Engine thread only; null when nobody listens.
+extern void (*readtrace)(int point);
 void quickundo(int n);
 
 // Counts the reading moves played and taken back: while it stands still,

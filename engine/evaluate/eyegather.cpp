@@ -255,6 +255,7 @@ int ineyespace(int p, int c, int a) {
   };
   if (probeitem != NOGROUP || empties > 2) probe();
   if (kind != 0) {
+    notedistanceread(p);
     if ((e & 3) == 3 && empties > 2 && distfield[p * 2 + o] <= 3) return 0;
     if (e == 1 && empties > 2 && distfield[p * 2 + o] < 10) return 0;
   }
@@ -265,6 +266,7 @@ int ineyespace(int p, int c, int a) {
       if (g1 < NOGROUP && g2 < NOGROUP && grouparmy[g1] != grouparmy[g2] && tactstatus[g1] == 0 && tactstatus[g2] == 0)
         return 0;
     }
+  notedistanceread(p);
   const int source = distsource[p * 2 + c];
   if (!(colourcount(p, c) != 0 || source == NOSQUARE || a == NOARMY ||
         (isboardpoint(source) && pointgroup[source] != NOGROUP && grouparmy[pointgroup[source]] == a)))

@@ -212,7 +212,7 @@ void Space::pointlook(int x) {
       deletesorted(x, core);
       return;
     }
-    if (kind == 0 && emptycount(x) == 4 && distfield[x * 2 + o] < 10) {
+    if (kind == 0 && emptycount(x) == 4 && (notedistanceread(x), distfield[x * 2 + o] < 10)) {
       deletesorted(x, core);
       return;
     }

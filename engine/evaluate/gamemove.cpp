@@ -128,6 +128,8 @@ int placestone(int p, int c, int refusesuicide) {
   freelist(movemerged[n]);
   freelist(movecaptured[n]);
   moverefused[n] = 0;
+  // A pass has no stone, so no chain; the slot may hold a reading's stone.
+  nextstone[n] = -1;
   if (p == PASS) {
     for (int slot = 0; slot < HASHSLOTS; ++slot) movehash[n + 1][slot] = movehash[n][slot];
     return PLACED;

@@ -76,9 +76,17 @@ void clearlifememo();
 // result is keyed on, since a split floods beyond the army's own records
 // into the records around them.
 void notelookaheadreach(uint16_t points);
+// The eye code reports a point whose distances to the stones it read: a
+// stone far from the army can change them, so the point joins the key
+// like the reach above.
+void notedistanceread(int p);
 // False: every army is evaluated afresh (the figures of the memo's tests
 // and benchmarks).
 extern bool lifememoon;
+// True: every kept result is also found afresh and the two compared; the
+// differences are counted in lifememomismatches (a check of the key).
+extern bool lifememoverify;
+extern int lifememomismatches;
 // Armies served from the memo and evaluated afresh since the counters were
 // set to 0.
 extern int lifememohits;

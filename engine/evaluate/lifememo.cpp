@@ -10,14 +10,17 @@
 // its groups and those of its neighbour armies with their tactical states
 // and codes, its links, the eye records of both, and every point within
 // three steps of its stones, liberties and eye records (stone, edge marks
-// and shapes, the rays, the eye record and links there, the groups and
+// and shapes, the rays, the eye record and links there, the distances to
+// the nearest stones of either colour and whose they are, the groups and
 // records met). Numbers of armies, groups and links go into the key too,
 // so whatever a potential names means the same when it is made again; eye
 // records count by content only, as the eye stage numbers a record anew
 // whenever it looks at it again. The look-ahead's splits flood eye spaces
-// beyond the army's records: the points they reached when the result was
-// found join the zone of the key (with their neighbours), so a change
-// there, however far from the army, is seen. A full pass empties the memo.
+// beyond the army's records, and its readings play beyond them: the points
+// they reached when the result was found, and those whose distances the
+// eye code read, join the zone of the key (with their neighbours), so a
+// change there, however far from the army, is seen. A full pass empties the memo.
+#include <algorithm>
 #include <vector>
 
 #include "engine/board/board.h"
@@ -33,8 +36,10 @@ namespace evaluate {
 using namespace board;
 
 bool lifememoon = true;
+bool lifememoverify = false;
 int lifememohits = 0;
 int lifememomisses = 0;
+int lifememomismatches = 0;
 
 namespace {
 
@@ -42,6 +47,9 @@ namespace {
 // edge-gap walk from a liberty to the edge and the rays it reads, the
 // look-ahead's splits of the records beside its vital points.
 constexpr int ZONESTEPS = 3;
+// The eye code compares distances to stones with thresholds up to 10;
+// larger distances read alike.
+constexpr int DISTANCEKEY = 10;
 
 struct keyhash {
   uint64_t h = 0x243F6A8885A308D3ULL;
@@ -223,13 +231,6 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   seedrecords(a, frontier);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n])
     if (isarmy(listvalue[n])) seedrecords(listvalue[n], frontier);
-  // The points the look-ahead reached last time, and their neighbours
-  // (a flood reads them to decide where the space ends).
-  for (const uint16_t p : reach) {
-    if (p >= boardpoints) continue;
-    zone.add(p);
-    forneighbours(p, [&](int q) { zone.add(q); });
-  }
   for (int step = 0; step < ZONESTEPS; ++step) {
     uint16_t next = ENDLIST;
     for (uint16_t n = frontier; n != ENDLIST; n = listnext[n])
@@ -240,6 +241,15 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
     frontier = next;
   }
   freelist(frontier);
+  // The points the look-ahead reached last time, and their neighbours
+  // (a flood reads them to decide where the space ends). Added after the
+  // steps above: a point already in the zone does not spread it further,
+  // so the reach taken first would stop the steps at its border.
+  for (const uint16_t p : reach) {
+    if (p >= boardpoints) continue;
+    zone.add(p);
+    forneighbours(p, [&](int q) { zone.add(q); });
+  }
   for (int p = 0; p < boardpoints; ++p) {
     if (!zone.has(p)) continue;
     const int g = pointgroup[p];
@@ -255,6 +265,15 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
       k.add(raystep[p][d]);
     }
     k.add(pointeye[p] != 0);
+    // The eye code asks whether a stone of either colour stands within a
+    // few steps (below 10): a stone far from the army changes that.
+    k.add(std::min<int>(distfield[p * 2], DISTANCEKEY));
+    k.add(std::min<int>(distfield[p * 2 + 1], DISTANCEKEY));
+    // And whose stone is nearest.
+    for (int c = 0; c < 2; ++c) {
+      const int source = distsource[p * 2 + c];
+      k.add(!isboardpoint(source) ? -1 : pointgroup[source] == NOGROUP ? -2 : grouparmy[pointgroup[source]]);
+    }
     if (g != NOGROUP) addgroup(k, g);
     addrecord(k, pointeye[p]);
     for (uint16_t n = vitaleyes[p]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n] & LOW14);
@@ -262,6 +281,11 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   }
   k.add(static_cast<int64_t>(k.records));
   return k.h;
+}
+
+// A reading move of the look-ahead: its point joins the reach.
+void tracereading(int p) {
+  if (p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
 }
 
 void makepotentials(int a) {
@@ -286,6 +310,10 @@ void notelookaheadreach(uint16_t points) {
     if (listvalue[n] < boardpoints && reached.add(listvalue[n])) reachlist.push_back(listvalue[n]);
 }
 
+void notedistanceread(int p) {
+  if (tracking && p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
+}
+
 int potentialsandlife(int a, liferesults& life) {
   if (!isarmy(a)) return 0;
   if (!lifememoon) {
@@ -295,6 +323,23 @@ int potentialsandlife(int a, liferesults& life) {
   memoentry& m = memo[a];
   if (m.valid && lifekey(a, m.reach) == m.key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
     ++lifememohits;
+    if (lifememoverify) {
+      const int first = potcount;
+      liferesults fresh;
+      makepotentials(a);
+      const int best = evaluatelife(a, fresh);
+      bool same = best == m.best && potcount - first == static_cast<int>(m.potentials.size()) &&
+                  fresh.bestmaketotal == m.life.bestmaketotal && fresh.aftervalue == m.life.aftervalue;
+      for (int r = first; same && r < potcount; ++r) {
+        const potential& p = m.potentials[r - first];
+        same = p.what == potwhat[r] && p.kind == potkind[r] && p.first == potfirst[r] && p.second == potsecond[r];
+      }
+      if (!same) ++lifememomismatches;
+      while (potcount > first) {
+        poplist(armypotentials[a]);
+        --potcount;
+      }
+    }
     for (const potential& p : m.potentials) makepotential(a, p.what, p.first, p.second, p.kind);
     life = m.life;
     return m.best;
@@ -305,9 +350,11 @@ int potentialsandlife(int a, liferesults& life) {
   reached.clear();
   reachlist.clear();
   tracking = true;
+  readtrace = tracereading;
   makepotentials(a);
-  tracking = false;
   const int best = evaluatelife(a, life);
+  readtrace = nullptr;
+  tracking = false;
   m.valid = false;
   // Only records of this army, made in one run, can be made again.
   if (potcount - first != listlength(armypotentials[a]) - made) return best;

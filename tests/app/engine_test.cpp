@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -33,6 +34,12 @@ int threadswithnice(int nice) {
 class TestDocument : public platform::Document {
  public:
   bool opendocument(const QString&) override { return true; }
+  // Runs while the document is being made, before the manager keeps it.
+  bool newdocument() override {
+    if (whilemade) whilemade(id());
+    return true;
+  }
+  static inline std::function<void(int)> whilemade;
 };
 
 class Engine : public apptest::AppTest {
@@ -90,6 +97,32 @@ TEST_F(Engine, ResultsReachTheirDocumentAndClosedOnesAreDropped) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0], (std::pair<int, std::string>{static_cast<int>(open), "first"}));
   EXPECT_FALSE(app->enginehost()->postresult(closing, {}));
+}
+
+// A new game asks for the computer's first move while its document is
+// still being made; the engine may answer before the document manager
+// keeps the document, and the answer must still reach it (dropped, the
+// window waited for that move for ever).
+TEST_F(Engine, AResultForADocumentStillBeingMadeReachesIt) {
+  start();
+  std::vector<bool> posted;
+  TestDocument::whilemade = [&](int id) {
+    std::thread engine([&] {
+      engineservice::resultmessage message;
+      message.text = "first move";
+      posted.push_back(app->enginehost()->postresult(static_cast<engineservice::documentid>(id), message));
+    });
+    engine.join();
+  };
+  const bool made = app->router().run(platform::command::newgame);
+  TestDocument::whilemade = {};
+  ASSERT_TRUE(made);
+  QCoreApplication::sendPostedEvents(&app->poster());
+  const auto documents = app->documents().documents();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(posted, std::vector<bool>{true});
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0], (std::pair<int, std::string>{documents[0]->id(), "first move"}));
 }
 
 TEST_F(Engine, MessagesAreShownLaterOnTheWindowThread) {

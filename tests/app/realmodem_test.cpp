@@ -41,16 +41,14 @@ struct FarEnd {
   platform::childprocess socat;
   fs::path near, far, record;
 
-  // `colour`: GNU Go's, or empty to let it ask ours.
-  bool start(const fs::path& folder, const std::string& colour = {}) {
+  bool start(const fs::path& folder) {
     near = folder / "near";
     far = folder / "far";
     record = folder / "gnugo.sgf";
     // socat makes the pseudo-terminal our side opens as its serial port
     // and runs GNU Go on the other end of it, as a modem line would.
     if (!socat.start({"socat", "-d", "-d", "pty,raw,echo=0,link=" + near.string(),
-                      std::string("EXEC:") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 " +
-                          (colour.empty() ? std::string() : "--color " + colour + " ") + "-o " +
+                      std::string("EXEC:") + gnugo + " --mode gmp --boardsize 9 --level 0 --komi 6.5 -o " +
                           record.string() + ",stderr"},
                      {}))
       return false;
@@ -75,8 +73,8 @@ class RealModem : public apptest::AppTest {
 
   // New Game over the line with the computer on `computer` (0 black,
   // 1 white, 2 neither) at `level`; the game's document.
-  gamewindow::GameDocument* newmodemgame(int computer, int level = 0, const std::string& farcolour = {}) {
-    if (!far.start(fs::path(folder.path().toStdString()), farcolour)) return nullptr;
+  gamewindow::GameDocument* newmodemgame(int computer, int level = 0) {
+    if (!far.start(fs::path(folder.path().toStdString()))) return nullptr;
     if (!start(options(), app::gamewindowkinds())) return nullptr;
     platform::setsoundsink([](const QString&) {});
     platform::Settings& settings = platform::gosettings();
@@ -137,9 +135,8 @@ class RealModemColour : public RealModem, public ::testing::WithParamInterface<i
 TEST_P(RealModemColour, TheComputerPlaysAWholeGame) {
   {
     const int computer = GetParam();
-    // With the computer opening as Black, GNU Go is told its colour: asked
-    // at the moment our first move is on its way, it does not answer.
-    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 0 : 2, computer == 0 ? "white" : "");
+    // GNU Go is not told its colour, as a user starts it: it asks ours.
+    gamewindow::GameDocument* game = newmodemgame(computer, computer == 1 ? 0 : 2);
     ASSERT_NE(game, nullptr) << status();
     // Every move comes within a minute until the game ends.
     for (int moves = -1; moves != game->record()->countmoves() && !game->gameisover();) {
@@ -155,6 +152,8 @@ TEST_P(RealModemColour, TheComputerPlaysAWholeGame) {
     for (const std::string& move : ours) mine += move[0] == (computer == 0 ? 'B' : 'W');
     EXPECT_GE(ours.size(), 20u) << status();
     EXPECT_GE(mine, 10) << status();
+    // The sides alternate to the end: no move (a repeated pass) twice.
+    for (std::size_t i = 1; i < ours.size(); ++i) EXPECT_NE(ours[i][0], ours[i - 1][0]) << "move " << i + 1;
 
     // GNU Go writes its record when its game ends.
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(far.record) && fs::file_size(far.record) > 0; }, 20000));

@@ -59,6 +59,46 @@ TEST_F(GameWindowTest, AClickOnTheBoardPlaysAndShowsTheMove) {
   EXPECT_EQ(document->labelat(4, 4).text(), "1");
 }
 
+// The half width of the stone drawn at a point, measured on the row a third
+// of a cell below its centre (clear of the move number) from the centre
+// leftwards (the shadow falls to the right) to the first pixel of bare
+// board; 0 when no stone is drawn there.
+int drawnhalfwidth(BoardView& view, int column, int row) {
+  view.repaint();
+  const QPoint centre = view.centreof(column, row);
+  const QImage& composite = view.composite();
+  const QImage& board = view.images().background();
+  const int y = centre.y() + view.geometry().cell / 3;
+  int x = centre.x();
+  while (x > 0 && composite.pixel(x, y) != board.pixel(x, y)) --x;
+  return centre.x() - x;
+}
+
+// A stone put on the board while editing is drawn as large as the record's
+// own stones of its colour, at a move in the middle of an opened record.
+TEST_F(GameWindowTest, AStonePlayedWhileEditingIsDrawnAtFullSize) {
+  struct Case {
+    int move;              // where the record is when editing starts
+    int colour;            // the side to move there
+    int samex, samey;      // a record stone of that colour
+  };
+  for (const Case& c : {Case{2, records::BLACK, 15, 3}, Case{3, records::WHITE, 3, 15}}) {
+    SCOPED_TRACE(c.move);
+    document->setrecord(recordof("(;SZ[19];B[pd];W[dp];B[pp];W[dd];B[fq];W[cn])"));
+    document->gotomovenumber(c.move);
+    ASSERT_EQ(document->record()->colourtomove(), c.colour);
+    document->onallowediting();
+    ASSERT_TRUE(document->editing());
+    // K10, the centre point.
+    QTest::mouseClick(window->view(), Qt::LeftButton, {}, window->view()->centreof(9, 9));
+    ASSERT_EQ(document->record()->board.stoneat(9, 9), c.colour);
+    const int full = drawnhalfwidth(*window->view(), c.samex, c.samey);
+    EXPECT_GT(full, window->view()->geometry().cell / 4);
+    EXPECT_EQ(drawnhalfwidth(*window->view(), 9, 9), full);
+    document->onallowediting();
+  }
+}
+
 TEST_F(GameWindowTest, StatusPaneKeepsAtMostTwoHundredLines) {
   for (int i = 0; i < 250; ++i) window->appendstatus("line\r\n");
   EXPECT_LE(window->statuspane()->blockCount(), GameWindow::maxstatuslines + 2);

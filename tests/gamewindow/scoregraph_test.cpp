@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,47 @@ TEST_F(ScoreGraphWindow, ValuesArePlottedAroundTheZeroLine) {
   EXPECT_FALSE(dark(image, x, y - 12));
   // The zero line.
   EXPECT_TRUE(dark(image, 35, 167));
+}
+
+// The labels as the window draws them: a row below the zero line reads the
+// same points as its twin above it (no minus sign: the side is shown by
+// where the row lies), and the move axis has a label every 30 moves only,
+// so a short game shows "0" alone.
+TEST_F(ScoreGraphWindow, LabelsBelowZeroAreUnsignedAndMovesAreLabelledEveryThirty) {
+  const int w = 440, h = 347, mid = 167;
+  // The label strip left of the plot, 12 pixels high from its top edge.
+  auto label = [](const QImage& image, int top) { return image.copy(0, top, 28, 12); };
+  // Pixels of text (drawn grey at its edges) or lines in a rectangle.
+  auto inked = [](const QImage& image, int x0, int x1, int y0, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) count += qGray(image.pixel(x, y)) < 200;
+    return count;
+  };
+  struct Case {
+    int values;       // how many values the graph holds
+    bool thirtyshown;  // a second column label at move 30
+  };
+  for (const Case& c : {Case{20, false}, Case{40, true}}) {
+    SCOPED_TRACE(c.values);
+    ScoreGraph graph(0, nullptr);
+    // From 12 points for White down to 12 points for Black: rows 5 and
+    // 10 points on either side of the zero line.
+    for (int i = 0; i < c.values; ++i) graph.addgraphpoint(600 - 1200 * i / (c.values - 1), false);
+    const QImage image = paint(graph, w, h);
+    for (int points : {5, 10}) {
+      const int t = (mid - 17) * points * 50 / 600;
+      const QImage above = label(image, mid - t - 5), below = label(image, mid + t - 5);
+      EXPECT_GT(inked(above, 0, above.width(), 0, above.height()), 0) << points;
+      EXPECT_EQ(below, above) << points << " points below zero are labelled as above";
+    }
+    // Column labels: their text in the strip from h - 24 to h - 14, centred
+    // on the column's x; "0" at x = 30. The last points dip to h - 25.
+    const int x30 = (w - 40) * 30 / c.values + 30;
+    EXPECT_GT(inked(image, 24, 37, h - 24, h - 14), 0);
+    if (c.thirtyshown) EXPECT_GT(inked(image, x30 - 8, x30 + 8, h - 24, h - 14), 0);
+    EXPECT_EQ(inked(image, 45, std::min(x30 - 10, w - 40), h - 24, h - 14), 0) << "no label before move 30";
+  }
 }
 
 TEST_F(ScoreGraphWindow, AGraphWithoutScaleOrRoomShowsItsFrameOnly) {

@@ -384,6 +384,31 @@ TEST_F(ModemGame, TheComputersMoveIsRelayed) {
   EXPECT_EQ(modem.sent, std::vector<std::string>{"W G7"});
 }
 
+// The computer's pass, the far end's pass that ends the game, and a pass of
+// the far end once more (GNU Go sends its last pass again as a new command
+// after the game ended, whichever side it has): the record ends with one
+// pass of each side, as the far end's.
+TEST_F(ModemGame, APassRepeatedAfterTheGameEndedIsNotPlayed) {
+  NewGameChoices c = choices();
+  c.computerblack = true;
+  ASSERT_TRUE(document.newgame(c));
+  ASSERT_EQ(engine.moverequests.size(), 1u);
+  engineservice::resultmessage move;
+  move.kind = engineservice::resultkind::move;
+  move.number = packedmove::pass(records::BLACK).value;
+  document.engineresult(move);
+  QTRY_VERIFY(!document.movepending());
+  ASSERT_EQ(modem.sent, std::vector<std::string>{"B pass"});
+  EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::WHITE)));
+  EXPECT_TRUE(document.gameisover());
+  EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::WHITE)));
+  // With the colours the other way round: the far end's pass after ours.
+  EXPECT_TRUE(document.playmodemmove(packedmove::pass(records::BLACK)));
+  QTest::qWait(50);
+  EXPECT_EQ(document.record()->countmoves(), 2);
+  EXPECT_EQ(modem.sent, std::vector<std::string>{"B pass"});
+}
+
 TEST_F(ModemGame, ThePortClosesWithItsDocument) {
   {
     GameDocument game{&engine};

@@ -196,6 +196,58 @@ TEST_F(ModemLinkTest, MoveLostInACollisionIsSentAgain) {
   EXPECT_EQ(link.pendingcount(), 0);
 }
 
+// Both ends open with NEWGAME at once and both give way: the far end takes
+// ours and asks its questions, acknowledging our NEWGAME by its bit. Its
+// questions are answered at once, our NEWGAME is not sent again, and the
+// computer's first move (made meanwhile) follows the questions. (GNU Go
+// does this; answering nothing, the two ends resent to each other until
+// the link gave up.)
+TEST_F(ModemLinkTest, AFarEndThatTakesOurNewgameAfterACollisionGetsItsAnswers) {
+  document.colour = 0;  // the computer plays our side, Black
+  open();
+  link.sendmodemnewgame();
+  receive(1, 0, remote::NEWGAME, 0);  // crossed ours
+  ASSERT_TRUE(link.retryarmed());
+  link.sendmodemmove(4, 4, 0, false);  // the computer's first move waits
+  EXPECT_EQ(link.pendingcount(), 1);
+  receive(0, 1, remote::QUERY, 7);
+  EXPECT_FALSE(link.retryarmed());
+  EXPECT_EQ(lastcommand(), remote::ANSWER);
+  EXPECT_EQ(lastvalue(), 1);  // Japanese
+  receive(0, link.ownseq(), remote::OK, 1023);
+  receive(1, link.ownseq(), remote::QUERY, 11);
+  EXPECT_EQ(lastcommand(), remote::ANSWER);
+  EXPECT_EQ(lastvalue(), 2);  // we are Black, the far end White
+  receive(1, link.ownseq(), remote::OK, 1023);
+  step(600);
+  EXPECT_EQ(lastcommand(), remote::MOVE);
+  EXPECT_EQ(link.pendingcount(), 0);
+  int newgames = 0;
+  for (const auto& packet : port->packets()) newgames += remote::packetcommand(packet) == remote::NEWGAME;
+  EXPECT_EQ(newgames, 1);
+}
+
+// The far end's first command lost as the port opened: its next one
+// carries the bit our link starts with and is still carried out, whether
+// it answers our command or comes unasked.
+TEST_F(ModemLinkTest, TheFarEndsFirstCommandOnALinkIsNeverTakenForARepeat) {
+  open();
+  link.sendmodemnewgame();
+  receive(0, 1, remote::QUERY, 9);
+  EXPECT_FALSE(link.outstanding() && lastcommand() == remote::NEWGAME);
+  EXPECT_EQ(lastcommand(), remote::ANSWER);
+  EXPECT_EQ(lastvalue(), 19);
+
+  document = RecordingDocument();
+  open();
+  receive(0, 0, remote::MOVE, 61);
+  EXPECT_EQ(document.played.size(), 1u);
+  EXPECT_EQ(lastcommand(), remote::OK);
+  // Its repeat is a repeat.
+  receive(0, 0, remote::MOVE, 61);
+  EXPECT_EQ(document.played.size(), 1u);
+}
+
 TEST_F(ModemLinkTest, FourDenialsInARowStopTheComputer) {
   open();
   for (int i = 0; i < 4; ++i) {

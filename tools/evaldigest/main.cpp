@@ -14,7 +14,7 @@
 // moves played and the digest; the last line digests the whole run. Two
 // builds that print the same lines judged every position alike.
 //
-//   evaldigest --check [--every K] [--moves N] [--seed S] FILE-OR-FOLDER...
+//   evaldigest --check [--every K] [--moves N] [--seed S] [--no-memo | --verify-memo] FILE-OR-FOLDER...
 //
 // checks instead that the judgement of a position does not depend on the
 // way it was reached. Each record's main line is first played straight
@@ -27,7 +27,9 @@
 // (by digest) of the straight replay at that move must all be equal. A
 // line per record with a difference names the first one; the last lines
 // count the positions compared and the differing ones by table, then
-// `checked P positions of R records: D differ`.
+// `checked P positions of R records: D differ`. --no-memo evaluates every
+// army afresh; --verify-memo also does so for every kept life result and
+// counts those that differ.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -177,6 +179,14 @@ void dumpdiff(const board::TableSnapshot& a, const board::TableSnapshot& b) {
           for (size_t j = k; j < k + 10; ++j) std::printf(" %lld/%lld", (long long)x[j], (long long)y[j]);
           std::printf("\n");
         }
+    } else {
+      int shown = 0;
+      for (size_t k = 0; k < x.size() && k < y.size() && shown < 12; ++k)
+        if (x[k] != y[k]) {
+          std::printf("    [%zu] %lld/%lld\n", k, (long long)x[k], (long long)y[k]);
+          ++shown;
+        }
+      if (x.size() != y.size()) std::printf("    sizes %zu/%zu\n", x.size(), y.size());
     }
   }
 }
@@ -289,6 +299,10 @@ int main(int argc, char** argv) {
       evaluate::lifememoon = false;
       continue;
     }
+    if (a == "--verify-memo") {
+      evaluate::lifememoverify = true;
+      continue;
+    }
     if (a == "--seed" && i + 1 < argc) {
       seed = static_cast<unsigned>(std::atol(argv[++i]));
       continue;
@@ -319,6 +333,7 @@ int main(int argc, char** argv) {
       checkrecord(files[i], r, most, seed + static_cast<unsigned>(i), counts);
     }
     for (const auto& [what, n] : counts.bytable) std::printf("%s: %lld positions\n", what.c_str(), n);
+    if (evaluate::lifememoverify) std::printf("kept life results that differ from a fresh evaluation: %d\n", evaluate::lifememomismatches);
     std::printf("checked %lld positions of %lld records: %lld differ\n", counts.positions, counts.records, counts.differing);
     return counts.differing == 0 ? 0 : 1;
   }

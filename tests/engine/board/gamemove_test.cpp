@@ -276,3 +276,24 @@ TEST(GameMoves, IskoKeepsAnOldKoPointDuringAKoFight) {
   EXPECT_EQ(isko(at(2, 0)), 0);
   kopoint = NOSQUARE;
 }
+
+// The move slot a pass takes may hold a stone a reading played and took
+// back there: the pass leaves the tables as a pass played without that
+// reading, so a position's tables do not depend on what was read before.
+TEST(GameMoves, PassLeavesNoStoneChainOfAReadingInItsSlot) {
+  auto play = [](bool readfirst) {
+    asciiboard::setupgame({". . . . .", ". X . . .", ". . . . .", ". . . O .", ". . . . ."});
+    if (readfirst) {
+      // A reading stone beside the black one joins its chain in slot n.
+      const int n = movecount;
+      movesquare[n] = static_cast<int16_t>(at(2, 1));
+      movecolor[n] = 0;
+      EXPECT_EQ(quickplay(n), 1);
+      quickundo(n);
+    }
+    EXPECT_EQ(gamemove(PASS, 0, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    return takesnapshot();
+  };
+  const TableSnapshot read = play(true), plain = play(false);
+  EXPECT_EQ(comparesnapshots(plain, read), "");
+}

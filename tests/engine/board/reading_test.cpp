@@ -235,3 +235,31 @@ TEST(CandidateList, AppendsStopAtItsSize) {
   EXPECT_EQ(addcandidate(5, 5), 0);
   candcount = 0;
 }
+
+// A group a reading makes names an army of the position, never the number
+// its slot held last: the eye code asks whether two groups share an army.
+TEST(Reading, GroupsOfAReadingNameTheArmyOfWhatTheyJoin) {
+  asciiboard::setupgame({". . . . . . .", ". X . X . . .", ". . . . . . .", ". . . . . O .", ". . . . . . .",
+                         ". . . . . . .", ". . . . . . ."});
+  const int left = pointgroup[at(1, 1)], right = pointgroup[at(3, 1)];
+  ASSERT_NE(grouparmy[left], grouparmy[right]);
+  // Leave a number no group uses in the slots the reading groups take.
+  for (int g = groupcount; g < groupcount + 2; ++g) grouparmy[g] = NOARMY - 1;
+  struct Case {
+    int x, y, colour;
+    bool joins;  // joins the two black groups; else a stone on its own
+  };
+  const Case cases[] = {{2, 1, 0, true}, {5, 5, 0, false}, {4, 4, 1, false}};
+  for (const Case& c : cases) {
+    const int n = movecount;
+    movesquare[n] = static_cast<int16_t>(at(c.x, c.y));
+    movecolor[n] = static_cast<uint8_t>(c.colour);
+    ASSERT_EQ(quickplay(n), 1);
+    const int army = grouparmy[pointgroup[at(c.x, c.y)]];
+    if (c.joins)
+      EXPECT_TRUE(army == grouparmy[left] || army == grouparmy[right]) << "army " << army;
+    else
+      EXPECT_EQ(army, NOARMY) << "stone at (" << c.x << "," << c.y << ")";
+    quickundo(n);
+  }
+}
