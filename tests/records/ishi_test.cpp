@@ -350,26 +350,6 @@ TEST(IshiWrite, CommentsThatCouldEndTheCommentRoundTripExactly) {
   }
 }
 
-TEST(IshiWrite, RanksReadBackAsTheyWereRead) {
-  // The writer keeps each rank in a root comment line of its own words
-  // ("2 dan", "3 dan pro"); reading that line must give the same rank, not
-  // take an amateur "2 dan" for a professional one.
-  const std::string texts[] = {
-      "EVENT\nWHITE Ms White 2d\nBLACK Mr Black 3 dan pro\nB 1 D4\n",
-      "EVENT\nWHITE Ms White 12k\nBLACK Mr Black 7 dan\nB 1 D4\n",
-      "EVENT\nCOM\nWhite Rank: 4 dan\nBlack Rank: 1d\nENDCOM\nB 1 D4\n",
-  };
-  for (const std::string& text : texts) {
-    auto first = readtext(text, "r.go");
-    ASSERT_TRUE(first.ok) << text;
-    std::string go;
-    writeishiheader(*first.tree, go);
-    auto back = readtext(go, "r.go");
-    ASSERT_TRUE(back.ok) << go;
-    EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << text << "----\n" << go;
-  }
-}
-
 // Reads a .go text, writes it and reads it again: the two records must be
 // the same, comment paragraphs' trailing blanks aside (the reader adds a
 // joining blank to the last line of a paragraph).
@@ -386,6 +366,18 @@ void expectexactroundtrip(const std::string& text) {
     }
   }
   EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << text << "----\n" << go;
+}
+
+TEST(IshiWrite, RanksReadBackAsTheyWereRead) {
+  // The writer keeps each rank in a root comment line of its own words
+  // ("2 dan", "3 dan pro"); reading that line must give the same rank, not
+  // take an amateur "2 dan" for a professional one.
+  const std::string texts[] = {
+      "EVENT\nWHITE Ms White 2d\nBLACK Mr Black 3 dan pro\nB 1 D4\n",
+      "EVENT\nWHITE Ms White 12k\nBLACK Mr Black 7 dan\nB 1 D4\n",
+      "EVENT\nCOM\nWhite Rank: 4 dan\nBlack Rank: 1d\nENDCOM\nB 1 D4\n",
+  };
+  for (const std::string& text : texts) expectexactroundtrip(text);
 }
 
 TEST(IshiWrite, RankTextsAndRanksComeBackTogether) {
