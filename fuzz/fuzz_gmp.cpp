@@ -89,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // steps the clock by its low bits times 20 hundredths; 0x80-0xBF plays
   // our move; 0xC0-0xFF asks for a new game.
   size_t at = 2;
+  int asked = 0;  // our moves and new games asked for
   while (at < size && link.portopen()) {
     const uint8_t step = data[at++];
     if (step < 0x40) {
@@ -97,11 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       time += (step & 0x3F) * 20;
     } else if (step < 0xC0) {
       link.sendmodemmove(step & 7, (step >> 3) & 7, 0, (step & 0x3F) == 0x3F);
+      ++asked;
     } else {
       link.sendmodemnewgame();
+      ++asked;
     }
     link.pollmodem();
-    check(link.pendingcount() < 1000, "the pending queue grows without bound");
+    // The queue holds what we asked to send and the one move the far end
+    // has not answered; nothing else makes it grow.
+    check(link.pendingcount() <= asked + 1, "the pending queue grows beyond what was asked");
   }
   // Packets start with a byte 0..3 in a direct line; modem commands are
   // text, so only a connected link's output is all packets.

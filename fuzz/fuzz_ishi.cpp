@@ -3,7 +3,8 @@
 // that reads is written and read back, and the two trees must be the same
 // (blanks at the end of a comment paragraph aside: the reader adds a joining
 // blank to a short line and none to a long one, and the writer rewraps, so
-// those may come and go, as the writer's notes say).
+// those may come and go, as the writer's notes say). The game comment (GC),
+// which the format holds only as part of the root comment, is left out.
 
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   records::gametree first(19, records::RULESJAPANESE, true, 0);
   if (!records::readrecordtext(first, text, "fuzz.go", 1, records::PROBLEMNONE)) return 0;
+  first.setproperty("GC", "");
   std::string written;
   records::writeishiheader(first, written);
   records::gametree second(19, records::RULESJAPANESE, true, 0);

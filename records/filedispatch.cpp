@@ -20,17 +20,12 @@ std::string_view extensionof(std::string_view path) {
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
 }
 
-// Fills in a missing rank from the other one and the handicap; there is no
-// rank 0 between 1 kyu (-1) and 1 dan (1).
+// Fills in a missing rank from the other one and the handicap.
 void derivemissingrank(movetree& tree) {
   if (tree.blackrank == NORANK && tree.whiterank != NORANK) {
-    int g = tree.whiterank - tree.handicap;
-    if (g < 1 && tree.whiterank >= 1) --g;
-    tree.blackrank = g < -30 ? -30 : g;
+    tree.blackrank = derivedrank(true, tree.whiterank, tree.handicap);
   } else if (tree.whiterank == NORANK && tree.blackrank != NORANK) {
-    int g = tree.blackrank + tree.handicap;
-    if (g >= 0 && tree.blackrank < 0) ++g;
-    tree.whiterank = g > 7 ? 7 : g;
+    tree.whiterank = derivedrank(false, tree.blackrank, tree.handicap);
   }
 }
 

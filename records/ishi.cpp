@@ -1,6 +1,7 @@
 #include "records/ishi.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,47 @@ constexpr rootline rootlines[] = {
     {"White Rank: ", "WR"}, {"Round: ", "RO"},      {"White Team: ", "WT"},
     {"Black Team: ", "BT"}, {"Opening: ", "ON"},    {"Overtime: ", "OT"},
 };
+
+// The openings of a root comment line that the reader takes as a header
+// fact (besides the root lines above), and of any comment line that it
+// takes as the result. The writer cuts a comment line that begins so.
+constexpr std::string_view rootfacts[] = {
+    "white:", "white's", "black:",  "black's",     "event:",      "time limit:", "time limits:",
+    "time:",  "source:", "analysis:", "commentary:", "recorder:", "recorded by", "date:",
+    "played on", "place:", "location:", "rules:", "komi:",
+};
+
+bool startsrootline(std::string_view body) {
+  for (const rootline& r : rootlines) {
+    const std::string_view label = r.label;
+    if (body.substr(0, label.size()) == label) return true;
+  }
+  return false;
+}
+
+bool claimedanywhere(std::string_view line) { return isprefix(trimmed(line), "result"); }
+
+bool claimedatroot(std::string_view line) {
+  const std::string_view body = trimmed(line);
+  if (startsrootline(body)) return true;
+  for (const std::string_view fact : rootfacts) {
+    if (isprefix(body, fact)) return true;
+  }
+  return claimedanywhere(line);
+}
+
+// The rank a rank property's text names: the writer's own rank names
+// exactly, any other text read as a rank text.
+std::optional<int> rankofvalue(bool black, std::string_view value, int boardsize) {
+  if (const auto rank = rankfromname(value)) return rank;
+  if (const auto r = rankfromtext((black ? "black " : "white ") + std::string(value), boardsize)) return r->rank;
+  return std::nullopt;
+}
+
+// A rank property's text also sets the rank it names.
+void rankofproperty(movetree& tree, bool black, std::string_view value) {
+  if (const auto rank = rankofvalue(black, value, tree.boardsize())) (black ? tree.blackrank : tree.whiterank) = *rank;
+}
 
 class ishireader {
  public:
@@ -124,6 +166,20 @@ bool ishireader::read(int index) {
 }
 
 void ishireader::commentline(std::string line) {
+  if (tree_.atroot()) {
+    // The writer's own property lines are taken as written, before the
+    // comment marks are drawn: a property may hold a backslash.
+    const std::string_view body = trimmed(line);
+    for (const rootline& r : rootlines) {
+      const std::string_view label = r.label;
+      if (body.substr(0, label.size()) != label) continue;
+      const std::string value(trimmed(body.substr(label.size())));
+      tree_.setproperty(r.id, value);
+      const bool black = std::string_view(r.id) == "BR", white = std::string_view(r.id) == "WR";
+      if (black || white) rankofproperty(tree_, black, value);
+      return;  // the writer's own line, not part of the comment
+    }
+  }
   // The four comment marks.
   static constexpr std::pair<char, const char*> marks[] = {{'t', "/\\"}, {'s', "[]"}, {'d', "<>"}, {'c', "_/"}};
   for (size_t i = 0; i + 1 < line.size(); ++i) {
@@ -141,24 +197,6 @@ void ishireader::commentline(std::string line) {
     const auto fact = [&](std::string_view key) { return isprefix(body, key); };
     const auto after = [&](size_t n) { return std::string(trimmed(body.substr(n))); };
     const auto empty = [&](const char* name) { return tree_.getproperty(name).size() <= 1; };
-    for (const rootline& r : rootlines) {
-      const std::string_view label = r.label;
-      if (body.substr(0, label.size()) == label) {
-        const std::string value(trimmed(body.substr(label.size())));
-        tree_.setproperty(r.id, value);
-        // The writer's own rank lines hold rankname's text; a line another
-        // program wrote is read as any rank text.
-        const bool black = std::string_view(r.id) == "BR", white = std::string_view(r.id) == "WR";
-        if (black || white) {
-          if (const auto rank = rankfromname(value)) {
-            (black ? tree_.blackrank : tree_.whiterank) = *rank;
-          } else {
-            parserank(tree_, (black ? "black " : "white ") + value, false);
-          }
-        }
-        return;  // the writer's own line, not part of the comment
-      }
-    }
     if ((fact("white:") || fact("white's")) && tree_.getproperty("WR").empty()) parserank(tree_, body, true);
     if ((fact("black:") || fact("black's")) && tree_.getproperty("BR").empty()) parserank(tree_, body, true);
     if (fact("event:") && empty("event")) tree_.setproperty("event", after(6));
@@ -408,6 +446,9 @@ int ishireader::keyword(std::string_view line, bool wanted) {
     tree_.addchild(packedmove(EMPTYMOVE), 0);
     return 0;
   }
+  // A line a keyword below takes is not also a property line: "result
+  // W+R" keeps the result that parseresult made of it.
+  bool taken = true;
   if (isprefix(line, "var")) {
     if (tree_.atroot()) return 2;
     movenode* node = tree_.current();
@@ -450,21 +491,32 @@ int ishireader::keyword(std::string_view line, bool wanted) {
     parseresult(tree_, line);
     if (tree_.getproperty("result").empty()) tree_.setproperty("result", trimmed(valueafter(line, 6)));
   } else {
+    taken = false;
     static constexpr const char* keys[] = {"timelimit", "source", "analysis", "recorder", "date", "place", "rules"};
     for (const char* key : keys) {
       const std::string_view k = key;
       if (isprefix(line, k)) {
         tree_.setproperty(k, valueafter(line, k.size()));
         if (k == "rules") setrules(tree_, valueafter(line, k.size()));
+        taken = true;
         break;
       }
     }
   }
   const size_t blank = line.find(' ');
-  if (blank != std::string_view::npos) {
-    size_t rest = blank;
-    while (rest < line.size() && line[rest] == ' ') ++rest;
-    tree_.setproperty(line.substr(0, blank), line.substr(rest));
+  if (!taken && blank != std::string_view::npos) {
+    // A property line ("GN Spring match", "BR 3d"): its value without the
+    // blanks around it, as the writer's root lines give it back. A rank,
+    // komi or rules text also sets the value it names, as the header
+    // lines do, so that text and value never disagree.
+    const std::string_view name = line.substr(0, blank);
+    const std::string_view value = trimmed(line.substr(blank));
+    if (name == "KM") {
+      parsekomi(tree_, value);
+    } else if (tree_.setproperty(name, value)) {
+      if (name == "BR" || name == "WR") rankofproperty(tree_, name == "BR", value);
+      if (name == "RU") setrules(tree_, value);
+    }
   }
   return 0;
 }
@@ -479,7 +531,8 @@ int ishireader::keyword(std::string_view line, bool wanted) {
 //   number 0);
 // - circles, crosses and selected points come back as the text labels
 //   "O", "X" and "s", plain labels as text labels; a label text is written
-//   only when it is one or two characters without blanks;
+//   only when it is one or two characters without blanks that the reader
+//   takes whole (not a second character "@", not a backslash and a letter);
 // - comments are rewrapped: line breaks inside a paragraph and runs of
 //   blanks are not kept (a line whose first word is ENDCOM is written
 //   behind the tabs that keep it from ending the comment, see writetext);
@@ -497,6 +550,20 @@ class ishiwriter {
   void header();
 
  private:
+  // How one player's name and rank are written so that the record's rank
+  // and rank text come back as they are. The reader takes a rank from a
+  // name line ("WHITE Kim 3 dan", which also sets the rank text), from a
+  // rank line of the root comment and from a rank property line ("WR 3d"),
+  // in that order, and at the end fills in a missing rank from the other.
+  struct rankplan {
+    bool namebyproperty = false;  // "PW name": the name line would give a rank the record lacks
+    bool rankline = false;        // "White Rank: " and linetext in the root comment
+    std::string linetext;
+    bool propertyline = false;    // "WR " and the rank text after the root comment
+  };
+  rankplan planrank(bool black) const;
+  rankplan plans_[2];  // black, white
+
   void writeishi(const movenode* start, int depth, bool variation);
   void writebody(const movenode* node, int depth);
   // Lines are indented by their variation depth, up to a limit that keeps
@@ -518,6 +585,38 @@ std::string oneline(std::string value) {
   return value;
 }
 
+ishiwriter::rankplan ishiwriter::planrank(bool black) const {
+  rankplan plan;
+  const int n = tree_.boardsize();
+  const std::string name = oneline(tree_.getproperty(black ? "black" : "white"));
+  const std::string text = oneline(tree_.getproperty(black ? "BR" : "WR"));
+  const int rank = black ? tree_.blackrank : tree_.whiterank;
+  const bool namegives = !name.empty() && rankfromtext((black ? "BLACK " : "WHITE ") + name, n).has_value();
+  if (rank == NORANK) {
+    plan.namebyproperty = namegives;
+    plan.rankline = !text.empty();
+    plan.linetext = text;
+    return plan;
+  }
+  if (!text.empty() && rankofvalue(black, text, n) == rank) {
+    plan.rankline = true;
+    plan.linetext = text;
+    return plan;
+  }
+  // A rank without a text that the reader fills in from the other's:
+  // nothing to write. The other's text, written, brings its rank back.
+  const int other = black ? tree_.whiterank : tree_.blackrank;
+  const bool othertext = !tree_.getproperty(black ? "WR" : "BR").empty();
+  if (text.empty() && !namegives && othertext && other != NORANK &&
+      derivedrank(black, other, tree_.handicap) == rank) {
+    return plan;
+  }
+  plan.rankline = true;
+  plan.linetext = rankname(rank);
+  plan.propertyline = true;
+  return plan;
+}
+
 void ishiwriter::header() {
   const auto line = [&](const char* keyword, const char* property) {
     const std::string value = oneline(tree_.getproperty(property));
@@ -526,11 +625,20 @@ void ishiwriter::header() {
     out_ += value;
     out_ += '\n';
   };
+  plans_[0] = planrank(true);
+  plans_[1] = planrank(false);
   const std::string event = oneline(tree_.getproperty("event"));
   out_ += event.empty() ? "EVENT\n" : "EVENT " + event + "\n";
-  line("WHITE ", "white");
-  line("BLACK ", "black");
+  line(plans_[1].namebyproperty ? "PW " : "WHITE ", "white");
+  line(plans_[0].namebyproperty ? "PB " : "BLACK ", "black");
   line("RESULT ", "result");
+  // The reader makes a result of a RESULT line it understands ("white
+  // wins" is W+R); a text that would come back other than it is follows
+  // as the property line, which is taken as it stands.
+  const std::string result = oneline(tree_.getproperty("result"));
+  if (const auto read = resultfromtext("RESULT " + result); !result.empty() && read && *read != result) {
+    out_ += "RE " + result + "\n";
+  }
   out_ += "BOARDSIZE " + std::to_string(tree_.boardsize()) + "\n";
   if (tree_.handicap) out_ += "HANDICAP " + std::to_string(tree_.handicap) + "\n";
   line("DATE ", "date");
@@ -568,14 +676,24 @@ void ishiwriter::writebody(const movenode* node, int depth) {
   setuplines("SETUP W ", node->whitesetup, depth);
   setuplines("SETUP B ", node->blacksetup, depth);
   int onthisline = 0;
-  for (const markrecord& m : node->marks) {
+  // The reader puts each mark it reads in front of the node's marks: the
+  // last one first keeps their order.
+  for (auto it = node->marks.rbegin(); it != node->marks.rend(); ++it) {
+    const markrecord& m = *it;
     std::string token;
     const std::string point = movetext(m.point, n);
     switch (m.kind) {
       case MARKMOVENUMBER: token = point; break;
       case MARKPLAINLABEL:
       case MARKTEXTLABEL:
-        if (m.text.empty() || m.text.size() > 2 || m.text.find_first_of(" \t\r\n@") != std::string::npos) continue;
+        // The reader ends a word at a blank, takes "@" after one or two
+        // characters as the end of the label, and a backslash and a letter
+        // as a drawn mark: any other label of one or two characters reads
+        // back as it is ("@" too).
+        if (m.text.empty() || m.text.size() > 2 || m.text.find_first_of(" \t\r\n") != std::string::npos ||
+            (m.text.size() == 2 && (m.text[1] == '@' || m.text[0] == '\\'))) {
+          continue;
+        }
         token = m.text + "@" + point;
         break;
       case MARKTRIANGLE: token = "\\t@" + point; break;
@@ -603,17 +721,29 @@ void ishiwriter::writebody(const movenode* node, int depth) {
   if (!node->comment.empty() || node->isroot()) {
     indent(depth);
     out_ += "COM\n";
-    writetext(out_, node->comment, shown(depth), true);
+    const claimedline claimed = node->isroot() ? claimedatroot : claimedanywhere;
+    writetext(out_, node->comment, shown(depth), true, claimed);
     if (node->isroot()) {
       const std::string gc = tree_.getproperty("GC");
-      if (!gc.empty()) writetext(out_, gc, shown(depth), true);
+      if (!gc.empty()) writetext(out_, gc, shown(depth), true, claimed);
       for (const rootline& r : rootlines) {
+        const std::string_view id = r.id;
+        if (id == "BR" || id == "WR") {
+          const rankplan& plan = plans_[id == "BR" ? 0 : 1];
+          if (plan.rankline) out_ += std::string(r.label) + plan.linetext + "\n";
+          continue;
+        }
         const std::string value = oneline(tree_.getproperty(r.id));
         if (!value.empty()) out_ += std::string(r.label) + value + "\n";
       }
     }
     indent(depth);
     out_ += "ENDCOM\n";
+  }
+  if (node->isroot()) {
+    for (int c = 0; c < 2; ++c) {
+      if (plans_[c].propertyline) out_ += (c == 0 ? "BR " : "WR ") + oneline(tree_.getproperty(c == 0 ? "BR" : "WR")) + "\n";
+    }
   }
   if (node->correct) {
     indent(depth);

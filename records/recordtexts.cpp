@@ -268,7 +268,7 @@ bool startsendcom(std::string_view text) {
 // and reads back as it stands.
 constexpr size_t endcomtabs = 14;
 
-void writetext(std::string& out, std::string_view text, int indent, bool plain) {
+void writetext(std::string& out, std::string_view text, int indent, bool plain, claimedline claimed) {
   const size_t n = text.size();
   const size_t outstart = out.size();
   size_t pos = 0;
@@ -279,6 +279,38 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
     open = true;
     if (plain) {
       out.append(static_cast<size_t>(indent) * 2, ' ');
+      // A line the reader would take as a fact goes out as its first
+      // letter and a hyphen, then the rest on the next line (again when
+      // the rest is claimed too). The leading blanks go with the letter:
+      // the reader drops them either way.
+      // A backslash before t, s, d or c would be read as a drawn mark: the
+      // line is cut between the two the same way.
+      while (true) {
+        size_t piece = std::string_view::npos;
+        if (claimed && line.size() > 1 && claimed(line)) {
+          const size_t first = line.find_first_not_of(" \t");
+          if (first != std::string_view::npos && first + 1 < line.size()) piece = first + 1;
+        }
+        for (size_t i = 0; piece == std::string_view::npos && i + 1 < line.size(); ++i) {
+          const char c = line[i + 1];
+          if (line[i] == '\\' && (c == 't' || c == 's' || c == 'd' || c == 'c')) piece = i + 1;
+        }
+        if (piece == std::string_view::npos) break;
+        // The reader joins a hyphen line only when it is shorter than 95
+        // characters: a longer piece is cut sooner, never before a blank or
+        // a tab, which the reader would drop.
+        const size_t used = static_cast<size_t>(indent) * 2 + endcomtabs;
+        const size_t room = used < 80 ? 93 - used : 13;
+        if (piece > room) {
+          piece = room;
+          while (piece > 1 && (line[piece] == ' ' || line[piece] == '\t')) --piece;
+        }
+        out.append(tabsbefore(line.substr(0, piece)), '\t');
+        out.append(line.substr(0, piece));
+        out += "-\n";
+        out.append(static_cast<size_t>(indent) * 2, ' ');
+        line.remove_prefix(piece);
+      }
       out.append(tabsbefore(line), '\t');
       out.append(line);
       // The .go reader joins a line ending in "-" to the next without the
@@ -295,8 +327,13 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
     if (pos + 60 < end) {
       size_t blank = text.substr(0, end).find(' ', pos + 60);
       // A .go comment ends at a line whose first word is ENDCOM: never
-      // start a wrapped line with that word, keep it on the line before.
-      while (plain && blank != std::string_view::npos && startsendcom(text.substr(blank, end - blank))) {
+      // start a wrapped line with that word, keep it on the line before;
+      // nor with a tab, which the reader drops with the leading blanks.
+      const auto unusable = [&](size_t b) {
+        const size_t next = text.find_first_not_of(' ', b);
+        return startsendcom(text.substr(b, end - b)) || (next < end && text[next] == '\t');
+      };
+      while (plain && blank != std::string_view::npos && unusable(blank)) {
         blank = text.substr(0, end).find(' ', text.find_first_not_of(' ', blank));
       }
       // Blanks that end the line are kept on it: a cut there would add a
@@ -304,13 +341,19 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain) 
       const size_t next = blank == std::string_view::npos ? end : text.find_first_not_of(' ', blank);
       if (blank != std::string_view::npos && next < end) cut = blank;
     }
+    // The cut is made at the start of its run of blanks.
+    while (cut != std::string_view::npos && cut > pos + 1 && text[cut - 1] == ' ') --cut;
     if (cut != std::string_view::npos) {
       size_t after = cut;
       while (after < end && text[after] == ' ') ++after;
-      // The .go reader adds no joining blank to a line of 95 characters or
-      // more: such a line carries its own blanks.
-      const bool keepblanks =
-          plain && static_cast<size_t>(indent) * 2 + tabsbefore(text.substr(pos, cut - pos)) + (cut - pos) >= 95;
+      // The .go reader joins a line to the next with two blanks after a
+      // full stop and one after anything else but a blank, and with none
+      // after a line of 95 characters or more: when that is not the run of
+      // blanks at the cut, the line carries the run itself.
+      const std::string_view before = text.substr(pos, cut - pos);
+      const size_t joining = before.back() == '.' ? 2 : 1;
+      const bool keepblanks = plain && (static_cast<size_t>(indent) * 2 + tabsbefore(before) + before.size() >= 95 ||
+                                        after - cut != joining || before.back() == '-');
       putline(text.substr(pos, (keepblanks ? after : cut) - pos));
       if (plain) {
         out += '\n';
@@ -360,6 +403,17 @@ void parserank(movetree& tree, std::string_view text, bool rewrite) {
   if (!r) return;
   (r->colour == 0 ? tree.blackrank : tree.whiterank) = r->rank;
   if (rewrite) tree.setproperty(r->colour == 0 ? "BR" : "WR", rankname(r->rank));
+}
+
+int derivedrank(bool black, int otherrank, int handicap) {
+  if (black) {
+    int g = otherrank - handicap;
+    if (g < 1 && otherrank >= 1) --g;
+    return g < -30 ? -30 : g;
+  }
+  int g = otherrank + handicap;
+  if (g >= 0 && otherrank < 0) ++g;
+  return g > 7 ? 7 : g;
 }
 
 void setrules(movetree& tree, std::string_view text) { tree.rules = rulesfromtext(text); }

@@ -66,7 +66,12 @@ int rulesfromtext(std::string_view text);
 // form (plain false): backslashes and "]" are escaped and a cut is a soft
 // line break (the blanks, then a backslash and a line feed), so reading the
 // value back gives the text exactly, less its carriage returns.
-void writetext(std::string& out, std::string_view text, int indent, bool plain);
+// `claimed`, in the plain form, tells a line the .go reader would take for
+// something other than comment text (a header fact, a result); such a line
+// is written cut after its first letter with a hyphen, which the reader
+// joins back without a blank.
+using claimedline = bool (*)(std::string_view line);
+void writetext(std::string& out, std::string_view text, int indent, bool plain, claimedline claimed = nullptr);
 
 // Appends an SGF value with every backslash and "]" escaped.
 void appendescaped(std::string& out, std::string_view text);
@@ -83,6 +88,11 @@ void parseresult(movetree& tree, std::string_view text);
 // Sets a player's rank from a text beginning "black" or "white"; with
 // rewrite, the BR or WR property becomes the rank's name.
 void parserank(movetree& tree, std::string_view text, bool rewrite);
+
+// The rank a record without the black (or white) rank is given from the
+// other player's rank and the handicap; there is no rank 0 between 1 kyu
+// (-1) and 1 dan (1).
+int derivedrank(bool black, int otherrank, int handicap);
 
 // Sets the record's rules code from a rules text.
 void setrules(movetree& tree, std::string_view text);

@@ -76,7 +76,10 @@ std::string comparerecords(const gametree& a, const gametree& b) {
   if (a.handicap != b.handicap) return "handicap";
   if (a.rules != b.rules) return "rules";
   if (a.komi != b.komi) return "komi";
-  if (a.blackrank != b.blackrank || a.whiterank != b.whiterank) return "ranks";
+  if (a.blackrank != b.blackrank || a.whiterank != b.whiterank) {
+    return "ranks " + std::to_string(a.blackrank) + "/" + std::to_string(a.whiterank) + " vs " +
+           std::to_string(b.blackrank) + "/" + std::to_string(b.whiterank);
+  }
   if (a.rnflag != b.rnflag) return "RN flag";
   if (a.showchildren() != b.showchildren() || a.showsiblings() != b.showsiblings()) return "markup mode";
   for (int i = 0; i < GAMEPROPERTYCOUNT; ++i) {

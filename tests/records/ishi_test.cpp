@@ -350,6 +350,24 @@ TEST(IshiWrite, CommentsThatCouldEndTheCommentRoundTripExactly) {
   }
 }
 
+// Reads a .go text, writes it and reads it again: the two records must be
+// the same, comment paragraphs' trailing blanks aside (the reader adds a
+// joining blank to the last line of a paragraph).
+void expectexactroundtrip(const std::string& text) {
+  auto first = readtext(text, "x.go");
+  ASSERT_TRUE(first.ok) << text;
+  std::string go;
+  writeishiheader(*first.tree, go);
+  auto back = readtext(go, "x.go");
+  ASSERT_TRUE(back.ok) << go;
+  for (gametree* t : {first.tree.get(), back.tree.get()}) {
+    for (movenode* node = t->root(); node; node = node->haschildren() ? node->firstchild : nullptr) {
+      while (!node->comment.empty() && node->comment.back() == ' ') node->comment.pop_back();
+    }
+  }
+  EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << text << "----\n" << go;
+}
+
 TEST(IshiWrite, RanksReadBackAsTheyWereRead) {
   // The writer keeps each rank in a root comment line of its own words
   // ("2 dan", "3 dan pro"); reading that line must give the same rank, not
@@ -359,15 +377,60 @@ TEST(IshiWrite, RanksReadBackAsTheyWereRead) {
       "EVENT\nWHITE Ms White 12k\nBLACK Mr Black 7 dan\nB 1 D4\n",
       "EVENT\nCOM\nWhite Rank: 4 dan\nBlack Rank: 1d\nENDCOM\nB 1 D4\n",
   };
-  for (const std::string& text : texts) {
-    auto first = readtext(text, "r.go");
-    ASSERT_TRUE(first.ok) << text;
-    std::string go;
-    writeishiheader(*first.tree, go);
-    auto back = readtext(go, "r.go");
-    ASSERT_TRUE(back.ok) << go;
-    EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << text << "----\n" << go;
-  }
+  for (const std::string& text : texts) expectexactroundtrip(text);
+}
+
+TEST(IshiWrite, RankTextsAndRanksComeBackTogether) {
+  // The reader takes a rank from a name line, from a rank line of the root
+  // comment, from a BR or WR line, and fills in a missing one: whatever the
+  // record holds, rank and rank text come back as they were.
+  const std::string texts[] = {
+      // A name with figures but no rank, set by a property line.
+      "EVENT\nPW 4 1 6Q3\nB 1 D4\n",
+      // Rank texts by property lines: read as ranks.
+      "EVENT\nBR 7 PA\nWR 5 D16\n",
+      // A rank text that names no rank beside a rank from the name line.
+      "EVENT\nWHITE Ms White 2d\nWR strong\n",
+      // A rank text cleared after the name line set the rank.
+      "EVENT\nWHITE Ms White 2d\nWR \n",
+      // One rank given, the other filled in from it and the handicap.
+      "EVENT\nWHITE Ms White 5 dan\nHANDICAP 3\nB 1 D4\n",
+  };
+  for (const std::string& text : texts) expectexactroundtrip(text);
+}
+
+TEST(IshiWrite, TextsTheReaderWouldTakeForSomethingElseRoundTrip) {
+  const std::string wrap(60, 'w');
+  const std::string texts[] = {
+      // Root comment lines that begin like the header facts the reader takes
+      // from a root comment, or like the writer's own property lines.
+      // (the property line after the comment empties the date).
+      "EVENT\nCOM\n" + wrap + " Komi: 9 Result: W+R white: 3 dan\nENDCOM\n",
+      "EVENT\nCOM\nDate: 1999\nENDCOM\nDT \n",
+      // A result line in a comment after the result was emptied: any node.
+      "EVENT\nB 1 D4\nCOM\nResult: B+5\nENDCOM\nRE \n",
+      // A lower-case result line keeps the result read from it; a result
+      // text the RESULT line would turn into another.
+      "EVENT\nresult tie\n",
+      "EVENT\nRE white wins\n",
+      // Komi and rules texts by property lines.
+      "EVENT\nKOMI 5 1/2\nKM 7 x\n",
+      "EVENT\nRULES japanese\nRU chinese\n",
+      // A drawn mark in a comment followed by such a letter.
+      "EVENT\nB 1 D4\nCOM\nsee \\ts here\nENDCOM\n",
+      "EVENT\nB 1 D4\nCOM\n" + std::string(100, 'x') + "\\ts here\nENDCOM\n",
+      // Runs of blanks at a wrap, after a full stop, a hyphen and a letter.
+      "EVENT\nB 1 D4\nCOM\n" + wrap + ". one\nENDCOM\n",
+      "EVENT\nB 1 D4\nCOM\n" + wrap + "   three\nENDCOM\n",
+      "EVENT\nB 1 D4\nCOM\n" + wrap + "-  x\nENDCOM\n",
+      // A tab after the wrap point.
+      "EVENT\nB 1 D4\nCOM\n" + wrap + " \tx y\nENDCOM\n",
+      // Property values with blanks around them and a backslash.
+      "EVENT\nOT D3 \nGN  a\\tb \nRO 2\n",
+      // Several marks on a node, one of them the label "@".
+      "EVENT\nB 1 D4\nMARK E4 A@C3 @@C5 \\t@D5 \\s@#1\n",
+  };
+  for (const std::string& text : texts) expectexactroundtrip(text);
 }
 
 }  // namespace
