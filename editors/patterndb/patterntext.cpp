@@ -591,6 +591,23 @@ std::string unfitmoves(const database& db, int file, int pattern) {
     if (file < OBVIOUSFILE && (col > ac + 1 || row > ar + 1))
       return " has a move more than one point beyond its anchor";
   }
+  // The attributes as the reader checks them: each on a point that holds a
+  // stone (the obvious files may test an empty point for code 6), g1 before
+  // g2, and the groups a kind needs.
+  bool g1 = false, g2 = false;
+  for (int a = 0; a < 8 && q.attrcell[a] != 0xFF; ++a) {
+    const int col = q.attrcell[a] >> 4, row = q.attrcell[a] & 15, code = q.attrcode[a];
+    if (col > 7 || row > 7) return " has an attribute off its eight by eight cells";
+    const bool mayempty = !(q.notempty[row] & (0x80 >> col));
+    if (mayempty && !(file >= OBVIOUSFILE && code == 6)) return " has an attribute on a point that may be empty";
+    if (code == 4 && !g1) return " names its second group before its first";
+    if (code == 3) g1 = true;
+    if (code == 4) g2 = true;
+  }
+  if (file < OBVIOUSFILE) {
+    if (q.kind() == KINDC && !(g1 && g2)) return " is a cut without both groups";
+    if (q.kind() >= KINDS && q.kind() <= KINDI && !g1) return " does not name its group";
+  }
   return "";
 }
 

@@ -11,7 +11,7 @@
 #include "commandoutput.h"
 #include "platform/safefile.h"
 #include "records/jostree.h"
-#include "scratchfolder.h"
+#include "toolscratch.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commandoutput.h"
-#include "scratchfolder.h"
+#include "toolscratch.h"
 
 namespace {
 
