@@ -73,12 +73,14 @@ class XvfbTest : public ::testing::Test {
     program->start(QStringLiteral(BROVAN_PROGRAM), {});
     if (!program->waitForStarted(20000)) return {};
     // The start dialog comes over the frame; Escape leaves the frame alone.
-    const QString dialog = x->waitwindow(QStringLiteral("^What do you want to do\\?$"), 60000);
+    // The sanitised program starts slowly on a busy machine: these waits end
+    // as soon as the window is there.
+    const QString dialog = x->waitwindow(QStringLiteral("^What do you want to do\\?$"), 180000);
     if (dialog.isEmpty()) return {};
     x->activate(dialog);
     x->key(QStringLiteral("Escape"));
-    if (!x->waitgone(QStringLiteral("^What do you want to do\\?$"))) return {};
-    return x->waitwindow(QStringLiteral("^The Brovan"));
+    if (!x->waitgone(QStringLiteral("^What do you want to do\\?$"), 60000)) return {};
+    return x->waitwindow(QStringLiteral("^The Brovan"), 120000);
   }
 
   // File > New Game, the dialog's OK; false when no game window came.
