@@ -13,6 +13,7 @@
 #include "records/gametree.h"
 #include "records/sgf.h"
 #include "scratchfolder.h"
+#include "tools/enginematch/match.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -140,6 +141,41 @@ TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) {
 TEST_F(EngineMatch, WeakestClassicLevelPlaysAWhole9x9Game) { playwholegame(folder, 9, "0", gnugo, "12"); }
 
 TEST_F(EngineMatch, ClassicLevelThreePlaysAWhole9x9Game) { playwholegame(folder, 9, gnugo, "3", "12"); }
+
+// A built-in level's pass before the middle of the game waits for the
+// answer: a pass ends a game that was over early (a settled 9x9 game at
+// move 36, where GNU Go passes too, was failed before), a move makes it a
+// fault. Later passes, answers to a pass and a GTP player's passes never
+// wait.
+TEST(EngineMatchReferee, AnEarlyPassIsAFaultOnlyWhenTheOpponentPlaysOn) {
+  struct Case {
+    int pending;
+    bool builtin, pass;
+    int moves, size;
+    bool afterpass;
+    int pendingafter;
+    bool fault;
+  } cases[] = {
+      {-1, true, true, 35, 9, false, 35, false},   // waits for the answer
+      {35, false, true, 36, 9, false, -1, false},  // the opponent passes too: counted
+      {35, false, false, 36, 9, false, -1, true},  // the opponent plays on: a fault
+      {35, true, false, 36, 9, false, -1, true},   // a built-in opponent plays on
+      {-1, true, true, 40, 9, false, -1, false},   // the middle of a 9x9 game
+      {-1, true, true, 179, 19, false, 179, false},
+      {-1, true, true, 180, 19, false, -1, false},
+      {-1, true, true, 20, 9, true, -1, false},    // an answer to a pass
+      {-1, false, true, 10, 9, false, -1, false},  // a GTP player
+      {-1, true, true, 0, 9, false, -1, false},    // the first move
+      {-1, true, false, 10, 9, false, -1, false},  // a move
+  };
+  for (const Case& c : cases) {
+    bool fault = !c.fault;
+    EXPECT_EQ(enginematch::earlypassafter(c.pending, c.builtin, c.pass, c.moves, c.size, c.afterpass, fault),
+              c.pendingafter)
+        << c.pending << " " << c.moves << "/" << c.size;
+    EXPECT_EQ(fault, c.fault) << c.pending << " " << c.moves << "/" << c.size;
+  }
+}
 
 TEST_F(EngineMatch, GamesThatCannotBePlayedToTheEnd) {
   struct Case {

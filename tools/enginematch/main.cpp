@@ -16,7 +16,8 @@
 // keeps 7/8 of it, less 300 ms), and a built-in level fails the game when
 // it takes longer than the whole. A
 // built-in level that passes before move (board points / 2) while the
-// opponent's last move was no pass fails the game too. Two passes end the
+// opponent's last move was no pass fails the game too, unless the opponent
+// passes as well (the game was over early). Two passes end the
 // game; GNU Go at full strength then counts it by the game's rules (area
 // under the Chinese, GOE and CGOS rules, territory otherwise). Before the
 // last line, each side's average and slowest milliseconds per move, and
@@ -312,6 +313,7 @@ int main(int argc, char** argv) {
 
   int colour = options.handicap >= 2 ? records::WHITE : records::BLACK;
   int passes = 0;
+  int earlypass = -1;  // the move number of a built-in level's pass before the middle, -1 none
   long long spent[2] = {0, 0}, slowest[2] = {0, 0}, slowestchoice[2] = {0, 0};
   int played[2] = {0, 0}, pasthard[2] = {0, 0};
   // A built-in classic level plans with a third of the time (divisor 3):
@@ -388,10 +390,15 @@ int main(int argc, char** argv) {
       finish(colour == records::BLACK ? "W+R" : "B+R");
       break;
     }
-    if (level != 7 && move.ispass() && moves < options.size * options.size / 2 && !plays.empty() &&
-        !plays.back().ispass() && moves > 0) {
-      finish(std::string("unfinished: ") + names[colour] + " passed at move " + std::to_string(moves + 1) +
-             " before move " + std::to_string(options.size * options.size / 2) + " in mid-game");
+    // An early pass is a fault only when the opponent plays on.
+    bool fault = false;
+    const int pending = earlypass;
+    earlypass = enginematch::earlypassafter(pending, level != 7, move.ispass(), moves, options.size,
+                                            !plays.empty() && plays.back().ispass(), fault);
+    if (fault) {
+      finish(std::string("unfinished: ") + names[1 - colour] + " passed at move " + std::to_string(pending + 1) +
+             " before move " + std::to_string(options.size * options.size / 2) +
+             " in mid-game, and the opponent played on");
       break;
     }
     if (move.colour() != colour) {

@@ -39,6 +39,20 @@ int levelplayed(int level, int timems, int size);
 // a series: GNU Go gets `--seed` (first seed + game) unless it has one.
 std::string seededcommand(const std::string& command, int seed);
 
+// The referee's rule on early passes, move by move. `pending` is the move
+// number of a built-in level's pass still waiting for the opponent's
+// answer (-1 none); `moves` is the number of moves before this one, which
+// `builtin` (a built-in level) plays, a pass or not, after a pass or not.
+// A built-in level's pass before move size * size / 2 that follows a move
+// waits for the answer: a pass ends a game that was over early (a small
+// board can be settled before its middle), any other move makes the early
+// pass a fault. Answers the pending pass after this move and sets fault.
+inline int earlypassafter(int pending, bool builtin, bool pass, int moves, int size, bool afterpass, bool& fault) {
+  fault = pending >= 0 && !pass;
+  if (pending >= 0 || fault) return -1;
+  return builtin && pass && moves > 0 && moves < size * size / 2 && !afterpass ? moves : -1;
+}
+
 // Plays options.games games, options.jobs at a time, each as a child run
 // of the program `self`; colours alternate (the first player takes black
 // in the even games). Prints a line a game and the table; the exit code.
