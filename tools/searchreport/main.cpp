@@ -19,10 +19,13 @@
 //   "tree: N nodes a processor slot, workers ran out of nodes C times
 //    (collections) and failed to get one F times"
 // and a last line
-//   "chosen MOVE winrate W playouts N elapsed MS budget MS; the record played MOVE".
+//   "chosen MOVE winrate W playouts N elapsed MS budget MS whole MS; the record played MOVE"
+// (elapsed: the search up to its choice; whole: the move's request with the
+// classic engine's settings for the position afterwards).
 // Exit status 0, 1 when the record cannot be read or replayed, 2 for bad
 // arguments.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -163,7 +166,10 @@ int main(int argc, char** argv) {
   q.reportflags = 3;
   q.playoutlimit = o.playouts;
   takeenginetext();
+  const auto asked = std::chrono::steady_clock::now();
   const montecarlo::mcresult r = montecarlo::mcgenmove(q);
+  const long long whole =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
   std::printf("%s\n", takeenginetext().c_str());
 
   // The search labels its popular moves with their win rates.
@@ -180,8 +186,8 @@ int main(int argc, char** argv) {
   std::printf("tree: %llu nodes a processor slot, workers ran out of nodes %llu times (collections) and failed to get "
               "one %llu times\n",
               static_cast<unsigned long long>(montecarlo::poolnodes), collections, failures);
-  std::printf("chosen %s winrate %.3f playouts %lld elapsed %lld budget %lld; the record played %s\n",
-              name(r.point).c_str(), r.winrate, r.playouts, r.elapsed, r.budget, name(recordmove).c_str());
+  std::printf("chosen %s winrate %.3f playouts %lld elapsed %lld budget %lld whole %lld; the record played %s\n",
+              name(r.point).c_str(), r.winrate, r.playouts, r.elapsed, r.budget, whole, name(recordmove).c_str());
   montecarlo::mcwaitcleanup();
   montecarlo::mcshutdown();
   return r.searched ? 0 : 1;
