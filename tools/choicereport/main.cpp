@@ -24,7 +24,7 @@
 //     status code and text, eyes (eye space now and at best), and the
 //     groups in it; the pass score, the territory total, each side's score
 //     estimate and the area count of the position; each army's figures
-//     (run, eyes, the life evaluation's values and moves) and its eye
+//     (run, eyes, the life evaluation's values and moves), its eye records and eye
 //     potentials. --armies-only 1 prints only the evaluation, at once.
 // Exit status 0, 1 when the record cannot be read or replayed, 2 for bad
 // arguments.
@@ -174,6 +174,18 @@ void printevaluation(int colour, int handicap, int rules) {
                 evaluate::eyeholdsum[a], evaluate::kovalue[a], evaluate::lifepotential[a], evaluate::capturevalue[a],
                 evaluate::eyemovecount[a], evaluate::fighteyes[a], evaluate::fighteyesfirst[a],
                 evaluate::weakcount[a], evaluate::statusvalue1[lead], evaluate::statusvalue2[lead]);
+    std::printf("      eyes:");
+    for (uint16_t n = evaluate::armyeyes[a]; n != ENDLIST; n = listnext[n]) {
+      const int e = listvalue[n];
+      if (e <= 0 || e >= evaluate::EYERECORDS) continue;
+      int points = 0;
+      uint16_t at = evaluate::eyepoints[e];
+      for (uint16_t k = at; k != ENDLIST; k = listnext[k]) ++points;
+      std::printf(" [type %d at %s, %d points, min %d max %d sure %d hold %d]", evaluate::eyetype[e],
+                  at == ENDLIST ? "-" : name(listvalue[at]).c_str(), points, evaluate::eyemin[e], evaluate::eyemax[e],
+                  evaluate::eyesure[e], evaluate::eyehold[e]);
+    }
+    std::printf("\n");
     std::printf("      potentials:");
     for (uint16_t n = evaluate::armypotentials[a]; n != ENDLIST; n = listnext[n]) {
       const int r = listvalue[n];
