@@ -94,6 +94,7 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   lastchoice.level = time.level;
   lastchoice.target = time.target;
   lastchoice.hard = time.hard;
+  lastchoice.search = time.search;
   if (time.level != playlevel) {
     playlevel = std::clamp(time.level, 0, LEVELS - 1);
     buildlevels();

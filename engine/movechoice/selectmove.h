@@ -78,7 +78,7 @@ extern int choicecount;
 inline constexpr int CHOICEPASSES = 5;
 struct choicerecord {
   int asked = 0, level = 0;
-  long long target = 0, hard = 0, spent = 0;
+  long long target = 0, hard = 0, search = 0, spent = 0;
   long long nodes = 0, budget = 0;
   int passes = 0;                       // passes started
   int best[CHOICEPASSES] = {};          // per pass: its best move
