@@ -86,7 +86,15 @@ stopped by hand) were checked with
 `check --solver build/tools/problemcheck/problemsolve --pool OK.tsv`, which
 keeps only what GNU Go and our own solver both confirm; then
 `assemble data/Problems 500 captures.tsv:200 lifeanddeath.tsv:300:fewest`
-over those two pools. The whole gate,
+over those two pools. The races came later: `races POOL 60 21` made
+capturing races in boxes at a corner of small boards, `check --solver`
+kept the ones both solvers confirm, and the shipped files were
+assembled again from the races (those of effort 1400 and more, with the
+two races a `mine` run found in professional games first), the ko and
+race problems, the captures and the groups to kill or save of the files
+before them, each checked again (`check --effort --pool`):
+`assemble data/Problems 500 races.tsv korace.tsv captures.tsv lifeanddeath.tsv:214:fewest`.
+The whole gate,
 `check --jobs 3 --solver build/tools/problemcheck/problemsolve data/Problems/lvl*.prb`,
 takes some minutes; the test run checks a sample.
 """
