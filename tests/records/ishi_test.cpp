@@ -395,6 +395,10 @@ TEST(IshiWrite, RankTextsAndRanksComeBackTogether) {
       "EVENT\nWHITE Ms White 2d\nWR \n",
       // One rank given, the other filled in from it and the handicap.
       "EVENT\nWHITE Ms White 5 dan\nHANDICAP 3\nB 1 D4\n",
+      // A rating-style rank text names a rank by the board size: read
+      // before a later BOARDSIZE line, it names the rank of the new size.
+      "EVENT\nWR x 9999\nBOARDSIZE 9\n",
+      "EVENT\nCOM\nWhite Rank: 1500\nENDCOM\nBOARDSIZE 9\nB 1 D4\n",
   };
   for (const std::string& text : texts) expectexactroundtrip(text);
 }
