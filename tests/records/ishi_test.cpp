@@ -423,6 +423,10 @@ TEST(IshiWrite, TextsTheReaderWouldTakeForSomethingElseRoundTrip) {
       // A drawn mark in a comment followed by such a letter.
       "EVENT\nB 1 D4\nCOM\nsee \\ts here\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + std::string(100, 'x') + "\\ts here\nENDCOM\n",
+      // ... after a run of blanks and tabs longer than a line (it ends in a
+      // tab, so the line is not wrapped within it).
+      "EVENT\nB 1 D4\nCOM\nsee \\ts and a" + std::string(30, ' ') + std::string(40, '\t') + std::string(30, ' ') +
+          std::string(10, '\t') + "x\\ts here\nENDCOM\n",
       // Runs of blanks at a wrap, after a full stop, a hyphen and a letter.
       "EVENT\nB 1 D4\nCOM\n" + wrap + ". one\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + wrap + "   three\nENDCOM\n",
