@@ -333,7 +333,11 @@ void markgroupchanged(int g) {
 void groupsaved(int g) {
   if (g < 0 || g >= NOGROUP) return;
   markgroupchanged(g);
-  defendpoint[g] = attackpoint[g] = NOSQUARE;
+  // The saving move stays: the capture stage of this pass has just found
+  // it afresh (or left none), as a pass over the same position from
+  // scratch would. Clearing it here made the point depend on whether the
+  // group had been capturable in the position before.
+  attackpoint[g] = NOSQUARE;
   for (uint16_t n = enemygroups[g]; n != ENDLIST; n = listnext[n])
     for (uint16_t m = grouplinks[listvalue[n]]; m != ENDLIST; m = listnext[m]) {
       const int link = listvalue[m];

@@ -2,6 +2,7 @@
 // captured groups and the armies that hold them.
 #include <array>
 
+#include "engine/board/verify.h"
 #include "evalfixture.h"
 
 using namespace evaltest;
@@ -174,6 +175,33 @@ TEST_F(EvalTest, ModeOneRereadsEveryGroupEvenWithNothingChanged) {
   EXPECT_EQ(evaluate::evalpasses, passes + 1);
   EXPECT_EQ(tactstatus[g], 2);
   EXPECT_EQ(attackpoint[g], at(4, 4));
+}
+
+// A group that a move made capturable and whose take-back saved it again
+// keeps the saving move its own pass found, as a pass over the position
+// from scratch finds it: the evaluation depends on the position, not on
+// what the group went through before. The take-back hands out new army
+// numbers; every other table is as it was.
+TEST_F(EvalTest, ATakenBackThreatLeavesTheDefenceAsAFreshPassFindsIt) {
+  // Two black stones on the edge: white's hane makes them a ladder along
+  // the first line.
+  setup({". . O X X . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  const int g = groupat(3, 0);
+  ASSERT_EQ(tactstatus[g], 0) << asciiboard::diagram();
+  const uint16_t defence = defendpoint[g];
+  ASSERT_NE(defence, NOSQUARE);
+  RestoreCheck check;
+  play(3, 1, WHITE);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(tactstatus[g], 0) << "the hane threatens nothing\n" << asciiboard::diagram();
+  ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  EXPECT_EQ(defendpoint[g], defence);
+  EXPECT_EQ(check.differences({"list pool", "pool", "readpoints", "readdeps", "armies", "grouparmies", "freenumbers"}), "");
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  EXPECT_EQ(defendpoint[g], defence) << "a fresh pass differs";
+  EXPECT_EQ(checkarmies(), "");
 }
 
 }  // namespace
