@@ -142,7 +142,9 @@ TEST_F(ClassicPriors, ARecordFromTheClassicEngineLeavesItsBoardAsFound) {
   EXPECT_GT(r.bonus[best], 0.0f);
   EXPECT_LT(r.bonus[best], 0.02f);
   for (int k = 0; k < n->candcount; ++k)
-    if (n->candpoint[k] != 0 && r.urgency[n->candpoint[k]] <= 0) EXPECT_FLOAT_EQ(r.bonus[n->candpoint[k]], -0.01f);
+    if (n->candpoint[k] != 0 && r.urgency[n->candpoint[k]] <= 0) {
+      EXPECT_FLOAT_EQ(r.bonus[n->candpoint[k]], -0.01f);
+    }
   // Another node of the position finds the record instead of asking again.
   treenode* again = newnode(*b, 0, MCCHINESE);
   ASSERT_NE(again, nullptr);
