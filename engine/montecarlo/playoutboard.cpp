@@ -198,23 +198,23 @@ void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom) 
   const int used = cellsinuse(src.size);
   if (keepfrom > 0 && dst.size == src.size && used < CELLS) {
     // Each cell table up to the last reachable cell, then the counters.
-    auto part = [used](auto& to, const auto& from) { std::memcpy(&to, &from, sizeof to[0] * used); };
-    part(dst.group, src.group);
-    part(dst.nextstone, src.nextstone);
-    part(dst.nbrgroups, src.nbrgroups);
-    part(dst.nbrcount, src.nbrcount);
-    part(dst.colour, src.colour);
-    part(dst.emptymask, src.emptymask);
-    part(dst.emptycount, src.emptycount);
-    part(dst.libmask, src.libmask);
-    part(dst.firstcolour, src.firstcolour);
-    part(dst.emptyindex, src.emptyindex);
-    part(dst.code3x3, src.code3x3);
-    part(dst.libs, src.libs);
-    part(dst.stones, src.stones);
-    part(dst.laststone, src.laststone);
-    part(dst.emptylist, src.emptylist);
-    part(dst.captured, src.captured);
+    auto prefix = [used](auto& to, const auto& from) { std::memcpy(&to, &from, sizeof to[0] * used); };
+    prefix(dst.group, src.group);
+    prefix(dst.nextstone, src.nextstone);
+    prefix(dst.nbrgroups, src.nbrgroups);
+    prefix(dst.nbrcount, src.nbrcount);
+    prefix(dst.colour, src.colour);
+    prefix(dst.emptymask, src.emptymask);
+    prefix(dst.emptycount, src.emptycount);
+    prefix(dst.libmask, src.libmask);
+    prefix(dst.firstcolour, src.firstcolour);
+    prefix(dst.emptyindex, src.emptyindex);
+    prefix(dst.code3x3, src.code3x3);
+    prefix(dst.libs, src.libs);
+    prefix(dst.stones, src.stones);
+    prefix(dst.laststone, src.laststone);
+    prefix(dst.emptylist, src.emptylist);
+    prefix(dst.captured, src.captured);
     using pb = playoutboard;
     static_assert(sizeof pb::group + sizeof pb::nextstone + sizeof pb::nbrgroups + sizeof pb::nbrcount +
                           sizeof pb::colour + sizeof pb::emptymask + sizeof pb::emptycount + sizeof pb::libmask +
