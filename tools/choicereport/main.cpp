@@ -12,8 +12,9 @@
 // enginematch plans), the game's rules (default Chinese) and the record's
 // komi, and the report says:
 //   - the level asked for and the level used after the time rule, the time
-//     target T and the hard limit H, the time and lookahead nodes spent
-//     and the node budget, each pass's best move and value, why it stopped;
+//     target T, the hard limit H and the lookahead's deadline, the time
+//     and lookahead nodes spent and the node budget, each pass's best move
+//     and value, why it stopped;
 //   - the chosen move and the record's own move;
 //   - every candidate (the K best by value, default all): its value in the
 //     last pass that counted, its reason total as the choice summed it,
@@ -307,8 +308,9 @@ int main(int argc, char** argv) {
   const long long wall = mc::tickcount() - called;
   takeenginetext();
   const mc::choicerecord& c = mc::lastchoice;
-  std::printf("\nlevel asked %d, used %d; time %d ms, divisor %d: target T %lld ms, hard limit H %lld ms\n", c.asked,
-              c.level, o.timems, o.divisor, c.target, c.hard);
+  std::printf("\nlevel asked %d, used %d; time %d ms, divisor %d: target T %lld ms, hard limit H %lld ms, lookahead "
+              "deadline %lld ms\n",
+              c.asked, c.level, o.timems, o.divisor, c.target, c.hard, c.search);
   std::printf("spent %lld ms in the passes, %lld ms in the whole choice; %lld lookahead nodes of a budget of %lld; "
               "%d passes\n",
               c.spent, wall, c.nodes, c.budget, c.passes);
