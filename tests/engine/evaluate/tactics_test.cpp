@@ -1,7 +1,6 @@
 // The tactical status stage: tactstatus, the attack and defence points,
 // captured groups and the armies that hold them.
 #include <array>
-#include <random>
 
 #include "engine/board/verify.h"
 #include "evalfixture.h"
@@ -224,27 +223,17 @@ TEST_F(EvalTest, AGroupThatBecomesCapturableLetsGoOfItsDeadGroupsAsAFullPassDoes
   ASSERT_GE(r.moves.size(), MOVES);
   initgame(r.size, 0, 1, 1000);
   evaluate::evaluateposition(evaluate::EVALFULL);
-  std::mt19937 random(271);
-  size_t next = 0;
+  RandomReplay walk(r, 271);
   int captured = 0;
-  while (next < MOVES) {
-    if (movecount > 0 && random() % 100 < 15) {
-      const int back = 1 + static_cast<int>(random() % 3);
-      for (int k = 0; k < back && next > 0; ++k, --next) {
-        ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
-        evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-      }
-    } else {
-      ASSERT_EQ(gamemove(r.moves[next].first, r.moves[next].second, RULESJAPANESE, nullptr, 1), MOVEPLAYED);
-      ++next;
-      evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-    }
+  while (walk.next < MOVES && walk.step([] { evaluate::evaluateposition(evaluate::EVALINCREMENTAL); })) {
+    if (walk.played) evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     const std::vector<int> incremental = deadowners();
     evaluate::evaluateposition(evaluate::EVALFULL);
-    EXPECT_EQ(incremental, deadowners()) << "move " << next << "\n" << asciiboard::diagram();
+    EXPECT_EQ(incremental, deadowners()) << "move " << walk.next << "\n" << asciiboard::diagram();
     for (int g = 0; g < groupcount; ++g) captured += groupinuse[g] && groupstatus[g] == evaluate::CODECAPTURED;
     evaluate::evaluateposition(evaluate::EVALFULL);
   }
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_GT(captured, 0) << "no group was captured: the walk tests nothing";
   EXPECT_EQ(checkarmies(), "");
 }
