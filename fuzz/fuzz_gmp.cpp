@@ -108,15 +108,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // has not answered; nothing else makes it grow.
     check(link.pendingcount() <= asked + 1, "the pending queue grows beyond what was asked");
   }
-  // Packets start with a byte 0..3 in a direct line; modem commands are
-  // text, so only a connected link's output is all packets.
+  // A connected link writes packets (a byte 0..3, then three bytes with
+  // bit 7 set) and, between them, texts for the far end's modem, which
+  // the far end's reader shows: bytes 4..127. Dial and answer modes also
+  // write modem commands, so only a connected link's output is checked.
   if (mode == remote::connectedmode) {
     const std::string& out = bytes.out;
-    check(out.size() % 4 == 0, "the link wrote a partial packet");
-    for (size_t i = 0; i + 4 <= out.size(); i += 4) {
-      const std::array<std::uint8_t, 4> packet{static_cast<uint8_t>(out[i]), static_cast<uint8_t>(out[i + 1]),
-                                               static_cast<uint8_t>(out[i + 2]), static_cast<uint8_t>(out[i + 3])};
-      check(remote::checksumgood(packet), "the link wrote a packet with a bad checksum");
+    for (size_t i = 0; i < out.size();) {
+      const auto byte = static_cast<uint8_t>(out[i]);
+      if (byte >= 4) {
+        check(byte < 0x80, "the link wrote a byte the far end takes for part of a packet", out);
+        ++i;
+        continue;
+      }
+      check(i + 4 <= out.size(), "the link wrote a partial packet", out);
+      const std::array<std::uint8_t, 4> packet{byte, static_cast<uint8_t>(out[i + 1]), static_cast<uint8_t>(out[i + 2]),
+                                               static_cast<uint8_t>(out[i + 3])};
+      for (size_t k = 1; k < 4; ++k) check(packet[k] & 0x80, "the link wrote a partial packet", out);
+      check(remote::checksumgood(packet), "the link wrote a packet with a bad checksum", out);
+      i += 4;
     }
   }
   link.close();

@@ -19,15 +19,34 @@ namespace {
 
 using fuzzinput::check;
 
+// A pattern's move tree as its moves' bytes, "" when it has none that close.
+std::string movetree(const knowledge::patterndata& d, const knowledge::newpattern& p) {
+  const int length = knowledge::movetreelength(d.moves, p.firstmove);
+  std::string tree;
+  for (int i = 0; i < length; ++i) {
+    tree += static_cast<char>(d.moves[p.firstmove + i].cell);
+    tree += static_cast<char>(d.moves[p.firstmove + i].flags);
+  }
+  return tree;
+}
+
 // "" when a and b hold the same patterns, moves and files; else where
-// they first differ.
-std::string patterndifference(const knowledge::patterndata& a, const knowledge::patterndata& b) {
+// they first differ. By trees, each pattern's move tree is compared by
+// its moves, not by where it stands in the move table: the text holds
+// each pattern's tree under it, so a compiled table whose trees overlap,
+// or that holds moves no pattern reaches, comes back from the text with
+// the same trees in another table.
+std::string patterndifference(const knowledge::patterndata& a, const knowledge::patterndata& b, bool bytrees = false) {
   if (a.patterns.size() != b.patterns.size())
     return "pattern count " + std::to_string(a.patterns.size()) + " / " + std::to_string(b.patterns.size());
-  if (a.moves.size() != b.moves.size())
+  if (!bytrees && a.moves.size() != b.moves.size())
     return "move count " + std::to_string(a.moves.size()) + " / " + std::to_string(b.moves.size());
   for (size_t i = 0; i < a.patterns.size(); ++i) {
-    const knowledge::newpattern &p = a.patterns[i], &q = b.patterns[i];
+    knowledge::newpattern p = a.patterns[i], q = b.patterns[i];
+    if (bytrees) {
+      if (movetree(a, p) != movetree(b, q)) return "pattern " + std::to_string(i) + ": moves";
+      p.firstmove = q.firstmove = 0;
+    }
     if (std::memcmp(&p, &q, sizeof p) == 0) continue;
     std::string field = "cells";
     if (std::memcmp(p.attrcell, q.attrcell, sizeof p.attrcell) != 0 ||
@@ -47,7 +66,7 @@ std::string patterndifference(const knowledge::patterndata& a, const knowledge::
     }
     return "pattern " + std::to_string(i) + ": " + field + (field == "attributes" ? bytes : "");
   }
-  for (size_t i = 0; i < a.moves.size(); ++i) {
+  for (size_t i = 0; !bytrees && i < a.moves.size(); ++i) {
     if (a.moves[i].cell != b.moves[i].cell || a.moves[i].flags != b.moves[i].flags)
       return "move " + std::to_string(i);
   }
@@ -70,7 +89,7 @@ std::string joinerrors(const std::vector<std::string>& errors) {
 
 // Writes every file of db and reads the texts back; they must read cleanly
 // to the same tables.
-void roundtriptext(const patterndb::database& db, bool withcomments) {
+void roundtriptext(const patterndb::database& db, bool withcomments, bool bytrees) {
   std::vector<std::string> texts(knowledge::PATTERNFILES);
   std::string all;
   for (int f = 0; f < knowledge::PATTERNFILES; ++f) {
@@ -80,7 +99,8 @@ void roundtriptext(const patterndb::database& db, bool withcomments) {
   patterndb::database back;
   std::vector<std::string> errors;
   check(patterndb::readpatterntexts(texts, back, errors), "written pattern files refused", joinerrors(errors) + all);
-  check(samepatterns(db.data, back.data), "pattern text round trip differs", patterndifference(db.data, back.data) + "\n" + all);
+  const std::string difference = patterndifference(db.data, back.data, bytrees);
+  check(difference.empty(), "pattern text round trip differs", difference + "\n" + all);
   if (!withcomments) return;
   for (int p = 0; p < db.npatterns(); ++p) {
     check(db.comments[static_cast<size_t>(p)] == back.comments[static_cast<size_t>(p)],
@@ -102,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> errors;
     if (!patterndb::readpatterntexts(texts, db, errors)) return 0;
     check(patterndb::unfitpatterns(db).empty(), "patterns read without an error are unfit");
-    roundtriptext(db, true);
+    roundtriptext(db, true, false);
     std::string bytes;
     if (!patterndb::compilepatterns(db, bytes, error)) return 0;
     knowledge::patterndata decoded;
@@ -119,6 +139,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         "patterns.dat round trip differs");
   patterndb::database db;
   check(patterndb::decompilepatterns(std::string(body), db, error), "decompile refused what decodes", error);
-  if (patterndb::unfitpatterns(db).empty()) roundtriptext(db, false);
+  if (patterndb::unfitpatterns(db).empty()) roundtriptext(db, false, true);
   return 0;
 }

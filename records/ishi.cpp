@@ -479,6 +479,10 @@ int ishireader::keyword(std::string_view line, bool wanted) {
         return 2;
       }
       tree_.setboardsize(n);
+      // A rating-style rank text ("1500") names a rank by the board size,
+      // and the writer gives the text after the size: a text read before
+      // the size changed names its rank anew.
+      for (const bool black : {true, false}) rankofproperty(tree_, black, tree_.getproperty(black ? "BR" : "WR"));
     }
   } else if (isprefix(line, "handicap")) {
     const int h = wholenumber(valueafter(line, 8));

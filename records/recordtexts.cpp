@@ -297,8 +297,20 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain, 
         }
         if (piece == std::string_view::npos) break;
         // The reader joins a hyphen line only when it is shorter than 95
-        // characters: a longer piece is cut sooner, never before a blank or
-        // a tab, which the reader would drop.
+        // characters, and a line of 95 or more to the next with nothing
+        // between: a piece that makes such a line goes whole, without the
+        // hyphen (a run of blanks in it could not start a line); a shorter
+        // piece that has no room for the hyphen is cut sooner, never before
+        // a blank or a tab, which the reader would drop.
+        const std::string_view whole = line.substr(0, piece);
+        if (static_cast<size_t>(indent) * 2 + tabsbefore(whole) + piece >= 95) {
+          out.append(tabsbefore(whole), '\t');
+          out.append(whole);
+          out += '\n';
+          out.append(static_cast<size_t>(indent) * 2, ' ');
+          line.remove_prefix(piece);
+          continue;
+        }
         const size_t used = static_cast<size_t>(indent) * 2 + endcomtabs;
         const size_t room = used < 80 ? 93 - used : 13;
         if (piece > room) {

@@ -566,13 +566,18 @@ std::string unfitcomment(const database& db, int pattern) {
   return "";
 }
 
-// Why a pattern's anchor or moves cannot be written so that they read back
+// Why a pattern's cells, anchor or moves cannot be written so that they read back
 // ("" when they can): a move's column and row are one digit each, 1 to 8, and in the
 // shape files no move lies more than one point beyond the anchor's column
 // or row.
 std::string unfitmoves(const database& db, int file, int pattern) {
   const newpattern& q = db.data.patterns[pattern];
   const int ac = q.width() - 1, ar = q.height() - 1;
+  // A cell that may be neither a stone nor empty has no letter of its own:
+  // the writer's "O" reads back as "x".
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      if (cellof(q, c, r) == 7) return " has a cell that no letter names";
   // The anchor is marked X or E; on any other cell the reader takes the
   // last column and row that say something.
   const int anchorbits = cellof(q, ac, ar);

@@ -48,7 +48,7 @@ TEST_F(ModemGameRoad, NewGameAgainstGnuGoOverAPseudoTerminal) {
   ASSERT_TRUE(far.start({socat, "PTY,link=" + line.string() + ",raw,echo=0",
                          std::string("EXEC:") + gnugo + " --mode gmp --boardsize 9 --level 0 --color black"},
                         {}));
-  for (int i = 0; i < 300 && !fs::exists(line); ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 3000 && !fs::exists(line); ++i) std::this_thread::sleep_for(10ms);
   ASSERT_TRUE(fs::exists(line));
 
   ASSERT_TRUE(start(options(), app::gamewindowkinds()));

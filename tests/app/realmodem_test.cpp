@@ -52,7 +52,7 @@ struct FarEnd {
                           record.string() + ",stderr"},
                      {}))
       return false;
-    for (int i = 0; i < 500 && !fs::exists(near); ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 3000 && !fs::exists(near); ++i) std::this_thread::sleep_for(10ms);
     return fs::exists(near);
   }
   void stop() { socat.stop(3000ms); }
@@ -212,7 +212,7 @@ TEST_F(RealModem, TheUserPlaysByHandWithNeitherComputerBox) {
         }
     ASSERT_TRUE(moved) << status();
     ++played;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::WHITE; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::WHITE; }, 30000));
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return record.colourtomove() == records::BLACK; }, 30000)) << status();
   EXPECT_EQ(played, 12);

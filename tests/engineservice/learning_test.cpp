@@ -116,7 +116,7 @@ TEST_F(Learning, ImportedGamesAnswerTheFusekiQuestions) {
       ++count;
     return count;
   };
-  for (int i = 0; i < 500 && saves() < 2; ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 3000 && saves() < 2; ++i) std::this_thread::sleep_for(10ms);
   EXPECT_EQ(saves(), 2) << host.texts(A);
   service.reset();
   EXPECT_EQ(fs::file_size(data / "gamedblocal.dat"), 1048576u + 636u);

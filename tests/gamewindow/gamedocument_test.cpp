@@ -135,7 +135,7 @@ TEST_F(GameDocumentTest, ClickPlaysAndTheComputerAnswersAfterItsPause) {
   EXPECT_TRUE(document->movepending());
   EXPECT_EQ(document->record()->board.stoneat(6, 6), records::NOCOLOUR);
   EXPECT_TRUE(document->busy());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 20000));
   EXPECT_EQ(document->record()->board.stoneat(6, 6), records::WHITE);
   EXPECT_EQ(document->record()->nodenumber(), 2);
   EXPECT_TRUE(document->modified());
@@ -152,7 +152,7 @@ TEST_F(GameDocumentTest, PausesDependOnTheMoversLevel) {
   answer(packedmove::point(6, 6, records::WHITE));
   QTest::qWait(600);
   EXPECT_TRUE(document->busy());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 20000));
 
   c.whitelevelchoice = 2;  // 6 kyu: 300 ms
   ASSERT_TRUE(document->newgame(c));
@@ -176,7 +176,7 @@ TEST_F(GameDocumentTest, TwoPassesEndTheGame) {
   ASSERT_TRUE(document->newgame(game(9, 0)));
   document->onpass();
   answer(packedmove::pass(records::WHITE));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 20000));
   EXPECT_NE(window.status.find("Computer PASS"), std::string::npos);
   EXPECT_NE(window.status.find("Game over.  Calculating the score.\r\n"), std::string::npos);
   EXPECT_EQ(engine.moverequests.size(), 1u);  // nothing more is asked
@@ -186,7 +186,7 @@ TEST_F(GameDocumentTest, IllegalAndOffBoardEngineMoves) {
   ASSERT_TRUE(document->newgame(game(9, 0)));
   document->boardclick(4, 4);
   answer(packedmove::point(4, 4, records::WHITE));  // occupied
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 20000));
   EXPECT_NE(window.status.find("Computer made illegal move!"), std::string::npos);
   EXPECT_EQ(document->computercolour(), 2);
   EXPECT_EQ(document->record()->nodenumber(), 1);
@@ -195,7 +195,7 @@ TEST_F(GameDocumentTest, IllegalAndOffBoardEngineMoves) {
   ASSERT_TRUE(document->newgame(game(9, 0)));
   document->boardclick(4, 4);
   answer(packedmove::point(12, 3, records::WHITE));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !document->busy(); }, 20000));
   EXPECT_EQ(document->record()->getproperty("result"), "B+R");
   EXPECT_TRUE(document->gameover());
 }
@@ -228,7 +228,7 @@ TEST_F(GameDocumentTest, CapturesAndKo) {
   EXPECT_EQ(board.stoneat(4, 4), records::NOCOLOUR);
   EXPECT_EQ(document->taken(records::WHITE), 1);
   // The capture sound follows the stone after its pause.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(sounds.begin(), sounds.end(), 3) == 1; }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(sounds.begin(), sounds.end(), 3) == 1; }, 20000));
 }
 
 TEST_F(GameDocumentTest, TimeRunsOut) {

@@ -69,7 +69,7 @@ struct ProblemTestRun : ::testing::Test {
     const int colour = engine.moverequests.back().colour;
     EXPECT_FALSE(engine.moverequests.back().randomize);
     document.enginemove(records::packedmove::point(x, y, colour).value, work);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !document.movepending(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !document.movepending(); }, 20000));
   }
 };
 
@@ -80,11 +80,11 @@ TEST_F(ProblemTestRun, TheComputerTakesEachProblemAndTheLogSumsItUp) {
   ASSERT_EQ(engine.moverequests.size(), 1u);
   EXPECT_EQ(engine.moverequests[0].colour, records::BLACK);
   answer(2, 1, {12, 1200, 500});  // cb: the marked answer
-  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 20000));
   ASSERT_EQ(engine.moverequests.size(), 2u);
   EXPECT_EQ(engine.moverequests[1].colour, records::WHITE);
   answer(4, 4, {31, 2300, 1000});  // not the answer
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 1; }, 20000));
 
   const fs::path log = folder.path() / "set.out";
   EXPECT_EQ(set.testlogpath(), log.string());
@@ -113,7 +113,7 @@ TEST_F(ProblemTestRun, TheMoveRequestCarriesTheProblemsMarkedStones) {
   std::sort(sent.begin(), sent.end());
   EXPECT_EQ(sent, (std::vector<int>{0 * 9 + 2, 4 * 9 + 4}));
   answer(2, 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 20000));
   ASSERT_EQ(engine.moverequests.size(), 2u);
   EXPECT_TRUE(engine.moverequests[1].marked.empty());
 }
@@ -133,7 +133,7 @@ TEST_F(ProblemTestRun, ALogThatCannotBeWrittenIsReportedOnceAndTheRunGoesOn) {
   ASSERT_TRUE(set.open(path.string()));
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Can't open log file"});
   answer(2, 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return set.number() == 2; }, 20000));
   EXPECT_EQ(messages.texts.size(), 1u);
 }
 

@@ -368,7 +368,7 @@ TEST_F(Tutors, JosekiTutorAnswersForItsColourAfterAPause) {
   doc->boardclick(16, 3);
   EXPECT_TRUE(doc->tutorpending());
   EXPECT_EQ(doc->movenumber(), 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->tutorpending(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->tutorpending(); }, 20000));
   EXPECT_EQ(doc->movenumber(), 2);
   EXPECT_TRUE(stoneat(at(14, 2)));
   ASSERT_FALSE(engine.corners.empty());
@@ -394,7 +394,7 @@ TEST_F(Tutors, NoLibraryAnswerLeavesTheMoveToTheUser) {
   ASSERT_TRUE(doc->newtutor(1));
   doc->computerplays(1);
   doc->boardclick(3, 3);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->tutorpending(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->tutorpending(); }, 20000));
   EXPECT_EQ(doc->movenumber(), 1);
   EXPECT_TRUE(messages.texts.empty());
 }

@@ -395,6 +395,10 @@ TEST(IshiWrite, RankTextsAndRanksComeBackTogether) {
       "EVENT\nWHITE Ms White 2d\nWR \n",
       // One rank given, the other filled in from it and the handicap.
       "EVENT\nWHITE Ms White 5 dan\nHANDICAP 3\nB 1 D4\n",
+      // A rating-style rank text names a rank by the board size: read
+      // before a later BOARDSIZE line, it names the rank of the new size.
+      "EVENT\nWR x 9999\nBOARDSIZE 9\n",
+      "EVENT\nCOM\nWhite Rank: 1500\nENDCOM\nBOARDSIZE 9\nB 1 D4\n",
   };
   for (const std::string& text : texts) expectexactroundtrip(text);
 }
@@ -419,6 +423,10 @@ TEST(IshiWrite, TextsTheReaderWouldTakeForSomethingElseRoundTrip) {
       // A drawn mark in a comment followed by such a letter.
       "EVENT\nB 1 D4\nCOM\nsee \\ts here\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + std::string(100, 'x') + "\\ts here\nENDCOM\n",
+      // ... after a run of blanks and tabs longer than a line (it ends in a
+      // tab, so the line is not wrapped within it).
+      "EVENT\nB 1 D4\nCOM\nsee \\ts and a" + std::string(30, ' ') + std::string(40, '\t') + std::string(30, ' ') +
+          std::string(10, '\t') + "x\\ts here\nENDCOM\n",
       // Runs of blanks at a wrap, after a full stop, a hyphen and a letter.
       "EVENT\nB 1 D4\nCOM\n" + wrap + ". one\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + wrap + "   three\nENDCOM\n",

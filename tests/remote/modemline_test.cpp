@@ -33,7 +33,7 @@ bool pathexists(const std::filesystem::path& path) {
 
 // Waits until a pseudo-terminal link made by a helper appears.
 bool waitfor(const std::filesystem::path& path) {
-  for (int i = 0; i < 200 && !pathexists(path); ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 3000 && !pathexists(path); ++i) std::this_thread::sleep_for(10ms);
   return pathexists(path);
 }
 

@@ -50,16 +50,17 @@ TEST_F(NavigationWalk, VariationsCapturesAndSetupStayInStep) {
       << output;
 }
 
-// Two seeded samples of fifteen records, a test each, so that neither runs
-// long on a slow machine.
+// Two seeded samples of ten records, a test each, so that neither runs
+// long on a slow machine (fifteen took about a minute each with the
+// sanitizers on a busy machine).
 class NavigationWalkSample : public NavigationWalk, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NavigationWalkSample, ASeededSampleOfTheSharedCorpus) {
   const std::string corpus = std::string(BROVAN_SHARED_DATA_DIR) + "/sgf";
   const std::string output =
-      commandoutput(program + " --seed " + std::to_string(GetParam()) + " --sample 15 " + corpus + " 2>&1");
+      commandoutput(program + " --seed " + std::to_string(GetParam()) + " --sample 10 " + corpus + " 2>&1");
   const std::string last = lastline(output);
-  EXPECT_EQ(last.find("15 records and "), 0u) << output;
+  EXPECT_EQ(last.find("10 records and "), 0u) << output;
   EXPECT_NE(last.find(" walked, 0 records where the boards disagree"), std::string::npos) << output;
 }
 

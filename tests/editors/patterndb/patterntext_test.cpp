@@ -230,8 +230,9 @@ TEST(Writer, ACommentThatCannotBeReadBackIsRefusedAndNothingIsWritten) {
 
 TEST(Writer, APatternFromCompiledBytesThatTheTextCannotHoldIsRefused) {
   // patterns.dat may hold what no text reads back: a move two points past
-  // the anchor of a shape pattern, or an anchor on a cell that is neither X
-  // nor E (the reader would take another cell for it).
+  // the anchor of a shape pattern, an anchor on a cell that is neither X
+  // nor E (the reader would take another cell for it), or a cell no letter
+  // names.
   scratchfolder folder("patunfit");
   struct unfit {
     const char* what;
@@ -245,6 +246,13 @@ TEST(Writer, APatternFromCompiledBytesThatTheTextCannotHoldIsRefused) {
          db.data.patterns[0].notempty[0] |= 0x20;  // the anchor (column 3, row 1) must hold a stone
          db.data.patterns[0].size = 0x31;
          db.data.patterns[0].notwhite[1] |= 0x80;  // and a cell below it says something
+       }},
+      {"cell that no letter names",
+       [](database& db) {
+         // Neither a stone nor empty: written "O", which reads back as "x".
+         db.data.patterns[0].notwhite[0] |= 0x80;
+         db.data.patterns[0].notblack[0] |= 0x80;
+         db.data.patterns[0].notempty[0] |= 0x80;
        }},
   };
   for (const unfit& c : cases) {
