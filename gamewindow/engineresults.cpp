@@ -91,9 +91,15 @@ void GameDocument::engineresult(const engineservice::resultmessage& message) {
       return;
     case resultkind::labels:
       if (record_) {
+        // Once the joseki tutor follows the corner of the first move, the
+        // library's moves elsewhere (the empty corners' openings) are no
+        // part of the line studied and the tutor would refuse them: only
+        // the studied corner's quadrant is lettered.
+        const bool onecorner = kind_ == 3 && !record_->atroot();
         for (std::size_t k = 0; k < message.labels.size(); ++k) {
           const std::string& text = message.labels[k];
           const packedmove m = enginepoint(static_cast<int>(k), n, records::NOCOLOUR);
+          if (onecorner && m.ispoint() && !injosekiquadrant(m.x(), m.y(), josekicorner_, n)) continue;
           if (!text.empty() && m.ispoint()) record_->board.setlabel(m.x(), m.y(), text.substr(0, 3));
         }
       }

@@ -113,6 +113,10 @@ int josekicornerof(int x, int y);
 // Whether (x, y) of a board of `size` lies in the 15 x 15 points of the
 // corner where the joseki library keeps that corner's moves.
 bool injosekicorner(int x, int y, int corner, int size);
+// Whether (x, y) lies in the corner's quadrant: the 10 x 10 points next to
+// it, where the library's answers to the corner's stones lie (on 19x19 the
+// centre lines belong to both neighbouring quadrants).
+bool injosekiquadrant(int x, int y, int corner, int size);
 
 // The tutors' choices, drawn uniformly from [0, total) by `random`:
 // - of the library's letters (one per point, 361 entries) a point by weight,

@@ -117,9 +117,10 @@ bool GameDocument::tutorforward() {
   return playtutorpoint(best->first);
 }
 
-bool injosekicorner(int x, int y, int corner, int size) {
-  // The library keeps a corner's moves in the 15 x 15 points next to it.
-  const int reach = std::min(size, 15);
+namespace {
+
+bool nearcorner(int x, int y, int corner, int size, int reach) {
+  reach = std::min(size, reach);
   const bool left = x < reach, right = x >= size - reach, top = y < reach, bottom = y >= size - reach;
   switch (corner) {
     case 0: return left && top;
@@ -128,6 +129,13 @@ bool injosekicorner(int x, int y, int corner, int size) {
     default: return right && bottom;
   }
 }
+
+}  // namespace
+
+// The library keeps a corner's moves in the 15 x 15 points next to it.
+bool injosekicorner(int x, int y, int corner, int size) { return nearcorner(x, y, corner, size, 15); }
+
+bool injosekiquadrant(int x, int y, int corner, int size) { return nearcorner(x, y, corner, size, 10); }
 
 bool GameDocument::tutorallows(packedmove m) {
   if (kind_ == 3) {

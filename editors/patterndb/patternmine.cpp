@@ -180,12 +180,14 @@ std::string shapeminer::text(const minesettings& settings) {
     out += "N\n";
     for (size_t k = 0; k < replies.size(); ++k) {
       const int share = static_cast<int>(replies[k].first * 100 / c.count->total);
-      // A reply most professionals choose is worth 15 points, one chosen a
-      // third of the time 10, a less common one 8; valued lower, the
-      // engine's other reasons push them out of its best ten more often.
-      const int category = share >= 50 ? 9 : share >= 30 ? 8 : 7;
+      // By default a reply most professionals choose is worth 15 points,
+      // one chosen a third of the time 10, a less common one 8; the
+      // settings may value them lower, so that on a small board, where
+      // shapes of the big board's openings mislead, the engine's own
+      // reasons outweigh them.
+      const int category = settings.categories[share >= 50 ? 0 : share >= 30 ? 1 : 2] & 15;
       char move[16];
-      std::snprintf(move, sizeof move, "%d%dB%d%c", (replies[k].second >> 4) + 1, (replies[k].second & 15) + 1, category,
+      std::snprintf(move, sizeof move, "%d%dB%x%c", (replies[k].second >> 4) + 1, (replies[k].second & 15) + 1, category,
                     k + 1 < replies.size() ? ':' : '.');
       out += move;
     }

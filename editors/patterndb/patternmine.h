@@ -29,6 +29,9 @@ struct minesettings {
   int minimumreply = 12;     // a reply is written when played this often...
   int minimumshare = 15;     // ...and in at least this percentage of the shape's cases
   int maximumshapes = 400;   // written shapes at most
+  // The move categories (0..15) of a reply chosen in half the shape's cases
+  // or more, in a third or more, and less often.
+  int categories[3] = {9, 8, 7};
 };
 
 class shapeminer {

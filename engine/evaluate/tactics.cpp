@@ -227,7 +227,10 @@ void setgroupstatus(int g, int code, int value) {
   if (a < NOARMY) {
     if (armystones[a] > groupsize[g]) {
       insertsorted(g, splitgroups);
-    } else if (code == CODECAPTURED) {
+    } else if (code == CODECAPTURED || tactstatus[g] != 0) {
+      // A group the opponent can capture holds no dead groups (only safe
+      // groups take them, here and in the split stage): the ones it held
+      // while it was safe are let go, as a pass from scratch leaves them.
       for (uint16_t n = armydeadgroups[a]; n != ENDLIST; n = listnext[n]) deadowner[listvalue[n]] = NOARMY;
       freelist(armydeadgroups[a]);
     }

@@ -77,7 +77,7 @@ int lookahead(int colour, int handicap, int rules, int ply, double x, int alpha,
   // Every node reads the clock, the quiescence nodes too: a quiescence
   // line that went on past the deadline kept the whole choice past its
   // hard limit while the root unwound.
-  if (lookaheadtimeout || (sincetimeout > 10 && tickcount() > deadline)) {
+  if (lookaheadtimeout || (sincetimeout > 10 && outoftime(deadline))) {
     sincetimeout = 0;
     lookaheadtimeout = true;
     return -SEARCHLIMIT;

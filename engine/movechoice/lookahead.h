@@ -62,6 +62,20 @@ extern bool lookaheadtimeout;      // set when the deadline passed
 // Milliseconds of the steady clock (the deadline's clock).
 long long tickcount();
 
+// The clock of a timed move choice. Besides the lookahead's deadline, the
+// choice has a hard limit it must end by; the work between two readings of
+// the clock (one node's move list on a large board, a root's move and
+// evaluation, the take-backs while a search unwinds) is not interrupted, so
+// no further node is begun once the longest such stretch of this choice,
+// counted from now, would end past the hard limit. startchoiceclock sets
+// the hard limit (tick count) at the start of a choice; stopchoiceclock
+// lifts it (searches outside a timed choice know only their deadline).
+void startchoiceclock(long long hardlimit);
+void stopchoiceclock();
+// Reads the clock: true when it is past the deadline, or too near the
+// hard limit for another stretch of work.
+bool outoftime(long long deadline);
+
 // Empties both caches.
 void clearresultcaches();
 // Frees every point's expected sequence.

@@ -1,5 +1,6 @@
 // The lookahead's caches, its clock, its counters and the expected
 // sequences of the candidates.
+#include <algorithm>
 #include <chrono>
 
 #include "engine/board/listpool.h"
@@ -34,6 +35,32 @@ const bool sequencesempty = [] {
 long long tickcount() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+// The choice's hard limit (0: none), the last reading of the clock, the
+// node count then, and the longest stretch between two readings at most
+// two nodes apart (readings further apart span nodes that did not read it).
+long long choicehard = 0, lastreading = 0, lastreadingnodes = 0, sloweststretch = 0;
+
+}  // namespace
+
+void startchoiceclock(long long hardlimit) {
+  choicehard = hardlimit;
+  lastreading = tickcount();
+  lastreadingnodes = lookaheadnodes;
+  sloweststretch = 0;
+}
+
+void stopchoiceclock() { choicehard = 0; }
+
+bool outoftime(long long deadline) {
+  const long long now = tickcount();
+  if (lookaheadnodes - lastreadingnodes <= 2) sloweststretch = std::max(sloweststretch, now - lastreading);
+  lastreading = now;
+  lastreadingnodes = lookaheadnodes;
+  return now > deadline || (choicehard > 0 && now + sloweststretch > choicehard);
 }
 
 void clearresultcaches() {

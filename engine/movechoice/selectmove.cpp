@@ -159,6 +159,7 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
     if (choicecandidates[i] < POINTTABLE) searchedvalues[choicecandidates[i]] = -SEARCHLIMIT;
   int chosen = PASS;
   long long deadline = start + time.search;
+  startchoiceclock(start + time.hard);
   const bool given = choicecount > 0 && extras.given != PASS && extras.given != NOSQUARE && choicecandidates[0] == extras.given;
   const int width = levelwidth[tablelevel()];
   const int passes = levelpasses[tablelevel()];
@@ -195,10 +196,11 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
       if (pass == 1 && counted >= width && bestmove != PASS &&
           (lookaheadnodes - passnodes > budget / passes || tickcount() - start > time.target / 2))
         break;
-      // No candidate starts once the lookahead's deadline has passed: its
-      // search would play the move, evaluate and search some nodes before
-      // it first reads the clock, and come back without a value.
-      if (tickcount() > deadline) {
+      // No candidate starts once the lookahead's deadline has passed (or
+      // the hard limit is too near): its search would play the move,
+      // evaluate and search some nodes before it first reads the clock,
+      // and come back without a value.
+      if (outoftime(deadline)) {
         passtimeout = true;
         break;
       }
@@ -271,6 +273,7 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
       break;
     }
   }
+  stopchoiceclock();
   lastchoice.spent = tickcount() - start;
   lastchoice.nodes = lookaheadnodes - nodesbefore;
   choicepass = 0;

@@ -439,5 +439,48 @@ TEST_F(Tutors, JosekiMovesShowsTheLegendAndAsksForTheLibrarysMoves) {
   EXPECT_EQ(engine.suggestions.size(), 2u);
 }
 
+// Joseki Moves letters the library's moves; once the first move has chosen
+// the corner, only that corner's quadrant is lettered (the empty corners'
+// openings are no part of the line and the tutor refuses them).
+TEST_F(Tutors, JosekiMovesLettersOnlyTheStudiedCornerOnceItIsChosen) {
+  const auto deliver = [&](const std::vector<int>& points) {
+    engineservice::resultmessage labels;
+    labels.kind = engineservice::resultkind::labels;
+    labels.labels.assign(engineservice::labelcount, "");
+    for (int p : points) labels.labels[p] = "J";
+    doc->record()->board.clearlabels();
+    doc->engineresult(labels);
+  };
+  const auto lettered = [&](int point) { return doc->record()->board.label(point % 19, point / 19)[0] == 'J'; };
+  const std::vector<int> corners = {at(3, 3), at(15, 3), at(3, 15), at(15, 15)};
+  ASSERT_TRUE(doc->newtutor(3));
+  doc->onjosekimoves();
+  // On the empty board every corner's openings are offered.
+  deliver(corners);
+  for (int p : corners) EXPECT_TRUE(lettered(p)) << p;
+
+  engine.joseki = {{at(15, 3), 1}};
+  doc->boardclick(15, 3);
+  ASSERT_EQ(doc->josekicorner(), 1);
+  struct Case {
+    int point;
+    bool shown;
+  };
+  const Case cases[] = {
+      {at(16, 2), true},    // the 3-3 point under the stone
+      {at(9, 2), true},     // the tenth line, the quadrant's edge
+      {at(16, 9), true},    // down the right side to the tenth line
+      {at(8, 2), false},    // past the quadrant along the top
+      {at(16, 10), false},  // past it down the side
+      {at(3, 3), false},    // the empty corners
+      {at(3, 15), false},
+      {at(15, 15), false},
+  };
+  std::vector<int> points;
+  for (const Case& c : cases) points.push_back(c.point);
+  deliver(points);
+  for (const Case& c : cases) EXPECT_EQ(lettered(c.point), c.shown) << c.point % 19 << "," << c.point / 19;
+}
+
 }  // namespace
 }  // namespace gamewindow

@@ -58,6 +58,12 @@ TEST_F(PatternMine, HoldOutLeavesOutEveryFiftiethSampleRecordAndShapesAreLimited
 
 TEST_F(PatternMine, RefusesUnknownOptions) {
   EXPECT_NE(runpatternmine("--nothing " + (dir_ / "games").string()).find("usage: patternmine"), std::string::npos);
+  // Categories are three numbers from 1 to 15.
+  for (const char* bad : {"9,8", "9,8,0", "9,8,16", "a,b,c"}) {
+    EXPECT_NE(runpatternmine(std::string("--categories ") + bad + " " + (dir_ / "games").string()).find("usage: patternmine"),
+              std::string::npos)
+        << bad;
+  }
 }
 
 }  // namespace

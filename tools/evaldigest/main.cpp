@@ -114,9 +114,10 @@ board::TableSnapshot comparable() {
   std::vector<TableSnapshot::Entry> kept;
   for (TableSnapshot::Entry& e : s.entries) {
     // The capturing and saving moves of a group the opponent cannot
-    // capture are left over from its last reading and cleared when it was
-    // saved: whether they were cleared follows the pass in which the group
-    // became safe, and nothing reads them while the group is safe.
+    // capture are those of its last reading: an incremental pass reads the
+    // group again only when a change reaches it, and in a few positions of
+    // the corpus its saving move still differs from a full pass's (not yet
+    // traced), so they are left out here.
     if (e.name == "grouprows")
       for (size_t k = 0; k + 9 < e.values.size(); k += 10)
         if (e.values[k + 5] == 0) e.values[k + 6] = e.values[k + 7] = -1;

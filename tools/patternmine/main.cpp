@@ -8,7 +8,9 @@
 //       "games G, moves M, shapes S, written W".
 //       --shapes N writes at most N shapes (default 400); --seen N writes
 //       only shapes seen N times or more (default 40), --replies N only
-//       replies played N times or more (default 12); --hold-out SAMPLE
+//       replies played N times or more (default 12); --categories A,B,C
+//       gives a reply chosen in half the shape's cases or more move category
+//       A, in a third or more B, else C (1..15; default 9,8,7); --hold-out SAMPLE
 //       leaves out every 50th record (in name order) under SAMPLE, the
 //       records candidatecheck measures by default, so that the figure is
 //       taken on games the mined shapes never saw.
@@ -197,6 +199,14 @@ int main(int argc, char** argv) {
       settings.minimumshape = std::max(1, std::atoi(args[++i].c_str()));
     } else if (args[i] == "--replies" && i + 1 < args.size()) {
       settings.minimumreply = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--categories" && i + 1 < args.size()) {
+      int c[3];
+      if (std::sscanf(args[++i].c_str(), "%d,%d,%d", &c[0], &c[1], &c[2]) != 3 ||
+          std::any_of(c, c + 3, [](int v) { return v < 1 || v > 15; })) {
+        rest.clear();
+        break;
+      }
+      std::copy(c, c + 3, settings.categories);
     } else if (args[i] == "--hold-out" && i + 1 < args.size()) {
       holdout = args[++i];
     } else if (args[i].rfind("--", 0) == 0) {
@@ -208,7 +218,7 @@ int main(int argc, char** argv) {
   }
   if (rest.empty() || rest.size() > 2) {
     std::fprintf(stderr,
-                 "usage: patternmine [--shapes N] [--seen N] [--replies N] [--hold-out SAMPLE] FOLDER [OUTPUT]\n"
+                 "usage: patternmine [--shapes N] [--seen N] [--replies N] [--categories A,B,C] [--hold-out SAMPLE] FOLDER [OUTPUT]\n"
                  "       patternmine --score FOLDER [PATTERNS.DAT] [EVERY]\n");
     return 2;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/patterndb/patterndb.h"
@@ -69,6 +70,14 @@ TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
   EXPECT_NE(text.find("pro open shape seen 24 times"), std::string::npos) << text;
   // A reply played every time is valued as the miner's most common kind.
   EXPECT_NE(text.find("B9."), std::string::npos) << text;
+  // Categories set lower (or above 9, written as one hex digit) value it so.
+  for (const auto& [category, written] : std::vector<std::pair<int, std::string>>{{5, "B5."}, {13, "Bd."}}) {
+    minesettings other = settings;
+    other.categories[0] = category;
+    const std::string lower = miner.text(other);
+    EXPECT_NE(lower.find(written), std::string::npos) << lower;
+    EXPECT_EQ(lower.find("B9."), std::string::npos) << lower;
+  }
 
   std::vector<std::string> texts(knowledge::PATTERNFILES);
   texts[8] = text;

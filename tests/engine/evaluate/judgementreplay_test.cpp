@@ -5,7 +5,6 @@
 // equals that of a full pass at the same position and of a fresh replay
 // of the moves.
 #include <cstdio>
-#include <random>
 
 #include "engine/board/verify.h"
 #include "evalfixture.h"
@@ -140,41 +139,32 @@ TEST_F(EvalTest, PositionsReachedThroughTakeBacksAreJudgedAsAStraightReplayJudge
   const Record r = readrecord("handtalk/handtalk27.sgf");
   constexpr size_t MOVES = 30;
   ASSERT_GE(r.moves.size(), MOVES);
-  const auto move = [&](size_t i) {
-    ASSERT_EQ(gamemove(r.moves[i].first, r.moves[i].second, RULESJAPANESE, nullptr, 1), MOVEPLAYED);
-    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-  };
   initgame(r.size, 0, 1, 1000);
   evaluate::evaluateposition(evaluate::EVALFULL);
   std::vector<std::vector<int>> straight{judgement()};
   for (size_t i = 0; i < MOVES; ++i) {
-    move(i);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(gamemove(r.moves[i].first, r.moves[i].second, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     evaluate::evaluateposition(evaluate::EVALFULL);
     straight.push_back(judgement());
   }
-  // The walk: about one step in seven takes back one to three moves; two
-  // full passes after each step, as the replay checks make them.
+  // The walk, with two full passes after each step as the replay checks
+  // make them.
   initgame(r.size, 0, 1, 1000);
   evaluate::evaluateposition(evaluate::EVALFULL);
-  std::mt19937 random(1);
-  size_t next = 0;
+  RandomReplay walk(r, 1);
   int takebacks = 0;
-  while (next < MOVES) {
-    if (movecount > 0 && random() % 100 < 15) {
-      const int back = 1 + static_cast<int>(random() % 3);
-      for (int k = 0; k < back && next > 0; ++k, --next, ++takebacks) {
-        ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
-        evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
-      }
-    } else {
-      move(next++);
-      ASSERT_FALSE(HasFatalFailure());
-    }
+  while (walk.next < MOVES && walk.step([&] {
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    ++takebacks;
+  })) {
+    if (walk.played) evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     evaluate::evaluateposition(evaluate::EVALFULL);
-    EXPECT_EQ(firstdifference(judgement(), straight[next]), "") << "move " << next << "\n" << asciiboard::diagram();
+    EXPECT_EQ(firstdifference(judgement(), straight[walk.next]), "") << "move " << walk.next << "\n"
+                                                                     << asciiboard::diagram();
     evaluate::evaluateposition(evaluate::EVALFULL);
   }
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_GT(takebacks, 0);
 }
 

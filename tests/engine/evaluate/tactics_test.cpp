@@ -4,6 +4,7 @@
 
 #include "engine/board/verify.h"
 #include "evalfixture.h"
+#include "recordmoves.h"
 
 using namespace evaltest;
 using namespace board;
@@ -201,6 +202,39 @@ TEST_F(EvalTest, ATakenBackThreatLeavesTheDefenceAsAFreshPassFindsIt) {
   EXPECT_EQ(check.differences({"list pool", "pool", "readpoints", "readdeps", "armies", "grouparmies", "freenumbers"}), "");
   evaluate::evaluateposition(evaluate::EVALFULL);
   EXPECT_EQ(defendpoint[g], defence) << "a fresh pass differs";
+  EXPECT_EQ(checkarmies(), "");
+}
+
+// The holder of each captured group, by the holder army's first group.
+std::vector<int> deadowners() {
+  std::vector<int> out;
+  for (int g = 0; g < groupcount; ++g)
+    if (groupinuse[g]) out.push_back(deadowner[g] < NOARMY ? evaluate::firstgroup(deadowner[g]) : -1);
+  return out;
+}
+
+// A group that becomes capturable lets go of the captured groups it held
+// while it was safe, as a pass from scratch leaves them: only safe groups
+// hold captured ones. In this record a lone stone holding a captured
+// stone is put in atari on the way to move 69.
+TEST_F(EvalTest, AGroupThatBecomesCapturableLetsGoOfItsDeadGroupsAsAFullPassDoes) {
+  const Record r = readrecord("connection4.sgf");
+  constexpr size_t MOVES = 70;
+  ASSERT_GE(r.moves.size(), MOVES);
+  initgame(r.size, 0, 1, 1000);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  RandomReplay walk(r, 271);
+  int captured = 0;
+  while (walk.next < MOVES && walk.step([] { evaluate::evaluateposition(evaluate::EVALINCREMENTAL); })) {
+    if (walk.played) evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    const std::vector<int> incremental = deadowners();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    EXPECT_EQ(incremental, deadowners()) << "move " << walk.next << "\n" << asciiboard::diagram();
+    for (int g = 0; g < groupcount; ++g) captured += groupinuse[g] && groupstatus[g] == evaluate::CODECAPTURED;
+    evaluate::evaluateposition(evaluate::EVALFULL);
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_GT(captured, 0) << "no group was captured: the walk tests nothing";
   EXPECT_EQ(checkarmies(), "");
 }
 

@@ -1,7 +1,8 @@
 // Whole games the built-in levels played with enginematch (9x9, komi 7,
-// Chinese rules, 20 s a move) against GNU Go and against each other, kept
-// in matchgames/: wherever a built-in level passed first, the count saw
-// the game over for it (no own group unsettled, no boundary open).
+// Chinese rules, 20 s a move; and 19x19 at 19 s a move) against GNU Go and
+// against each other, kept in matchgames/: wherever a built-in level passed
+// first, the count saw the game over for it (no own group unsettled, no
+// boundary open).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ TEST(MatchGames, NoBuiltInLevelPassedFirstWhileTheCountSawTheGameUnfinished) {
     const std::string text = buffer.str();
     const int levels[2] = {builtinlevel(property(text, "PB")), builtinlevel(property(text, "PW"))};
     const evaltest::Record r = evaltest::readrecordfile(path);
-    ASSERT_EQ(r.size, 9) << path;
+    ASSERT_TRUE(r.size == 9 || r.size == 19) << path;
     initgame(r.size, static_cast<int>(r.komi * 50), 1, 1000);
     int previous = NOSQUARE;
     for (const auto& [point, colour] : r.moves) {

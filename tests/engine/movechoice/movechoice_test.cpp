@@ -371,6 +371,26 @@ TEST_F(Choice, ATimedOutChoiceEndsWithinItsHardLimit) {
   EXPECT_NE(out.point, PASS);
 }
 
+// The choice's clock: a node is not begun when the longest stretch of work
+// between two readings of the clock, counted from now, would end past the
+// hard limit; readings more than two nodes apart span nodes that did not
+// read the clock and are no stretch; outside a choice only the deadline
+// counts.
+TEST(ChoiceClock, NoNodeBeginsWhenItsStretchWouldEndPastTheHardLimit) {
+  const long long start = mc::tickcount(), far = start + 60000;
+  mc::startchoiceclock(start + 1000);
+  EXPECT_FALSE(mc::outoftime(far));
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  mc::lookaheadnodes += 11;
+  EXPECT_FALSE(mc::outoftime(far)) << "eleven nodes apart: no stretch";
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ++mc::lookaheadnodes;
+  EXPECT_TRUE(mc::outoftime(far)) << "a stretch of 600 ms from 1,200 ms ends past the hard limit of 1,000 ms";
+  mc::stopchoiceclock();
+  EXPECT_FALSE(mc::outoftime(far));
+  EXPECT_TRUE(mc::outoftime(start));
+}
+
 TEST_F(Choice, AnInterruptionStillGivesAMove) {
   playrecord("CrazyStone2.sgf", 5);
   setreporthook([&](const enginepost& post) {
