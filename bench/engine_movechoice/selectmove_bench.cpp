@@ -5,11 +5,13 @@
 // SelectMove: levels 0..4 with an hour on the clock and no divisor (a time
 // target of 40 s, so no level is lowered and the level's node budget bounds
 // the work), one position per case.
-// SelectMoveTimed: every level with 10 s a move and divisor 3, as the
-// engine matches play (time target T = 2,666 ms, hard limit H = 5T/4 =
-// 3,333 ms); levels 5 and 6 run the tree search (level 6 on all the
-// machine's processors). One case per level over all positions: the mean
-// and the slowest move, and how many moves went past H.
+// SelectMoveTimed: every level with 19 s a move, as the engine matches
+// play at the shortest time that keeps level 4: the classic levels with
+// divisor 3 (time target T = 5,066 ms, hard limit H = 5T/4 = 6,332 ms),
+// levels 5 and 6 by the tree search with divisor 1 (their limit H is the
+// 19 s granted, which a match move must keep), level 6 on all the
+// machine's processors. One case per level over all positions: the level
+// played, the mean and the slowest move, and how many moves went past H.
 // GnuGoLevel10: GNU Go on the same positions, mean and slowest.
 //
 //   bench_engine_movechoice --benchmark_filter='SelectMove|GnuGo'
@@ -116,7 +118,7 @@ BENCHMARK(BM_SelectMove)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-constexpr long long MATCHTIME = 10000;  // ms a move
+constexpr long long MATCHTIME = 19000;  // ms a move: level 4 is kept
 constexpr int MATCHDIVISOR = 3;
 
 double millisecondssince(std::chrono::steady_clock::time_point start) {
@@ -145,7 +147,7 @@ void BM_SelectMoveTimed(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<double> ms;
-  double hard = 0, playouts = 0;
+  double hard = 0, playouts = 0, played = level;
   for (auto _ : state) {
     for (const position& p : positions()) {
       state.PauseTiming();
@@ -156,14 +158,15 @@ void BM_SelectMoveTimed(benchmark::State& state) {
       board::enginebusy = 1;
       board::resultowner = 1;
       const int colour = 1 - board::movecolor[board::movecount - 1];
+      const int divisor = level >= 5 ? 1 : MATCHDIVISOR;
       const movechoice::choicetime time =
-          movechoice::timetarget(MATCHTIME, MATCHDIVISOR, board::boardpoints, board::movecount, 19, level);
-      hard = static_cast<double>(time.hard);
+          movechoice::timetarget(MATCHTIME, divisor, board::boardpoints, board::movecount, 19, level);
+      hard = static_cast<double>(level >= 5 ? MATCHTIME : time.hard);
+      if (level <= 4) played = time.level;
       movechoice::movechoice out;
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();
-      entry::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, MATCHTIME, MATCHDIVISOR, level, 0,
-                             0);
+      entry::selectmove(0, colour, 0, board::RULESJAPANESE, board::komi, out, MATCHTIME, divisor, level, 0, 0);
       ms.push_back(millisecondssince(start));
       if (level >= 5) playouts += static_cast<double>(montecarlo::moveplayouts.load());
       benchmark::DoNotOptimize(out.point);
@@ -177,6 +180,7 @@ void BM_SelectMoveTimed(benchmark::State& state) {
   board::enginebusy = 0;
   board::resultowner = 0;
   setfigures(state, ms, hard);
+  state.counters["level_played"] = played;
   if (level >= 5 && !ms.empty()) state.counters["playouts"] = playouts / static_cast<double>(ms.size());
 }
 BENCHMARK(BM_SelectMoveTimed)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -250,6 +250,12 @@ int sekitestwith(int a, const raceservices& race) {
       answer = 1;
       return;
     }
+    // A weak army that has no other neighbour leaves a at least a seki.
+    // A captured one does not: it cannot share a seki, and what taking it
+    // gives a is the eye test above (the space is in a's own eye records
+    // already); without that test a one-eyed army beside a stone it can
+    // take was called alive.
+    if (code == CODECAPTURED) return;
     bool onlya = true;
     forneighbourarmies(b, [&](int c) {
       if (c != a) onlya = false;

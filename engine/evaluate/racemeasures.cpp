@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
@@ -75,6 +76,31 @@ struct pointset {
 // The points a cut of a link must occupy: its common liberties and its
 // straight gap points (kinds A and B), which is what a comparison of two
 // links needs.
+// The links of an army's groups, group by group, each group's links in the
+// order of the groups at their other ends: an order of the position, where
+// link numbers follow the history of the links' making.
+struct orderedlink {
+  int group, partner, link;
+};
+thread_local orderedlink ordered[2 * evaluate::LINKS];
+
+int armylinksinorder(int a) {
+  int count = 0;
+  for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n]) {
+    const int g = listvalue[n];
+    for (uint16_t l = grouplinks[g]; l != ENDLIST && count < 2 * evaluate::LINKS; l = listnext[l]) {
+      const int link = listvalue[l];
+      if (link >= evaluate::LINKS) continue;
+      const int partner = evaluate::linkfirst[link] == g ? evaluate::linksecond[link] : evaluate::linkfirst[link];
+      ordered[count++] = {g, partner, link};
+    }
+  }
+  std::sort(ordered, ordered + count, [](const orderedlink& x, const orderedlink& y) {
+    return std::tie(x.group, x.partner, x.link) < std::tie(y.group, y.partner, y.link);
+  });
+  return count;
+}
+
 void cutpoints(int link, pointset& set) {
   set.clear();
   for (int kind = 0; kind <= 2; ++kind)
@@ -307,81 +333,78 @@ racelibs raceliberties(int a, int b) {
   K2.clear();
   best.clear();
   int G2 = 0, V1 = 0, V2 = 0, bestlink = -1;
-  for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n]) {
-    const int g = listvalue[n];
-    if (libcount[g] == 2) ++G2;
-    for (uint16_t l = grouplinks[g]; l != ENDLIST; l = listnext[l]) {
-      const int link = listvalue[l];
-      if (link >= evaluate::LINKS) continue;
-      const int state = evaluate::linkstate[link];
-      const int common = linkpointcount[link][0];
-      const int g1 = evaluate::linkfirst[link], g2 = evaluate::linksecond[link];
-      if (state > 5) {
-        if (common == 0) {
-          const int kind = linkpoints[link][1] != ENDLIST ? 1 : 2;
-          for (uint16_t m = linkpoints[link][kind]; m != ENDLIST; m = listnext[m]) K.add(listvalue[m]);
-        } else if (common == 1) {
-          const int f = listvalue[linkpoints[link][0]];
-          const int r = evaluate::pointeye[f];
-          bool alllibs = true;
-          for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) alllibs = alllibs && islib(a, listvalue[m]);
-          if (r == 0 || evaluate::eyemax[r] > 4 || (emptynbrs[f] != 1 && !alllibs)) {
-            bool cutting = false;
-            for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) {
-              const int q = listvalue[m];
-              if (!touches(q, c)) continue;
-              bool livestone = false;
-              forneighbours(q, [&](int s) {
-                const int h = pointgroup[s];
-                livestone = livestone || (h != NOGROUP && groupcolor[h] == 1 - c && !captured(h));
-              });
-              cutting = cutting || emptynbrs[q] == 3 || livestone;
-            }
-            (cutting ? K1 : K2).add(f);
-          }
-        } else if (common == 2) {
-          for (uint16_t m = linkpoints[link][0]; m != ENDLIST; m = listnext[m]) {
-            const int f = listvalue[m];
-            bool bycaptured = false;
-            forneighbours(f, [&](int s) {
+  for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n])
+    if (libcount[listvalue[n]] == 2) ++G2;
+  const int linkcount = armylinksinorder(a);
+  for (int i = 0; i < linkcount; ++i) {
+    const int link = ordered[i].link;
+    const int state = evaluate::linkstate[link];
+    const int common = linkpointcount[link][0];
+    const int g1 = evaluate::linkfirst[link], g2 = evaluate::linksecond[link];
+    if (state > 5) {
+      if (common == 0) {
+        const int kind = linkpoints[link][1] != ENDLIST ? 1 : 2;
+        for (uint16_t m = linkpoints[link][kind]; m != ENDLIST; m = listnext[m]) K.add(listvalue[m]);
+      } else if (common == 1) {
+        const int f = listvalue[linkpoints[link][0]];
+        const int r = evaluate::pointeye[f];
+        bool alllibs = true;
+        for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) alllibs = alllibs && islib(a, listvalue[m]);
+        if (r == 0 || evaluate::eyemax[r] > 4 || (emptynbrs[f] != 1 && !alllibs)) {
+          bool cutting = false;
+          for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) {
+            const int q = listvalue[m];
+            if (!touches(q, c)) continue;
+            bool livestone = false;
+            forneighbours(q, [&](int s) {
               const int h = pointgroup[s];
-              bycaptured = bycaptured || (h != NOGROUP && groupcolor[h] == 1 - c && captured(h));
+              livestone = livestone || (h != NOGROUP && groupcolor[h] == 1 - c && !captured(h));
             });
-            if (!bycaptured) K.add(f);
+            cutting = cutting || emptynbrs[q] == 3 || livestone;
           }
+          (cutting ? K1 : K2).add(f);
         }
-      } else if (state >= 2 && g1 < NOGROUP && g2 < NOGROUP && grouparmy[g1] == grouparmy[g2]) {
-        for (uint16_t m = linkpoints[link][0]; m != ENDLIST; m = listnext[m]) K.add(listvalue[m]);
+      } else if (common == 2) {
+        for (uint16_t m = linkpoints[link][0]; m != ENDLIST; m = listnext[m]) {
+          const int f = listvalue[m];
+          bool bycaptured = false;
+          forneighbours(f, [&](int s) {
+            const int h = pointgroup[s];
+            bycaptured = bycaptured || (h != NOGROUP && groupcolor[h] == 1 - c && captured(h));
+          });
+          if (!bycaptured) K.add(f);
+        }
       }
-      int z;
-      const int v = linkracevalue(a, link, z);
-      if (z == NOARMY) continue;
-      // Equal values: the link with fewer cutting points is the better
-      // one, then the lower link number.
-      bool better = v > V1 || bestlink < 0;
-      if (!better && v == V1 && link != bestlink) {
-        pointset mine;
-        cutpoints(link, mine);
-        const int theirs = best.count;
-        better = mine.count < theirs || (mine.count == theirs && link < bestlink);
-      }
-      if (better) {
-        V1 = v;
-        bestlink = link;
-        cutpoints(link, best);
-        if (state == 4) V2 = std::max(V2, v);
-      }
+    } else if (state >= 2 && g1 < NOGROUP && g2 < NOGROUP && grouparmy[g1] == grouparmy[g2]) {
+      for (uint16_t m = linkpoints[link][0]; m != ENDLIST; m = listnext[m]) K.add(listvalue[m]);
+    }
+    int z;
+    const int v = linkracevalue(a, link, z);
+    if (z == NOARMY) continue;
+    // Equal values: the link with fewer cutting points is the better
+    // one, then the one met first (the links are in an order of the
+    // position, not of their numbers, which depend on history).
+    bool better = v > V1 || bestlink < 0;
+    if (!better && v == V1 && link != bestlink) {
+      pointset mine;
+      cutpoints(link, mine);
+      better = mine.count < best.count;
+    }
+    if (better) {
+      V1 = v;
+      bestlink = link;
+      cutpoints(link, best);
+      if (state == 4) V2 = std::max(V2, v);
     }
   }
   if (bestlink >= 0) {
-    for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n])
-      for (uint16_t l = grouplinks[listvalue[n]]; l != ENDLIST; l = listnext[l]) {
-        const int link = listvalue[l];
-        if (link >= evaluate::LINKS || evaluate::linkstate[link] > 5) continue;
-        int z;
-        const int v = linkracevalue(a, link, z);
-        if (v > V2 && !sharecutpoints(link, best)) V2 = v;
-      }
+    for (int i = 0; i < linkcount; ++i) {
+      const int link = ordered[i].link;
+      if (evaluate::linkstate[link] > 5) continue;
+      int z;
+      const int v = linkracevalue(a, link, z);
+      if (v > V2 && !sharecutpoints(link, best)) V2 = v;
+    }
   }
   const int head = evaluate::firstgroup(a);
   if (head != NOGROUP && tactstatus[head] != 0) V2 = 0;

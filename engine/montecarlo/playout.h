@@ -136,13 +136,24 @@ void initplayoutgeometrytables();
 void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed);
 // A copy that equals a full block copy: everything but the history entries
 // below keepfrom, which the caller guarantees dst already holds (0: all).
+// With keepfrom above 0 and dst a board of src's size, dst is an earlier
+// copy of src's game: the cells past the board's last reachable cell (the
+// right edge beyond its bottom row, never read or written for this size)
+// are left as they are, which halves a 9x9 copy.
 void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom = 0);
-// The board's generator: a 64-bit linear congruential step; the value is
-// bits 16..47 of the new state modulo n (n at least 1).
+// The cells a board of the given size reads and writes: 0..n-1.
+inline int cellsinuse(int size) {
+  const int n = (size + 1) * 20 + size + 2;
+  return n < CELLS ? n : CELLS;
+}
+// The board's generator: a 64-bit linear congruential step; v = bits
+// 16..47 of the new state, and the value is v scaled into 0..n-1 by a
+// multiply and shift (v * n / 2^32): as even as v modulo n, without a
+// division on the playout's hottest path.
 inline uint32_t playoutrandom(playoutboard& b, uint32_t n) {
   b.rng = b.rng * 2862933555777941757ULL + 3037000493ULL;
   const uint32_t v = static_cast<uint32_t>(b.rng >> 16);
-  return n == 0 ? 0 : v % n;
+  return static_cast<uint32_t>((static_cast<uint64_t>(v) * n) >> 32);
 }
 // Plays a move with hashing (0 = pass); false, nothing changed, when the
 // history is full.

@@ -195,7 +195,37 @@ void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed) {
 }
 
 void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom) {
-  std::memcpy(&dst, &src, offsetof(playoutboard, hash));
+  const int used = cellsinuse(src.size);
+  if (keepfrom > 0 && dst.size == src.size && used < CELLS) {
+    // Each cell table up to the last reachable cell, then the counters.
+    auto part = [used](auto& to, const auto& from) { std::memcpy(&to, &from, sizeof to[0] * used); };
+    part(dst.group, src.group);
+    part(dst.nextstone, src.nextstone);
+    part(dst.nbrgroups, src.nbrgroups);
+    part(dst.nbrcount, src.nbrcount);
+    part(dst.colour, src.colour);
+    part(dst.emptymask, src.emptymask);
+    part(dst.emptycount, src.emptycount);
+    part(dst.libmask, src.libmask);
+    part(dst.firstcolour, src.firstcolour);
+    part(dst.emptyindex, src.emptyindex);
+    part(dst.code3x3, src.code3x3);
+    part(dst.libs, src.libs);
+    part(dst.stones, src.stones);
+    part(dst.laststone, src.laststone);
+    part(dst.emptylist, src.emptylist);
+    part(dst.captured, src.captured);
+    using pb = playoutboard;
+    static_assert(sizeof pb::group + sizeof pb::nextstone + sizeof pb::nbrgroups + sizeof pb::nbrcount +
+                          sizeof pb::colour + sizeof pb::emptymask + sizeof pb::emptycount + sizeof pb::libmask +
+                          sizeof pb::firstcolour + sizeof pb::emptyindex + sizeof pb::code3x3 + sizeof pb::libs +
+                          sizeof pb::stones + sizeof pb::laststone + sizeof pb::emptylist + sizeof pb::captured ==
+                      offsetof(pb, size),
+                  "every cell table before the counters is copied here");
+    std::memcpy(&dst.size, &src.size, offsetof(playoutboard, hash) - offsetof(playoutboard, size));
+  } else {
+    std::memcpy(&dst, &src, offsetof(playoutboard, hash));
+  }
   const int from = std::clamp(keepfrom, 0, static_cast<int>(src.movecount));
   const int n = src.movecount;
   std::memcpy(&dst.hash[from], &src.hash[from], sizeof(uint64_t) * static_cast<size_t>(n + 1 - from));

@@ -21,6 +21,7 @@ choicetime timetarget(long long t, int divisor, int points, int movenumber, int 
     if (size > 9 && movenumber < 16) out.target = (movenumber + 2) * out.target / 18;
     out.hard = 2 * out.target;
   }
+  out.search = out.hard - (out.hard - out.target) / 2;
   int l = level;
   if (l == 4 && out.target < 5000) l = 3;
   if (l >= 3 && out.target < 3000) --l;

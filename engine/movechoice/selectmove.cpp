@@ -94,6 +94,7 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   lastchoice.level = time.level;
   lastchoice.target = time.target;
   lastchoice.hard = time.hard;
+  lastchoice.search = time.search;
   if (time.level != playlevel) {
     playlevel = std::clamp(time.level, 0, LEVELS - 1);
     buildlevels();
@@ -157,7 +158,7 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   for (int i = 0; i < choicecount; ++i)
     if (choicecandidates[i] < POINTTABLE) searchedvalues[choicecandidates[i]] = -SEARCHLIMIT;
   int chosen = PASS;
-  long long deadline = start + time.hard;
+  long long deadline = start + time.search;
   const bool given = choicecount > 0 && extras.given != PASS && extras.given != NOSQUARE && choicecandidates[0] == extras.given;
   const int width = levelwidth[tablelevel()];
   const int passes = levelpasses[tablelevel()];
@@ -189,11 +190,18 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
     for (int i = 0; i < choicecount; ++i) {
       const int x = choicecandidates[i];
       if (pass > 1 && searchedvalues[x] == -SEARCHLIMIT) continue;
-      if (pass == 1 && counted == width / 2) deadline = start + time.hard;
+      if (pass == 1 && counted == width / 2) deadline = start + time.search;
       if (counted >= 2 * width) break;
       if (pass == 1 && counted >= width && bestmove != PASS &&
           (lookaheadnodes - passnodes > budget / passes || tickcount() - start > time.target / 2))
         break;
+      // No candidate starts once the lookahead's deadline has passed: its
+      // search would play the move, evaluate and search some nodes before
+      // it first reads the clock, and come back without a value.
+      if (tickcount() > deadline) {
+        passtimeout = true;
+        break;
+      }
       int v = lookaheadroot(x, bestvalue, beta, colour, handicap, rules, pass - 1, deadline, pass == 1 && x != PASS);
       if (hasreasonofkind(x, ILLEGALMOVE)) continue;
       if (v == SEARCHLIMIT) v = -SEARCHLIMIT;
@@ -239,7 +247,7 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
         if (x < POINTTABLE) searchedvalues[x] = values[x];
       }
     }
-    deadline = start + time.hard;
+    deadline = start + time.search;
     out.point = chosen;
     if (m < MOVELIST) movesquare[m] = static_cast<int16_t>(chosen);
     if (interrupted) stopped = true;

@@ -51,11 +51,17 @@ struct choiceextras {
 struct choicetime {
   long long target = 0;  // T, milliseconds
   long long hard = 0;    // H, milliseconds
+  long long search = 0;  // the lookahead's deadline, ms after the start
   int level = 0;         // the level the choice runs at
 };
 // t: time granted (ms); divisor: moves the time must last (0: from the
 // game's progress); points: board points; movenumber: the move number;
 // size: board size; level: the level asked for (0..4).
+// The lookahead works to a deadline short of H by half of H - T: a search
+// that runs out of time still finishes the node it is in, takes its moves
+// back and brings the evaluation up to date, and on 19x19 that took up to
+// a quarter of a second past its deadline, so a deadline of H itself left
+// a third of the moves past the hard limit.
 choicetime timetarget(long long t, int divisor, int points, int movenumber, int size, int level);
 
 // ---- state the choice leaves ----
@@ -72,7 +78,7 @@ extern int choicecount;
 inline constexpr int CHOICEPASSES = 5;
 struct choicerecord {
   int asked = 0, level = 0;
-  long long target = 0, hard = 0, spent = 0;
+  long long target = 0, hard = 0, search = 0, spent = 0;
   long long nodes = 0, budget = 0;
   int passes = 0;                       // passes started
   int best[CHOICEPASSES] = {};          // per pass: its best move

@@ -54,8 +54,15 @@ TEST_F(CandidateCheck, WeighsEveryTenthMoveAndCountsAgreement) {
 }
 
 TEST_F(CandidateCheck, RefusesBadArguments) {
-  EXPECT_NE(runcandidatecheck("--nothing").find("usage: candidatecheck [FOLDER]"), std::string::npos);
+  EXPECT_NE(runcandidatecheck("--nothing").find("usage: candidatecheck [--data DATA-FOLDER] [FOLDER]"),
+            std::string::npos);
+  EXPECT_NE(runcandidatecheck("--data").find("usage: candidatecheck"), std::string::npos);
   EXPECT_NE(runcandidatecheck((dir_ / "missing").string()).find("is not a folder"), std::string::npos);
+  // A data folder without a compiled pattern file is refused, not weighed
+  // without patterns.
+  const std::string out = runcandidatecheck("--data " + dir_.string() + " " + dir_.string());
+  EXPECT_NE(out.find("patterns.dat is not there"), std::string::npos) << out;
+  EXPECT_EQ(out.find("agree "), std::string::npos) << out;
 }
 
 }  // namespace

@@ -28,6 +28,19 @@ TEST(ChoiceReport, ShowsTheWholeChoiceAndTheEvaluationBehindIt) {
   EXPECT_NE(out.find("chosen "), std::string::npos) << out;
 }
 
+// With --armies-only the report is the evaluation alone, at once: no move
+// choice, and each army's figures, eye potentials and the links between
+// groups.
+TEST(ChoiceReport, ArmiesOnlyShowsTheEvaluationWithoutAChoice) {
+  const std::string record = std::string(BROVAN_SHARED_DATA_DIR) + "/matches/L2_vs_L4_repetition.sgf";
+  const std::string out = runchoicereport("--armies-only 1 " + record + " 43");
+  for (const char* part : {"position before move 43, black to move", "armies:", "      run ", " make ", "      eyes:",
+                           " kill ", "potentials:", "links (state", "count: white leads by"})
+    EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
+  EXPECT_EQ(out.find("chosen "), std::string::npos) << out;
+  EXPECT_EQ(out.find("level asked"), std::string::npos) << out;
+}
+
 TEST(ChoiceReport, RefusesBadArguments) {
   for (const char* arguments : {"", "--level 5 x.sgf 3", "x.sgf 0", "--bogus 1 x.sgf 3"})
     EXPECT_NE(runchoicereport(arguments).find("usage: choicereport"), std::string::npos) << arguments;

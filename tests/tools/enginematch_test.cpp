@@ -228,7 +228,7 @@ TEST_F(EngineMatch, ASeriesAlternatesColoursSeedsEachGameAndPrintsTheTable) {
 TEST_F(EngineMatch, StrongestLevelsPlayAndTimesAreShown) {
   run played = runmatch(folder,
                         {"--black", "6", "--white", "5", "--size", "9", "--komi", "7", "--rules", "chinese", "--time",
-                         "20", "--threads", "2", "--max-moves", "4"},
+                         "6", "--threads", "2", "--max-moves", "4"},
                         120s);
   ASSERT_GE(played.lines.size(), 3u);
   EXPECT_EQ(played.last(), "result: unfinished: move limit 4 reached (4 moves)");

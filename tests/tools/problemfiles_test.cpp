@@ -379,6 +379,31 @@ TEST_F(ProblemReaders, CheckerDisputesBrokenTrees) {
   EXPECT_EQ(lastline(output), "7 problems: 1 confirmed, 6 disputed") << output;
 }
 
+TEST_F(ProblemReaders, PrunerTakesOutStonesThatPlayNoPartAndKeepsTheAnswer) {
+  if (!fs::exists("/usr/games/gnugo")) GTEST_SKIP() << "GNU Go is not installed";
+  // The capture problem with a black stone in the far corner (A9): it and
+  // the other stones the capture does not need go; the marked stone, the
+  // tree and the answer stay, and the checker still confirms the result.
+  std::string stray = capture;
+  stray.replace(stray.find("[ee]"), 4, "[ee][ia]");
+  ASSERT_TRUE(platform::writefilesafely(scratch / "pool.tsv", "10\t" + stray + "\n"));
+  const std::string output = commandoutput("python3 " + quoted(checker) + " prune " + quoted(scratch / "pool.tsv") +
+                                           " " + quoted(scratch / "pruned.tsv") + " 2>&1");
+  const std::string last = lastline(output);
+  ASSERT_EQ(last.rfind("1 problems, ", 0), 0u) << output;
+  EXPECT_GE(std::atoi(last.c_str() + 12), 1) << output;
+  const std::string pruned = contents(scratch / "pruned.tsv");
+  const auto tab = pruned.find('\t');
+  ASSERT_NE(tab, std::string::npos) << pruned;
+  const std::string text = pruned.substr(tab + 1, pruned.find('\n') - tab - 1);
+  EXPECT_EQ(text.find("[ia]"), std::string::npos) << text;
+  EXPECT_NE(text.find("TR[ch]"), std::string::npos) << text;
+  const std::string tree = "C[Capture the marked stones.](;B[dh]TE[2])(;B[bh];W[dh]))";
+  EXPECT_EQ(text.substr(text.size() - tree.size()), tree) << text;
+  ASSERT_TRUE(platform::writefilesafely(scratch / "pruned.prb", text + "\n"));
+  EXPECT_EQ(lastline(runchecker({scratch / "pruned.prb"})), "1 problems: 1 confirmed, 0 disputed");
+}
+
 TEST_F(ProblemReaders, CheckerConfirmsOnlyWhatOurSolverAgreesWith) {
   if (!fs::exists("/usr/games/gnugo")) GTEST_SKIP() << "GNU Go is not installed";
   // A stand-in for the solver tool: the first answer agrees, the second

@@ -20,7 +20,7 @@ TEST(SearchReport, ShowsTheSearchAndItsChoice) {
   const std::string record = std::string(BROVAN_SHARED_DATA_DIR) + "/matches/L2_vs_L4_repetition.sgf";
   const std::string out = runsearchreport("--time 5 --threads 1 --playouts 400 --seed 11 " + record + " 43");
   for (const char* part : {"position before move 43, black to move", "full games in", "Principal variation:",
-                           "popular moves", "chosen ", "the record played"})
+                           "popular moves", "tree: ", " nodes a processor slot", "chosen ", "the record played"})
     EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
   // The cap holds to within a batch of playouts, far below what 5 s give.
   const std::size_t at = out.find("chosen ");
@@ -31,7 +31,7 @@ TEST(SearchReport, ShowsTheSearchAndItsChoice) {
 
 TEST(SearchReport, RefusesBadArguments) {
   for (const char* arguments : {"", "x.sgf 0", "--threads 0 x.sgf 3", "--time -1 x.sgf 3", "--playouts x x.sgf 3",
-                                "--bogus 1 x.sgf 3", "x.sgf 3x"})
+                                "--bogus 1 x.sgf 3", "x.sgf 3x", "--memory 10 x.sgf 3"})
     EXPECT_NE(runsearchreport(arguments).find("usage: searchreport"), std::string::npos) << arguments;
   EXPECT_NE(runsearchreport("/no/such/record.sgf 3").find("cannot read"), std::string::npos);
 }

@@ -1,8 +1,11 @@
 // candidatecheck: how often the move a player actually chose is among the
 // candidate moves the engine's proposers rank highest.
 //
-//   candidatecheck [FOLDER]
+//   candidatecheck [--data DATA-FOLDER] [FOLDER]
 //
+// --data takes the program's data files (patterns.dat and the rest) from
+// DATA-FOLDER instead of the shipped data folder, to weigh a pattern file
+// before it ships.
 // Every SGF file under FOLDER is replayed through the engine's game moves;
 // without FOLDER, every 50th game (in name order) of the professional title
 // games of the shared test data. At every tenth position (moves 0, 10,
@@ -151,11 +154,16 @@ std::vector<std::filesystem::path> sgffiles(const std::filesystem::path& folder)
 
 int main(int argc, char** argv) {
   std::filesystem::path folder = BROVAN_SHARED_DATA_DIR "/games/titles";
+  std::string data = BROVAN_DATA_DIR "/";
   bool given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    if (argument == "--data" && i + 1 < argc && argv[i + 1][0] != '\0') {
+      data = std::string(argv[++i]) + "/";
+      continue;
+    }
     if (given || argument.empty() || argument[0] == '-') {
-      std::fprintf(stderr, "usage: candidatecheck [FOLDER]\n");
+      std::fprintf(stderr, "usage: candidatecheck [--data DATA-FOLDER] [FOLDER]\n");
       return 2;
     }
     folder = argument;
@@ -172,7 +180,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < files.size(); i += 50) sample.push_back(files[i]);
     files.swap(sample);
   }
-  knowledge::setprogramfolder(BROVAN_DATA_DIR "/");
+  if (!std::filesystem::is_regular_file(data + "patterns.dat", code)) {
+    std::fprintf(stderr, "candidatecheck: %spatterns.dat is not there\n", data.c_str());
+    return 2;
+  }
+  knowledge::setprogramfolder(data);
   board::inittuvo("", 1000);
   Totals totals;
   for (const auto& file : files) check(file, totals);

@@ -2,7 +2,7 @@
 // record, to find out why it chose what it chose.
 //
 //   choicereport [--level L] [--time SECONDS] [--divisor D] [--rules NAME|CODE]
-//                [--noise 0|1] [--seed N] [--top K] RECORD MOVE
+//                [--noise 0|1] [--seed N] [--top K] [--armies-only 1] RECORD MOVE
 //
 // The record's main line is played up to the position before move MOVE
 // (moves count from 1, setup stones not counted); the side to move is the
@@ -12,8 +12,9 @@
 // enginematch plans), the game's rules (default Chinese) and the record's
 // komi, and the report says:
 //   - the level asked for and the level used after the time rule, the time
-//     target T and the hard limit H, the time and lookahead nodes spent
-//     and the node budget, each pass's best move and value, why it stopped;
+//     target T, the hard limit H and the lookahead's deadline, the time
+//     and lookahead nodes spent and the node budget, each pass's best move
+//     and value, why it stopped;
 //   - the chosen move and the record's own move;
 //   - every candidate (the K best by value, default all): its value in the
 //     last pass that counted, its reason total as the choice summed it,
@@ -23,7 +24,9 @@
 //   - the evaluation behind it: each army with its stones, liberties,
 //     status code and text, eyes (eye space now and at best), and the
 //     groups in it; the pass score, the territory total, each side's score
-//     estimate and the area count of the position.
+//     estimate and the area count of the position; each army's figures
+//     (run, eyes, the life evaluation's values and moves), its eye records and eye
+//     potentials. --armies-only 1 prints only the evaluation, at once.
 // Exit status 0, 1 when the record cannot be read or replayed, 2 for bad
 // arguments.
 #include <algorithm>
@@ -42,6 +45,8 @@
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/links.h"
+#include "engine/evaluate/stages.h"
 #include "engine/knowledge/knowledge.h"
 #include "engine/knowledge/patternmatch.h"
 #include "engine/knowledge/patterntables.h"
@@ -68,6 +73,7 @@ struct options {
   int noise = 0;
   int seed = 7;
   int top = 1000;
+  int armiesonly = 0;
   std::string record;
   int move = 0;
 };
@@ -75,7 +81,8 @@ struct options {
 int usage(const char* problem) {
   std::fprintf(stderr,
                "choicereport: %s\nusage: choicereport [--level 0..4] [--time SECONDS] [--divisor D] "
-               "[--rules japanese|american|chinese|goe|cgos] [--noise 0|1] [--seed N] [--top K] RECORD MOVE\n",
+               "[--rules japanese|american|chinese|goe|cgos] [--noise 0|1] [--seed N] [--top K] [--armies-only 1] "
+               "RECORD MOVE\n",
                problem);
   return 2;
 }
@@ -158,6 +165,52 @@ void printevaluation(int colour, int handicap, int rules) {
                   tactstatus[h]);
     }
     std::printf("\n");
+    // The figures the classification read, and the values it gave.
+    std::printf("      run %d linkrun %d eyecount %d make %d at %s second %d at %s after %d at %s kill %s linked %d"
+                " rest %d hold %d ko %d potential %d capture %d moves %d fight %d/%d weak %d values %d/%d\n",
+                evaluate::runvalue[a], evaluate::linkrun[a], evaluate::eyecount[a], evaluate::makevalue[a],
+                name(evaluate::bestmakemove[a]).c_str(), evaluate::secondvalue[a],
+                name(evaluate::secondmove[a]).c_str(), evaluate::aftervalue[a], name(evaluate::aftermove[a]).c_str(),
+                name(evaluate::killmove[a]).c_str(), evaluate::linkedvalue[a], evaluate::restvalue[a],
+                evaluate::eyeholdsum[a], evaluate::kovalue[a], evaluate::lifepotential[a], evaluate::capturevalue[a],
+                evaluate::eyemovecount[a], evaluate::fighteyes[a], evaluate::fighteyesfirst[a],
+                evaluate::weakcount[a], evaluate::statusvalue1[lead], evaluate::statusvalue2[lead]);
+    std::printf("      eyes:");
+    for (uint16_t n = evaluate::armyeyes[a]; n != ENDLIST; n = listnext[n]) {
+      const int e = listvalue[n];
+      if (e <= 0 || e >= evaluate::EYERECORDS) continue;
+      int points = 0;
+      uint16_t at = evaluate::eyepoints[e];
+      for (uint16_t k = at; k != ENDLIST; k = listnext[k]) ++points;
+      std::printf(" [type %d at %s, %d points, min %d max %d sure %d hold %d]", evaluate::eyetype[e],
+                  at == ENDLIST ? "-" : name(listvalue[at]).c_str(), points, evaluate::eyemin[e], evaluate::eyemax[e],
+                  evaluate::eyesure[e], evaluate::eyehold[e]);
+    }
+    std::printf("\n");
+    std::printf("      potentials:");
+    for (uint16_t n = evaluate::armypotentials[a]; n != ENDLIST; n = listnext[n]) {
+      const int r = listvalue[n];
+      if (r <= 0 || r >= evaluate::POTRECORDS) continue;
+      const int what = evaluate::potwhat[r];
+      const int kind = evaluate::potkind[r];
+      std::string at = kind == 4 ? "link " + std::to_string(what)
+                       : kind == 2 || kind == 3 || kind == 6 ? "army " + std::to_string(what)
+                                                             : name(what & 0x3fff);
+      std::printf(" [k%d %s %d/%d]", kind, at.c_str(), evaluate::potfirst[r], evaluate::potsecond[r]);
+    }
+    std::printf("\n");
+  }
+  std::printf("links (state, points of each kind: liberties A B C D):\n");
+  for (int l = 0; l < evaluate::LINKS; ++l) {
+    const int f = evaluate::linkfirst[l], s = evaluate::linksecond[l];
+    if (f >= NOGROUP || s >= NOGROUP || groupinuse[f] == 0 || groupinuse[s] == 0) continue;
+    int points = 0;
+    for (int k = 0; k < 5; ++k) points += evaluate::linkpointcount[l][k];
+    if (points == 0) continue;
+    std::printf("  link %3d  %s-%s  state %d  %d %d %d %d %d%s\n", l, name(anchorpoint(f)).c_str(),
+                name(anchorpoint(s)).c_str(), evaluate::linkstate[l], evaluate::linkpointcount[l][0],
+                evaluate::linkpointcount[l][1], evaluate::linkpointcount[l][2], evaluate::linkpointcount[l][3],
+                evaluate::linkpointcount[l][4], grouparmy[f] == grouparmy[s] ? "  same army" : "");
   }
   std::printf("pass score %d, territory total %d (fiftieths, white's view)\n", passscore, evaluate::territorytotal);
   std::printf("score estimate for %s: %d fiftieths\n", colour == 0 ? "black" : "white",
@@ -203,6 +256,7 @@ int main(int argc, char** argv) {
       else if (a == "--noise") o.noise = std::atoi(v.c_str());
       else if (a == "--seed") o.seed = std::atoi(v.c_str());
       else if (a == "--top") o.top = std::atoi(v.c_str());
+      else if (a == "--armies-only") o.armiesonly = std::atoi(v.c_str());
       else return usage(("bad option " + a).c_str());
     } else {
       plain.push_back(a);
@@ -235,6 +289,10 @@ int main(int argc, char** argv) {
   std::printf("%s, position before move %d, %s to move, komi %.1f, %s\n", o.record.c_str(), played + 1,
               colour == 0 ? "black" : "white", record.komi, o.rules == RULESCHINESE ? "Chinese rules" : "rules");
   printboard(movecount > 0 ? movesquare[movecount - 1] : NOSQUARE);
+  if (o.armiesonly != 0) {
+    printevaluation(colour, record.handicap, o.rules);
+    return 0;
+  }
 
   enginebusy = 1;
   resultowner = 1;
@@ -250,8 +308,9 @@ int main(int argc, char** argv) {
   const long long wall = mc::tickcount() - called;
   takeenginetext();
   const mc::choicerecord& c = mc::lastchoice;
-  std::printf("\nlevel asked %d, used %d; time %d ms, divisor %d: target T %lld ms, hard limit H %lld ms\n", c.asked,
-              c.level, o.timems, o.divisor, c.target, c.hard);
+  std::printf("\nlevel asked %d, used %d; time %d ms, divisor %d: target T %lld ms, hard limit H %lld ms, lookahead "
+              "deadline %lld ms\n",
+              c.asked, c.level, o.timems, o.divisor, c.target, c.hard, c.search);
   std::printf("spent %lld ms in the passes, %lld ms in the whole choice; %lld lookahead nodes of a budget of %lld; "
               "%d passes\n",
               c.spent, wall, c.nodes, c.budget, c.passes);

@@ -11,8 +11,10 @@
 // A player is a GTP command line (split at blanks, no shell) or a level
 // 0..6 of the built-in engine; levels 0..4 play the classic move choice,
 // 5 and 6 by tree search (level 6 with --threads workers, default 1). The
-// time is the time of one move; a built-in level plans with a third of it
-// (divisor 3) and fails the game when it takes longer than the whole. A
+// time is the time of one move; a classic level plans with a third of it
+// (divisor 3), a tree-search level with all of it (divisor 1: the search
+// keeps 7/8 of it, less 300 ms), and a built-in level fails the game when
+// it takes longer than the whole. A
 // built-in level that passes before move (board points / 2) while the
 // opponent's last move was no pass fails the game too. Two passes end the
 // game; GNU Go at full strength then counts it by the game's rules (area
@@ -335,9 +337,13 @@ int main(int argc, char** argv) {
     // on its board (both players' last moves, with their evaluation); a
     // short query waits for that, so the clock times the choice alone.
     engine.Isjoseki(game, packedmove::pass(colour).value, colour);
-    // A built-in level gets the whole time for this one move.
+    // A built-in level gets the whole time for this one move. The classic
+    // levels plan with a third of it; the tree-search levels see the clock
+    // of one stone a period (divisor 1), as the game window hands over a
+    // byo-yomi of one move in the time, and think for most of it.
     const auto asked = std::chrono::steady_clock::now();
-    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, 3, level, 0);
+    engine.Getcompmove(game, 0, colour, options.handicap, options.rules, 0, options.timems, level >= 5 ? 1 : 3, level,
+                       0);
     auto ismove = [&](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; };
     int index = host.waitresult(from, ismove, std::chrono::milliseconds(options.timems) + std::chrono::seconds(150));
     const long long took =

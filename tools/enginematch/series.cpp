@@ -160,7 +160,7 @@ std::string timehelp() {
     while (need < 3600000 && levelplayed(level, need, 9) != level) ++need;
     text << (level == 4 ? " " : ", ") << "level " << level << " from --time " << need / 1000.0;
   }
-  text << ". Levels 5 and 6 take the time as it is.\n";
+  text << ". Levels 5 and 6 see one move in the time (divisor 1): the search thinks for 7/8 of it, less 300 ms.\n";
   return text.str();
 }
 

@@ -22,6 +22,13 @@
         hundred levels "levels A-B: right R of N (P%), passes S" and the
         last line "right R of N (P%), passes S" (a pass is counted only where
         the answer is a move).
+  problemcheck.py races POOL [N] [SEED]
+        makes N capturing races in boxes at a corner of small boards
+        (9x9 and 13x13) into POOL the same way.
+  problemcheck.py prune POOL OUT
+        takes out of every problem of POOL each stone whose removal leaves
+        the problem as it is (checked as `check` does, same tree) and
+        writes the problems to OUT with their effort measured again.
   problemcheck.py assemble OUTFOLDER COUNT POOL[:N[:fewest]]...
         takes COUNT problems from the pools (see `assemble` below), sorts
         them by effort and writes lvl0.prb, lvl10.prb, ... ten to a file.
@@ -79,7 +86,15 @@ stopped by hand) were checked with
 `check --solver build/tools/problemcheck/problemsolve --pool OK.tsv`, which
 keeps only what GNU Go and our own solver both confirm; then
 `assemble data/Problems 500 captures.tsv:200 lifeanddeath.tsv:300:fewest`
-over those two pools. The whole gate,
+over those two pools. The races came later: `races POOL 60 21` made
+capturing races in boxes at a corner of small boards, `check --solver`
+kept the ones both solvers confirm, and the shipped files were
+assembled again from the races (those of effort 1400 and more, with the
+two races a `mine` run found in professional games first), the ko and
+race problems, the captures and the groups to kill or save of the files
+before them, each checked again (`check --effort --pool`):
+`assemble data/Problems 500 races.tsv korace.tsv captures.tsv lifeanddeath.tsv:214:fewest`.
+The whole gate,
 `check --jobs 3 --solver build/tools/problemcheck/problemsolve data/Problems/lvl*.prb`,
 takes some minutes; the test run checks a sample.
 """
@@ -345,8 +360,10 @@ def undoline(gtp, count):
         gtp.ask("undo")
 
 
-def checkproblem(gtp, text, folder):
-    """(confirmed, reason, effort) for one problem's text."""
+def checkproblem(gtp, text, folder, region=None):
+    """(confirmed, reason, effort) for one problem's text; the first moves
+    tried for a group are those inside `region` when given, else inside
+    the stones' bounding box."""
     path = os.path.join(folder, "p.sgf")
     with open(path, "w") as f:
         f.write(text + "\n")
@@ -382,7 +399,10 @@ def checkproblem(gtp, text, folder):
     ok, nodes, _ = task.startnodes(gtp)
     if not ok:
         return False, "not a problem of its kind at the start", 0
-    region = None if task.tactical else boundingbox(stones)
+    if task.tactical:
+        region = None
+    elif region is None:
+        region = boundingbox(stones)
     works, _ = workingmoves(gtp, task, empties(size, stones, region))
     firsts = []
     for child in root.children:
@@ -899,6 +919,104 @@ def makecapture(gtp, rng, size):
     return None
 
 
+def racebox(rng, size):
+    """Stones in a box at the top-left corner, closed by a ring of black
+    stones on one part and white on the rest, every string with two
+    liberties or more: a black string inside that touches the white part
+    and a white one that touches the black part are each cut off."""
+    w, h = rng.randint(4, 6), rng.randint(3, 5)
+    ring = [(w, y) for y in range(h)] + [(w, h)] + [(x, h) for x in range(w - 1, -1, -1)]
+    split = rng.randint(2, len(ring) - 2)
+    first = rng.choice("BW")
+    board = {p: first if i < split else other(first) for i, p in enumerate(ring)}
+    count = int(w * h * rng.uniform(0.4, 0.6))
+    placed = tries = 0
+    while placed < count and tries < 300:
+        tries += 1
+        p = (rng.randrange(w), rng.randrange(h))
+        if p in board:
+            continue
+        board[p] = "B" if rng.random() < 0.5 else "W"
+        if any(len(group(board, q, size)[1]) < 2 for q in list(board)):
+            del board[p]
+            continue
+        placed += 1
+    return board, set(ring)
+
+
+def transformed(board, size, rng):
+    """The position turned into another corner (or mirrored on the
+    diagonal) by chance."""
+    flipx, flipy, swap = rng.random() < 0.5, rng.random() < 0.5, rng.random() < 0.5
+
+    def move(p):
+        x, y = p
+        if swap:
+            x, y = y, x
+        return (size - 1 - x if flipx else x, size - 1 - y if flipy else y)
+
+    return {move(p): c for p, c in board.items()}, move
+
+
+def makerace(gtp, rng, size):
+    """A capturing race in a box at a corner, or None: two strings of two
+    stones or more side by side, cut off from the ring, each with four
+    liberties or fewer, each of which dies when the other side moves
+    first; the side to move is the one whose string is marked SQ. With
+    the problem's text comes the box's ring."""
+    board, ring = racebox(rng, size)
+    board, move = transformed(board, size, rng)
+    ring = {move(p) for p in ring}
+    pairs, done = [], set()
+    for p in sorted(board):
+        if p in done:
+            continue
+        stones, libs = group(board, p, size)
+        done |= stones
+        if len(stones) < 2 or len(libs) > 4 or stones & ring:
+            continue
+        for q in sorted(set(n for s in stones for n in neighbours(s, size))):
+            if board.get(q) is None or board[q] == board[p]:
+                continue
+            others, otherlibs = group(board, q, size)
+            if len(others) < 2 or len(otherlibs) > 4 or others & ring:
+                continue
+            pairs.append((sorted(stones), sorted(others)))
+    rng.shuffle(pairs)
+    if not pairs:
+        return None
+    setposition(gtp, size, board)
+    for target, own in pairs[:3]:
+        solver = board[own[0]]
+        tree = solve(gtp, size, board, [target[0]], RACE, solver, boundingbox(board), own=own[0])
+        if tree:
+            return problemtext(size, board, target, solver, RACE, tree, own), ring
+    return None
+
+
+def races(pool, count, seed):
+    rng = random.Random(seed)
+    gtp = Gtp()
+    made, seen, tried = 0, set(), 0
+    with tempfile.TemporaryDirectory() as folder:
+        while made < count:
+            tried += 1
+            found = makerace(gtp, rng, rng.choice((9, 9, 13)))
+            if not found or found[0] in seen:
+                continue
+            seen.add(found[0])
+            # The box's ring stays; stones inside it that play no part go.
+            text = prune(gtp, found[0], folder, found[1])
+            ok, _, effort = checkproblem(gtp, text, folder)
+            if ok:
+                with open(pool, "a") as out:
+                    out.write("%d\t%s\n" % (effort, text))
+                made += 1
+    gtp.close()
+    print("%d races from %d positions" % (made, tried))
+    return 0
+
+
 def generate(pool, count, seed):
     rng = random.Random(seed)
     gtp = Gtp()
@@ -916,6 +1034,69 @@ def generate(pool, count, seed):
                 made += 1
     gtp.close()
     print("%d capture problems" % made)
+    return 0
+
+
+# ---- Taking out stones that play no part -----------------------------------------------
+
+
+def withoutstone(text, point):
+    """The problem's text with the setup stone at `point` taken out."""
+    s = sgfpoint(point)
+    root_end = text.find("C[")
+    head, rest = text[:root_end], text[root_end:]
+    head = head.replace("[%s]" % s, "", 1)
+    # A setup list left empty goes.
+    return re.sub(r"A[BW](?=[A-Z])", "", head) + rest
+
+
+def prune(gtp, text, folder, kept=()):
+    """The problem with every setup stone taken out whose removal leaves
+    the problem as it is (confirmed with the same tree: the same working
+    first moves and the same lines, the first moves still tried over the
+    whole of the first position's box), stones far from the marked ones
+    tried first. Marked stones and the stones `kept` stay."""
+    root = sgftree.parse(text)
+    keep = set(fromsgf(s) for key in ("TR", "SQ") for s in root.props.get(key, [])) | set(kept)
+    stones = [fromsgf(s) for key in ("AB", "AW") for s in root.props.get(key, [])]
+    if not keep:
+        return text
+    region = boundingbox(stones)
+    tried = sorted((p for p in stones if p not in keep),
+                   key=lambda p: -min(max(abs(p[0] - q[0]), abs(p[1] - q[1])) for q in keep))
+    for p in tried:
+        candidate = withoutstone(text, p)
+        if candidate == text:
+            continue
+        # Checked over the first box, and over its own box as `check`
+        # will check it.
+        ok = checkproblem(gtp, candidate, folder, region)[0] and checkproblem(gtp, candidate, folder)[0]
+        if ok:
+            text = candidate
+    return text
+
+
+def prunepool(pool, out):
+    """Prunes every problem of POOL (effort<TAB>problem lines) into OUT
+    with its effort measured again."""
+    gtp = Gtp()
+    kept = taken = 0
+    with tempfile.TemporaryDirectory() as folder, open(pool) as f:
+        for line in f:
+            if "\t" not in line:
+                continue
+            text = line.rstrip("\n").split("\t", 1)[1]
+            before = len(re.findall(r"\[[a-s]{2}\]", text.split("C[")[0]))
+            text = prune(gtp, text, folder)
+            ok, _, effort = checkproblem(gtp, text, folder)
+            if not ok:
+                continue
+            taken += before - len(re.findall(r"\[[a-s]{2}\]", text.split("C[")[0]))
+            kept += 1
+            with open(out, "a") as o:
+                o.write("%d\t%s\n" % (effort, text))
+    gtp.close()
+    print("%d problems, %d stones taken out" % (kept, taken))
     return 0
 
 
@@ -1067,6 +1248,12 @@ def main(argv):
         count = int(args[2]) if len(args) > 2 else 500
         seed = int(args[3]) if len(args) > 3 else 1
         return generate(args[1], count, seed)
+    if len(args) >= 2 and args[0] == "races":
+        count = int(args[2]) if len(args) > 2 else 40
+        seed = int(args[3]) if len(args) > 3 else 1
+        return races(args[1], count, seed)
+    if len(args) == 3 and args[0] == "prune":
+        return prunepool(args[1], args[2])
     if len(args) >= 4 and args[0] == "assemble":
         return assemble(args[1], int(args[2]), args[3:])
     print(__doc__)

@@ -2,7 +2,7 @@
 // to find out what the search thought of a move in a lost game.
 //
 //   searchreport [--time SECONDS] [--threads N] [--playouts N] [--seed N]
-//                [--rules NAME|CODE] RECORD MOVE
+//                [--memory MB] [--rules NAME|CODE] RECORD MOVE
 //
 // The record's main line is played up to the position before move MOVE
 // (moves count from 1, setup stones not counted); the side to move is the
@@ -11,10 +11,14 @@
 // one move (default 10 s, as enginematch gives it), N workers (default 2),
 // the record's komi and the rules (default Chinese); --playouts caps each
 // worker's playouts (0, the default: the level's own), --seed fixes the
-// search's random start. The report is the search's own text (the playouts
-// of the move, the principal variation with each move's visits and win
-// rate), the moves it labels as popular with their win rates, and a last
-// line
+// search's random start, --memory sets the "Max Memory" setting the tree's
+// memory comes from (default 300 MB, the program's default, as enginematch
+// plays). The report is the search's own text (the playouts of the move,
+// the principal variation with each move's visits and win rate), the moves
+// it labels as popular with their win rates, a line on the tree's memory
+//   "tree: N nodes a processor slot, workers ran out of nodes C times
+//    (collections) and failed to get one F times"
+// and a last line
 //   "chosen MOVE winrate W playouts N elapsed MS budget MS; the record played MOVE".
 // Exit status 0, 1 when the record cannot be read or replayed, 2 for bad
 // arguments.
@@ -48,6 +52,7 @@ struct options {
   long long playouts = 0;
   unsigned long long seed = 0;
   int rules = RULESCHINESE;
+  int memory = 300;
   std::string record;
   int move = 0;
 };
@@ -55,7 +60,7 @@ struct options {
 int usage(const char* problem) {
   std::fprintf(stderr,
                "searchreport: %s\nusage: searchreport [--time SECONDS] [--threads 1..%d] [--playouts N] [--seed N] "
-               "[--rules japanese|american|chinese|goe|cgos] RECORD MOVE\n",
+               "[--memory MB] [--rules japanese|american|chinese|goe|cgos] RECORD MOVE\n",
                problem, montecarlo::MAXWORKERS);
   return 2;
 }
@@ -97,6 +102,9 @@ int main(int argc, char** argv) {
     } else if (a == "--playouts") {
       if (!wholenumber(v, n) || n < 0) return usage("bad playout count");
       o.playouts = n;
+    } else if (a == "--memory") {
+      if (!wholenumber(v, n) || n < 90 || n > 64000) return usage("bad memory");
+      o.memory = static_cast<int>(n);
     } else if (a == "--seed") {
       if (!wholenumber(v, n) || n < 0) return usage("bad seed");
       o.seed = static_cast<unsigned long long>(n);
@@ -124,7 +132,7 @@ int main(int argc, char** argv) {
   }
   knowledge::setprogramfolder(BROVAN_DATA_DIR "/");
   openmessages(BROVAN_DATA_DIR "/");
-  inittuvo("", 1000);
+  inittuvo("", o.memory);
   const int komififtieths = static_cast<int>(record.komi * 50 + (record.komi < 0 ? -0.5 : 0.5));
   montecarlo::mcprocessors = std::max(montecarlo::mcprocessors, o.threads);
   initgame(record.size, komififtieths, o.threads, 100000000);
@@ -164,6 +172,14 @@ int main(int argc, char** argv) {
   for (int p = 0; p < boardpoints && p < static_cast<int>(labels.size()); ++p)
     if (!labels[p].empty()) std::printf(" %s %s", name(p).c_str(), labels[p].c_str());
   std::printf("\n");
+  unsigned long long collections = 0, failures = 0;
+  for (int t = 0; t < o.threads; ++t) {
+    collections += montecarlo::nodeblocks[t].collections;
+    failures += montecarlo::nodeblocks[t].failures;
+  }
+  std::printf("tree: %llu nodes a processor slot, workers ran out of nodes %llu times (collections) and failed to get "
+              "one %llu times\n",
+              static_cast<unsigned long long>(montecarlo::poolnodes), collections, failures);
   std::printf("chosen %s winrate %.3f playouts %lld elapsed %lld budget %lld; the record played %s\n",
               name(r.point).c_str(), r.winrate, r.playouts, r.elapsed, r.budget, name(recordmove).c_str());
   montecarlo::mcwaitcleanup();

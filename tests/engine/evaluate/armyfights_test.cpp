@@ -137,6 +137,26 @@ TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
   }
 }
 
+// A captured neighbour that touches only the army: the army is called at
+// least a seki only when taking it gives the army its second eye, never
+// for touching it alone (a one-eyed army beside a stone it can take was
+// called alive).
+TEST_F(FightTest, ACapturedNeighbourGivesASekiOnlyThroughItsEyes) {
+  setcode(n1, evaluate::CODECAPTURED);
+  outcomes[{a, n2}] = 0;
+  struct CapturedCase {
+    const char* name;
+    int eyes;
+    int seki;
+  };
+  const CapturedCase cases[] = {{"one eye and the captured stone", 8, 0}, {"two eyes with it", 16, 1}};
+  for (const CapturedCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    evaluate::eyespacenow[a] = t.eyes;
+    EXPECT_EQ(evaluate::sekitestwith(a, TABLERACES), t.seki);
+  }
+}
+
 TEST_F(FightTest, EyesOfACaptureComeFromTheRecordWhenTheReaderTakesTheArmy) {
   const int g = evaluate::firstgroup(n1);
   // Left alone, the stone and its three liberties are room for one eye.

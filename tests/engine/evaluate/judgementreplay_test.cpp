@@ -5,6 +5,7 @@
 // equals that of a full pass at the same position and of a fresh replay
 // of the moves.
 #include <cstdio>
+#include <random>
 
 #include "engine/board/verify.h"
 #include "evalfixture.h"
@@ -128,6 +129,53 @@ TEST_F(EvalTest, JudgementOfIncrementalPassesMatchesFullPassesAndFreshReplays) {
   EXPECT_GT(counts.compared, 100);
   EXPECT_GT(counts.fresh, 3);
   EXPECT_GT(counts.held, 1000) << "territory was really estimated";
+}
+
+// The same positions reached straight and through take-backs: the
+// take-backs hand out new link numbers, and the judgement must not follow
+// them. In this record at move 20 a lone stone in atari races an army
+// whose two links to its friends are worth the same; which of them counted
+// as the better one decided the race, and so the stone's code.
+TEST_F(EvalTest, PositionsReachedThroughTakeBacksAreJudgedAsAStraightReplayJudgesThem) {
+  const Record r = readrecord("handtalk/handtalk27.sgf");
+  constexpr size_t MOVES = 30;
+  ASSERT_GE(r.moves.size(), MOVES);
+  const auto move = [&](size_t i) {
+    ASSERT_EQ(gamemove(r.moves[i].first, r.moves[i].second, RULESJAPANESE, nullptr, 1), MOVEPLAYED);
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  };
+  initgame(r.size, 0, 1, 1000);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  std::vector<std::vector<int>> straight{judgement()};
+  for (size_t i = 0; i < MOVES; ++i) {
+    move(i);
+    ASSERT_FALSE(HasFatalFailure());
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    straight.push_back(judgement());
+  }
+  // The walk: about one step in seven takes back one to three moves; two
+  // full passes after each step, as the replay checks make them.
+  initgame(r.size, 0, 1, 1000);
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  std::mt19937 random(1);
+  size_t next = 0;
+  int takebacks = 0;
+  while (next < MOVES) {
+    if (movecount > 0 && random() % 100 < 15) {
+      const int back = 1 + static_cast<int>(random() % 3);
+      for (int k = 0; k < back && next > 0; ++k, --next, ++takebacks) {
+        ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+        evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+      }
+    } else {
+      move(next++);
+      ASSERT_FALSE(HasFatalFailure());
+    }
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    EXPECT_EQ(firstdifference(judgement(), straight[next]), "") << "move " << next << "\n" << asciiboard::diagram();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+  }
+  EXPECT_GT(takebacks, 0);
 }
 
 }  // namespace

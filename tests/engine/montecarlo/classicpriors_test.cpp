@@ -229,7 +229,7 @@ TEST_F(ClassicPriors, ASearchLeavesTheReasonsOfThePositionItPlaysIn) {
   q.komi = 350;
   q.timems = 60000;
   q.movesleft = 1;
-  q.playoutlimit = 400;
+  q.playoutlimit = 1000;
   const mcresult r = mcgenmove(q);
   EXPECT_TRUE(r.searched);
   EXPECT_EQ(board::playlevel, 6);

@@ -349,6 +349,28 @@ TEST_F(Choice, NoPassRunsOnPastTheHardLimit) {
   EXPECT_STREQ(mc::lastchoice.stop, "time: the pass ran out of time");
 }
 
+// A level-4 choice on a busy 19x19 position at the shortest time that
+// keeps level 4 runs out of time in its passes, and still ends within its
+// hard limit: the lookahead stops short of it, leaving room to unwind.
+TEST_F(Choice, ATimedOutChoiceEndsWithinItsHardLimit) {
+  playrecord("arion.sgf", 100);
+  ASSERT_EQ(boardsize, 19);
+  const int timems = 6250;  // divisor 1: T 5000, H 6250
+  const mc::choicetime time = mc::timetarget(timems, 1, boardpoints, movecount, boardsize, 4);
+  ASSERT_EQ(time.level, 4);
+  EXPECT_GT(time.search, time.target);
+  EXPECT_LT(time.search, time.hard);
+  mc::movechoice out;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(mc::selectmove(0, tomove(), 0, RULESJAPANESE, komi, out, timems, 1, 4, 0, 0), mc::MOVECHOSEN);
+  const long long took =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(std::string(mc::lastchoice.stop).rfind("time", 0), 0u)
+      << "the choice must have run out of time, it stopped on: " << mc::lastchoice.stop;
+  EXPECT_LE(took, time.hard) << "the choice took " << took << " ms, its lookahead stopped at " << mc::lastchoice.spent;
+  EXPECT_NE(out.point, PASS);
+}
+
 TEST_F(Choice, AnInterruptionStillGivesAMove) {
   playrecord("CrazyStone2.sgf", 5);
   setreporthook([&](const enginepost& post) {

@@ -56,6 +56,26 @@ TEST(TimeTarget, TargetHardLimitAndLevel) {
   }
 }
 
+// The lookahead's deadline leaves half of the span between T and H for the
+// search to unwind and the choice to end before H.
+TEST(TimeTarget, TheLookaheadStopsHalfwayBetweenTargetAndHardLimit) {
+  struct Deadline {
+    long long t;
+    int divisor, move;
+    long long target, hard, search;
+  } cases[] = {
+      {19000, 3, 100, 5066, 6332, 5699},  // the shortest --time keeping level 4
+      {6250, 1, 60, 5000, 6250, 5625},
+      {2000, 0, 100, 22, 44, 33},  // without a divisor H is 2T
+  };
+  for (const Deadline& c : cases) {
+    const mc::choicetime got = mc::timetarget(c.t, c.divisor, 361, c.move, 19, 4);
+    EXPECT_EQ(got.target, c.target) << c.t;
+    EXPECT_EQ(got.hard, c.hard) << c.t;
+    EXPECT_EQ(got.search, c.search) << c.t;
+  }
+}
+
 TEST(TimeTarget, LateMovesKeepTheTimeOfAQuarterBoard) {
   // From three quarters of the board on, every move gets t / (s / 4).
   for (int move = 200; move <= 600; move += 37) {
