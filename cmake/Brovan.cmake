@@ -34,10 +34,20 @@ function(brovan_tests)
   if(BROVAN_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${BROVAN_TEST_OPTIMIZE})
   endif()
+  # The build's folders are compiled into testpaths.cpp alone; the other
+  # sources name them through functions (tests/testpaths.h, included in
+  # each), so their command lines hold no path of this build tree and a
+  # fresh clone's test build comes from the compiler cache.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/testpaths.cpp)
+  set_property(SOURCE ${PROJECT_SOURCE_DIR}/tests/testpaths.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    BROVAN_PATH_DATA="${BROVAN_DATA_DIR}"
+    BROVAN_PATH_SHARED_DATA="${BROVAN_SHARED_DATA_DIR}"
+    BROVAN_PATH_BINARY="${PROJECT_BINARY_DIR}")
   target_compile_definitions(${target} PRIVATE
-    BROVAN_DATA_DIR="${BROVAN_DATA_DIR}"
-    BROVAN_SHARED_DATA_DIR="${BROVAN_SHARED_DATA_DIR}"
-    BROVAN_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    "BROVAN_DATA_DIR=brovantest::datadir()"
+    "BROVAN_SHARED_DATA_DIR=brovantest::shareddatadir()"
+    "BROVAN_BINARY_DIR=brovantest::binarydir()")
+  target_compile_options(${target} PRIVATE "SHELL:-include testpaths.h")
   if(T_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()

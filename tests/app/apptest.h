@@ -28,7 +28,7 @@ class AppTest : public qtesting::DesktopTest {
   }
   app::startoptions options(int screenheight = 1080) {
     app::startoptions o;
-    o.programfolder = QStringLiteral(BROVAN_DATA_DIR);
+    o.programfolder = QString::fromUtf8(BROVAN_DATA_DIR);
     o.localdata = folder.filePath("local");
     o.screenheight = screenheight;
     return o;

@@ -149,7 +149,7 @@ TEST_F(Engine, SettingsCopyFollowsEveryWrite) {
   EXPECT_EQ(copy.gtpwhite, 2);
   EXPECT_EQ(copy.gtp[2].command, "/usr/games/gnugo --mode gtp");
   EXPECT_EQ(copy.gtp[2].folder, "/tmp");
-  EXPECT_EQ(app->enginehost()->programfolder(), std::filesystem::path(BROVAN_DATA_DIR "/"));
+  EXPECT_EQ(app->enginehost()->programfolder(), std::filesystem::path(std::string(BROVAN_DATA_DIR) + "/"));
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(FrameWindows, TitlesNameTheActiveWindowOnce) {
 
 TEST_F(FrameWindows, ProblemWindowTitleDoesNotGrowWithEachProblem) {
   startgames();
-  ui.files.push_back(QStringLiteral(BROVAN_DATA_DIR "/Problems/lvl10.prb"));
+  ui.files.push_back(QString(BROVAN_DATA_DIR) + "/Problems/lvl10.prb");
   app->runcommand(cmd::editproblems);
   ASSERT_NE(active(), nullptr);
   for (int i = 0; i < 3; ++i) {

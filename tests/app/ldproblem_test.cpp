@@ -90,7 +90,7 @@ TEST(LifeAndDeathTestMode, TheSolverAnswersEveryProblemAndTheLogSumsItUp) {
   environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder.path() / "config").string()));
   environment.insert("XDG_DATA_HOME", QString::fromStdString((folder.path() / "data").string()));
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(BROVAN_PROGRAM), {QStringLiteral("-ldproblem"), QString::fromStdString(path.string())});
+  program.start(QString::fromUtf8(BROVAN_PROGRAM), {QStringLiteral("-ldproblem"), QString::fromStdString(path.string())});
   ASSERT_TRUE(program.waitForStarted(30000));
   const bool ended = program.waitForFinished(30 * 60 * 1000);
   if (!ended) program.kill();

@@ -62,7 +62,7 @@ TEST_F(PatternEditorCommand, OpensTheEditorOverTheChosenFolderOrSaysWhy) {
   QDir().mkpath(pats);
   for (int f = 1; f < knowledge::PATTERNFILES; ++f) {
     const QString name = QString::fromLatin1(knowledge::patternfilenames[f]);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BROVAN_DATA_DIR "/") + name, pats + "/" + name));
+    ASSERT_TRUE(QFile::copy((QString(BROVAN_DATA_DIR) + "/") + name, pats + "/" + name));
   }
   choose(pats);
   command->trigger();

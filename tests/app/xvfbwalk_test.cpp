@@ -70,7 +70,7 @@ class XvfbTest : public ::testing::Test {
     e.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program->setProcessEnvironment(e);
     program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program->start(QStringLiteral(BROVAN_PROGRAM), {});
+    program->start(QString::fromUtf8(BROVAN_PROGRAM), {});
     if (!program->waitForStarted(20000)) return {};
     // The start dialog comes over the frame; Escape leaves the frame alone.
     // The sanitised program starts slowly on a busy machine: these waits end

@@ -259,7 +259,7 @@ namespace {
 // The explanations: line k of the reason page of the shipped message file
 // explains kind k; a kind that names a group leaves a '%' for its letter.
 TEST(ReasonKinds, EveryKindHasAnExplanationInTheMessageFile) {
-  board::openmessages(BROVAN_DATA_DIR "/");
+  board::openmessages(std::string(BROVAN_DATA_DIR) + "/");
   const uint16_t namesgroup =
       mc::REASONATTACKS | mc::REASONDEFENDS | mc::REASONARMY | mc::REASONSECONDCLASS | mc::REASONNAMESGROUP;
   for (int k = 0; k < mc::REASONKINDS; ++k) {

@@ -35,7 +35,7 @@ class Sounds : public qtesting::DesktopTest {
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
-    platform::setfolders({QStringLiteral(BROVAN_DATA_DIR "/"), folder.path() + "/"});
+    platform::setfolders({(QString(BROVAN_DATA_DIR) + "/"), folder.path() + "/"});
     platform::setsoundsink([this](const QString& path) { played << QFileInfo(path).fileName(); });
   }
   void TearDown() override {
@@ -73,7 +73,7 @@ TEST_F(Sounds, MissingFileIsSkipped) {
 
 TEST_F(Sounds, ShippedFilesAreWaveFiles) {
   for (const platform::soundinfo& sound : platform::sounds) {
-    QFile file(QStringLiteral(BROVAN_DATA_DIR "/") + sound.file);
+    QFile file((QString(BROVAN_DATA_DIR) + "/") + sound.file);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << sound.file;
     const QByteArray header = file.read(44);
     EXPECT_TRUE(header.startsWith("RIFF")) << sound.file;

@@ -71,7 +71,7 @@ TEST(Woodgrain, DamagedFilesGiveNoImages) {
 TEST(Woodgrain, ShippedGrainFileIsUsable) {
   qtesting::application();
   std::string bytes;
-  ASSERT_TRUE(platform::readwholefile(BROVAN_DATA_DIR "/grain.bmp", bytes));
+  ASSERT_TRUE(platform::readwholefile(std::string(BROVAN_DATA_DIR) + "/grain.bmp", bytes));
   const auto grain = platform::makewoodgrain(bytes);
   ASSERT_TRUE(grain.has_value());
   EXPECT_GE(grain->width, 64);
