@@ -126,7 +126,7 @@ TEST_F(EngineMatch, GnuGoAgainstGnuGoOn19x19) {
   fs::path sgf = folder / "game.sgf";
   run played = runmatch(folder, {"--black", gnugo, "--white", gnugo, "--size", "19", "--komi", "6.5", "--time", "2",
                                  "--max-moves", "40", "--sgf", sgf.string()},
-                        120s);
+                        360s);  // a wait for the game: on a loaded two-core machine 40 moves took over 120 s
   EXPECT_EQ(played.last(), "result: unfinished: move limit 40 reached (40 moves)");
   EXPECT_EQ(played.status, 1);
   int replayed = 0, passes = 0;
