@@ -6,9 +6,11 @@
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reading.h"
 #include "engine/board/tables.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/eyes.h"
+#include "engine/evaluate/life.h"
 
 namespace board {
 
@@ -26,6 +28,23 @@ int groupat(int p) { return onb(p) ? pointgroup[p] : NOGROUP; }
 bool touches(int p, int c) { return onb(p) && colornbrs[p * 2 + c] != 0; }
 int empties(int p) { return onb(p) ? emptynbrs[p] : 0; }
 int lineof(int p) { return onb(p) ? pointline[p] : 20; }
+
+// A point whose stone, marks or neighbours an owner judgement reads. When
+// the edge probe judges for an eye record, the record depends on it; when
+// an army's life work is being keyed, the key covers it (with its
+// neighbours). The walks along a line can run far from where they started,
+// so whatever they read is noted, not only where they began.
+void noteread(int p) {
+  if (!onb(p)) return;
+  notereadpoint(p, evaluate::probeitem);
+  evaluate::notedistanceread(p);
+}
+// The points from alongfrom to alongto steps along and from inwardfrom to
+// inwardto steps inward of p.
+void notebox(int p, EdgeStep inward, EdgeStep along, int alongfrom, int alongto, int inwardfrom, int inwardto) {
+  for (int i = alongfrom; i <= alongto; ++i)
+    for (int j = inwardfrom; j <= inwardto; ++j) noteread(go(go(p, along, i), inward, j));
+}
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
 bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
 bool owned(int p) { return markof(p) >= 2 && markof(p) <= 8; }
@@ -95,6 +114,7 @@ int findstone(int p, EdgeStep step, int& k) {
   for (int passed = 0; passed < 4; ++passed) {
     const int n = go(t, step);
     if (n == NOSQUARE) return NOSQUARE;
+    noteread(n);
     if (stone(n)) {
       k = passed;
       return n;
@@ -110,10 +130,12 @@ int findstone(int p, EdgeStep step, int& k) {
 bool narrow(int w, int c) { return onb(w) && emptynbrs[w] == 1 && colornbrs[w * 2 + c] == 1; }
 
 int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
+  noteread(s);
   const int S = groupat(s);
   if (S >= NOGROUP || dead(S)) return 0;
   const int sc = groupcolor[S];
   const int w = go(s, neg(along)), u = go(s, neg(along), 2), v = go(s, neg(along), 3);
+  for (const int x : {w, u, v, go(t, along), go(go(t, along, 2), step)}) noteread(x);
   const bool wn = narrow(w, sc);
   if (k < 1) return 1;
   if (groupsize[S] == 1 && libcount[S] == 2 && wn) return 0;
@@ -144,6 +166,7 @@ int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
 int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
   using namespace evaluate;
   const int a = go(p, along), q = go(p, inward);
+  notebox(p, inward, along, 0, 4, -1, 2);
   if (!touches(p, 1 - c)) {
     auto splitlink = [](int l) {
       return l < LINKS && linkfirst[l] < NOGROUP && linksecond[l] < NOGROUP &&
@@ -195,6 +218,7 @@ int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
 
 int innerthreat(int p, EdgeStep inward, int c, int G) {
   const int q = go(p, inward);
+  noteread(q);
   if (!touches(p, 1 - c) && empty(q) && touches(q, 1 - c) && edgemark[q] != MARKDISPUTED) {
     const int owner = edgeowner[q];
     if (owner < NOGROUP && groupcolor[owner] == 1 - c && !dead(owner) && !dead(G)) return 1;
@@ -348,6 +372,7 @@ void remarkalledges() {
 
 int pointowner(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d) {
   if (!onb(p)) return 0;
+  notebox(p, inward, along, -2, 2, 0, 1);
   int G = NOGROUP, c = 0;
   if (libgroups[p * 2] != ENDLIST) {
     G = listvalue[libgroups[p * 2]];
@@ -433,6 +458,7 @@ int walkline(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int dirmi
   }
   int plus = 0, minus = 0, friendly = 0;
   for (int t = p; onb(t);) {
+    noteread(t);
     if (stone(t)) break;
     if (touches(t, c) && !touches(t, 1 - c)) ++friendly;
     for (int side = 0; side < 2; ++side) {

@@ -76,9 +76,10 @@ void clearlifememo();
 // result is keyed on, since a split floods beyond the army's own records
 // into the records around them.
 void notelookaheadreach(uint16_t points);
-// The eye code reports a point whose distances to the stones it read: a
-// stone far from the army can change them, so the point joins the key
-// like the reach above.
+// The eye code reports a point whose distances to the stones it read, and
+// the edge probe each point its walks and owner judgements read: a stone
+// far from the army can change them, so the point joins the key like the
+// reach above.
 void notedistanceread(int p);
 // False: every army is evaluated afresh (the figures of the memo's tests
 // and benchmarks).

@@ -8,18 +8,21 @@
 //
 // The key is the content, not a change flag: the army's figures and lists,
 // its groups and those of its neighbour armies with their tactical states
-// and codes, its links, the eye records of both, and every point within
-// three steps of its stones, liberties and eye records (stone, edge marks
-// and shapes, the rays, the eye record and links there, the distances to
-// the nearest stones of either colour and whose they are, the groups and
-// records met). Numbers of armies, groups and links go into the key too,
-// so whatever a potential names means the same when it is made again; eye
-// records count by content only, as the eye stage numbers a record anew
-// whenever it looks at it again. The look-ahead's splits flood eye spaces
-// beyond the army's records, and its readings play beyond them: the points
-// they reached when the result was found, and those whose distances the
-// eye code read, join the zone of the key (with their neighbours), so a
-// change there, however far from the army, is seen. A full pass empties the memo.
+// and codes, its links and every link of the armies they reach (a
+// partner's gain through a third army), the eye records of both, and
+// every point within three steps of its stones, liberties and eye records
+// (stone, edge marks and shapes, the rays, the eye record and links there,
+// the distances to the nearest stones of either colour and whose they are,
+// the groups and records met). Numbers of armies, groups and links go into
+// the key too, so whatever a potential names means the same when it is
+// made again; eye records count by content only, as the eye stage numbers
+// a record anew whenever it looks at it again. The look-ahead's splits
+// flood eye spaces beyond the army's records, and its readings play beyond
+// them: the points they reached when the result was found, those whose
+// distances the eye code read and those the edge probe's walks read (a
+// walk along an empty edge runs to the first stone, however far), join
+// the zone of the key (with their neighbours), so a change there, however
+// far from the army, is seen. A full pass empties the memo.
 #include <algorithm>
 #include <vector>
 
@@ -90,6 +93,7 @@ bool isrecord(int r) { return r > 0 && r < EYERECORDS; }
 StampSet<GROUPSLOTS> seengroups;
 StampSet<EYERECORDS> seenrecords;
 StampSet<LINKS> seenlinks;
+StampSet<NOARMY> seenarmies;
 StampSet<POINTTABLE> zone;
 // The points the look-ahead reached while an army is evaluated afresh.
 StampSet<POINTTABLE> reached;
@@ -218,6 +222,21 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   }
   for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
     for (uint16_t l = grouplinks[listvalue[n]]; l != ENDLIST; l = listnext[l]) addlink(k, listvalue[l]);
+  // The link potentials weigh what a partner army gains through its own
+  // links (a third army's eyes, a cut between them): every link of every
+  // army linked to this one.
+  seenarmies.clear();
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
+    for (uint16_t l = grouplinks[listvalue[n]]; l != ENDLIST; l = listnext[l]) {
+      const int link = listvalue[l];
+      if (link >= LINKS) continue;
+      for (const int g : {static_cast<int>(linkfirst[link]), static_cast<int>(linksecond[link])}) {
+        const int b = g < NOGROUP ? grouparmy[g] : NOARMY;
+        if (!isarmy(b) || b == a || !seenarmies.add(b)) continue;
+        for (uint16_t m = armygroups[b]; m != ENDLIST; m = listnext[m])
+          for (uint16_t j = grouplinks[listvalue[m]]; j != ENDLIST; j = listnext[j]) addlink(k, listvalue[j]);
+      }
+    }
 
   // The zone: stones, liberties and records of the army, the records of
   // its neighbours, and three steps around them.

@@ -2,10 +2,12 @@
 // along the main lines of game records, to check that a change meant to
 // make the evaluation cheaper leaves every judgement as it was.
 //
-//   evaldigest [--every K] [--moves N] FILE-OR-FOLDER...
+//   evaldigest [--every K] [--from F] [--moves N] FILE-OR-FOLDER...
 //
 // For every record (SGF files; folders are searched for *.sgf, taken in
-// name order; with --every K only the first, the K+1-th, ...) of a size
+// name order; with --every K only the first, the K+1-th, ...; with --from F
+// starting at the F+1-th, so runs with --every 90 and --from 0, 30 and 60
+// together check what --every 30 checks, seeds included) of a size
 // the engine plays, a new game starts at level 4, a full pass runs, and
 // then each move of the main line (setup stones first, at most N moves
 // with --moves) is played as a game move followed by an incremental pass;
@@ -14,7 +16,7 @@
 // moves played and the digest; the last line digests the whole run. Two
 // builds that print the same lines judged every position alike.
 //
-//   evaldigest --check [--every K] [--moves N] [--seed S] [--no-memo | --verify-memo] FILE-OR-FOLDER...
+//   evaldigest --check [--every K] [--from F] [--moves N] [--seed S] [--no-memo | --verify-memo] FILE-OR-FOLDER...
 //
 // checks instead that the judgement of a position does not depend on the
 // way it was reached. Each record's main line is first played straight
@@ -286,7 +288,7 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
 }  // namespace
 
 int main(int argc, char** argv) {
-  size_t every = 1, most = SIZE_MAX;
+  size_t every = 1, from = 0, most = SIZE_MAX;
   bool checking = false;
   unsigned seed = 1;
   std::vector<std::filesystem::path> files;
@@ -308,6 +310,12 @@ int main(int argc, char** argv) {
       seed = static_cast<unsigned>(std::atol(argv[++i]));
       continue;
     }
+    if (a == "--from" && i + 1 < argc) {
+      const long v = std::atol(argv[++i]);
+      if (v < 0) return 2;
+      from = static_cast<size_t>(v);
+      continue;
+    }
     if ((a == "--every" || a == "--moves") && i + 1 < argc) {
       const long v = std::atol(argv[++i]);
       if (v < 1) return 2;
@@ -327,7 +335,7 @@ int main(int argc, char** argv) {
   }
   if (checking) {
     CheckCounts counts;
-    for (size_t i = 0; i < files.size(); i += every) {
+    for (size_t i = from; i < files.size(); i += every) {
       Record r;
       if (!tools::readmainline(files[i], r)) continue;
       if (r.size != 9 && r.size != 13 && r.size != 19) continue;
@@ -339,7 +347,7 @@ int main(int argc, char** argv) {
     return counts.differing == 0 ? 0 : 1;
   }
   Digest all;
-  for (size_t i = 0; i < files.size(); i += every) {
+  for (size_t i = from; i < files.size(); i += every) {
     Record r;
     if (!tools::readmainline(files[i], r)) continue;
     if (r.size != 9 && r.size != 13 && r.size != 19) continue;

@@ -107,4 +107,52 @@ TEST_F(LifeMemoTest, TheMemoGivesWhatAFreshEvaluationGives) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(on[i], off[i]) << "after move " << i;
 }
 
+// A lone white stone on the third line of the upper right, black stones
+// around it at a distance, the rest of the upper edge empty. The look-ahead
+// splits the stone's eye space along the edge, and the edge probe of a
+// split point walks along the empty first line to the first stone it
+// meets: a stone played on the second line at the far end of the edge
+// changes the split, though it is nowhere near the army.
+const Rows EDGEWALK = {". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . X O . . . . . . . . . . O . . . .",
+                       ". . . . . O . . . . . X . . . . X . .",
+                       ". . . X . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . X . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . O . . . . . . O . . . . . X . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . .",
+                       ". . . . . . . . . . . . . . . . . . ."};
+
+TEST_F(LifeMemoTest, AFarStoneThatChangesWhatTheArmysWorkReadsJudgesItAfresh) {
+  // Each far move changes an input of the army's work that lies outside
+  // its surroundings; the kept results must not be served.
+  const struct {
+    const char* what;
+    const Rows* rows;
+    int armyx, armyy, x, y, colour;
+  } cases[] = {
+      {"the edge probe's walk along the first line meets the new stone", &EDGEWALK, 14, 2, 2, 1, WHITE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setup(*c.rows);
+    play(c.x, c.y, c.colour);
+    const int a = grouparmy[groupat(c.armyx, c.armyy)];
+    ASSERT_LT(a, NOARMY);
+    const std::string incremental = lifeline(a);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    EXPECT_EQ(incremental, lifeline(grouparmy[groupat(c.armyx, c.armyy)]));
+  }
+}
+
 }  // namespace
