@@ -85,12 +85,37 @@ struct lifework {
   StampSet<ARMIES> others;
 };
 
+// The lowest point of g's stones (NOSQUARE for no group).
+int lowestpoint(int g) {
+  int low = NOSQUARE;
+  if (g < NOGROUP) forstones(g, [&](int p) { low = std::min(low, p); });
+  return low;
+}
+
+// Whether a group of army a has a link to a group of army x.
+bool linkedto(int a, int x) {
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
+    for (uint16_t k = grouplinks[listvalue[n]]; k != ENDLIST; k = listnext[k]) {
+      const int l = listvalue[k];
+      if (l < LINKS && (armyof(linkfirst[l]) == x || armyof(linksecond[l]) == x)) return true;
+    }
+  return false;
+}
+
 // The army at the end of link l other than a: NOARMY when both ends are a.
+// A partner's link to a third army (a cut potential) has two ends other
+// than a: the partner, the end linked to a, is taken (the lower stone
+// decides when both or neither are), not whichever group the link names
+// first, which depends only on how the link was made.
 int linkendarmy(int l, int a) {
   if (l < 0 || l >= LINKS) return NOARMY;
-  const int x = armyof(linkfirst[l]);
+  const int x = armyof(linkfirst[l]), y = armyof(linksecond[l]);
+  if (x != a && y != a && x != y) {
+    const bool tox = linkedto(a, x), toy = linkedto(a, y);
+    if (tox != toy) return tox ? x : y;
+    return lowestpoint(linkfirst[l]) < lowestpoint(linksecond[l]) ? x : y;
+  }
   if (x != a) return x;
-  const int y = armyof(linksecond[l]);
   return y != a ? y : NOARMY;
 }
 

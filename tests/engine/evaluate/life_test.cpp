@@ -3,6 +3,9 @@
 // move's records first), making moves at the ko point counted as ko
 // potential, the attack point of a group the reader captures, the making
 // move left after the kill, and the combined life figure.
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
 
 #include "engine/evaluate/life.h"
@@ -199,6 +202,67 @@ TEST_F(LifeTest, LifeTotalAddsWhatTheMovesAndKosBring) {
     EXPECT_EQ(evaluate::lifetotal(a), t.total);
   }
   EXPECT_EQ(evaluate::lifetotal(NOARMY), 0);
+}
+
+// The middle of a 19x19 game: the lone black stone at (10, 13) is linked
+// to neighbours that are linked on to further armies, so its potentials
+// hold links between two armies neither of which is its own. Which end of
+// such a link counts must not depend on which of the two groups the link
+// was made from, and so on the order the stones were placed in.
+const Rows LINKEDON = {". . . . . . . . . . . . . O X X . . .",
+                       ". . . . . . . O . . . . O . O X . X .",
+                       ". O O O O . O X . . O . . O O O X . .",
+                       ". X O X X O . . . . . . . . . X . X .",
+                       ". X X . . O . X . . X . . . O . . O .",
+                       ". . . . X O . . . . . . . . . . O . .",
+                       ". . . X X O . X . . X . . . . . . . .",
+                       ". . X . O O . . . . . O . . . . . . .",
+                       ". . . . . . . X . . . . . . . . . . .",
+                       ". . X . . . . . . . . . . . . O . . .",
+                       ". . . . X . . . . . O O . . . . . . .",
+                       ". . . . . . . X . . X O . . . . O O .",
+                       ". . . O . . . . X X O O X . O O X X .",
+                       ". X X O . O . X O O X X . . O X . X .",
+                       ". O X X . . O O . O O X . O . X X . .",
+                       ". X O O X X O . . . . O X X . X . . .",
+                       ". . O X . X . O O . . O . O . . . . .",
+                       ". . O X X . . . . O O O . . X . . . .",
+                       ". . . . . . . . . . . . . . . . . . ."};
+
+// Every army's life figures, named by the lowest point of its stones.
+std::string armyfigures() {
+  using namespace evaluate;
+  std::map<int, std::string> lines;
+  for (int a = 0; a < NOARMY; ++a) {
+    if (armygroups[a] == ENDLIST) continue;
+    int low = NOSQUARE;
+    for (int g : values(armygroups[a])) forstones(g, [&](int p) { low = std::min(low, p); });
+    std::string line;
+    for (int v : {eyecount[a], makevalue[a], secondvalue[a], aftervalue[a], restvalue[a], capturevalue[a], kovalue[a],
+                  linkedvalue[a], partnereyes[a], eyemovecount[a], bestmaketotal[a], lifepotential[a]})
+      line += " " + std::to_string(v);
+    lines[low] = line;
+  }
+  std::string out;
+  for (const auto& [low, line] : lines) out += std::to_string(low) + ":" + line + "\n";
+  return out;
+}
+
+TEST_F(LifeTest, TheFiguresDoNotFollowTheOrderTheStonesWerePlacedIn) {
+  // Row by row, backwards, and in a few shuffled orders.
+  std::vector<asciiboard::Stone> stones = asciiboard::parse(LINKEDON);
+  std::string first;
+  for (int order = 0; order < 8; ++order) {
+    if (order == 1) std::reverse(stones.begin(), stones.end());
+    if (order >= 2) std::shuffle(stones.begin(), stones.end(), std::mt19937(static_cast<unsigned>(order)));
+    initgame(19, 325, 1, 1000);
+    playlevel = 4;
+    for (const asciiboard::Stone& s : stones) ASSERT_EQ(placestone(pointat(s.x, s.y), s.colour, 1), PLACED);
+    kopoint = NOSQUARE;
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    if (order == 0) first = armyfigures();
+    else EXPECT_EQ(armyfigures(), first) << "order " << order;
+  }
 }
 
 }  // namespace
