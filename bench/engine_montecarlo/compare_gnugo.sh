@@ -19,7 +19,7 @@ build=${1:-${BUILD_DIR:-build}}
 case $build in /*) ;; *) build="$root/$build" ;; esac
 bench="$build/bench/engine_montecarlo/bench_engine_montecarlo"
 gnugo=${GNUGO:-/usr/games/gnugo}
-record="$root/../shared/data/sgf/CrazyStone1.sgf"
+record="${SHARED_DATA:-$root/../shared/data}/sgf/CrazyStone1.sgf"
 games=100000   # --mc-games-per-level 10000 at --level 10
 runs=${RUNS:-3}
 case $runs in ''|*[!0-9]*|0) echo "RUNS must be a positive whole number" >&2; exit 1 ;; esac
