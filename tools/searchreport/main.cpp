@@ -89,26 +89,14 @@ bool wholenumber(const std::string& text, long long& value) {
 // The playouts' digest (see the top of this file).
 int playoutdigest(long long count, unsigned long long seed, int rules, int colour, int komififtieths) {
   using namespace montecarlo;
-  static playoutboard root, b;
+  static playoutboard root;
   if (!mcrootboard(root, mckomipoints(komififtieths), 1)) {
     std::fprintf(stderr, "searchreport: the game does not fit the playout board\n");
     return 1;
   }
   root.tomove = static_cast<uint8_t>(colour);
-  uint64_t rng = seed != 0 ? seed : 1;
-  uint64_t digest = 1469598103934665603ULL;
-  auto mix = [&digest](uint64_t v) { digest = (digest ^ v) * 1099511628211ULL; };
-  long long white = 0, moves = 0;
-  for (long long i = 0; i < count; ++i) {
-    copyplayoutboard(b, root, root.movecount);
-    b.rng = rng;
-    const int result = playout(b, rules, 0);
-    rng = b.rng;
-    for (int n = root.movecount; n < b.movecount; ++n) mix(static_cast<uint64_t>(b.moves[n]) << 8 | b.rule[n]);
-    mix(static_cast<uint64_t>(result) << 32 | static_cast<uint32_t>(b.movecount));
-    white += result;
-    moves += b.movecount - root.movecount;
-  }
+  long long moves = 0, white = 0;
+  const uint64_t digest = playoutsdigest(root, count, seed != 0 ? seed : 1, rules, &moves, &white);
   std::printf("digest %016llx playouts %lld moves %lld white %lld\n", static_cast<unsigned long long>(digest), count,
               moves, white);
   return 0;
