@@ -3,7 +3,9 @@
 # Where the program's own data files are in the source tree, and the
 # outside test data kept beside the project.
 set(BROVAN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
-set(BROVAN_SHARED_DATA_DIR ${PROJECT_SOURCE_DIR}/../shared/data)
+# A checkout kept elsewhere (a second worktree) names it on the command line:
+# -DBROVAN_SHARED_DATA_DIR=/path/to/shared/data.
+set(BROVAN_SHARED_DATA_DIR ${PROJECT_SOURCE_DIR}/../shared/data CACHE PATH "The outside test data (records, regression answers)")
 
 # brovan_library(NAME folder_name SOURCES ... [LINKS ...] [QT])
 # One static library per folder; includes are written from the

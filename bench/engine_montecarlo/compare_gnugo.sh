@@ -7,7 +7,8 @@
 # so a busy machine slows neither figure much: GNU Go's from the shell's
 # `time` of the process (a run with the genmove less a run that only loads
 # the record), ours from the benchmark's own processor time per playout.
-# Each side is measured RUNS times (default 3) and its best run is taken:
+# Each side is measured RUNS times (default 3), the two taking turns, and
+# its best run is taken:
 # on a shared machine other processes only ever add time, so the least
 # disturbed run is the nearest to the program's own cost.
 #
@@ -19,7 +20,7 @@ build=${1:-${BUILD_DIR:-build}}
 case $build in /*) ;; *) build="$root/$build" ;; esac
 bench="$build/bench/engine_montecarlo/bench_engine_montecarlo"
 gnugo=${GNUGO:-/usr/games/gnugo}
-record="$root/../shared/data/sgf/CrazyStone1.sgf"
+record="${SHARED_DATA:-$root/../shared/data}/sgf/CrazyStone1.sgf"
 games=100000   # --mc-games-per-level 10000 at --level 10
 runs=${RUNS:-3}
 case $runs in ''|*[!0-9]*|0) echo "RUNS must be a positive whole number" >&2; exit 1 ;; esac
@@ -36,36 +37,32 @@ cputime() {
   local TIMEFORMAT='%3U %3S'
   { time rungnugo "$@" 2>/dev/null; } 2>&1 | awk '{ print $1 + $2 }'
 }
-# The least processor time of RUNS runs.
-besttime() {
-  local best="" t i
-  for ((i = 0; i < runs; i++)); do
-    t=$(cputime "$@")
-    best=$(echo "$t ${best:-$t}" | awk '{ print ($1 < $2) ? $1 : $2 }')
-  done
-  echo "$best"
+# Our processor time per playout (nanoseconds) in one benchmark run.
+ourtime() {
+  "$bench" --benchmark_filter='^Playout9x9Midgame(/|$)' --benchmark_format=json 2>/dev/null |
+    awk -F': ' '/"cpu_time"/ { gsub(/[,[:space:]]/, "", $2); v = $2 + 0; if (v > 0) t = v } END { if (t > 0) print t }'
 }
+least() { echo "$1 ${2:-$1}" | awk '{ print ($1 < $2) ? $1 : $2 }'; }
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')
 echo "processor: $cpu"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# GNU Go: loading alone, then loading and one genmove; the difference is
-# the processor time of its playouts.
-load=$(besttime "loadsgf $record 21")
-full=$(besttime "loadsgf $record 21" "genmove black")
+# The two sides take turns, a run each, so a change of the machine's load
+# falls on both. GNU Go: loading alone, then loading and one genmove; the
+# difference is the processor time of its playouts.
+load="" full="" mine=""
+for ((i = 0; i < runs; i++)); do
+  load=$(least "$(cputime "loadsgf $record 21")" "$load")
+  full=$(least "$(cputime "loadsgf $record 21" "genmove black")" "$full")
+  t=$(ourtime)
+  [ -n "$t" ] || { echo "the benchmark gave no figure" >&2; exit 1; }
+  mine=$(least "$t" "$mine")
+done
 theirs=$(echo "$load $full $games" | awk '{ s = $2 - $1; if (s <= 0) s = 1e-9; printf "%.0f", $3 / s }')
-echo "runs: $runs a side, the best taken"
+echo "runs: $runs a side, taking turns, the best taken"
 echo "GNU Go: $games playouts in $(echo "$load $full" | awk '{ printf "%.2f", $2 - $1 }') s of processor time, $theirs playouts/s"
-
-# Ours: the benchmark's least processor time per playout (nanoseconds)
-# over RUNS repetitions.
-ours=$("$bench" --benchmark_filter='^Playout9x9Midgame(/|$)' --benchmark_repetitions="$runs" \
-    --benchmark_report_aggregates_only=false --benchmark_format=json 2>/dev/null |
-  awk -F': ' '
-    /"run_type"/ { iteration = ($2 ~ /"iteration"/) }
-    /"cpu_time"/ && iteration { gsub(/[,[:space:]]/, "", $2); v = $2 + 0; if (v > 0 && (t == "" || v < t)) t = v }
-    END { if (t > 0) printf "%.0f", 1e9 / t }')
-[ -n "$ours" ] || { echo "the benchmark gave no figure" >&2; exit 1; }
+ours=$(echo "$mine" | awk '{ printf "%.0f", 1e9 / $1 }')
 echo "Brovan: $ours playouts/s of processor time"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "$ours $theirs" | awk '{ printf "ratio %.2f\n", $1 / $2 }'

@@ -29,6 +29,10 @@ void playouts(benchmark::State& state, int size, const char* record, int moves) 
   }
   uint64_t rng = 12345;
   long white = 0;
+  // One whole copy first, as a worker makes: the copies in the loop leave
+  // the game's moves below the root in place, and the first playout moves
+  // look at the last of them.
+  copyplayoutboard(*b, *root);
   for (auto _ : state) {
     copyplayoutboard(*b, *root, root->movecount);
     b->rng = rng;

@@ -1,12 +1,16 @@
 // The 3x3 pattern weights of the playout policy: two tables indexed by a
 // point's neighbourhood code and the side to move, one for first-line
 // points and one for the rest, built at start-up from the shapes below.
+#include <iterator>
+
 #include "engine/montecarlo/playout.h"
 
 namespace montecarlo {
 
 float innerpatterns[6561][2];
 float edgepatterns[6561][2];
+uint8_t patternclass[6561][2];
+float patternvalue[16];
 
 namespace {
 
@@ -84,6 +88,34 @@ void mirror(const char* ring, char* out) {
   for (int i = 0; i < 8; ++i) out[i] = ring[swapcell[i]];
 }
 
+// The distinct weights of the shapes and the unmatched 0.5.
+constexpr int distinctweights() {
+  int n = 1;
+  for (int i = 0; i < static_cast<int>(std::size(shapes)); ++i) {
+    bool seen = shapes[i].weight == 0.5f;
+    for (int j = 0; j < i; ++j) seen = seen || shapes[j].weight == shapes[i].weight;
+    n += seen ? 0 : 1;
+  }
+  return n;
+}
+static_assert(distinctweights() <= 16, "the packed pattern table holds sixteen weights");
+
+// Packs the two float tables into patternclass (every entry is 0.5 or a
+// shape's weight).
+void packpatterns() {
+  int values = 0;
+  auto classof = [&values](float w) {
+    for (int i = 0; i < values; ++i)
+      if (patternvalue[i] == w) return i;
+    patternvalue[values] = w;
+    return values++;
+  };
+  for (int c = 0; c < 6561; ++c)
+    for (int s = 0; s < 2; ++s)
+      patternclass[c][s] = static_cast<uint8_t>(classof(innerpatterns[c][s]) | classof(edgepatterns[c][s]) << 4);
+  for (int i = values; i < 16; ++i) patternvalue[i] = 0.5f;
+}
+
 }  // namespace
 
 void expandpattern(const char* ring, float (*table)[2], float weight, bool bothcolours) {
@@ -114,6 +146,7 @@ void buildpatterntables() {
     enterrotations(edge, edgepatterns, shape.weight, both);
     enterrotations(edgemirrored, edgepatterns, shape.weight, both);
   }
+  packpatterns();
 }
 
 }  // namespace montecarlo

@@ -117,7 +117,23 @@ extern const uint64_t positionkeys[CELLS][2];  // positionkeys.cpp (generated)
 extern const uint64_t positionkeyseed;
 extern float innerpatterns[6561][2];  // patterns.cpp
 extern float edgepatterns[6561][2];
+// The same weights packed for the playout's lookups: per code and side a
+// byte, its low four bits the inner table's weight and its high four the
+// edge table's, each an index into patternvalue (a 13 KB table stays in the
+// first-level cache where the two float tables, 105 KB, do not).
+// buildpatterntables fills it from the float tables.
+extern uint8_t patternclass[6561][2];
+extern float patternvalue[16];
 
+// The eight neighbours in clockwise order from the upper left (the order
+// the shape rule of rulecandidates looks at them), and for each 3x3 code
+// the mask of the neighbours it leaves empty or off board, bit i for
+// ringorder[i]. With ringinner (rebuilt by initedgetable: the neighbours
+// that are board points other than corners) a stone's empty neighbours
+// come from one lookup.
+inline constexpr int ringorder[8] = {-21, -20, -19, 1, 21, 20, 19, -1};
+extern uint8_t ringempty[6561];
+extern uint8_t ringinner[CELLS];
 inline int distance(int p, int q) {
   return distancetable[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18];
 }
@@ -189,6 +205,13 @@ bool mcrootboard(playoutboard& b, int komi, uint64_t seed);
 std::string checkplayoutboard(const playoutboard& b);
 // The exclusive-or of the keys of the stones on the board.
 uint64_t positionhash(const playoutboard& b);
+// Plays count playouts, each from a copy of root with the generator state
+// carried from one to the next (the first starts at seed), and digests each
+// playout's moves, the rule that chose each and its result. A change that
+// only makes playouts faster keeps the digest. moves and white, when
+// given, receive the playouts' moves and white wins.
+uint64_t playoutsdigest(const playoutboard& root, long long count, uint64_t seed, int rules, long long* moves = nullptr,
+                        long long* white = nullptr);
 
 // ---- pattern tables (patterns.cpp) ----
 void buildpatterntables();
@@ -201,7 +224,8 @@ inline float patternweight(const playoutboard& b, int p, int side) {
   if (line == 0) return 0.5f;
   const int code = b.code3x3[p];
   if (code < 0 || code >= 6561) return 0.5f;
-  return line == 1 ? edgepatterns[code][side] : innerpatterns[code][side];
+  const int both = patternclass[code][side];
+  return patternvalue[line == 1 ? both >> 4 : both & 15];
 }
 
 // ---- eye and nakade tests (eyetests.cpp) ----

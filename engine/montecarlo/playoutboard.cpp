@@ -17,6 +17,8 @@ int firstliboffset[16];
 int secondliboffset[16];
 int8_t maskoffsets[16][4];
 uint8_t maskbits[16];
+uint8_t ringempty[6561];
+uint8_t ringinner[CELLS];
 
 namespace {
 
@@ -121,6 +123,14 @@ void initedgetable(int size) {
     const bool corner = (x == 0 || x == size - 1) && (y == 0 || y == size - 1);
     edgeline[i] = corner ? 0 : line;
   }
+  for (int i = 0; i < CELLS; ++i) {
+    int mask = 0;
+    for (int k = 0; k < 8; ++k) {
+      const int q = i + ringorder[k];
+      if (q >= 0 && q < CELLS && edgeline[q] != 0) mask |= 1 << k;
+    }
+    ringinner[i] = static_cast<uint8_t>(mask);
+  }
 }
 
 void initplayoutgeometrytables() {
@@ -141,6 +151,17 @@ void initplayoutgeometrytables() {
     for (int j = k; j < 4; ++j) maskoffsets[m][j] = 0;
     firstliboffset[m] = k > 0 ? maskoffsets[m][0] : 0;
     secondliboffset[m] = k > 1 ? maskoffsets[m][1] : 0;
+  }
+  // The weight of the digit of the neighbour at ringorder[k] in a 3x3 code.
+  int weightof[8];
+  for (int k = 0; k < 8; ++k)
+    for (int i = 0; i < 8; ++i)
+      if (ringoffset[i] == ringorder[k]) weightof[k] = ringweight[i];
+  for (int code = 0; code < 6561; ++code) {
+    int mask = 0;
+    for (int k = 0; k < 8; ++k)
+      if (code / weightof[k] % 3 == 0) mask |= 1 << k;
+    ringempty[code] = static_cast<uint8_t>(mask);
   }
   initedgetable(19);
 }

@@ -1,6 +1,7 @@
 // The playout board's verifier: every incremental table rebuilt from the
 // stones alone and compared. Tests and tools only (it allocates).
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,32 @@ uint64_t positionhash(const playoutboard& b) {
   for (int i = 0; i < CELLS; ++i)
     if (b.colour[i] <= 1) h ^= positionkeys[i][b.colour[i]];
   return h;
+}
+
+uint64_t playoutsdigest(const playoutboard& root, long long count, uint64_t seed, int rules, long long* moves,
+                        long long* white) {
+  const auto b = std::make_unique<playoutboard>();
+  uint64_t rng = seed;
+  uint64_t digest = 1469598103934665603ULL;  // 64-bit FNV-1a over whole values
+  auto mix = [&digest](uint64_t v) { digest = (digest ^ v) * 1099511628211ULL; };
+  long long played = 0, whitewins = 0;
+  // One whole copy, then the copies a worker makes: the history below the
+  // root stays in place.
+  copyplayoutboard(*b, root);
+  for (long long i = 0; i < count; ++i) {
+    copyplayoutboard(*b, root, root.movecount);
+    b->rng = rng;
+    const int result = playout(*b, rules, 0);
+    rng = b->rng;
+    for (int n = root.movecount; n < b->movecount; ++n)
+      mix(static_cast<uint64_t>(static_cast<uint16_t>(b->moves[n])) << 8 | b->rule[n]);
+    mix(static_cast<uint64_t>(result) << 32 | b->movecount);
+    whitewins += result;
+    played += b->movecount - root.movecount;
+  }
+  if (moves != nullptr) *moves = played;
+  if (white != nullptr) *white = whitewins;
+  return digest;
 }
 
 std::string checkplayoutboard(const playoutboard& b) {

@@ -14,6 +14,23 @@ constexpr float beforefactor[13] = {1, 1, 2.6f, 2.1f, 1.9f, 1.8f, 1.4f, 1.2f, 1.
 
 inline float lineweight(int p) { return edgeline[p] <= 4 ? linefactor[edgeline[p]] : 1.0f; }
 
+// A distance factor by row and column difference (+18 each): the factor of
+// the capped distance, looked up once instead of three times a weight.
+struct factorbyoffset {
+  float f[37][37];
+  constexpr explicit factorbyoffset(const float (&byd)[13]) : f{} {
+    for (int dy = -18; dy <= 18; ++dy)
+      for (int dx = -18; dx <= 18; ++dx) {
+        const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+        const int d = ax + ay + (ax > ay ? ax : ay);
+        f[dy + 18][dx + 18] = byd[d < 12 ? d : 12];
+      }
+  }
+  float operator()(int p, int q) const { return f[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18]; }
+};
+constexpr factorbyoffset lastnear(lastfactor);
+constexpr factorbyoffset beforenear(beforefactor);
+
 
 // A draw of x in [0, total) in steps of 1/1024.
 float drawbelow(playoutboard& b, float total) {
@@ -155,8 +172,8 @@ float moveweight(const playoutboard& b, int p) {
   w *= lineweight(p);
   const int n = b.movecount;
   const int last = movepoint(b.moves[n - 1]), before = movepoint(b.moves[n - 2]);
-  w *= lastfactor[last == 0 ? 12 : std::min(distance(p, last), 12)];
-  w *= beforefactor[before == 0 ? 12 : std::min(distance(p, before), 12)];
+  w *= last == 0 ? lastfactor[12] : lastnear(p, last);
+  w *= before == 0 ? beforefactor[12] : beforenear(p, before);
   if (b.nbrcount[p][s] == 1 && b.emptycount[p] == 0 && b.nbrcount[p][o] > 0) {
     const int own = b.nbrgroups[p][s][0];
     bool weaker = false;

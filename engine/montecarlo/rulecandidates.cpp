@@ -280,9 +280,10 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
               out.add(y, 1.0f, RULECONNECTTWOLIBS);
           }
         }
-        for (int d : {-21, -20, -19, 1, 21, 20, 19, -1}) {
-          const int q = last + d;
-          if (b.colour[q] != EMPTY || edgeline[q] == 0) continue;
+        // The empty neighbours of the last stone other than corners, from
+        // its 3x3 code (a stone's code counts the stone as 1).
+        for (int m = ringempty[b.code3x3[last] - 1] & ringinner[last]; m != 0; m &= m - 1) {
+          const int q = last + ringorder[__builtin_ctz(static_cast<unsigned>(m))];
           if (b.nbrcount[q][s] == 0 && b.emptycount[q] == 1) {
             const int r = firstempty(b, q);
             if (b.emptycount[r] == 2) {

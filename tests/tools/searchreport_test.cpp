@@ -29,9 +29,22 @@ TEST(SearchReport, ShowsTheSearchAndItsChoice) {
   EXPECT_LE(std::stoll(out.substr(count + 10)), 1000) << out;
 }
 
+// Playouts instead of a search: one digest line, the same for the same
+// seed, another for another seed.
+TEST(SearchReport, DigestsFixedSeedPlayouts) {
+  const std::string record = std::string(BROVAN_SHARED_DATA_DIR) + "/matches/L2_vs_L4_repetition.sgf";
+  const std::string first = runsearchreport("--digest 40 --seed 3 " + record + " 20");
+  const std::string again = runsearchreport("--digest 40 --seed 3 " + record + " 20");
+  const std::string other = runsearchreport("--digest 40 --seed 4 " + record + " 20");
+  ASSERT_EQ(first.rfind("digest ", 0), 0u) << first;
+  EXPECT_NE(first.find(" playouts 40 moves "), std::string::npos) << first;
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first.substr(0, 23), other.substr(0, 23)) << first << other;
+}
+
 TEST(SearchReport, RefusesBadArguments) {
   for (const char* arguments : {"", "x.sgf 0", "--threads 0 x.sgf 3", "--time -1 x.sgf 3", "--playouts x x.sgf 3",
-                                "--bogus 1 x.sgf 3", "x.sgf 3x", "--memory 10 x.sgf 3"})
+                                "--bogus 1 x.sgf 3", "x.sgf 3x", "--memory 10 x.sgf 3", "--digest 0 x.sgf 3"})
     EXPECT_NE(runsearchreport(arguments).find("usage: searchreport"), std::string::npos) << arguments;
   EXPECT_NE(runsearchreport("/no/such/record.sgf 3").find("cannot read"), std::string::npos);
 }

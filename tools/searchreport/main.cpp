@@ -22,6 +22,16 @@
 //   "chosen MOVE winrate W playouts N elapsed MS budget MS whole MS; the record played MOVE"
 // (elapsed: the search up to its choice; whole: the move's request with the
 // classic engine's settings for the position afterwards).
+//
+//   searchreport --digest N [--seed N] [--rules NAME|CODE] RECORD MOVE
+//
+// plays N playouts instead of a search, each from a block copy of the
+// position's playout board, the generator's state carried from one to the
+// next as a worker does (seed 1 unless --seed), and prints
+//   "digest HEX playouts N moves M white W"
+// HEX digests every playout's moves, the rule that chose each and its
+// result: a change that only makes playouts faster keeps it, a change of
+// the policy's moves shows at once.
 // Exit status 0, 1 when the record cannot be read or replayed, 2 for bad
 // arguments.
 #include <algorithm>
@@ -56,6 +66,7 @@ struct options {
   unsigned long long seed = 0;
   int rules = RULESCHINESE;
   int memory = 300;
+  long long digest = 0;
   std::string record;
   int move = 0;
 };
@@ -63,7 +74,8 @@ struct options {
 int usage(const char* problem) {
   std::fprintf(stderr,
                "searchreport: %s\nusage: searchreport [--time SECONDS] [--threads 1..%d] [--playouts N] [--seed N] "
-               "[--memory MB] [--rules japanese|american|chinese|goe|cgos] RECORD MOVE\n",
+               "[--memory MB] [--rules japanese|american|chinese|goe|cgos] RECORD MOVE\n"
+               "       searchreport --digest N [--seed N] [--rules NAME] RECORD MOVE\n",
                problem, montecarlo::MAXWORKERS);
   return 2;
 }
@@ -72,6 +84,22 @@ bool wholenumber(const std::string& text, long long& value) {
   char* end = nullptr;
   value = std::strtoll(text.c_str(), &end, 10);
   return !text.empty() && end != nullptr && *end == '\0';
+}
+
+// The playouts' digest (see the top of this file).
+int playoutdigest(long long count, unsigned long long seed, int rules, int colour, int komififtieths) {
+  using namespace montecarlo;
+  static playoutboard root;
+  if (!mcrootboard(root, mckomipoints(komififtieths), 1)) {
+    std::fprintf(stderr, "searchreport: the game does not fit the playout board\n");
+    return 1;
+  }
+  root.tomove = static_cast<uint8_t>(colour);
+  long long moves = 0, white = 0;
+  const uint64_t digest = playoutsdigest(root, count, seed != 0 ? seed : 1, rules, &moves, &white);
+  std::printf("digest %016llx playouts %lld moves %lld white %lld\n", static_cast<unsigned long long>(digest), count,
+              moves, white);
+  return 0;
 }
 
 std::string name(int p) {
@@ -108,6 +136,9 @@ int main(int argc, char** argv) {
     } else if (a == "--memory") {
       if (!wholenumber(v, n) || n < 90 || n > 64000) return usage("bad memory");
       o.memory = static_cast<int>(n);
+    } else if (a == "--digest") {
+      if (!wholenumber(v, n) || n < 1) return usage("bad playout count");
+      o.digest = n;
     } else if (a == "--seed") {
       if (!wholenumber(v, n) || n < 0) return usage("bad seed");
       o.seed = static_cast<unsigned long long>(n);
@@ -146,6 +177,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int played = at.played, colour = at.colour, recordmove = at.recordmove;
+  if (o.digest > 0) {
+    const int status = playoutdigest(o.digest, o.seed, o.rules, colour, komififtieths);
+    montecarlo::mcshutdown();
+    return status;
+  }
   playlevel = 6;
   buildlevels();
   evaluate::evaluateposition(evaluate::EVALFULL);

@@ -294,6 +294,37 @@ TEST(Playouts, NoAllocationWhilePlaying) {
   EXPECT_LT(white, 1000);
 }
 
+// The playouts' moves for a fixed random stream. Work on the playout's
+// speed must leave every move, the rule that chose it and every result as
+// they were; a deliberate change of the policy writes the new digests here.
+TEST(Playouts, FixedSeedPlayoutsKeepTheirMoves) {
+  struct Case {
+    const char* record;
+    int moves;
+    int rules;
+    long long playouts;
+    uint64_t digest;
+  };
+  const Case cases[] = {
+      {"CrazyStone1.sgf", 20, MCCHINESE, 200, 0xf660bcbf866286f5ULL},
+      {"CrazyStone1.sgf", 45, MCJAPANESE, 200, 0x95fb3defbe8985b1ULL},
+      {"arion.sgf", 100, MCCHINESE, 12, 0x89e4846c216c4b85ULL},
+  };
+  for (const Case& c : cases) {
+    const Record r = readrecord(corpus() / c.record);
+    auto root = std::make_unique<playoutboard>();
+    auto model = std::make_unique<records::goboard>();
+    ASSERT_EQ(replay(r, c.moves, *root, *model), c.moves) << c.record;
+    root->komi = 7;
+    long long moves = 0, white = 0;
+    const uint64_t digest = playoutsdigest(*root, c.playouts, 12345, c.rules, &moves, &white);
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    EXPECT_EQ(digest, c.digest) << c.record << " after " << c.moves << ": digest 0x" << text << " (" << moves
+                                << " moves, " << white << " white wins)";
+  }
+}
+
 // A figure, not a pass mark: from the final positions of the 9x9 records
 // with a counted result, how often the majority of playouts names the
 // winner the record gives.
