@@ -37,6 +37,14 @@ int stoneeye(int g) {
   return r > 0 && r < EYERECORDS ? r : 0;
 }
 
+// What taking the captured group g adds to army a's eyes: its eye record's
+// most, less the part a's own eyes already count.
+int captureeyegain(int a, int g) {
+  const int r = stoneeye(g);
+  if (r == 0) return 0;
+  return eyemax[r] - (insorted(r, armyeyes[a]) ? eyemin[r] : 0);
+}
+
 // Calls f(b) for each neighbour army of a.
 template <typename F>
 void forneighbourarmies(int a, F&& f) {
@@ -254,7 +262,13 @@ int sekitestwith(int a, const raceservices& race) {
     forneighbourarmies(b, [&](int c) {
       if (c != a) onlya = false;
     });
-    if (onlya) answer = 1;
+    if (!onlya) return;
+    // A captured neighbour shares no seki: taking it gives a its eye, and a
+    // lives when that eye and a's own make two. A one-eyed army around a
+    // stone it has as good as taken (its eye already among a's) was called
+    // alive, and left to die.
+    if (code == CODECAPTURED && eyespacenow[a] + captureeyegain(a, g) < 16) return;
+    answer = 1;
   });
   return answer;
 }

@@ -137,6 +137,39 @@ TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
   }
 }
 
+// A captured neighbour that touches only the army shares no seki with it:
+// the army is called at least a seki only when taking the neighbour gives
+// it its second eye, the eye counted once whether or not the army's own
+// eyes hold it already.
+TEST_F(FightTest, ACapturedNeighbourGivesASekiOnlyThroughItsEye) {
+  setcode(n1, evaluate::CODECAPTURED);
+  outcomes[{a, n2}] = 0;
+  const int stone = anchorpoint(evaluate::firstgroup(n1));
+  const int r = evaluate::pointeye[stone] > 0 ? evaluate::pointeye[stone] : 1;
+  evaluate::pointeye[stone] = static_cast<uint16_t>(r);
+  struct CapturedCase {
+    const char* name;
+    int eyes, eyemin, eyemax;
+    bool ownrecord;  // the stone's eye is one of the army's eye records
+    int seki;
+  };
+  const CapturedCase cases[] = {
+      {"its one eye is the captured stone's", 8, 8, 8, true, 0},
+      {"one eye, and the captured stone's uncertain eye among them", 8, 0, 8, true, 1},
+      {"one eye elsewhere, and taking the stone makes the second", 8, 8, 8, false, 1},
+      {"no eye of its own, and one from the stone", 0, 8, 8, false, 0},
+      {"two eyes whatever the stone gives", 16, 0, 0, true, 1}};
+  for (const CapturedCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    evaluate::eyespacenow[a] = t.eyes;
+    evaluate::eyemin[r] = t.eyemin;
+    evaluate::eyemax[r] = t.eyemax;
+    freelist(evaluate::armyeyes[a]);
+    if (t.ownrecord) insertsorted(r, evaluate::armyeyes[a]);
+    EXPECT_EQ(evaluate::sekitestwith(a, TABLERACES), t.seki);
+  }
+}
+
 TEST_F(FightTest, EyesOfACaptureComeFromTheRecordWhenTheReaderTakesTheArmy) {
   const int g = evaluate::firstgroup(n1);
   // Left alone, the stone and its three liberties are room for one eye.
