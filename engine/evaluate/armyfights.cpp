@@ -20,9 +20,10 @@ const raceservices realraces = {movechoice::semeairesult, movechoice::semeaichan
 namespace {
 
 // Race outcomes the fight code passes over (a lost race, no race) and the
-// one the seki test asks for.
+// ones the seki test asks for: the army takes the weak neighbour, or
+// neither can approach the other.
 constexpr int OUTCOMELOST = movechoice::RACELOSS, OUTCOMENONE = movechoice::RACENONE;
-constexpr int OUTCOMESEKI = 5;
+constexpr int OUTCOMECAPTURES = movechoice::RACECAPTURES, OUTCOMESEKI = movechoice::RACESEKI;
 
 bool isarmy(int a) { return a >= 0 && a < NOARMY; }
 bool ispoint(int p) { return p >= 0 && p < boardpoints; }
@@ -248,7 +249,8 @@ int sekitestwith(int a, const raceservices& race) {
     const int code = codeof(g);
     if (g == NOGROUP || !((code >= 4 && code <= 23) || code == CODECAPTURED)) return;
     if (lifepotential[b] + eyespacenow[b] >= 16 || runvalue[b] != 0) return;
-    if (code != CODECAPTURED && race.result(a, b) != OUTCOMESEKI) return;
+    const int outcome = code == CODECAPTURED ? OUTCOMECAPTURES : race.result(a, b);
+    if (outcome != OUTCOMECAPTURES && outcome != OUTCOMESEKI) return;
     bool allenemies = true;
     for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
       if (!insorted(listvalue[n], enemygroups[g])) allenemies = false;
@@ -258,6 +260,10 @@ int sekitestwith(int a, const raceservices& race) {
       answer = 1;
       return;
     }
+    // Without the eyes above, being the weak army's only neighbour is a
+    // seki only when neither side can approach the other: an army that
+    // merely takes a stone in atari next to it has gained no eye by that.
+    if (outcome != OUTCOMESEKI) return;
     bool onlya = true;
     forneighbourarmies(b, [&](int c) {
       if (c != a) onlya = false;

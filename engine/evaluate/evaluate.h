@@ -83,7 +83,9 @@ namespace evaluate {
 //   armykovalue              kovalue
 //   armyeyepoints            armyvitals (points with flag bits 14-15)
 //   armyaliveness            statuspair of the army's groups (owner first, opponent first)
-//   status value             groupvalue; the two status values statusvalue1, statusvalue2
+//   status value             groupvalue, the mean of the two status values
+//   first, second status value  statuspair (ownerfirstvalue, opponentfirstvalue); statusvalue1 and
+//                            statusvalue2 are the values the army stage gave with the code
 //   linkstate 0..6           linkstate 0..7 (above 5: one army)
 //   eye values 0..8          eighths of an eye, up to 24
 

@@ -91,6 +91,11 @@ extern const int runweightreach[RUNCLASSCOUNT];
 extern int statusvalue1[board::GROUPSLOTS];
 extern int statusvalue2[board::GROUPSLOTS];
 extern int statuspair[board::GROUPSLOTS][2];  // owner first, opponent first
+// A group's worth with its owner to move first and with the opponent to move
+// first (-50 dead .. 50 alive); the gap between them is what saving or
+// killing the group decides, and the move choice weighs its armies by them.
+inline int ownerfirstvalue(int g) { return statuspair[g][0]; }
+inline int opponentfirstvalue(int g) { return statuspair[g][1]; }
 
 void setarmystatus(int a, int code, int value1, int value2);
 void statusvaluepair(int a, int code, int value1, int value2, int pair[2]);

@@ -237,6 +237,7 @@ void setgroupstatus(int g, int code, int value) {
   }
   stonevaluetotal += (value - groupvalue[g]) * coloursign[groupcolor[g]] * groupsize[g];
   statusvalue1[g] = statusvalue2[g] = value;
+  statuspair[g][0] = statuspair[g][1] = value;
   groupvalue[g] = static_cast<int8_t>(value);
   groupstatus[g] = static_cast<uint8_t>(code);
   markgroupchanged(g);

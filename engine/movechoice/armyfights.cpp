@@ -373,7 +373,7 @@ int armydefencevalue(int a, int v) {
       if (sk == 12 || sk == 8 || comparearmycodes(b, a) == 0) {
         if (!weakstring(k)) n += 50;
       } else {
-        n += armyattackvalue(b, evaluate::statusvalue1[k], 0) + (size(b) + libs(b)) * neighbourweight[sk];
+        n += armyattackvalue(b, evaluate::ownerfirstvalue(k), 0) + (size(b) + libs(b)) * neighbourweight[sk];
       }
     }
     total += std::min(n, 400);
@@ -392,7 +392,7 @@ int armyattackvalue(int a, int v, int score) {
     const int c = nodecode(life), w = searchnodeworth(life, value(h), 1);
     if ((c >= 4 && w > v) || (c < 2 && w < v)) t = w;
   }
-  int u = evaluate::statusvalue2[h];
+  int u = evaluate::opponentfirstvalue(h);
   const uint16_t kill = cachedroot(h, KILLQUESTION);
   if (kill != NOSEARCHNODE) {
     const int c2 = nodecode(kill), m = -searchnodeworth(kill, value(h), 1);

@@ -53,7 +53,7 @@ void addfightlist(uint16_t list, bool chances, int take, int kind, int g, int pl
 void attackcandidates(int army, int ply) {
   const int g = fightgroup(army, true);
   if (g == NOGROUP) return;
-  const int k = armyattackvalue(army, evaluate::statusvalue1[g], 0);
+  const int k = armyattackvalue(army, evaluate::ownerfirstvalue(g), 0);
   uint16_t list = killmoves(g);
   addfightlist(list, true, 5, DEPTHATTACK, g, ply, k, 2, 3);
   freelist(list);
@@ -62,7 +62,7 @@ void attackcandidates(int army, int ply) {
 void defencecandidates(int army, int ply) {
   const int g = fightgroup(army, false);
   if (g == NOGROUP) return;
-  const int k = armydefencevalue(army, evaluate::statusvalue2[g]);
+  const int k = armydefencevalue(army, evaluate::opponentfirstvalue(g));
   uint16_t list = lifemoves(g);
   addfightlist(list, true, 5, DEPTHDEFENCE, g, ply, k, 2, 3);
   freelist(list);
@@ -77,8 +77,8 @@ void fightcandidates(int colour, int ply, int rootmove) {
     const int g = evaluate::firstgroup(army);
     if (g == NOGROUP) continue;
     const bool own = groupcolor[g] == colour;
-    const int k = own ? armydefencevalue(army, evaluate::statusvalue2[g])
-                      : armyattackvalue(army, evaluate::statusvalue1[g], 0);
+    const int k = own ? armydefencevalue(army, evaluate::opponentfirstvalue(g))
+                      : armyattackvalue(army, evaluate::ownerfirstvalue(g), 0);
     uint16_t cached = cachedsearchmoves(army, colour);
     if (cached != ENDLIST) {
       const int point = listvalue[cached];

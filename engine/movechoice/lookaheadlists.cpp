@@ -278,7 +278,7 @@ int rootmovetarget(int movenumber) {
     if (!fighttable[s] && !(tactstatus[g] != 0 && s < 19)) continue;
     const int a = armyof(g);
     if (a >= NOARMY) continue;
-    const int v = armydefencevalue(a, evaluate::statusvalue2[g]);
+    const int v = armydefencevalue(a, evaluate::opponentfirstvalue(g));
     if (v > bestvalue) {
       bestvalue = v;
       best = g;
@@ -306,7 +306,7 @@ int lookaheadtargets(int rootmove, int armies[3]) {
     seen[a] = true;
     const int first = armyleader(a);
     if (first == NOGROUP) continue;
-    const int v = armydefencevalue(a, evaluate::statusvalue2[first]);
+    const int v = armydefencevalue(a, evaluate::opponentfirstvalue(first));
     if (v < evaluate::scorebias) continue;
     if (best == NOARMY || v > bestvalue) {
       second = best;
@@ -332,7 +332,7 @@ int quiescencekeep(const depthmove& entry) {
   if (entry.kind == DEPTHDEFENCE) {
     if (g == NOGROUP) return 0;
     const int s = codeof(g);
-    return s < 8 || evaluate::statusvalue2[g] >= 0 || (s == 8 && l > 8) ||
+    return s < 8 || evaluate::opponentfirstvalue(g) >= 0 || (s == 8 && l > 8) ||
                    (fightstatus[l] && (fightstatus[s] || s == 12) && s <= l)
                ? 1
                : 0;
@@ -340,7 +340,7 @@ int quiescencekeep(const depthmove& entry) {
   if (entry.kind == DEPTHATTACK) {
     if (g == NOGROUP) return 1;
     const int s = codeof(g);
-    return (s == 18 && (l < 18 || evaluate::statusvalue1[g] < -40)) || s > 18 || (s > 12 && l < 13) ||
+    return (s == 18 && (l < 18 || evaluate::ownerfirstvalue(g) < -40)) || s > 18 || (s > 12 && l < 13) ||
                    (s == 17 && l < 14)
                ? 1
                : 0;

@@ -89,8 +89,8 @@ void setarmyvalues(int score) {
       const int first = evaluate::firstgroup(a);
       int s = 0, k = 0;
       if (first != NOGROUP && level > 0) {
-        s = armydefencevalue(a, evaluate::statusvalue2[first]) / 3;
-        k = armyattackvalue(a, evaluate::statusvalue1[first], score) / 3;
+        s = armydefencevalue(a, evaluate::opponentfirstvalue(first)) / 3;
+        k = armyattackvalue(a, evaluate::ownerfirstvalue(first), score) / 3;
         if (level <= 2) {
           s /= 10;
           k /= 10;

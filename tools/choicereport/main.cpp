@@ -144,6 +144,9 @@ void printcandidate(int p) {
 }
 
 void printevaluation(int colour, int handicap, int rules) {
+  // The saving and killing values as a move choice at this position sets
+  // them (the lookahead leaves those of its last node behind).
+  mc::setstrategy(colour, handicap, rules, komi);
   std::printf("\narmies:\n");
   std::vector<int> seen;
   for (int p = 0; p < boardpoints; ++p) {
@@ -167,14 +170,17 @@ void printevaluation(int colour, int handicap, int rules) {
     std::printf("\n");
     // The figures the classification read, and the values it gave.
     std::printf("      run %d linkrun %d eyecount %d make %d at %s second %d at %s after %d at %s kill %s linked %d"
-                " rest %d hold %d ko %d potential %d capture %d moves %d fight %d/%d weak %d values %d/%d\n",
+                " rest %d hold %d ko %d potential %d capture %d moves %d fight %d/%d weak %d values %d/%d pair %d/%d"
+                " save %d kill %d\n",
                 evaluate::runvalue[a], evaluate::linkrun[a], evaluate::eyecount[a], evaluate::makevalue[a],
                 name(evaluate::bestmakemove[a]).c_str(), evaluate::secondvalue[a],
                 name(evaluate::secondmove[a]).c_str(), evaluate::aftervalue[a], name(evaluate::aftermove[a]).c_str(),
                 name(evaluate::killmove[a]).c_str(), evaluate::linkedvalue[a], evaluate::restvalue[a],
                 evaluate::eyeholdsum[a], evaluate::kovalue[a], evaluate::lifepotential[a], evaluate::capturevalue[a],
                 evaluate::eyemovecount[a], evaluate::fighteyes[a], evaluate::fighteyesfirst[a],
-                evaluate::weakcount[a], evaluate::statusvalue1[lead], evaluate::statusvalue2[lead]);
+                evaluate::weakcount[a], evaluate::statusvalue1[lead], evaluate::statusvalue2[lead],
+                evaluate::statuspair[lead][0], evaluate::statuspair[lead][1], movechoice::savevalue[lead],
+                movechoice::killvalue[lead]);
     std::printf("      eyes:");
     for (uint16_t n = evaluate::armyeyes[a]; n != ENDLIST; n = listnext[n]) {
       const int e = listvalue[n];

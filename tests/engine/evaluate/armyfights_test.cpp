@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/evaluate/life.h"
+#include "engine/evaluate/racemeasures.h"
 #include "lifefixture.h"
 
 using namespace lifetest;
@@ -119,13 +120,17 @@ TEST_F(FightTest, AWonFightKeepsScanningForABetterOne) {
 TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
   struct SekiCase {
     const char* name;
-    int outcome, run, potential;
+    int outcome, run, potential, eyes;
     int seki;
   };
-  const SekiCase cases[] = {{"race outcome 5", 5, 0, 0, 1},
-                            {"another outcome", 2, 0, 0, 0},
-                            {"the weak army can run", 5, 1, 0, 0},
-                            {"the weak army can live", 5, 0, 8, 0}};
+  // Taking a stone in atari next to it gives the army no eye of its own: it
+  // counts as alive by that only when the eyes it then has make two.
+  const SekiCase cases[] = {{"neither can approach the other", movechoice::RACESEKI, 0, 0, 0, 1},
+                            {"the army only takes the stone", movechoice::RACECAPTURES, 0, 0, 0, 0},
+                            {"the army takes the stone and has two eyes with it", movechoice::RACECAPTURES, 0, 0, 16, 1},
+                            {"another outcome", 2, 0, 0, 0, 0},
+                            {"the weak army can run", movechoice::RACESEKI, 1, 0, 0, 0},
+                            {"the weak army can live", movechoice::RACESEKI, 0, 8, 0, 0}};
   for (const SekiCase& t : cases) {
     SCOPED_TRACE(t.name);
     outcomes[{a, n1}] = t.outcome;
@@ -133,6 +138,7 @@ TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
     evaluate::runvalue[n1] = t.run;
     evaluate::lifepotential[n1] = t.potential;
     evaluate::eyespacenow[n1] = 8;
+    evaluate::eyespacenow[a] = t.eyes;
     EXPECT_EQ(evaluate::sekitestwith(a, TABLERACES), t.seki);
   }
 }

@@ -186,7 +186,7 @@ TEST_F(FightTest, KillingADeadArmyFarBehindIsWorthItsSize) {
   // z = 2 liberties - 1 + 4 stones; the liberties add nothing (one empty
   // neighbour each, no edge region).
   for (int v : {50, 0, -30}) {
-    evaluate::statusvalue2[g] = -50;
+    evaluate::statuspair[g][1] = -50;
     SCOPED_TRACE(v);
     EXPECT_EQ(armyattackvalue(w, v, -2501), 5);
     EXPECT_EQ(armyattackvalue(w, v, -9000), 5);

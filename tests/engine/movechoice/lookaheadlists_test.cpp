@@ -148,7 +148,7 @@ TEST_F(DepthLists, AttacksFromKillPointsGetKThenThreeQuartersOfTheLastValue) {
   int armies[3] = {NOARMY, NOARMY, NOARMY};
   ASSERT_GE(mc::lookaheadtargets(-1, armies), 1);
   ASSERT_EQ(armies[0], army) << "the white army is the best target of the scan";
-  const int k = mc::armyattackvalue(army, evaluate::statusvalue1[evaluate::firstgroup(army)], 0);
+  const int k = mc::armyattackvalue(army, evaluate::ownerfirstvalue(evaluate::firstgroup(army)), 0);
   ASSERT_GT(k, 0);
   const int first = [&] {
     uint16_t points = mc::killpoints(evaluate::firstgroup(army), 0);
@@ -239,7 +239,7 @@ TEST_F(DepthLists, AQuiescenceMoveIsKeptOnlyWhenItsFightChanged) {
   const int g = pointgroup[target];
   struct Case {
     const char* what;
-    int kind, listed, now, value1, value2;
+    int kind, listed, now, ownerfirst, opponentfirst;
     bool keep;
   } cases[] = {
       {"defence: now settled", mc::DEPTHDEFENCE, 12, 5, 0, -10, true},
@@ -251,7 +251,7 @@ TEST_F(DepthLists, AQuiescenceMoveIsKeptOnlyWhenItsFightChanged) {
       {"attack: now dead", mc::DEPTHATTACK, 12, 19, 0, 0, true},
       {"attack: nearly dead from alive", mc::DEPTHATTACK, 12, 18, 0, 0, true},
       {"attack: dead already before", mc::DEPTHATTACK, 18, 18, 0, 0, false},
-      {"attack: dead before, now far gone", mc::DEPTHATTACK, 18, 18, -41, 0, true},
+      {"attack: dead before, now far gone", mc::DEPTHATTACK, 18, 18, -41, -50, true},
       {"attack: weaker than before", mc::DEPTHATTACK, 12, 14, 0, 0, true},
       {"attack: unchanged", mc::DEPTHATTACK, 14, 14, 0, 0, false},
       {"attack: 17 from 13", mc::DEPTHATTACK, 13, 17, 0, 0, true},
@@ -260,8 +260,8 @@ TEST_F(DepthLists, AQuiescenceMoveIsKeptOnlyWhenItsFightChanged) {
   };
   for (const Case& c : cases) {
     groupstatus[g] = static_cast<uint8_t>(c.now);
-    evaluate::statusvalue1[g] = c.value1;
-    evaluate::statusvalue2[g] = c.value2;
+    evaluate::statuspair[g][0] = c.ownerfirst;
+    evaluate::statuspair[g][1] = c.opponentfirst;
     mc::depthmove entry{static_cast<int16_t>(at(0, 0)), static_cast<int16_t>(target), c.kind, 100, c.listed, 0};
     EXPECT_EQ(mc::quiescencekeep(entry), c.keep ? 1 : 0) << c.what;
   }

@@ -105,6 +105,44 @@ TEST(Strategy, AtLevelZeroNoGroupIsWorthSavingOrKilling) {
   }
 }
 
+// A black corner group whose three-point eye space lives with its middle
+// point and dies when white takes it, next to two settled armies. Saving
+// and killing are weighed by the gap between the group's worth with its
+// owner to move first and with the opponent first: the corner group is
+// worth both, a settled army next to nothing. Read from the two values
+// the army stage hands in with the code, the corner group (handed in as
+// dead, being capturable) was worth 2 fiftieths to kill, a settled army the
+// most to save.
+TEST(Strategy, SavingAndKillingFollowWhatTheNextMoveDecides) {
+  asciiboard::setupgame({". . . X O . X . .", "X X X X O X . . .", "O O O O O X . . .", ". . . . O X . . .",
+                         ". . . . O X . . .", ". . . . O X . . .", ". . . . O X . . .", ". . . . O X . . .",
+                         ". . . . O X . . ."});
+  playlevel = 4;
+  buildlevels();
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  mc::setstrategy(0, 0, RULESCHINESE, 350);
+  const int corner = pointgroup[asciiboard::at(0, 1)];
+  ASSERT_GT(evaluate::ownerfirstvalue(corner), 0);
+  ASSERT_LT(evaluate::opponentfirstvalue(corner), 0);
+  struct Case {
+    const char* what;
+    int x, y;
+    bool unsettled;
+  } cases[] = {{"the corner group", 0, 1, true}, {"the white wall", 0, 2, false}, {"the black wall", 5, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int g = pointgroup[asciiboard::at(c.x, c.y)];
+    if (c.unsettled) {
+      EXPECT_GE(mc::savevalue[g], 100);
+      EXPECT_GE(mc::killvalue[g], 100);
+    } else {
+      EXPECT_EQ(evaluate::ownerfirstvalue(g), evaluate::opponentfirstvalue(g));
+      EXPECT_LT(mc::savevalue[g], mc::savevalue[corner] / 4);
+      EXPECT_LT(mc::killvalue[g], mc::killvalue[corner] / 4);
+    }
+  }
+}
+
 TEST(Strategy, ScoreStandsForTheSideAndTheRulesAddTheHandicapAndKomi) {
   asciiboard::setupgame(emptyrows(9), 0);
   playlevel = 4;
