@@ -29,21 +29,43 @@ bool touches(int p, int c) { return onb(p) && colornbrs[p * 2 + c] != 0; }
 int empties(int p) { return onb(p) ? emptynbrs[p] : 0; }
 int lineof(int p) { return onb(p) ? pointline[p] : 20; }
 
-// A point whose stone, marks or neighbours an owner judgement reads. When
-// the edge probe judges for an eye record, the record depends on it; when
-// an army's life work is being keyed, the key covers it (with its
+// A point an owner judgement starts from or its walks pass. When the edge
+// probe judges for an eye record, the record depends on it; when an
+// army's life work is being keyed, the key covers it (with its
 // neighbours). The walks along a line can run far from where they started,
-// so whatever they read is noted, not only where they began.
+// so every point they pass is noted; the judgement's other reads lie a
+// step or two beside these points.
+// Nobody listens (the edge stage's own scans): nothing to note.
+bool listening() { return evaluate::probeitem != NOGROUP || evaluate::lifememotracking; }
+// While the edge probe keeps its answers (one round of them), a point
+// noted once is noted: the owner judgements of neighbouring walk ends read
+// many of the same points.
+struct NotedPoints {
+  uint64_t round = 0, tracked = 0, generation = 1;
+  int item = NOGROUP;
+  bool tracking = false;
+  uint64_t at[POINTTABLE] = {};
+};
+NotedPoints noted;
+
 void noteread(int p) {
-  if (!onb(p)) return;
+  if (!listening() || !onb(p)) return;
+  const uint64_t round = evaluate::edgeproberound();
+  if (round != 0) {
+    NotedPoints& n = noted;
+    if (round != n.round || evaluate::probeitem != n.item || evaluate::lifememotracking != n.tracking ||
+        evaluate::lifememotrackedruns != n.tracked) {
+      n.round = round;
+      n.item = evaluate::probeitem;
+      n.tracking = evaluate::lifememotracking;
+      n.tracked = evaluate::lifememotrackedruns;
+      ++n.generation;
+    }
+    if (n.at[p] == n.generation) return;
+    n.at[p] = n.generation;
+  }
   notereadpoint(p, evaluate::probeitem);
   evaluate::notedistanceread(p);
-}
-// The points from alongfrom to alongto steps along and from inwardfrom to
-// inwardto steps inward of p.
-void notebox(int p, EdgeStep inward, EdgeStep along, int alongfrom, int alongto, int inwardfrom, int inwardto) {
-  for (int i = alongfrom; i <= alongto; ++i)
-    for (int j = inwardfrom; j <= inwardto; ++j) noteread(go(go(p, along, i), inward, j));
 }
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
 bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
@@ -135,7 +157,6 @@ int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
   if (S >= NOGROUP || dead(S)) return 0;
   const int sc = groupcolor[S];
   const int w = go(s, neg(along)), u = go(s, neg(along), 2), v = go(s, neg(along), 3);
-  for (const int x : {w, u, v, go(t, along), go(go(t, along, 2), step)}) noteread(x);
   const bool wn = narrow(w, sc);
   if (k < 1) return 1;
   if (groupsize[S] == 1 && libcount[S] == 2 && wn) return 0;
@@ -166,7 +187,6 @@ int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
 int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
   using namespace evaluate;
   const int a = go(p, along), q = go(p, inward);
-  notebox(p, inward, along, 0, 4, -1, 2);
   if (!touches(p, 1 - c)) {
     auto splitlink = [](int l) {
       return l < LINKS && linkfirst[l] < NOGROUP && linksecond[l] < NOGROUP &&
@@ -218,7 +238,6 @@ int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
 
 int innerthreat(int p, EdgeStep inward, int c, int G) {
   const int q = go(p, inward);
-  noteread(q);
   if (!touches(p, 1 - c) && empty(q) && touches(q, 1 - c) && edgemark[q] != MARKDISPUTED) {
     const int owner = edgeowner[q];
     if (owner < NOGROUP && groupcolor[owner] == 1 - c && !dead(owner) && !dead(G)) return 1;
@@ -372,7 +391,7 @@ void remarkalledges() {
 
 int pointowner(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d) {
   if (!onb(p)) return 0;
-  notebox(p, inward, along, -2, 2, 0, 1);
+  noteread(p);
   int G = NOGROUP, c = 0;
   if (libgroups[p * 2] != ENDLIST) {
     G = listvalue[libgroups[p * 2]];

@@ -135,6 +135,8 @@ void forgetedgeprobes(int item) {
   if (item == probememo.item) ++probememo.round;
 }
 
+uint64_t edgeproberound() { return probememo.depth > 0 ? probememo.round : 0; }
+
 int edgeprobe(int p, int& kind, int& colour) {
   ProbeMemo& m = probememo;
   if (m.depth == 0 || !isboardpoint(p)) return probeafresh(p, kind, colour);

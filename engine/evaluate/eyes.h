@@ -141,6 +141,10 @@ struct ProbeMemoScope {
 // Forgets the kept answers when they were found for item, whose reading
 // points were just cleared.
 void forgetedgeprobes(int item);
+// The round of the kept answers while a scope stands, 0 otherwise: it
+// changes whenever a scope opens or closes, the probe item changes or
+// the item's reading points are cleared.
+uint64_t edgeproberound();
 
 // 1 when p belongs to the eye space of colour c for army a (NOARMY: any).
 int ineyespace(int p, int c, int a);

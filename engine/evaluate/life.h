@@ -81,6 +81,11 @@ void notelookaheadreach(uint16_t points);
 // far from the army can change them, so the point joins the key like the
 // reach above.
 void notedistanceread(int p);
+// True while an army is evaluated afresh for the memo: the notes above
+// are kept only then.
+extern bool lifememotracking;
+// Counts the fresh evaluations that were tracked.
+extern uint64_t lifememotrackedruns;
 // False: every army is evaluated afresh (the figures of the memo's tests
 // and benchmarks).
 extern bool lifememoon;

@@ -40,6 +40,8 @@ using namespace board;
 
 bool lifememoon = true;
 bool lifememoverify = false;
+bool lifememotracking = false;
+uint64_t lifememotrackedruns = 0;
 int lifememohits = 0;
 int lifememomisses = 0;
 int lifememomismatches = 0;
@@ -98,7 +100,6 @@ StampSet<POINTTABLE> zone;
 // The points the look-ahead reached while an army is evaluated afresh.
 StampSet<POINTTABLE> reached;
 std::vector<uint16_t> reachlist;
-bool tracking = false;
 
 void addgroup(keyhash& k, int g) {
   if (g < 0 || g >= NOGROUP || !seengroups.add(g)) return;
@@ -324,13 +325,13 @@ void clearlifememo() {
 }
 
 void notelookaheadreach(uint16_t points) {
-  if (!tracking) return;
+  if (!lifememotracking) return;
   for (uint16_t n = points; n != ENDLIST; n = listnext[n])
     if (listvalue[n] < boardpoints && reached.add(listvalue[n])) reachlist.push_back(listvalue[n]);
 }
 
 void notedistanceread(int p) {
-  if (tracking && p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
+  if (lifememotracking && p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
 }
 
 int potentialsandlife(int a, liferesults& life) {
@@ -368,12 +369,13 @@ int potentialsandlife(int a, liferesults& life) {
   const int made = listlength(armypotentials[a]);
   reached.clear();
   reachlist.clear();
-  tracking = true;
+  lifememotracking = true;
+  ++lifememotrackedruns;
   readtrace = tracereading;
   makepotentials(a);
   const int best = evaluatelife(a, life);
   readtrace = nullptr;
-  tracking = false;
+  lifememotracking = false;
   m.valid = false;
   // Only records of this army, made in one run, can be made again.
   if (potcount - first != listlength(armypotentials[a]) - made) return best;
