@@ -266,6 +266,9 @@ int playout(playoutboard& b, int rules, int handicap);
 int playoutmove(playoutboard& b);
 int randommove(playoutboard& b);
 float moveweight(const playoutboard& b, int p);
+// The same for a board of two moves or more, its pattern weight for the
+// side to move given (a caller that has looked it up already).
+float moveweightfrom(const playoutboard& b, int p, float pattern);
 // The territory count at the move limit: each empty point touching only
 // one colour's groups is that colour's, the rest neutral.
 void countterritory(playoutboard& b);
