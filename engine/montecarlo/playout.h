@@ -151,11 +151,12 @@ void initplayoutgeometrytables();
 // ---- board (playoutboard.cpp) ----
 void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed);
 // A copy that equals a full block copy: everything but the history entries
-// below keepfrom, which the caller guarantees dst already holds (0: all).
-// With keepfrom above 0 and dst a board of src's size, dst is an earlier
-// copy of src's game: the cells past the board's last reachable cell (the
-// right edge beyond its bottom row, never read or written for this size)
-// are left as they are, which halves a 9x9 copy.
+// below keepfrom, which dst already holds when it is an earlier copy of
+// src's game (0: all). A dst whose size or position hash after keepfrom
+// moves differs from src's is copied whole. With keepfrom kept, the cells
+// past the board's last reachable cell (the right edge beyond its bottom
+// row, never read or written for this size) are left as they are, which
+// halves a 9x9 copy.
 void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom = 0);
 // The cells a board of the given size reads and writes: 0..n-1.
 inline int cellsinuse(int size) {
@@ -266,6 +267,9 @@ int playout(playoutboard& b, int rules, int handicap);
 int playoutmove(playoutboard& b);
 int randommove(playoutboard& b);
 float moveweight(const playoutboard& b, int p);
+// The same for a board of two moves or more, its pattern weight for the
+// side to move given (a caller that has looked it up already).
+float moveweightfrom(const playoutboard& b, int p, float pattern);
 // The territory count at the move limit: each empty point touching only
 // one colour's groups is that colour's, the rest neutral.
 void countterritory(playoutboard& b);

@@ -216,6 +216,11 @@ void initplayoutboard(playoutboard& b, int komi, int size, uint64_t seed) {
 }
 
 void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom) {
+  // A destination that does not hold src's game up to keepfrom (a fresh
+  // board, another game) takes the whole history: its first playout moves
+  // look back at the game's last moves.
+  if (keepfrom > 0 && (keepfrom > src.movecount || dst.size != src.size || dst.hash[keepfrom] != src.hash[keepfrom]))
+    keepfrom = 0;
   const int used = cellsinuse(src.size);
   if (keepfrom > 0 && dst.size == src.size && used < CELLS) {
     // Each cell table up to the last reachable cell, then the counters.

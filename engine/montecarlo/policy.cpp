@@ -147,8 +147,12 @@ int examine(playoutboard& b, int p, int s, uint8_t& code) {
 
 float moveweight(const playoutboard& b, int p) {
   if (b.movecount < 2) return 1.0f;
+  return moveweightfrom(b, p, patternweight(b, p, b.tomove));
+}
+
+float moveweightfrom(const playoutboard& b, int p, float pattern) {
   const int s = b.tomove, o = 1 - s;
-  float w = patternweight(b, p, s);
+  float w = pattern;
   if (b.emptycount[p] == 0 && (b.nbrcount[p][0] == 0 || b.nbrcount[p][1] == 0)) {
     bool lone = false, two = false, spoilt = false;
     int lonegroup = 0;

@@ -210,10 +210,15 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
       done[ndone++] = g;
       return true;
     };
+    // The own groups beside the last stone with one or two liberties, up,
+    // left, right, down (rule 5 takes the two-liberty ones).
+    int weak[4], nweak = 0;
     for (int d : {-20, -1, 1, 20}) {
       const int q = last + d;
-      if (b.colour[q] == s && b.libs[b.group[q]] == 1 && once(b.group[q])) savegroup(b, b.group[q], out, tactical);
+      if (b.colour[q] == s && b.libs[b.group[q]] <= 2) weak[nweak++] = b.group[q];
     }
+    for (int i = 0; i < nweak; ++i)
+      if (b.libs[weak[i]] == 1 && once(weak[i])) savegroup(b, weak[i], out, tactical);
     // 3. The key point of a captured shape.
     const int captures = b.capturecount;
     if (captures == 3) {
@@ -250,10 +255,8 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
     }
     // 5. Own two-liberty groups next to the last move.
     ndone = 0;
-    for (int d : {-20, -1, 1, 20}) {
-      const int q = last + d;
-      if (b.colour[q] == s && b.libs[b.group[q]] == 2 && once(b.group[q])) save2group(b, b.group[q], out);
-    }
+    for (int i = 0; i < nweak; ++i)
+      if (b.libs[weak[i]] == 2 && once(weak[i])) save2group(b, weak[i], out);
     // 6. Attack the last move's group when it has two stones or more and
     //    two liberties beside the last stone.
     if (out.count == 0 && b.libs[gl] == 2 && b.stones[gl] > 1 && b.emptycount[last] == 2) {
@@ -295,13 +298,14 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
               out.add(r, 3.0f, RULEPEEP);
             }
           }
-          if (patternweight(b, q, s) <= 1.0f || !notselfatari(b, q, s)) continue;
+          const float shape = patternweight(b, q, s);
+          if (shape <= 1.0f || !notselfatari(b, q, s)) continue;
           bool weakdiagonal = false;
           for (int dd : {-21, -19, 19, 21}) {
             const int y = q + dd;
             if (b.colour[y] == s && b.libs[b.group[y]] == 1) weakdiagonal = true;
           }
-          if (!weakdiagonal) out.add(q, moveweight(b, q), RULEPATTERN);
+          if (!weakdiagonal) out.add(q, moveweightfrom(b, q, shape), RULEPATTERN);
         }
       }
     }

@@ -272,6 +272,13 @@ TEST(PlayoutBoard, SeededAlikeAndCopiesPlayTheSame) {
   copyplayoutboard(*c, *d, 2);
   EXPECT_EQ(playout(*c, MCCHINESE, 0), wa);
   EXPECT_EQ(std::memcmp(a->moves, c->moves, sizeof(int16_t) * a->movecount), 0);
+  // A fresh board asked to keep the game's history has none to keep: it
+  // is copied whole and plays the same.
+  auto fresh = std::make_unique<playoutboard>();
+  copyplayoutboard(*fresh, *d, 2);
+  EXPECT_EQ(std::memcmp(fresh->moves, d->moves, sizeof(int16_t) * 2), 0);
+  EXPECT_EQ(playout(*fresh, MCCHINESE, 0), wa);
+  EXPECT_EQ(std::memcmp(a->moves, fresh->moves, sizeof(int16_t) * a->movecount), 0);
   // Seeded alike from the start: the same playout.
   initplayoutboard(*b, 7, 9, 99);
   initplayoutboard(*d, 7, 9, 99);
