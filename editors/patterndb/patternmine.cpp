@@ -11,8 +11,6 @@ namespace patterndb {
 
 namespace {
 
-constexpr int BLOCK = 5;
-
 // A plain board that plays moves with captures.
 struct plainboard {
   int size;
@@ -79,6 +77,7 @@ minedgame readminedgame(const std::string& sgf) {
 void shapeminer::addgame(const minedgame& game) {
   if (game.size != 19) return;
   const int S = 19;
+  const int BLOCK = block_, half = block_ / 2;
   ++games;
   plainboard board(S);
   for (size_t k = 0; k < game.moves.size(); ++k) {
@@ -92,7 +91,7 @@ void shapeminer::addgame(const minedgame& game) {
     ++moves;
     const int x = point % S, y = point / S;
     const int dx = std::min(x, S - 1 - x), dy = std::min(y, S - 1 - y);
-    const char place = dx >= 2 && dy >= 2 ? 'A' : (dx <= 1 && dy <= 1) ? 'C' : 'E';
+    const char place = dx >= half && dy >= half ? 'A' : (dx < half && dy < half) ? 'C' : 'E';
     std::string best;
     int bestreply = -1;
     for (int t = 0; t < 8; ++t) {
@@ -100,15 +99,15 @@ void shapeminer::addgame(const minedgame& game) {
       knowledge::orientedxy(x, y, t, S, o, r);
       int o0, r0;
       if (place == 'A') {
-        o0 = o - 2;
-        r0 = r - 2;
+        o0 = o - half;
+        r0 = r - half;
       } else if (place == 'C') {
-        if (o > 1 || r > 1) continue;
+        if (o >= half || r >= half) continue;
         o0 = r0 = 0;
       } else {
-        if (o > 1 || r < 2 || r > S - 3) continue;
+        if (o >= half || r < half || r > S - 1 - half) continue;
         o0 = 0;
-        r0 = r - 2;
+        r0 = r - half;
       }
       // The reply must lie in the block; replier's stones are drawn black.
       int rx, ry, ro, rr;
@@ -139,6 +138,7 @@ void shapeminer::addgame(const minedgame& game) {
 }
 
 std::string shapeminer::text(const minesettings& settings) {
+  const int BLOCK = block_;
   struct candidate {
     const std::string* key;
     const shapecount* count;

@@ -1,6 +1,6 @@
 // Mining local shapes from game records: around every move, the shape of
-// the 5x5 block it stands in (at the edge or in the corner, the block that
-// starts at the board's side) with the reply that was played inside it,
+// the 5x5 block (or 7x7) it stands in (at the edge or in the corner, the
+// block that starts at the board's side) with the reply that was played inside it,
 // counted canonically over the eight orientations and both colours. The
 // frequent ones are written as "pro.pat" text for review.
 #pragma once
@@ -29,6 +29,7 @@ struct minesettings {
   int minimumreply = 12;     // a reply is written when played this often...
   int minimumshare = 15;     // ...and in at least this percentage of the shape's cases
   int maximumshapes = 400;   // written shapes at most
+  int block = 5;             // the side of the mined block, 5 or 7
   // The move categories (0..15) of a reply chosen in half the shape's cases
   // or more, in a third or more, and less often.
   int categories[3] = {9, 8, 7};
@@ -36,6 +37,8 @@ struct minesettings {
 
 class shapeminer {
  public:
+  // block: the side of the square block, 5 or 7 (other values give 5).
+  explicit shapeminer(int block = 5) : block_(block == 7 ? 7 : 5) {}
   // Counts the shapes of one game (19x19 only; other sizes are skipped).
   void addgame(const minedgame& game);
   // The "pro.pat" text of the frequent shapes; sets written.
@@ -51,6 +54,7 @@ class shapeminer {
     char place = 'A';
   };
   std::map<std::string, shapecount> counts_;
+  int block_;
 };
 
 }  // namespace patterndb

@@ -53,8 +53,19 @@ TEST_F(CandidateCheck, WeighsEveryTenthMoveAndCountsAgreement) {
   EXPECT_NE(out.find("1 records left out;"), std::string::npos) << out;
 }
 
+TEST_F(CandidateCheck, ShowExplainsEveryMiss) {
+  // The first move in the 1-1 corner point of 9x9 has no reason at all: one
+  // miss, shown with its point and counted under "none".
+  write("corner.sgf", "(;SZ[9]KM[6.5];B[aa];W[ee])");
+  const std::string out = runcandidatecheck("--show " + dir_.string());
+  EXPECT_NE(out.find("miss corner.sgf move 0 a9: rank 0 of "), std::string::npos) << out;
+  EXPECT_NE(out.find("misses by the point's largest reason: none 1;"), std::string::npos) << out;
+  EXPECT_NE(out.find("the ten best of the misses by their largest reason: "), std::string::npos) << out;
+  EXPECT_NE(out.find("agree 0 of 1\n"), std::string::npos) << out;
+}
+
 TEST_F(CandidateCheck, RefusesBadArguments) {
-  EXPECT_NE(runcandidatecheck("--nothing").find("usage: candidatecheck [--data DATA-FOLDER] [FOLDER]"),
+  EXPECT_NE(runcandidatecheck("--nothing").find("usage: candidatecheck [--data DATA-FOLDER] [--show] [FOLDER]"),
             std::string::npos);
   EXPECT_NE(runcandidatecheck("--data").find("usage: candidatecheck"), std::string::npos);
   EXPECT_NE(runcandidatecheck((dir_ / "missing").string()).find("is not a folder"), std::string::npos);

@@ -57,12 +57,12 @@ TEST_F(JosekiCompile, MergeAddsTypedNamedLinesAndKeepsWhatExists) {
   // and a bad move kept with its answer.
   write("lines.sgf",
         "(;GM[1]SZ[19];B[dd]C[<J> 4-4 point]"
-        "(;W[cf]C[<K> Approach];B[fc];W[bd]C[<B> Bad slide];B[cc])"
+        "(;W[cf]C[<K> Approach];B[fc](;W[bd]C[<B> Bad slide];B[cc])(;W[cc]C[<X> A mistake];B[cd];W[dc]C[<T> A trick]))"
         "(;B[cf]C[<F> Enclosure]))");
   int status = 0;
   std::string out = run("--merge " + path("lib.jlb") + " " + path("lines.sgf"), status);
   ASSERT_EQ(status, 0) << out;
-  EXPECT_NE(out.find("6 new nodes, 4 named"), std::string::npos) << out;
+  EXPECT_NE(out.find("9 new nodes, 6 named"), std::string::npos) << out;
   records::jostree t;
   library(t);
   const int dd = child(t, 0, 3, 3, records::BLACK);
@@ -77,6 +77,14 @@ TEST_F(JosekiCompile, MergeAddsTypedNamedLinesAndKeepsWhatExists) {
   ASSERT_NE(bd, 0);
   EXPECT_EQ(t.node(bd).flags() & 15, 2) << "B";
   EXPECT_NE(child(t, bd, 2, 2, records::BLACK), 0) << "the answer to the bad move";
+  // X is the mistake type B; T the trick.
+  const int early = child(t, fc, 2, 2, records::WHITE);
+  ASSERT_NE(early, 0);
+  EXPECT_EQ(t.node(early).flags() & 15, 2) << "X";
+  const int trick = child(t, child(t, early, 2, 3, records::BLACK), 3, 2, records::WHITE);
+  ASSERT_NE(trick, 0);
+  EXPECT_EQ(t.node(trick).flags() & 15, 8) << "T";
+  EXPECT_EQ(t.nodecomment(trick), "A trick");
   const int enclosure = child(t, dd, 2, 5, records::BLACK);
   ASSERT_NE(enclosure, 0) << "black plays twice";
   EXPECT_EQ(t.node(enclosure).flags() & 15, 7) << "F";
@@ -105,7 +113,7 @@ TEST_F(JosekiCompile, MergeRefusesWhatCannotBeALineAndLeavesTheLibrary) {
       {"(;GM[1];W[dd])", "a line that white begins"},
       {"(;GM[1];B[dd];W[pp])", "outside the corner's 15 lines"},
       {"(;GM[1];B[dd];W[])", "a pass or bad move"},
-      {"(;GM[1];B[dd]C[<X> name])", "unknown type tag"},
+      {"(;GM[1];B[dd]C[<Z> name])", "unknown type tag"},
       {"no game here", "no SGF game"},
   };
   for (const refusal& c : cases) {

@@ -58,6 +58,12 @@ TEST_F(PatternMine, HoldOutLeavesOutEveryFiftiethSampleRecordAndShapesAreLimited
 
 TEST_F(PatternMine, RefusesUnknownOptions) {
   EXPECT_NE(runpatternmine("--nothing " + (dir_ / "games").string()).find("usage: patternmine"), std::string::npos);
+  // The block is 5 or 7 wide.
+  for (const char* bad : {"6", "9", "x"}) {
+    EXPECT_NE(runpatternmine(std::string("--block ") + bad + " " + (dir_ / "games").string()).find("usage: patternmine"),
+              std::string::npos)
+        << bad;
+  }
   // Categories are three numbers from 1 to 15.
   for (const char* bad : {"9,8", "9,8,0", "9,8,16", "a,b,c"}) {
     EXPECT_NE(runpatternmine(std::string("--categories ") + bad + " " + (dir_ / "games").string()).find("usage: patternmine"),

@@ -8,7 +8,8 @@
 //   josekicompile --merge LIBRARY.jlb LINES.sgf
 //       adds the variations of an SGF file (moves in the top-left corner,
 //       black first) as lines; a comment "<X> name" gives the node type by
-//       its letter (J U B C S F T I K P) and keeps the name as the node's
+//       its letter (J U B C S F T I K P; X is B, the mistake the tutor marks
+//       with a cross) and keeps the name as the node's
 //       comment; existing nodes keep their type and comment
 //   josekicompile --mine LIBRARY.jlb FOLDER THRESHOLD [MAXLENGTH]
 //       adds the corner sequences that THRESHOLD or more games of the SGF
@@ -94,7 +95,8 @@ int typeofletter(char c) {
   switch (c) {
     case 'J': return 0;
     case 'U': return 1;
-    case 'B': return 2;
+    case 'B':
+    case 'X': return 2;  // a mistake kept with its refutation; the tutor marks it with a cross
     case 'C': return 3;
     case 'S': return 6;
     case 'F': return 7;

@@ -10,7 +10,8 @@
 //       only shapes seen N times or more (default 40), --replies N only
 //       replies played N times or more (default 12); --categories A,B,C
 //       gives a reply chosen in half the shape's cases or more move category
-//       A, in a third or more B, else C (1..15; default 9,8,7); --hold-out SAMPLE
+//       A, in a third or more B, else C (1..15; default 9,8,7); --block 7
+//       mines 7x7 blocks instead of 5x5; --hold-out SAMPLE
 //       leaves out every 50th record (in name order) under SAMPLE, the
 //       records candidatecheck measures by default, so that the figure is
 //       taken on games the mined shapes never saw.
@@ -53,7 +54,7 @@ int mine(const std::filesystem::path& folder, const std::filesystem::path& outpu
     for (size_t i = 0; i < sample.size(); i += 50) leftout.push_back(std::filesystem::weakly_canonical(sample[i]));
     std::sort(leftout.begin(), leftout.end());
   }
-  patterndb::shapeminer miner;
+  patterndb::shapeminer miner(settings.block);
   int held = 0;
   for (const auto& file : tools::sgffilesunder(folder)) {
     if (!leftout.empty() && std::binary_search(leftout.begin(), leftout.end(), std::filesystem::weakly_canonical(file))) {
@@ -207,6 +208,12 @@ int main(int argc, char** argv) {
         break;
       }
       std::copy(c, c + 3, settings.categories);
+    } else if (args[i] == "--block" && i + 1 < args.size()) {
+      settings.block = std::atoi(args[++i].c_str());
+      if (settings.block != 5 && settings.block != 7) {
+        rest.clear();
+        break;
+      }
     } else if (args[i] == "--hold-out" && i + 1 < args.size()) {
       holdout = args[++i];
     } else if (args[i].rfind("--", 0) == 0) {
@@ -218,7 +225,8 @@ int main(int argc, char** argv) {
   }
   if (rest.empty() || rest.size() > 2) {
     std::fprintf(stderr,
-                 "usage: patternmine [--shapes N] [--seen N] [--replies N] [--categories A,B,C] [--hold-out SAMPLE] FOLDER [OUTPUT]\n"
+                 "usage: patternmine [--shapes N] [--seen N] [--replies N] [--categories A,B,C] [--block 5|7] [--hold-out SAMPLE]\n"
+                 "                   FOLDER [OUTPUT]\n"
                  "       patternmine --score FOLDER [PATTERNS.DAT] [EVERY]\n");
     return 2;
   }

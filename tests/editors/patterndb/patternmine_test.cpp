@@ -107,4 +107,28 @@ TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
   knowledge::setpatterns(knowledge::patterndata{});
 }
 
+TEST(Mining, TheBlockSizeSetsTheShapeAndItsPlace) {
+  // The same records mined as 5x5 and as 7x7 blocks: the open shape comes
+  // back with rows of the block's width, and the 7x7 text compiles.
+  for (const int block : {5, 7}) {
+    shapeminer miner(block);
+    for (int i = 0; i < 24; ++i) miner.addgame(readminedgame(record(i % 8)));
+    minesettings settings;
+    settings.minimumshape = 20;
+    settings.minimumreply = 20;
+    const std::string text = miner.text(settings);
+    ASSERT_GE(miner.written, 1) << block;
+    const size_t at = text.find(" pro open shape seen 24 times");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(at, static_cast<size_t>(block)) << text;  // the first row holds block cells
+    // block - 1 more rows of block cells, then the place and kind line
+    EXPECT_EQ(text.find("\nAN\n"), text.find('\n') + static_cast<size_t>((block - 1) * (block + 1))) << text;
+    std::vector<std::string> texts(knowledge::PATTERNFILES);
+    texts[8] = text;
+    database db;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(readpatterntexts(texts, db, errors)) << (errors.empty() ? "" : errors.front());
+  }
+}
+
 }  // namespace
