@@ -261,9 +261,11 @@ int sekitestwith(int a, const raceservices& race) {
       return;
     }
     // Without the eyes above, being the weak army's only neighbour is a
-    // seki only when neither side can approach the other: an army that
-    // merely takes a stone in atari next to it has gained no eye by that.
-    if (outcome != OUTCOMESEKI) return;
+    // seki only when neither side can approach the other, or when the
+    // neighbour is as good as taken and its eye makes the army's second
+    // (below): an army that merely can take a stone in atari next to it has
+    // gained no eye by that.
+    if (outcome != OUTCOMESEKI && code != CODECAPTURED) return;
     bool onlya = true;
     forneighbourarmies(b, [&](int c) {
       if (c != a) onlya = false;
