@@ -68,6 +68,10 @@ function(brovan_tests)
     TEST_PREFIX "${T_FOLDER}."
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_COST})
+  # The longest single tests carry their own cost (tests/longtests.cmake),
+  # read after the discovered tests, so that a parallel run on a fresh
+  # build tree (no timings of an earlier run yet) starts them first.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/tests/longtests.cmake)
 endfunction()
 
 # brovan_benchmark(NAME bench_name SOURCES ... LINKS ...)

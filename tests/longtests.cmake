@@ -1,0 +1,35 @@
+# The longest single tests, with about the seconds each takes on a busy
+# two-core machine. CTest starts the costliest tests first; a fresh build
+# tree has no timings of an earlier run, so without these a long test could
+# start last and run alone while the other core idles. The folders' own
+# costs (tests/tools 1000, the evaluation and Monte Carlo folders 100) order
+# the rest. Every test program's folder reads this file after its tests are
+# discovered; the names of other folders' tests are ignored there.
+macro(brovan_long_test seconds)
+  math(EXPR _brovan_cost "1000 + ${seconds}")
+  foreach(_brovan_test ${ARGN})
+    set_tests_properties(${_brovan_test} PROPERTIES COST ${_brovan_cost})
+  endforeach()
+endmacro()
+
+brovan_long_test(300 app.RealServerBuild)
+brovan_long_test(200
+  engine_board.GameStress.RandomGamesPlayAndTakeBackExactly
+  engine_board.ReadingStress.RandomPlayAndTakeBackAgreeWithFloodFill
+  engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays
+  engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresMatchInTheSecondHalfOfTheRecords
+  engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/0
+  engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/1
+  tools.Halves/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/0
+  tools.Halves/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/10
+  tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/7
+  tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/8)
+brovan_long_test(100
+  engine_board.GameStress.ARandom19x19GamePlaysAndTakesBackExactly
+  engine_board.ReadingStress.RandomPlayAndTakeBackOn19x19AgreeWithFloodFill
+  engineservice.ComputerMove.AnInterruptedChoiceStillAnswersWithAMove
+  gamewindow.MenuWindowTest.EveryRecordOfTheSharedCorpusOpensInTheWindow
+  records.SgfCorpus.EveryFileRoundTripsToTheSameTree
+  records.SgfCorpus.MainLinesReplayLegally
+  tools.ImportGames.ShippedDatabaseRebuildsByteForByte
+  tools.EngineMatch.GnuGoAgainstGnuGoOn19x19)
