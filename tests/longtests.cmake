@@ -1,4 +1,4 @@
-# The longest single tests, with about the seconds each takes on a busy
+# The longest single tests, with about the seconds each took on a busy
 # two-core machine. CTest starts the costliest tests first; a fresh build
 # tree has no timings of an earlier run, so without these a long test could
 # start last and run alone while the other core idles. The folders' own
@@ -12,24 +12,33 @@ macro(brovan_long_test seconds)
   endforeach()
 endmacro()
 
-brovan_long_test(300 app.RealServerBuild)
-brovan_long_test(200
-  engine_board.GameStress.RandomGamesPlayAndTakeBackExactly
-  engine_board.ReadingStress.RandomPlayAndTakeBackAgreeWithFloodFill
-  engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays
-  engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresMatchInTheSecondHalfOfTheRecords
-  engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/0
-  engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/1
+# Builds the real Go server the server tests play on (their fixture).
+brovan_long_test(430 app.RealServerBuild)
+brovan_long_test(150
   tools.Halves/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/0
   tools.Halves/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/10
-  tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/7
   tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/8)
-brovan_long_test(100
-  engine_board.GameStress.ARandom19x19GamePlaysAndTakesBackExactly
-  engine_board.ReadingStress.RandomPlayAndTakeBackOn19x19AgreeWithFloodFill
-  engineservice.ComputerMove.AnInterruptedChoiceStillAnswersWithAMove
-  gamewindow.MenuWindowTest.EveryRecordOfTheSharedCorpusOpensInTheWindow
-  records.SgfCorpus.EveryFileRoundTripsToTheSameTree
-  records.SgfCorpus.MainLinesReplayLegally
+brovan_long_test(90
+  engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays
+  engine_evaluate.EvalTest.JudgementOfIncrementalPassesMatchesFullPassesAndFreshReplays
+  gamewindow.MenuWindowTest.EveryRecordOfTheSharedCorpusOpensInTheWindow)
+brovan_long_test(75
   tools.ImportGames.ShippedDatabaseRebuildsByteForByte
-  tools.EngineMatch.GnuGoAgainstGnuGoOn19x19)
+  tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/7)
+brovan_long_test(60
+  engine_knowledge.Matcher.EveryShippedPatternMatchesItsOwnDrawing
+  engine_evaluate.EvalTest.IncrementalPassesMatchFullPassesOverRealGames
+  engineservice.ComputerMove.AnInterruptedChoiceStillAnswersWithAMove)
+brovan_long_test(35
+  engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/0
+  engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/1
+  engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresMatchInTheSecondHalfOfTheRecords
+  tools.JosekiCompile.ShippedLibraryPassesTheQuadrantReview
+  tools.ProblemReaders.CheckerConfirmsASampleOfTheShippedProblems)
+brovan_long_test(20
+  engine_board.GameStress.RandomGamesPlayAndTakeBackExactly
+  engine_board.GameStress.ARandom19x19GamePlaysAndTakesBackExactly
+  engine_board.ReadingStress.RandomPlayAndTakeBackAgreeWithFloodFill
+  engine_evaluate.EvalTest.FieldAgreesWithThePlainWalk
+  engine_movechoice.CandidateReplay.TheStoreAloneChangesOverRealGames
+  tools.EngineMatch.ClassicLevelThreePlaysAWhole9x9Game)
