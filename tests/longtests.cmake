@@ -14,15 +14,16 @@ endmacro()
 
 # Builds the real Go server the server tests play on (their fixture).
 brovan_long_test(430 app.RealServerBuild)
-brovan_long_test(150
-  tools.Halves/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/0
-  tools.Halves/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/10
-  tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/8)
+brovan_long_test(150 tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/8)
 brovan_long_test(90
   engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresOfIncrementalPassesMatchFullPassesAndFreshReplays
   engine_evaluate.EvalTest.JudgementOfIncrementalPassesMatchesFullPassesAndFreshReplays
   gamewindow.MenuWindowTest.EveryRecordOfTheSharedCorpusOpensInTheWindow)
 brovan_long_test(75
+  tools.Quarters/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/0
+  tools.Quarters/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/10
+  tools.Quarters/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/20
+  tools.Quarters/EngineReplayCorpus.EveryTenthRecordOfTheSharedCorpus/30
   tools.ImportGames.ShippedDatabaseRebuildsByteForByte
   tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/7)
 brovan_long_test(60
