@@ -70,6 +70,10 @@ function(brovan_tests)
     TEST_PREFIX "${T_FOLDER}."
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_COST})
+  # The longest single tests carry their own cost (tests/longtests.cmake),
+  # read after the discovered tests, so that a parallel run on a fresh
+  # build tree (no timings of an earlier run yet) starts them first.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/tests/longtests.cmake)
 endfunction()
 
 # brovan_benchmark(NAME bench_name SOURCES ... LINKS ...)
@@ -149,4 +153,74 @@ function(brovan_globbed_tests)
     list(APPEND extra COST ${G_COST})
   endif()
   brovan_tests(FOLDER ${G_FOLDER} SOURCES ${sources} ${G_SOURCES} LINKS ${G_LINKS} ENVIRONMENT ${G_ENVIRONMENT} ${extra})
+endfunction()
+
+# Whether a target reaches a Qt library through its links (the direct ones
+# and those of the project's libraries it links, all the way down).
+function(brovan_uses_qt target result)
+  set(seen)
+  set(queue ${target})
+  set(found OFF)
+  while(queue AND NOT found)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6::")
+      set(found ON)
+      break()
+    endif()
+    get_target_property(type ${current} TYPE)
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      # $<TARGET_NAME_IF_EXISTS:x> and $<LINK_ONLY:x> name the target x.
+      string(REGEX REPLACE "^\\$<(TARGET_NAME_IF_EXISTS|LINK_ONLY):(.*)>$" "\\2" link "${link}")
+      if(link MATCHES "^Qt6::")
+        set(found ON)
+        break()
+      endif()
+      if(TARGET ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# brovan_position_dependent_programs(): the sanitised build links every
+# program that does not use Qt as a position-dependent one. A sanitised
+# program holds half a million pointers in its check tables (each check's
+# source location); in a position-independent program the loader fixes
+# every one of them up at each start, a third of a short test's time, and
+# the test run starts some thousands of programs. Qt's libraries need the
+# programs that use them to stay position independent.
+function(brovan_position_dependent_programs)
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+    list(APPEND folders ${children})
+    get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "EXECUTABLE")
+        continue()
+      endif()
+      brovan_uses_qt(${target} qt)
+      if(NOT qt)
+        target_link_options(${target} PRIVATE -no-pie)
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

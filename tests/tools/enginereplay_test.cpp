@@ -59,21 +59,22 @@ TEST_F(EngineReplay, FollowsCapturesAndSetupAndSkipsWhatItCannotPlay) {
 
 // Every tenth record of the shared corpus (the whole corpus takes about an
 // hour with the sanitizers now that every pass weighs the armies' lives;
-// it is run by hand with the tool), in two halves of a test each so that
-// neither runs long on a slow machine: the records at 0, 20, 40, ... and
-// those at 10, 30, 50, ...
+// it is run by hand with the tool), in four quarters of a test each so that
+// none runs long on a slow machine: the records at 0, 40, 80, ..., those at
+// 10, 50, 90, ..., at 20, 60, ... and at 30, 70, .... The first quarter
+// holds 39 records, the others 38; each must replay all but one.
 class EngineReplayCorpus : public EngineReplay, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EngineReplayCorpus, EveryTenthRecordOfTheSharedCorpus) {
   const std::string output =
-      replay("--every 20 --from " + std::to_string(GetParam()) + " " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
+      replay("--every 40 --from " + std::to_string(GetParam()) + " " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
   const std::string summary = lastline(output);
   EXPECT_NE(summary.find(" 0 refused where the record's board accepts, 0 take-backs not exact"), std::string::npos) << summary;
   EXPECT_EQ(output.find("disagree"), std::string::npos) << output;
-  EXPECT_GE(std::stoi(summary), 75) << summary;
+  EXPECT_GE(std::stoi(summary), GetParam() == 0 ? 38 : 37) << summary;
 }
 
-INSTANTIATE_TEST_SUITE_P(Halves, EngineReplayCorpus, ::testing::Values(0, 10));
+INSTANTIATE_TEST_SUITE_P(Quarters, EngineReplayCorpus, ::testing::Values(0, 10, 20, 30));
 
 TEST(EngineReplayArguments, FromNeedsANumberOfZeroOrMore) {
   const std::string output = replay("--every 2 --from -1 " + std::string(BROVAN_SHARED_DATA_DIR) + "/sgf/9x9-1.sgf");
