@@ -68,6 +68,20 @@ bool chatknowledge::addfact(const sentence& s, int count, bool shipped) {
     diagnostic("Fact too long\n");
     return false;
   }
+  // The facts file holds a fact as its words split at blanks, and reading a
+  // line splits it again: a word that splitting would cut or join ("*" opens
+  // a word only from the fourth on) or a line past the reader's length would
+  // come back as another fact, so such a fact is not taken.
+  std::string line;
+  for (int i = 0; i < s.count; ++i) line += (i ? " " : "") + s.words[i];
+  sentence again;
+  splitwords(again, line);
+  bool readsback = again.count == s.count;
+  for (int i = 0; readsback && i < s.count; ++i) readsback = again.words[i] == s.words[i];
+  if (!readsback) {
+    diagnostic("Fact would not read back as it stands\n");
+    return false;
+  }
   fact f;
   f.key = s.from;
   f.count = count;

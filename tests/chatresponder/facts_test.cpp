@@ -98,6 +98,29 @@ TEST(Facts, StoringRefusesWhatDoesNotFit) {
   EXPECT_EQ(k.factcount(), 0);
 }
 
+TEST(Facts, AFactThatWouldReadBackOtherwiseIsNotTaken) {
+  loadedknowledge data(factfiles(""));
+  chatknowledge& k = data.knowledge;
+  // After "sam." a chat line's "*" belongs to the word it opens, but at the
+  // start of a fact's own line it stands alone.
+  sentence line = k.makesentence("ann", "", "my name is sam. *ann likes ko");
+  k.analyseline(line, true);
+  int position = 0;
+  sentence first, second;
+  ASSERT_TRUE(k.nextsentence(line, position, first));
+  ASSERT_TRUE(k.nextsentence(line, position, second));
+  ASSERT_EQ(second.words[0], "*ann");
+  k.sentmatch(second, ".factresp", false);
+  ASSERT_EQ(second.kind, ".factresp");
+  EXPECT_FALSE(k.addfact(second, 1));
+  EXPECT_NE(data.host.diagnostics.find("Fact would not read back as it stands"), std::string::npos);
+  sentence plain = k.makesentence("ann", "", "ann likes ko *x");
+  k.analyseline(plain, true);
+  k.sentmatch(plain, ".factresp", false);
+  EXPECT_TRUE(k.addfact(plain, 1));
+  EXPECT_EQ(k.factcount(), 1);
+}
+
 TEST(Facts, LearnedFactsAreSavedToTheUserFolderWithTheOldCopyKept) {
   fixturefolder program(factfiles("bob 2 bob likes go .\n"));
   const auto user = freshfolder("facts");
