@@ -296,30 +296,37 @@ void writetext(std::string& out, std::string_view text, int indent, bool plain, 
           if (line[i] == '\\' && (c == 't' || c == 's' || c == 'd' || c == 'c')) piece = i + 1;
         }
         if (piece == std::string_view::npos) break;
-        // The reader joins a hyphen line only when it is shorter than 95
-        // characters, and a line of 95 or more to the next with nothing
-        // between: a piece that makes such a line goes whole, without the
-        // hyphen (a run of blanks in it could not start a line); a shorter
-        // piece that has no room for the hyphen is cut sooner, never before
-        // a blank or a tab, which the reader would drop.
-        const std::string_view whole = line.substr(0, piece);
-        if (static_cast<size_t>(indent) * 2 + tabsbefore(whole) + piece >= 95) {
-          out.append(tabsbefore(whole), '\t');
-          out.append(whole);
-          out += '\n';
-          out.append(static_cast<size_t>(indent) * 2, ' ');
-          line.remove_prefix(piece);
-          continue;
+        // The piece may end its line in three ways the reader undoes: with
+        // a hyphen, when the line with the hyphen is shorter than 95
+        // characters; plainly, when the line is 95 characters or more
+        // (joined with nothing between) or ends in a blank (nothing is
+        // added after a blank). The next line may not begin with a blank or
+        // a tab, which the reader drops. The longest piece up to the cut
+        // that can end one of these ways goes first; the rest is cut again.
+        const size_t lead = line.find_first_not_of(" \t");
+        enum class ending { none, plain, hyphen };
+        const auto endingat = [&](size_t q) {
+          if (lead == std::string_view::npos || q <= lead || q >= line.size()) return ending::none;
+          if (line[q] == ' ' || line[q] == '\t') return ending::none;
+          const size_t width = static_cast<size_t>(indent) * 2 + tabsbefore(line.substr(0, q)) + q;
+          if (width >= 95 || line[q - 1] == ' ') return ending::plain;
+          return width + 1 < 95 ? ending::hyphen : ending::none;
+        };
+        ending how = ending::none;
+        for (size_t q = piece; how == ending::none && q > 0; --q) {
+          how = endingat(q);
+          if (how != ending::none) piece = q;
         }
-        const size_t used = static_cast<size_t>(indent) * 2 + endcomtabs;
-        const size_t room = used < 80 ? 93 - used : 13;
-        if (piece > room) {
-          piece = room;
-          while (piece > 1 && (line[piece] == ' ' || line[piece] == '\t')) --piece;
+        if (how == ending::none) {
+          // Nowhere to cut without losing blanks (a run of tabs filling a
+          // line): the line is cut at its room and the run is lost.
+          const size_t used = static_cast<size_t>(indent) * 2 + endcomtabs;
+          piece = std::min(piece, used < 80 ? 93 - used : size_t{13});
+          how = ending::hyphen;
         }
         out.append(tabsbefore(line.substr(0, piece)), '\t');
         out.append(line.substr(0, piece));
-        out += "-\n";
+        out += how == ending::hyphen ? "-\n" : "\n";
         out.append(static_cast<size_t>(indent) * 2, ' ');
         line.remove_prefix(piece);
       }

@@ -427,6 +427,12 @@ TEST(IshiWrite, TextsTheReaderWouldTakeForSomethingElseRoundTrip) {
       // tab, so the line is not wrapped within it).
       "EVENT\nB 1 D4\nCOM\nsee \\ts and a" + std::string(30, ' ') + std::string(40, '\t') + std::string(30, ' ') +
           std::string(10, '\t') + "x\\ts here\nENDCOM\n",
+      // ... and runs too long for a line with a hyphen, after a word and
+      // after a quote mark.
+      "EVENT\nB 1 D4\nCOM\nsee \\ts and a" + std::string(23, ' ') + std::string(19, '\t') + std::string(30, ' ') +
+          std::string(10, '\t') + "x\\ts here\nENDCOM\n",
+      "EVENT\nB 1 D4\nCOM\nsee\"" + std::string(12, ' ') + std::string(35, '\t') + std::string(23, ' ') +
+          std::string(10, '\t') + "x\\ts here\nENDCOM\n",
       // Runs of blanks at a wrap, after a full stop, a hyphen and a letter.
       "EVENT\nB 1 D4\nCOM\n" + wrap + ". one\nENDCOM\n",
       "EVENT\nB 1 D4\nCOM\n" + wrap + "   three\nENDCOM\n",
