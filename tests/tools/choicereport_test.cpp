@@ -41,6 +41,33 @@ TEST(ChoiceReport, ArmiesOnlyShowsTheEvaluationWithoutAChoice) {
   EXPECT_EQ(out.find("level asked"), std::string::npos) << out;
 }
 
+// The last line of the report that starts with prefix, empty when none.
+std::string lineof(const std::string& out, const std::string& prefix) {
+  const size_t at = out.rfind("\n" + prefix);
+  if (at == std::string::npos) return "";
+  return out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+}
+
+// --then plays moves on from the position as a search node does (each
+// followed by an incremental evaluation): playing the record's own last two
+// moves (black A1, white C1 taking A1 and B1) judges the position as the
+// record's position after them does, judged afresh.
+TEST(ChoiceReport, ThenPlaysMovesOnAndJudgesAsAFreshPosition) {
+  const std::string record = std::string(BROVAN_SHARED_DATA_DIR) + "/matches/L2_vs_L4_repetition.sgf";
+  const std::string played = runchoicereport("--armies-only 1 --then \"a1 c1\" " + record + " 41");
+  const std::string fresh = runchoicereport("--armies-only 1 " + record + " 43");
+  EXPECT_NE(played.find("then black a1\nthen white c1\n"), std::string::npos) << played;
+  for (const char* prefix : {"pass score ", "score estimate for ", "count: white leads by "}) {
+    EXPECT_NE(lineof(fresh, prefix), "") << prefix << "\n" << fresh;
+    EXPECT_EQ(lineof(played, prefix), lineof(fresh, prefix)) << prefix;
+  }
+  EXPECT_NE(runchoicereport("--armies-only 1 --then \"a1 z9\" " + record + " 41").find("bad point z9"),
+            std::string::npos);
+  EXPECT_NE(runchoicereport("--armies-only 1 --then \"b1\" " + record + " 41").find("refused move b1"),
+            std::string::npos)
+      << "B1 holds a black stone";
+}
+
 TEST(ChoiceReport, RefusesBadArguments) {
   for (const char* arguments : {"", "--level 5 x.sgf 3", "x.sgf 0", "--bogus 1 x.sgf 3"})
     EXPECT_NE(runchoicereport(arguments).find("usage: choicereport"), std::string::npos) << arguments;

@@ -2,7 +2,8 @@
 // record, to find out why it chose what it chose.
 //
 //   choicereport [--level L] [--time SECONDS] [--divisor D] [--rules NAME|CODE]
-//                [--noise 0|1] [--seed N] [--top K] [--armies-only 1] RECORD MOVE
+//                [--noise 0|1] [--seed N] [--top K]
+//                [--armies-only 1 [--then "MOVE ..."]] RECORD MOVE
 //
 // The record's main line is played up to the position before move MOVE
 // (moves count from 1, setup stones not counted); the side to move is the
@@ -23,13 +24,19 @@
 //     concerns, whether the lookahead found it still holding);
 //   - the evaluation behind it: each army with its stones, liberties,
 //     status code and text, eyes (eye space now and at best), and the
-//     groups in it; the pass score, the territory total, each side's score
-//     estimate and the area count of the position; each army's figures
+//     groups in it and what its stones add to the estimate; the score terms
+//     (pass score, territory, stones, armies, strings, komi), the side's
+//     score estimate and the area count of the position; each army's figures
 //     (run, eyes, the life evaluation's values and moves), its eye records and eye
-//     potentials. --armies-only 1 prints only the evaluation, at once.
+//     potentials. --armies-only 1 prints only the evaluation, at once, judged
+//     at level L with the score bias of the position; --then plays the moves
+//     named (e.g. "s9 g19", colours alternating from the side to move) as
+//     the lookahead plays them, each followed by an incremental evaluation,
+//     and prints the evaluation a search node sees there.
 // Exit status 0, 1 when the record cannot be read or replayed, 2 for bad
 // arguments.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +47,7 @@
 #include "engine/entry/enginesetup.h"
 #include "engine/board/enginelink.h"
 #include "engine/board/enginetext.h"
+#include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/messages.h"
 #include "engine/board/random.h"
@@ -74,6 +82,7 @@ struct options {
   int seed = 7;
   int top = 1000;
   int armiesonly = 0;
+  std::string then;
   std::string record;
   int move = 0;
 };
@@ -81,7 +90,7 @@ struct options {
 int usage(const char* problem) {
   std::fprintf(stderr,
                "choicereport: %s\nusage: choicereport [--level 0..4] [--time SECONDS] [--divisor D] "
-               "[--rules japanese|american|chinese|goe|cgos] [--noise 0|1] [--seed N] [--top K] [--armies-only 1] "
+               "[--rules japanese|american|chinese|goe|cgos] [--noise 0|1] [--seed N] [--top K] [--armies-only 1 [--then \"MOVE ...\"]] "
                "RECORD MOVE\n",
                problem);
   return 2;
@@ -167,7 +176,14 @@ void printevaluation(int colour, int handicap, int rules) {
       std::printf(" %s(%d st, %d lib, tact %d)", name(anchorpoint(h)).c_str(), groupsize[h], libcount[h],
                   tactstatus[h]);
     }
-    std::printf("\n");
+    // What the army's stones add to the running estimate (white's view):
+    // each stone weighs its group's status value.
+    int stoneterm = 0;
+    for (uint16_t n = first; n != ENDLIST; n = listnext[n]) {
+      const int h = listvalue[n];
+      stoneterm += groupvalue[h] * groupsize[h] * (groupcolor[h] == 0 ? -1 : 1);
+    }
+    std::printf("  stone term %d\n", stoneterm);
     // The figures the classification read, and the values it gave.
     std::printf("      run %d linkrun %d eyecount %d make %d at %s second %d at %s after %d at %s kill %s linked %d"
                 " rest %d hold %d ko %d potential %d capture %d moves %d fight %d/%d weak %d values %d/%d pair %d/%d"
@@ -218,7 +234,9 @@ void printevaluation(int colour, int handicap, int rules) {
                 evaluate::linkpointcount[l][1], evaluate::linkpointcount[l][2], evaluate::linkpointcount[l][3],
                 evaluate::linkpointcount[l][4], grouparmy[f] == grouparmy[s] ? "  same army" : "");
   }
-  std::printf("pass score %d, territory total %d (fiftieths, white's view)\n", passscore, evaluate::territorytotal);
+  std::printf("pass score %d, territory total %d, stone total %d, army terms %d, string terms %d, komi %d "
+              "(fiftieths, white's view)\n",
+              passscore, evaluate::territorytotal, stonevaluetotal, mc::armyscore(), mc::stringscore(), komi);
   std::printf("score estimate for %s: %d fiftieths\n", colour == 0 ? "black" : "white",
               mc::scoreposition(colour, handicap, rules, komi));
   std::printf("territory (+ white, - black, fiftieths of ownership):\n");
@@ -263,6 +281,7 @@ int main(int argc, char** argv) {
       else if (a == "--seed") o.seed = std::atoi(v.c_str());
       else if (a == "--top") o.top = std::atoi(v.c_str());
       else if (a == "--armies-only") o.armiesonly = std::atoi(v.c_str());
+      else if (a == "--then") o.then = v;
       else return usage(("bad option " + a).c_str());
     } else {
       plain.push_back(a);
@@ -296,7 +315,36 @@ int main(int argc, char** argv) {
               colour == 0 ? "black" : "white", record.komi, o.rules == RULESCHINESE ? "Chinese rules" : "rules");
   printboard(movecount > 0 ? movesquare[movecount - 1] : NOSQUARE);
   if (o.armiesonly != 0) {
-    printevaluation(colour, record.handicap, o.rules);
+    // Judged at the level asked, as a choice at that level judges it (the
+    // level's tables set the thresholds of the evaluation).
+    playlevel = o.level;
+    buildlevels();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    evaluate::setscorebias();
+    // Further moves played as the lookahead plays them, each followed by an
+    // incremental pass: the evaluation a search node sees there.
+    int mover = colour;
+    for (size_t at = 0; at < o.then.size();) {
+      const size_t end = std::min(o.then.find(' ', at), o.then.size());
+      const std::string word = o.then.substr(at, end - at);
+      at = end + 1;
+      if (word.empty()) continue;
+      int p = PASS;
+      if (word != "pass") {
+        const std::string columns = "abcdefghjklmnopqrst";
+        const size_t x = columns.find(static_cast<char>(std::tolower(static_cast<unsigned char>(word[0]))));
+        const int row = std::atoi(word.c_str() + 1);
+        if (x == std::string::npos || static_cast<int>(x) >= boardsize || row < 1 || row > boardsize)
+          return usage(("bad point " + word).c_str());
+        p = pointat(static_cast<int>(x), boardsize - row);
+      }
+      if (gamemove(p, mover, o.rules, nullptr, 0) != MOVEPLAYED) return usage(("refused move " + word).c_str());
+      evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+      std::printf("then %s %s\n", mover == 0 ? "black" : "white", word.c_str());
+      mover = 1 - mover;
+    }
+    if (!o.then.empty()) printboard(movesquare[movecount - 1]);
+    printevaluation(mover, record.handicap, o.rules);
     return 0;
   }
 
