@@ -20,6 +20,9 @@
 //   laststone[id]; stones[id] counts it.
 // - each liberty of a group is counted once in libs[id] and set in the
 //   libmask of exactly one of its stones (the direction towards it).
+// - stonemask of a cell: the directions of its black neighbours in the low
+//   four bits and of its white ones in the high four (stones of colour c:
+//   stonemask >> 4 * c & 15), beside emptymask for the empty ones.
 // - nbrgroups[p][c][0..nbrcount[p][c]) on an empty point lists each group
 //   of colour c touching p once, in order of arrival.
 // - emptylist[0..emptytotal) holds every empty point once;
@@ -75,6 +78,7 @@ struct playoutboard {
   uint8_t nbrcount[CELLS][2];
   uint8_t colour[CELLS];
   uint8_t emptymask[CELLS];
+  uint8_t stonemask[CELLS];
   uint8_t emptycount[CELLS];
   uint8_t libmask[CELLS];
   uint8_t firstcolour[CELLS];
@@ -134,12 +138,18 @@ extern float patternvalue[16];
 inline constexpr int ringorder[8] = {-21, -20, -19, 1, 21, 20, 19, -1};
 extern uint8_t ringempty[6561];
 extern uint8_t ringinner[CELLS];
+// The neighbours in ringorder that are board points, corners included
+// (rebuilt by initedgetable), and the bits of the four diagonals.
+extern uint8_t ringboard[CELLS];
+inline constexpr int RINGDIAGONALS = 0x55;
 inline int distance(int p, int q) {
   return distancetable[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18];
 }
 // A point's empty neighbour of lowest direction bit, and the next one
 // (the point itself when there is none).
 inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
+// The directions of p's neighbours that hold stones of colour c.
+inline int stonesof(const playoutboard& b, int p, int c) { return b.stonemask[p] >> (4 * c) & 15; }
 inline int secondempty(const playoutboard& b, int p) { return p + secondliboffset[b.emptymask[p]]; }
 inline int padded(int x, int y) { return (y + 1) * 20 + x + 1; }
 inline int opposite(int bit) { return bit == 1 ? 8 : bit == 2 ? 4 : bit == 4 ? 2 : 1; }

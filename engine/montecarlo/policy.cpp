@@ -75,8 +75,9 @@ int examine(playoutboard& b, int p, int s, uint8_t& code) {
     if (cls != 0) return 0;
   }
   // Empty areas are left to the third and fourth lines.
-  if (edgeline[p] != 3 && edgeline[p] != 4 && b.code3x3[p - 21] == 0 && b.code3x3[p - 19] == 0 &&
-      b.code3x3[p + 19] == 0 && b.code3x3[p + 21] == 0)
+  // (One test of all four codes: the diagonal cells of a board point exist.)
+  if ((b.code3x3[p - 21] | b.code3x3[p - 19] | b.code3x3[p + 19] | b.code3x3[p + 21]) == 0 &&
+      static_cast<unsigned>(edgeline[p] - 3) > 1u)
     return 0;
   if (b.emptycount[p] <= 1 && isselfatari(b, p, s)) {
     bool lonecapture = b.emptycount[p] == 0 && b.nbrcount[p][s] == 0;
@@ -153,13 +154,12 @@ float moveweight(const playoutboard& b, int p) {
 float moveweightfrom(const playoutboard& b, int p, float pattern) {
   const int s = b.tomove, o = 1 - s;
   float w = pattern;
-  if (b.emptycount[p] == 0 && (b.nbrcount[p][0] == 0 || b.nbrcount[p][1] == 0)) {
+  if ((b.emptycount[p] == 0) & ((b.nbrcount[p][0] == 0) | (b.nbrcount[p][1] == 0))) {
     bool lone = false, two = false, spoilt = false;
     int lonegroup = 0;
-    for (int d : {-1, 1, -20, 20}) {
-      const int q = p + d;
-      if (b.colour[q] > 1) continue;
-      const int g = b.group[q];
+    // The outcome does not depend on the order the neighbours are seen in.
+    for (int m = (b.stonemask[p] | b.stonemask[p] >> 4) & 15; m != 0; m &= m - 1) {
+      const int g = b.group[p + diroffset[m & -m]];
       if (b.libs[g] == 1) {
         if (b.stones[g] > 1 || (lone && g != lonegroup)) {
           spoilt = true;
@@ -217,8 +217,9 @@ int randommove(playoutboard& b) {
       start = k;
       if (b.rng & 1) step = -1;
     }
-    const bool mine = b.nbrcount[p][s] > 0, theirs = b.nbrcount[p][1 - s] > 0;
-    ++counts[mine && !theirs ? 0 : theirs && !mine ? 1 : 2];
+    // Own (touching only s groups), the opponent's, or neutral (both or none).
+    static constexpr int owner[4] = {2, 0, 1, 2};
+    ++counts[owner[(b.nbrcount[p][s] > 0) | (b.nbrcount[p][1 - s] > 0) << 1]];
     k += step;
     if (k < 0) k = total - 1;
     if (k >= total) k = 0;
