@@ -239,6 +239,15 @@ inline float patternweight(const playoutboard& b, int p, int side) {
   return patternvalue[line == 1 ? both >> 4 : both & 15];
 }
 
+// The class of p's pattern weight for the side to move (an index into
+// patternvalue) for a point that is no corner: 0 is the unmatched 0.5, and
+// every other class weighs more than 1, so a test for a matching shape
+// needs no weight.
+inline int patternshapeclass(const playoutboard& b, int p, int side) {
+  const int both = patternclass[b.code3x3[p]][side];
+  return edgeline[p] == 1 ? both >> 4 : both & 15;
+}
+
 // ---- eye and nakade tests (eyetests.cpp) ----
 int falsifyeye(playoutboard& b, int p);
 int improveeye(playoutboard& b, int p);

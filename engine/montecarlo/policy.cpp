@@ -14,20 +14,31 @@ constexpr float beforefactor[13] = {1, 1, 2.6f, 2.1f, 1.9f, 1.8f, 1.4f, 1.2f, 1.
 
 inline float lineweight(int p) { return edgeline[p] <= 4 ? linefactor[edgeline[p]] : 1.0f; }
 
-// A distance factor by row and column difference (+18 each): the factor of
-// the capped distance, looked up once instead of three times a weight.
+// A distance factor by row and column difference: the factor of the
+// capped distance, looked up once instead of three times a weight. The
+// table is flat, (dy + 18) * 37 + dx + 18, so that with each board point's
+// key row * 37 + column the index of two points is one difference.
 struct factorbyoffset {
-  float f[37][37];
+  float f[37 * 37];
   constexpr explicit factorbyoffset(const float (&byd)[13]) : f{} {
     for (int dy = -18; dy <= 18; ++dy)
       for (int dx = -18; dx <= 18; ++dx) {
         const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
         const int d = ax + ay + (ax > ay ? ax : ay);
-        f[dy + 18][dx + 18] = byd[d < 12 ? d : 12];
+        f[(dy + 18) * 37 + dx + 18] = byd[d < 12 ? d : 12];
       }
   }
-  float operator()(int p, int q) const { return f[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18]; }
+  // p and q are board points.
+  float operator()(int p, int q) const;
 };
+struct pointkeys {
+  int16_t k[CELLS];
+  constexpr pointkeys() : k{} {
+    for (int i = 0; i < CELLS; ++i) k[i] = static_cast<int16_t>((i / 20 - 1) * 37 + i % 20 - 1);
+  }
+};
+constexpr pointkeys pointkey;
+inline float factorbyoffset::operator()(int p, int q) const { return f[pointkey.k[p] - pointkey.k[q] + 18 * 37 + 18]; }
 constexpr factorbyoffset lastnear(lastfactor);
 constexpr factorbyoffset beforenear(beforefactor);
 

@@ -296,8 +296,10 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
               out.add(r, 3.0f, RULEPEEP);
             }
           }
-          const float shape = patternweight(b, q, s);
-          if (shape <= 1.0f || !notselfatari(b, q, s)) continue;
+          // (q is an empty point and no corner: its class is its weight's.)
+          const int shapeclass = patternshapeclass(b, q, s);
+          if (shapeclass == 0 || !notselfatari(b, q, s)) continue;
+          const float shape = patternvalue[shapeclass];
           bool weakdiagonal = false;
           for (int dd : {-21, -19, 19, 21}) {
             const int y = q + dd;
