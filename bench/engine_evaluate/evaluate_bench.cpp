@@ -14,7 +14,13 @@
 // counts the instructions of exactly the sampled passes, a figure that
 // does not depend on the machine's load.
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <time.h>
 
