@@ -102,7 +102,10 @@ void rankofproperty(movetree& tree, bool black, std::string_view value) {
 
 class ishireader {
  public:
-  ishireader(gametree& tree, std::string_view text, int problem) : tree_(tree), lines_(text), problem_(problem) {}
+  // Zero bytes are dropped, as the SGF reader drops them: a text read here
+  // and saved as SGF then reads back the same.
+  ishireader(gametree& tree, std::string_view text, int problem)
+      : tree_(tree), lines_(withoutzeros(text, kept_)), problem_(problem) {}
   bool read(int index);
 
  private:
@@ -115,7 +118,15 @@ class ishireader {
   void markrange(std::string_view word, int kind, std::string_view text, bool remove);
   int size() const { return tree_.boardsize(); }
 
+  static std::string_view withoutzeros(std::string_view text, std::string& kept) {
+    if (text.find('\0') == std::string_view::npos) return text;
+    kept.assign(text);
+    std::erase(kept, '\0');
+    return kept;
+  }
+
   gametree& tree_;
+  std::string kept_;  // the text without its zero bytes, when it had any
   linereader lines_;
   int problem_;
 };

@@ -12,6 +12,7 @@ namespace {
 
 using testing::mainline;
 using testing::readtext;
+using testing::sgftext;
 
 constexpr std::string_view twogames =
     "EVENT First game\n"
@@ -157,6 +158,35 @@ TEST(IshiRead, ProblemSetByIndex) {
     EXPECT_EQ(mainline(*r.tree), moves[i - 1]) << i;
     EXPECT_EQ(r.tree->root()->firstchild->correct, i == 1);
   }
+}
+
+TEST(IshiRead, ZeroBytesAreDroppedAsTheSgfReaderDropsThem) {
+  // A problem and a game whose event text, comment and move line hold zero
+  // bytes: saved as SGF, each reads back the same.
+  using namespace std::string_literals;
+  const std::string problem =
+      "EVENT\nU=SER\nCORRECT\nENET Problem 2\nSETDUSEP\nEVENT Prob\0X\n(;GM[]AB[ee]AW[fe];W[ed](;B[dd])(;B[fd]))\n"s;
+  const std::string game = "EVENT a\0b\nBOARDSIZE 9\nB 1 E\0""5\nCOM\nnote\0 on it\nENDCOM\nW 2 D4\n"s;
+  const struct {
+    const std::string& text;
+    const char* name;
+    int flag;
+  } cases[] = {{problem, "x.prb", problemflagof(problem)}, {game, "x.go", PROBLEMNONE}};
+  for (const auto& c : cases) {
+    auto first = readtext(c.text, c.name, 1, c.flag);
+    ASSERT_TRUE(first.ok) << c.text;
+    for (const movenode* node = first.tree->root(); node; node = node->haschildren() ? node->firstchild : nullptr) {
+      EXPECT_EQ(node->comment.find('\0'), std::string::npos);
+    }
+    EXPECT_EQ(first.tree->getproperty("event").find('\0'), std::string::npos);
+    auto back = readtext(sgftext(*first.tree), "x.sgf");
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << c.text;
+  }
+  auto read = readtext(game, "x.go");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.tree->getproperty("event"), "ab");
+  EXPECT_EQ(mainline(*read.tree), "B:ee W:df");
 }
 
 TEST(IshiWrite, WritesWhatTheFormatHolds) {
