@@ -54,8 +54,10 @@ function(brovan_tests)
   if(T_QT)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   endif()
+  # A hang guard, not a speed limit: a suite of GUI or corpus tests can take
+  # several minutes on a busy two-core machine.
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    set(T_TIMEOUT 900)
   endif()
   # COST: ctest starts the costlier folders first, so the long corpus tests
   # do not run alone at the end of a parallel run.

@@ -2,12 +2,20 @@
 #include "engineservice/service.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/knowledge/learn.h"
 #include "engineservice/servicestate.h"
 #include "records/packedmove.h"
 
 namespace engineservice {
+
+namespace {
+std::mutex& engineownership() {
+  static std::mutex owner;
+  return owner;
+}
+}  // namespace
 
 service::service(enginehost& host, serviceoptions options) : state_(std::make_shared<state>(host, options)) {}
 
@@ -38,6 +46,10 @@ void service::start() {
   // (a quit that timed out), it still has everything it uses.
   std::shared_ptr<state> shared = state_;
   state_->thread = std::thread([shared] {
+    // The engine's tables are the process's own, one set: an engine thread
+    // abandoned by an earlier service (its quit timed out, say while it was
+    // still loading its knowledge) finishes before this one touches them.
+    std::lock_guard one(engineownership());
     shared->run();
     std::lock_guard done(shared->endlock);
     shared->ended = true;

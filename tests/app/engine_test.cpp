@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,7 +70,9 @@ TEST_F(Engine, ThreadRunsAtTheLowestPriorityUntilTheExit) {
   EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), ownnice);
   EXPECT_EQ(app->exitinstance(), 0);
   EXPECT_EQ(app->engine(), nullptr);
-  EXPECT_EQ(threadswithnice(app::lowestpriority), before);
+  // An engine still starting up when the exit came finishes its start-up
+  // first (a busy machine can take longer than the exit waits), then ends.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return threadswithnice(app::lowestpriority) == before; }, 300000));
 }
 
 TEST_F(Engine, ResultsReachTheirDocumentAndClosedOnesAreDropped) {

@@ -64,7 +64,7 @@ TEST_F(GameWindowRoad, NewGameAgainstGnuGoInTheProgram) {
   ASSERT_NE(window, nullptr);
   QTest::mouseClick(window->view(), Qt::LeftButton, {}, window->view()->centreof(4, 4));
   EXPECT_EQ(game.record()->board.stoneat(4, 4), records::BLACK);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return game.record()->nodenumber() == 2 && !game.busy(); }, 30000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.record()->nodenumber() == 2 && !game.busy(); }, 300000))
       << window->statuspane()->toPlainText().toStdString() << ui.messages.join("|").toStdString();
 
   const QString path = folder.filePath("road.sgf");

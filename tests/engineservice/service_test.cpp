@@ -580,6 +580,20 @@ TEST_F(Service, EngineStartUp) {
   }
 }
 
+TEST_F(Service, AnEngineAbandonedWhileStartingUpEndsBeforeTheNextOneStarts) {
+  // The first engine is still loading the shipped knowledge when its quit
+  // gives up on it; the next service's engine loads the same tables and
+  // must not do so at the same time (the sanitizers see the overlap).
+  host.setfolders(fs::path(BROVAN_DATA_DIR), base);
+  startservice();
+  EXPECT_FALSE(service->quit(0ms));
+  const std::unique_ptr<es::service> abandoned = std::move(service);
+  startservice();
+  setup(A, 2, 2, es::computerneither);
+  EXPECT_GE(askmove(A, 0, 1000, host.results().size(), 600s), 0);
+  EXPECT_EQ(service->link().enginestate.load(), 0);
+}
+
 TEST_F(Service, MovesAndTakeBacksReachTheEngineBoard) {
   startservice();
   setup(A, 2, 2, es::computerneither);

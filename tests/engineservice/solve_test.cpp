@@ -46,7 +46,7 @@ class SolveService : public ::testing::Test {
     from = host.results().size();
     service->Solve(A, static_cast<std::uint16_t>(point), side);
     return host.waitresult(
-        from, [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::analysisdone; }, 120s);
+        from, [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::analysisdone; }, 900s);
   }
   int count(es::resultkind kind) {
     int n = 0;
@@ -58,7 +58,7 @@ class SolveService : public ::testing::Test {
     from = host.results().size();
     service->Getcompmove(A, 0, colour, 0, 0, 0, 30000, 0, 4, 0);
     const int index = host.waitresult(
-        from, [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; }, 120s);
+        from, [](const es::queuedhost::delivery& d) { return d.message.kind == es::resultkind::move; }, 900s);
     if (index < 0) return -1;
     const es::resultmessage message = host.results()[static_cast<std::size_t>(index)].message;
     work = message.block;
