@@ -7,10 +7,12 @@
 # so a busy machine slows neither figure much: GNU Go's from the shell's
 # `time` of the process (a run with the genmove less a run that only loads
 # the record), ours from the benchmark's own processor time per playout.
-# Each side is measured RUNS times (default 3), the two taking turns, and
-# its best run is taken:
-# on a shared machine other processes only ever add time, so the least
-# disturbed run is the nearest to the program's own cost.
+# Each side is measured RUNS times (default 5), the two taking turns. A
+# round's two runs follow each other, so they meet about the same load; the
+# ratio of each round is taken and the last line is the median of those
+# ratios. (The best run of each side is shown as well, but the two best runs
+# may come from different moments of a shared machine, whose load swings
+# both programs' processor times by a fifth within minutes.)
 #
 # Usage: compare_gnugo.sh [BUILD_DIR]   (default: $BUILD_DIR, else build)
 set -eu
@@ -22,7 +24,7 @@ bench="$build/bench/engine_montecarlo/bench_engine_montecarlo"
 gnugo=${GNUGO:-/usr/games/gnugo}
 record="${SHARED_DATA:-$root/../shared/data}/sgf/CrazyStone1.sgf"
 games=100000   # --mc-games-per-level 10000 at --level 10
-runs=${RUNS:-3}
+runs=${RUNS:-5}
 case $runs in ''|*[!0-9]*|0) echo "RUNS must be a positive whole number" >&2; exit 1 ;; esac
 
 [ -x "$bench" ] || { echo "no benchmark program at $bench" >&2; exit 1; }
@@ -51,18 +53,36 @@ echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 # The two sides take turns, a run each, so a change of the machine's load
 # falls on both. GNU Go: loading alone, then loading and one genmove; the
 # difference is the processor time of its playouts.
-load="" full="" mine=""
+load="" full="" mine="" rounds=""
 for ((i = 0; i < runs; i++)); do
-  load=$(least "$(cputime "loadsgf $record 21")" "$load")
-  full=$(least "$(cputime "loadsgf $record 21" "genmove black")" "$full")
+  l=$(cputime "loadsgf $record 21")
+  f=$(cputime "loadsgf $record 21" "genmove black")
   t=$(ourtime)
   [ -n "$t" ] || { echo "the benchmark gave no figure" >&2; exit 1; }
+  load=$(least "$l" "$load")
+  full=$(least "$f" "$full")
   mine=$(least "$t" "$mine")
+  rounds="$rounds $l $f $t"
 done
-theirs=$(echo "$load $full $games" | awk '{ s = $2 - $1; if (s <= 0) s = 1e-9; printf "%.0f", $3 / s }')
-echo "runs: $runs a side, taking turns, the best taken"
-echo "GNU Go: $games playouts in $(echo "$load $full" | awk '{ printf "%.2f", $2 - $1 }') s of processor time, $theirs playouts/s"
+# GNU Go's playouts/s from a run with the genmove and one without.
+rate() { echo "$1 $2 $games" | awk '{ s = $2 - $1; if (s <= 0) s = 1e-9; printf "%.0f", $3 / s }'; }
+theirs=$(rate "$load" "$full")
+echo "runs: $runs a side, taking turns"
+echo "GNU Go: $games playouts in $(echo "$load $full" | awk '{ printf "%.2f", $2 - $1 }') s of processor time at best, $theirs playouts/s"
 ours=$(echo "$mine" | awk '{ printf "%.0f", 1e9 / $1 }')
-echo "Brovan: $ours playouts/s of processor time"
+echo "Brovan: $ours playouts/s of processor time at best"
+echo "best of each side: ratio $(echo "$ours $theirs" | awk '{ printf "%.2f", $1 / $2 }')"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "$ours $theirs" | awk '{ printf "ratio %.2f\n", $1 / $2 }'
+# Each round's ratio (GNU Go's loading time is its least, which hardly
+# varies), then their median.
+echo "$rounds" | awk -v least="$load" -v games="$games" '{
+  n = 0
+  for (i = 1; i + 2 <= NF; i += 3) {
+    s = $(i + 1) - least; if (s <= 0) s = 1e-9
+    r[++n] = (1e9 / $(i + 2)) / (games / s)
+  }
+  for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (r[j] < r[i]) { x = r[i]; r[i] = r[j]; r[j] = x }
+  line = "rounds:"; for (i = 1; i <= n; i++) line = line sprintf(" %.2f", r[i]); print line
+  m = n % 2 ? r[(n + 1) / 2] : (r[n / 2] + r[n / 2 + 1]) / 2
+  printf "ratio %.2f\n", m
+}'
