@@ -81,6 +81,7 @@ struct potential {
 struct memoentry {
   bool valid = false;
   uint64_t key = 0;
+  uint64_t own = 0;                   // the first part of the key
   std::vector<uint16_t> reach;        // points the look-ahead reached
   std::vector<potential> potentials;  // in the order they were made
   int best = 0;
@@ -197,7 +198,11 @@ void seedrecords(int b, uint16_t& frontier) {
   }
 }
 
-uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
+// The first part of the key: the settings and the army's own figures,
+// groups, records, liberties and vital points. Most kept results that no
+// longer hold differ here already, and it costs a small part of the key.
+uint64_t ownkey = 0;
+keyhash ownpart(int a) {
   seengroups.clear();
   seenrecords.clear();
   seenlinks.clear();
@@ -211,6 +216,12 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   addarmy(k, a);
   k.addlist(armylibs[a]);
   k.addlist(armyvitals[a]);
+  ownkey = k.h ^ (k.records * 0x9E3779B97F4A7C15ULL);
+  return k;
+}
+
+uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
+  keyhash k = ownpart(a);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int b = listvalue[n];
     addarmy(k, b);
@@ -309,6 +320,11 @@ void tracereading(int p) {
   if (p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
 }
 
+bool ownmatches(int a, const memoentry& m) {
+  ownpart(a);
+  return ownkey == m.own;
+}
+
 void makepotentials(int a) {
   weakneighbourpotential(a);
   linkpotential(a);
@@ -342,7 +358,9 @@ int potentialsandlife(int a, liferesults& life) {
     return evaluatelife(a, life);
   }
   memoentry& m = memo[a];
-  if (m.valid && lifekey(a, m.reach) == m.key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
+  // The whole key only when its first part still matches.
+  if (m.valid && ownmatches(a, m) && lifekey(a, m.reach) == m.key &&
+      potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
     ++lifememohits;
     if (lifememoverify) {
       const int first = potcount;
@@ -391,6 +409,7 @@ int potentialsandlife(int a, liferesults& life) {
   const int after = potcount;
   potcount = first;
   m.key = lifekey(a, m.reach);
+  m.own = ownkey;
   potcount = after;
   m.valid = true;
   return best;
