@@ -17,6 +17,10 @@ namespace board {
 namespace {
 
 uint8_t edgeshapecopy[POINTTABLE];
+// The count and colour of each point before the stage: an eye record that
+// read a point's codes is judged again when any of them changed.
+uint8_t edgecountcopy[POINTTABLE];
+uint8_t edgecolourcopy[POINTTABLE];
 
 int go(int p, EdgeStep s, int n = 1) { return steppoint(p, s.x * n, s.y * n); }
 EdgeStep neg(EdgeStep s) { return {-s.x, -s.y}; }
@@ -89,6 +93,11 @@ int ownercolour(int p) {
 }
 
 void pushactive(int p) { pushvalue(p, evaluate::eyeactive); }
+
+// Queues the first point of eye record r (when r is one in use).
+void queuerecord(int r) {
+  if (r > 0 && r < evaluate::EYERECORDS && evaluate::eyepoints[r] != ENDLIST) pushactive(listvalue[evaluate::eyepoints[r]]);
+}
 
 void edgenotify(int p) {
   using evaluate::eyepoints;
@@ -338,7 +347,11 @@ void cornerfill(int k, EdgeStep dx, EdgeStep dy) {
 
 void runstage() {
   const int s = boardsize;
-  for (int p = 0; p < boardpoints; ++p) edgeshapecopy[p] = edgeshape[p];
+  for (int p = 0; p < boardpoints; ++p) {
+    edgeshapecopy[p] = edgeshape[p];
+    edgecountcopy[p] = edgecount[p];
+    edgecolourcopy[p] = edgecolour[p];
+  }
   int left = changedleft - 3, right = changedright + 3, top = changedtop - 3, bottom = changedbottom + 3;
   if (left < 0) left = 0;
   if (top < 0) top = 0;
@@ -372,6 +385,17 @@ void runstage() {
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
       if (edgeshape[y * s + x] != edgeshapecopy[y * s + x]) edgenotify(y * s + x);
+  // The eye records that read a point's codes (and the record holding it)
+  // are judged again when the codes changed, however far the change that
+  // moved them: a stone on the edge line rewrites codes along the line.
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const int p = y * s + x;
+      if (edgeshape[p] == edgeshapecopy[p] && edgecount[p] == edgecountcopy[p] && edgecolour[p] == edgecolourcopy[p])
+        continue;
+      if (evaluate::pointeye[p] != 0) queuerecord(evaluate::pointeye[p]);
+      for (uint16_t n = readpoints[p]; n != ENDLIST; n = listnext[n]) queuerecord(listvalue[n] - evaluate::EYEITEM);
+    }
   clearchangedrect();
 }
 

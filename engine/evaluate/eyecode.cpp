@@ -93,6 +93,9 @@ int diagonalheld(int d, int c, int item, int esc) {
   if (emptynbrs[d] == 4) return 0;
   if (emptynbrs[d] == 3 && wideneighbours(d) > 1) return 0;
   if (d == kopoint) return 2;
+  // The edge codes of d can change with a stone far along its line: the
+  // reader is told through d.
+  notereadpoint(d, item);
   const int enc = enclosure(d);
   if (enc >= 4 && enc <= 8 && edgecount[d] > 0 && edgeshape[d] == 0) return 1;
   const int n = movecount;
@@ -225,6 +228,7 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
     notereadpoint(d, item);
     if (emptynbrs[d] == 1) {
       const int q = listvalue[emptynbrlist[d]];
+      notereadpoint(q, item);  // its neighbours decide whether it is an outlet
       if (colornbrs[q * 2 + o] != 0 || emptynbrs[q] == 4) {
         outlet = true;
         if (flag) addeyevital(record, q | VITAL14);
@@ -261,6 +265,8 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
         int L = NOSQUARE;
         for (uint16_t l = grouplibs[h]; l != ENDLIST; l = listnext[l])
           if (listvalue[l] != d) L = listvalue[l];
+        // L's neighbours and the liberties of the groups beside it decide.
+        if (L != NOSQUARE) addreadpoint(L, item);
         if (L != NOSQUARE && (colornbrs[L * 2 + o] != 0 || emptynbrs[L] >= 2 || ataridefect(L, c))) {
           scratch.push(d);
           if (flag) addeyevital(record, L | VITAL14);
@@ -298,6 +304,10 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
       addeyevital(record, s);
       const int x = s & ~(VITAL14 | VITAL15);
       if (!isboardpoint(x)) continue;
+      // Which further points are vital follows x's neighbours, their
+      // groups' liberties and the neighbours of its empty neighbours.
+      addreadpoint(x, item);
+      for (uint16_t e = emptynbrlist[x]; e != ENDLIST; e = listnext[e]) notereadpoint(listvalue[e], item);
       if (pointgroup[x] == NOGROUP && emptynbrs[x] == 0 && colornbrs[x * 2 + o] == 1 && libgroups[x * 2 + o] != ENDLIST &&
           libcount[listvalue[libgroups[x * 2 + o]]] == 3) {
         for (uint16_t l = grouplibs[listvalue[libgroups[x * 2 + o]]]; l != ENDLIST; l = listnext[l]) addeyevital(record, listvalue[l]);

@@ -141,7 +141,10 @@ void Corridor::opencorridor() {
     }
   }
   for (int s = 0; s < 2; ++s)
-    if (last[s] != stop[s] && lineof(last[s]) == 1 && edgeshape[last[s]] == 0) ++n;
+    if (last[s] != stop[s] && lineof(last[s]) == 1) {
+      notereadpoint(last[s], item);  // its edge code, which a far stone can change
+      if (edgeshape[last[s]] == 0) ++n;
+    }
   int maxn = n + 1;
   if ((last1 != t1 && colourcount(t1, c) != 0) || (last2 != t2 && colourcount(t2, c) != 0)) ++maxn;
   maxn = std::min(maxn, 8);
@@ -338,6 +341,8 @@ void gapeye(int r, int p, int a, int b, int c, int item, int flag, int esc) {
       if (libcount[pointgroup[s]] <= 2 && colourcount(H, o) == 0) eyemax[r] = 8;
     }
   }
+  notereadpoint(H, item);  // the edge codes of H and p
+  notereadpoint(p, item);
   if ((edgeshape[H] & 4) != 0)
     forneighbours(H, [&](int q) {
       const int dx = dxof(H, q), dy = dyof(H, q);

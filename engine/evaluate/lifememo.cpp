@@ -81,6 +81,7 @@ struct potential {
 struct memoentry {
   bool valid = false;
   uint64_t key = 0;
+  uint64_t own = 0;                   // the first part of the key
   std::vector<uint16_t> reach;        // points the look-ahead reached
   std::vector<potential> potentials;  // in the order they were made
   int best = 0;
@@ -101,19 +102,21 @@ StampSet<POINTTABLE> zone;
 StampSet<POINTTABLE> reached;
 std::vector<uint16_t> reachlist;
 
+// Several small fields go into one word of the key: each field below keeps
+// the bits its table's type holds, so two different states never pack
+// alike.
+uint64_t field(int64_t v, int shift) { return static_cast<uint64_t>(v & 0xFFFF) << shift; }
+
 void addgroup(keyhash& k, int g) {
   if (g < 0 || g >= NOGROUP || !seengroups.add(g)) return;
-  k.add(g);
-  k.add(groupinuse[g]);
-  if (!groupinuse[g]) return;
-  k.add(anchorpoint(g));
-  k.add(groupcolor[g]);
-  k.add(groupsize[g]);
-  k.add(libcount[g]);
-  k.add(tactstatus[g]);
-  k.add(attackpoint[g]);
-  k.add(defendpoint[g]);
-  k.add(groupstatus[g] & STATUSMASK);
+  if (!groupinuse[g]) {
+    k.add(static_cast<int64_t>(field(g, 0)));
+    return;
+  }
+  k.add(static_cast<int64_t>(field(g, 0) | 1ULL << 16 | field(anchorpoint(g), 17) | field(groupcolor[g] & 3, 33) |
+                             field(groupsize[g], 35)));
+  k.add(static_cast<int64_t>(field(libcount[g], 0) | field(tactstatus[g] & 0xFF, 16) | field(attackpoint[g], 24) |
+                             field(defendpoint[g], 40) | field(groupstatus[g] & STATUSMASK, 56)));
   k.add(grouparmy[g]);
 }
 
@@ -195,7 +198,11 @@ void seedrecords(int b, uint16_t& frontier) {
   }
 }
 
-uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
+// The first part of the key: the settings and the army's own figures,
+// groups, records, liberties and vital points. Most kept results that no
+// longer hold differ here already, and it costs a small part of the key.
+uint64_t ownkey = 0;
+keyhash ownpart(int a) {
   seengroups.clear();
   seenrecords.clear();
   seenlinks.clear();
@@ -209,6 +216,12 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   addarmy(k, a);
   k.addlist(armylibs[a]);
   k.addlist(armyvitals[a]);
+  ownkey = k.h ^ (k.records * 0x9E3779B97F4A7C15ULL);
+  return k;
+}
+
+uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
+  keyhash k = ownpart(a);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int b = listvalue[n];
     addarmy(k, b);
@@ -273,27 +286,26 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
   for (int p = 0; p < boardpoints; ++p) {
     if (!zone.has(p)) continue;
     const int g = pointgroup[p];
-    k.add(p);
-    k.add(g == NOGROUP ? 2 : groupcolor[g]);
-    k.add(edgemark[p]);
-    k.add(edgeshape[p]);
-    k.add(edgecount[p]);
-    k.add(edgecolour[p]);
-    k.add(edgeowner[p]);
-    for (int d = 0; d < 4; ++d) {
-      k.add(raystone[p][d]);
-      k.add(raystep[p][d]);
-    }
-    k.add(pointeye[p] != 0);
     // The eye code asks whether a stone of either colour stands within a
     // few steps (below 10): a stone far from the army changes that.
-    k.add(std::min<int>(distfield[p * 2], DISTANCEKEY));
-    k.add(std::min<int>(distfield[p * 2 + 1], DISTANCEKEY));
-    // And whose stone is nearest.
+    const int distances = std::min<int>(distfield[p * 2], DISTANCEKEY) * (DISTANCEKEY + 1) +
+                          std::min<int>(distfield[p * 2 + 1], DISTANCEKEY);
+    k.add(static_cast<int64_t>(field(p, 0) | field(g == NOGROUP ? 2 : groupcolor[g] & 3, 16) | field(edgemark[p], 18) |
+                               field(edgeshape[p], 26) | field(edgecount[p], 34) | field(edgecolour[p], 42) |
+                               field(pointeye[p] != 0, 50) | field(distances, 51)));
+    // And whose stone is nearest (an army, -1 for none, -2 for a point
+    // that lost its stone), beside the owner of the point.
+    uint64_t owners = field(edgeowner[p], 0);
     for (int c = 0; c < 2; ++c) {
       const int source = distsource[p * 2 + c];
-      k.add(!isboardpoint(source) ? -1 : pointgroup[source] == NOGROUP ? -2 : grouparmy[pointgroup[source]]);
+      owners |= field((!isboardpoint(source) ? -1 : pointgroup[source] == NOGROUP ? -2 : grouparmy[pointgroup[source]]) + 2,
+                      16 + 16 * c);
     }
+    k.add(static_cast<int64_t>(owners));
+    k.add(static_cast<int64_t>(field(raystone[p][0], 0) | field(raystone[p][1], 16) | field(raystone[p][2], 32) |
+                               field(raystone[p][3], 48)));
+    k.add(static_cast<int64_t>(field(raystep[p][0], 0) | field(raystep[p][1], 8) | field(raystep[p][2], 16) |
+                               field(raystep[p][3], 24)));
     if (g != NOGROUP) addgroup(k, g);
     addrecord(k, pointeye[p]);
     for (uint16_t n = vitaleyes[p]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n] & LOW14);
@@ -306,6 +318,11 @@ uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
 // A reading move of the look-ahead: its point joins the reach.
 void tracereading(int p) {
   if (p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
+}
+
+bool ownmatches(int a, const memoentry& m) {
+  ownpart(a);
+  return ownkey == m.own;
 }
 
 void makepotentials(int a) {
@@ -341,7 +358,9 @@ int potentialsandlife(int a, liferesults& life) {
     return evaluatelife(a, life);
   }
   memoentry& m = memo[a];
-  if (m.valid && lifekey(a, m.reach) == m.key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
+  // The whole key only when its first part still matches.
+  if (m.valid && ownmatches(a, m) && lifekey(a, m.reach) == m.key &&
+      potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
     ++lifememohits;
     if (lifememoverify) {
       const int first = potcount;
@@ -390,6 +409,7 @@ int potentialsandlife(int a, liferesults& life) {
   const int after = potcount;
   potcount = first;
   m.key = lifekey(a, m.reach);
+  m.own = ownkey;
   potcount = after;
   m.valid = true;
   return best;

@@ -151,7 +151,23 @@ void capturestage(int mode) {
   freelist(newcaptures);
 }
 
+namespace {
+
+// What the stage found for each group before it ran: a group whose
+// capturing or saving move moved while its state stood is told to its
+// readers as a changed status is (eye records name those moves as vital
+// points, and judge a stone's group with its saving move played).
+struct Before {
+  uint16_t attack, defend;
+  uint8_t tact;
+};
+Before before[GROUPSLOTS];
+
+}  // namespace
+
 void tacticsstage(int mode) {
+  const int count = std::min<int>(groupcount, NOGROUP);
+  for (int g = 0; g < count; ++g) before[g] = {attackpoint[g], defendpoint[g], tactstatus[g]};
   capturestage(mode);
   const int lvl = tablelevel();
   for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
@@ -209,6 +225,10 @@ void tacticsstage(int mode) {
       setchanged(g);
     }
   }
+  for (int g = 0; g < count; ++g)
+    if (groupinuse[g] && !captured(g) && tactstatus[g] == before[g].tact &&
+        (attackpoint[g] != before[g].attack || defendpoint[g] != before[g].defend))
+      markgroupchanged(g);
 }
 
 void setgroupstatus(int g, int code, int value) {

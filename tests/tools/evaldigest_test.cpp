@@ -49,4 +49,42 @@ TEST(EvalDigestCheck, AnEyeSpaceIsJudgedFromTheSamePointWhateverQueuedIt) {
   EXPECT_EQ(lastline(output), "checked 384 positions of 1 records: 0 differ") << output;
 }
 
+// Changes that reach an eye record from further away than a move's own
+// neighbourhood. Each row is a record, the seed of its walk and the moves
+// walked; the first difference lay at the move named.
+struct FarChange {
+  const char* why;
+  const char* record;
+  const char* arguments;
+  const char* expected;
+};
+
+const FarChange farchanges[] = {
+    // Move 95, a stone on the second line six points down the edge from an
+    // open-point eye: it rewrites the edge codes of the eye's diagonal
+    // point, which the eye code reads to call the diagonal held; the eye
+    // kept its old value 2 (a fresh pass gives 0).
+    {"edge codes rewritten along the line", "cgf2001/aya.sgf", "--seed 211 --moves 96",
+     "checked 216 positions of 1 records: 0 differ"},
+    // Move 80 reached by taking back a stone two points from a chain eye,
+    // beyond a white stone: the white stone beside the eye's neighbour
+    // leaves atari, so that neighbour stops being vital; the eye kept it.
+    {"a neighbour group's liberties behind a stone", "cgf2005/19x19/aya.sgf", "--seed 241 --moves 82",
+     "checked 179 positions of 1 records: 0 differ"},
+    // Move 94 reached by a take back: a group's saving move moves while
+    // its tactical state stands; the eye that read it kept the old one.
+    {"a saving move that moved", "nngs/gnugo-3.5.2gf1-vincentkuo-200312162312.sgf", "--seed 841 --moves 96",
+     "checked 143 positions of 1 records: 0 differ"},
+};
+
+class EvalDigestFarChange : public ::testing::TestWithParam<FarChange> {};
+
+TEST_P(EvalDigestFarChange, EyeRecordsFollowChangesFromBeyondTheMovesNeighbourhood) {
+  const FarChange& c = GetParam();
+  const std::string output = check(std::string(c.arguments) + " " + record(c.record));
+  EXPECT_EQ(lastline(output), c.expected) << c.why << "\n" << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EvalDigestFarChange, ::testing::ValuesIn(farchanges));
+
 }  // namespace
