@@ -23,8 +23,9 @@ function(brovan_library)
 endfunction()
 
 # brovan_tests(FOLDER engine_board SOURCES ... LINKS ... [QT] [ENVIRONMENT VAR=value ...])
-# One GoogleTest program per folder; every test is registered with CTest
-# as folder.Suite.Case so `ctest -R '^folder\.'` runs one folder.
+# One GoogleTest program per folder; its tests are registered with CTest
+# one entry per suite, folder.Suite, and the long ones one each,
+# folder.Suite.Case, so `ctest -R '^folder\.'` runs one folder.
 function(brovan_tests)
   cmake_parse_arguments(T "QT" "FOLDER;TIMEOUT;COST" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
   set(target tests_${T_FOLDER})
@@ -66,13 +67,50 @@ function(brovan_tests)
   if(T_ENVIRONMENT)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "env;${T_ENVIRONMENT}")
   endif()
-  gtest_discover_tests(${target}
-    TEST_PREFIX "${T_FOLDER}."
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${T_TIMEOUT} COST ${T_COST})
-  # The longest single tests carry their own cost (tests/longtests.cmake),
-  # read after the discovered tests, so that a parallel run on a fresh
-  # build tree (no timings of an earlier run yet) starts them first.
+  # One CTest entry per test suite, the long tests one each
+  # (cmake/testgroups.cmake). The entries are listed when ctest reads the
+  # folder, again whenever the program or the list of long tests is newer
+  # than the last listing.
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_groups.cmake)
+  set(ctest_include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  get_target_property(executor ${target} CROSSCOMPILING_EMULATOR)
+  if(NOT executor)
+    set(executor "")
+  endif()
+  set(exe "$<TARGET_FILE:${target}>")
+  set(long ${PROJECT_SOURCE_DIR}/tests/longtests.cmake)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/testgroups.cmake)
+  file(GENERATE OUTPUT ${ctest_include} CONTENT
+"if(NOT EXISTS \"${exe}\")
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+else()
+  if(NOT EXISTS \"${ctest_file}\" OR \"${exe}\" IS_NEWER_THAN \"${ctest_file}\"
+     OR \"${long}\" IS_NEWER_THAN \"${ctest_file}\" OR \"${script}\" IS_NEWER_THAN \"${ctest_file}\")
+    execute_process(COMMAND \"${CMAKE_COMMAND}\"
+      \"-DTEST_EXECUTABLE=${exe}\"
+      \"-DTEST_EXECUTOR=${executor}\"
+      \"-DTEST_PREFIX=${T_FOLDER}.\"
+      \"-DTEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}\"
+      \"-DTEST_TIMEOUT=${T_TIMEOUT}\"
+      \"-DTEST_COST=${T_COST}\"
+      \"-DLONG_TESTS_FILE=${long}\"
+      \"-DCTEST_FILE=${ctest_file}\"
+      -P \"${script}\"
+      RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      file(REMOVE \"${ctest_file}\")
+      add_test(${target}_NOT_LISTED ${target}_NOT_LISTED)
+    endif()
+  endif()
+  if(EXISTS \"${ctest_file}\")
+    include(\"${ctest_file}\")
+  endif()
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ctest_include})
+  # The long tests' costs (tests/longtests.cmake), read after the entries
+  # are made, so that a parallel run on a fresh build tree (no timings of an
+  # earlier run yet) starts them first.
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/tests/longtests.cmake)
 endfunction()
 

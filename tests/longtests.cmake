@@ -1,10 +1,13 @@
 # The longest single tests, with about the seconds each took on a busy
-# two-core machine. CTest starts the costliest tests first; a fresh build
-# tree has no timings of an earlier run, so without these a long test could
-# start last and run alone while the other core idles. The folders' own
-# costs (tests/tools 1000, the evaluation and Monte Carlo folders 100) order
-# the rest. Every test program's folder reads this file after its tests are
-# discovered; the names of other folders' tests are ignored there.
+# two-core machine. A test program's short tests run together, one CTest
+# entry per suite; each test named here has an entry of its own
+# (cmake/testgroups.cmake reads the names), so a parallel run can spread
+# them. CTest starts the costliest entries first; a fresh build tree has no
+# timings of an earlier run, so without these a long test could start last
+# and run alone while the other core idles. The folders' own costs
+# (tests/tools 1000, the evaluation and Monte Carlo folders 100) order the
+# rest. Every test program's folder reads this file after its entries are
+# made; the names of other folders' tests are ignored there.
 macro(brovan_long_test seconds)
   math(EXPR _brovan_cost "1000 + ${seconds}")
   foreach(_brovan_test ${ARGN})
@@ -30,7 +33,11 @@ brovan_long_test(60
   engine_knowledge.Matcher.EveryShippedPatternMatchesItsOwnDrawing
   engine_evaluate.EvalTest.IncrementalPassesMatchFullPassesOverRealGames
   engineservice.ComputerMove.AnInterruptedChoiceStillAnswersWithAMove)
+brovan_long_test(50
+  engine_movechoice.Choice.LeavesTheBoardAndTheEvaluationAsItFoundThem
+  engine_movechoice.Choice.ACandidateWhoseReasonsNoLongerHoldGetsNoValue)
 brovan_long_test(35
+  engineservice.ComputerMove.EveryLevelAnswersALegalMoveOfTheAskedColour
   engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/0
   engine_montecarlo.Halves/PlayoutBoardCorpus.CorpusReplaysAgreeWithTheRecordsBoard/1
   engine_evaluate.EvalTest.EyeRecordsAndArmyFiguresMatchInTheSecondHalfOfTheRecords

@@ -7,7 +7,20 @@
 // time per iteration it reports mean_us and p90_us: the mean and the 90th
 // percentile over the positions of each position's median pass time, in
 // processor time of the thread.
+//
+// BM_EvaluateSample runs the pass once in each position (one iteration)
+// and switches callgrind's instrumentation on for that pass alone, so
+//   valgrind --tool=callgrind --instr-atstart=no bench_engine_evaluate --benchmark_filter=Sample
+// counts the instructions of exactly the sampled passes, a figure that
+// does not depend on the machine's load.
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <time.h>
 
@@ -111,5 +124,26 @@ void BM_EvaluateAfterOneMove(benchmark::State& state) {
   state.counters["eyerecords"] = evaluations > 0 ? static_cast<double>(eyerecords) / static_cast<double>(evaluations) : 0.0;
 }
 BENCHMARK(BM_EvaluateAfterOneMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Every position of the sample once, with the memo (the engine's way).
+void BM_EvaluateSample(benchmark::State& state) {
+  const std::vector<evaltest::Record>& all = records();
+  long long evaluations = 0;
+  for (auto _ : state) {
+    for (const evaltest::Record& r : all) {
+      state.PauseTiming();
+      const bool ready = reachmove100(r) && board::gamemove(r.moves[PLAYED].first, r.moves[PLAYED].second,
+                                                           board::RULESJAPANESE, nullptr, 1) == board::MOVEPLAYED;
+      state.ResumeTiming();
+      if (!ready) continue;
+      CALLGRIND_START_INSTRUMENTATION;
+      evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+      CALLGRIND_STOP_INSTRUMENTATION;
+      ++evaluations;
+    }
+  }
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(BM_EvaluateSample)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

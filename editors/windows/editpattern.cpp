@@ -186,7 +186,7 @@ EditPatternDialog::EditPatternDialog(PatternEditor& editor, int pattern, int fil
   for (const auto& [name, handler] : movebuttons) {
     auto* b = new QPushButton(QString::fromLatin1(name), this);
     b->setObjectName(QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    connect(b, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     moverow->addWidget(b);
   }
   // Two crosses of arrow buttons: the pattern and its anchor.

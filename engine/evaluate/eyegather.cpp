@@ -121,14 +121,16 @@ int probeafresh(int p, int& kind, int& colour);
 
 }  // namespace
 
+// Only the outermost scope starts and ends a round: the work inside it
+// changes nothing a probe reads but by reading moves, which the answers
+// are checked against, so an answer found in one evaluation of a split or
+// a flood stands for the next one.
 ProbeMemoScope::ProbeMemoScope() {
-  ++probememo.depth;
-  ++probememo.round;
+  if (probememo.depth++ == 0) ++probememo.round;
 }
 
 ProbeMemoScope::~ProbeMemoScope() {
-  --probememo.depth;
-  ++probememo.round;
+  if (--probememo.depth == 0) ++probememo.round;
 }
 
 void forgetedgeprobes(int item) {

@@ -131,7 +131,8 @@ extern int probeitem;
 // (board::readchanges) and probeitem stays the same: the walk's reading
 // points are noted already. Only for work that changes no stone, status,
 // link or mark other than by reading moves (the eye evaluations and the
-// look-ahead's splits); opening or closing one forgets every kept answer.
+// look-ahead's splits); opening or closing the outermost one forgets every
+// kept answer.
 struct ProbeMemoScope {
   ProbeMemoScope();
   ~ProbeMemoScope();

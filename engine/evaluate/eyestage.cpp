@@ -347,6 +347,14 @@ void eyestage() {
     for (int c0 : {0, boardsize - 1, boardpoints - boardsize, boardpoints - 1})
       if (pointeye[c0] != 0 && eyetype[pointeye[c0]] == 9) freeeyerecord(pointeye[c0]);
   const int esc = eyeescapelibs[tablelevel()];
+  // The records start at the queued points in the order of the board, not
+  // of the queue: the queue's order follows the numbers of the records it
+  // was filled from, which follow the moves that led to the position, and
+  // where a space's record starts decides how it is cut and judged.
+  uint16_t ordered = ENDLIST;
+  for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) insertsorted(listvalue[n], ordered);
+  freelist(eyeactive);
+  eyeactive = ordered;
   for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
     const int p = listvalue[n];
     if (!isboardpoint(p) || pointeye[p] != 0) continue;

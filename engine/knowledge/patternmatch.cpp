@@ -30,6 +30,87 @@ namespace {
 // like the window masks: not-white, not-black, not-empty.
 std::vector<uint64_t> masks;
 int installedcount = 0;
+
+// The chains split once more. The chain index tells only which of the
+// window's eight cells around the anchor are empty; most patterns fix more
+// of their surroundings, so each chain is sorted, keeping its order, into
+// 256 lists by the emptiness of eight further cells (SUBCELLS, bit i for
+// cell i) and one list of the patterns that leave one of those cells open
+// (any content, or a stone or an empty point). A window then walks the
+// list of its own sub-key merged with the open list: the same patterns in
+// the same order as the whole chain, less the ones its cells rule out.
+constexpr int SUBCELLS[8][2] = {{3, 3}, {3, 2}, {2, 3}, {4, 2}, {2, 4}, {4, 3}, {3, 4}, {4, 4}};
+constexpr int SUBKEYS = 256;
+constexpr int SUBSLOTS = SUBKEYS + 2;  // the sub-key lists, the open list, the end
+// Entries: (position in the chain << 16) | pattern, so that comparing two
+// entries compares their places in the chain.
+std::vector<uint32_t> subentries;
+// subslots[(table * CHAINS + k) * SUBSLOTS + s]: where list s of chain k of
+// table (0 corner, 1 edge, 2 anywhere) starts; s = SUBKEYS is the open list.
+std::vector<uint32_t> subslots;
+
+// The sub-key pattern p requires, or -1 when a sub-cell is open.
+int subkeyof(const newpattern& q) {
+  int key = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int c = SUBCELLS[i][0], r = SUBCELLS[i][1];
+    const uint8_t bit = static_cast<uint8_t>(0x80 >> c);
+    const bool mayempty = !(q.notempty[r] & bit);
+    const bool mustempty = (q.notwhite[r] & bit) && (q.notblack[r] & bit);
+    if (mayempty && !mustempty) return -1;
+    if (mayempty) key |= 1 << i;
+  }
+  return key;
+}
+
+// The sub-key of the window last read: bit i set when sub-cell i is empty
+// or off the board.
+int windowsubkey() {
+  uint8_t e[8];
+  std::memcpy(e, &cellmasks[2], 8);
+  int key = 0;
+  for (int i = 0; i < 8; ++i)
+    if (e[SUBCELLS[i][1]] & (0x80 >> SUBCELLS[i][0])) key |= 1 << i;
+  return key;
+}
+
+void buildsublists() {
+  const std::vector<phash>& hash = patterns.hash;
+  std::vector<int> subkey(patterns.patterns.size());
+  for (size_t p = 0; p < patterns.patterns.size(); ++p) subkey[p] = subkeyof(patterns.patterns[p]);
+  const uint16_t* starts[3] = {patterns.hstartc, patterns.hstarte, patterns.hstarta};
+  // The decoder refused chains that loop, so each ends within the table;
+  // chains may still share entries, so the lists are sized by counting.
+  subslots.assign(static_cast<size_t>(3) * CHAINS * SUBSLOTS, 0);
+  uint32_t used = 0;
+  for (int table = 0; table < 3; ++table)
+    for (int k = 0; k < CHAINS; ++k) {
+      uint32_t* slot = &subslots[(static_cast<size_t>(table) * CHAINS + k) * SUBSLOTS];
+      for (uint16_t e = starts[table][k]; e != NOENTRY; e = hash[e].next) {
+        const int key = subkey[hash[e].pattern];
+        ++slot[key < 0 ? SUBKEYS : key];
+      }
+      for (int s = 0; s < SUBSLOTS - 1; ++s) {
+        const uint32_t n = slot[s];
+        slot[s] = used;
+        used += n;
+      }
+      slot[SUBSLOTS - 1] = used;
+    }
+  subentries.assign(used, 0);
+  std::vector<uint32_t> fill(SUBSLOTS);
+  for (int table = 0; table < 3; ++table)
+    for (int k = 0; k < CHAINS; ++k) {
+      const uint32_t* slot = &subslots[(static_cast<size_t>(table) * CHAINS + k) * SUBSLOTS];
+      std::copy(slot, slot + SUBSLOTS, fill.begin());
+      uint32_t position = 0;
+      for (uint16_t e = starts[table][k]; e != NOENTRY; e = hash[e].next, ++position) {
+        const int p = hash[e].pattern, key = subkey[p];
+        subentries[fill[key < 0 ? SUBKEYS : key]++] = (position << 16) | static_cast<uint32_t>(p);
+      }
+    }
+}
+
 bool recordsready = false;   // the lists below hold nodes of the current pool
 
 // Cell planes: empty, white, black; four frames, eight phases, four column
@@ -240,15 +321,42 @@ bool retreatmatch(int r, int changed) {
   return true;
 }
 
-void walkchain(uint16_t start, int a, int ax, int ay, int t) {
-  for (uint16_t e = start; e != NOENTRY; e = patterns.hash[e].next) {
-    const int p = patterns.hash[e].pattern;
+// Calls found(p, reversed) for every pattern of chain k of a table (0
+// corner, 1 edge, 2 anywhere) that matches the window last read (anchor a,
+// orientation t), in chain order: the window's sub-key list merged with the
+// open list.
+template <class F>
+void walkchain(int table, int k, int subkey, int a, int t, F&& found) {
+  const uint32_t* slot = &subslots[(static_cast<size_t>(table) * CHAINS + k) * SUBSLOTS];
+  const uint32_t* keyed = subentries.data() + slot[subkey];
+  const uint32_t* keyedend = subentries.data() + slot[subkey + 1];
+  const uint32_t* open = subentries.data() + slot[SUBKEYS];
+  const uint32_t* openend = subentries.data() + slot[SUBKEYS + 1];
+  while (keyed != keyedend || open != openend) {
+    const uint32_t entry = open == openend || (keyed != keyedend && *keyed < *open) ? *keyed++ : *open++;
+    const int p = static_cast<int>(entry & 0xFFFF);
     const bool drawn = cellsmatch(p, false), reversed = cellsmatch(p, true);
     if (!drawn && !reversed) continue;
-    if (patternoffboard(p, t, ay * boardsize + ax)) continue;
-    if (drawn) makerecord(a, p, t, 0);
-    if (reversed) makerecord(a, p, t, 1);
+    if (patternoffboard(p, t, a)) continue;
+    if (drawn) found(p, 0);
+    if (reversed) found(p, 1);
   }
+}
+
+// Reads the window of anchor point (x, y) in orientation t and walks the
+// chains its place on the board calls for: corner patterns only at an
+// oriented corner, edge patterns only on the oriented left edge.
+template <class F>
+void matchwindow(int x, int y, int t, F&& found) {
+  const int a = y * boardsize + x;
+  int o, row;
+  orientedxy(x, y, t, o, row);
+  const int k = neighbourmasks(o, row, t), subkey = windowsubkey();
+  if (o == 0) {
+    if (row == 0) walkchain(0, k, subkey, a, t, found);
+    walkchain(1, k, subkey, a, t, found);
+  }
+  walkchain(2, k, subkey, a, t, found);
 }
 
 void freeallrecords() {
@@ -305,6 +413,7 @@ void setpatterns(patterndata&& data) {
     masks[3 * p + 1] = read8(patterns.patterns[p].notblack);
     masks[3 * p + 2] = read8(patterns.patterns[p].notempty);
   }
+  buildsublists();
   if (boardpoints <= 0 || !recordsready) return;
   freeallrecords();
   newmatchrecords();
@@ -526,16 +635,16 @@ void rematchpatterns(int first, int last, int changed, int placed) {
           const bool keep = placed ? advancematch(r, changed) : retreatmatch(r, changed);
           if (!keep) removerecord(r, a);
         }
-        int o, row;
-        orientedxy(x, y, t, o, row);
-        const int k = neighbourmasks(o, row, t);
-        if (o == 0) {
-          if (row == 0) walkchain(patterns.hstartc[k], a, x, y, t);
-          walkchain(patterns.hstarte[k], a, x, y, t);
-        }
-        walkchain(patterns.hstarta[k], a, x, y, t);
+        matchwindow(x, y, t, [a, t](int p, int reversed) { makerecord(a, p, t, reversed); });
       }
   }
+}
+
+bool windowmatches(int anchor, int t, int p, int reversed) {
+  if (installedcount == 0 || anchor < 0 || anchor >= boardpoints || t < 0 || t > 7) return false;
+  bool found = false;
+  matchwindow(pointx[anchor], pointy[anchor], t, [&](int q, int rev) { found = found || (q == p && rev == reversed); });
+  return found;
 }
 
 namespace {

@@ -78,6 +78,11 @@ int patternoffboard(int pattern, int t, int anchor);
 
 // 1 when pattern p's cells match the last window read.
 bool cellsmatch(int p, bool reversed);
+// True when the re-match of the window with its anchor at board point
+// anchor in orientation t finds pattern p (colours reversed or not) in the
+// chains it walks: the matcher's own test of one window, without the
+// records. It reads the window, so cellmasks change.
+bool windowmatches(int anchor, int t, int p, int reversed);
 
 // The attribute test (see the table of codes in patternmatch.cpp). Outputs
 // start as NOARMY and NOSQUARE; item NOGROUP records no dependency.

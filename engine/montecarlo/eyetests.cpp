@@ -65,11 +65,17 @@ int eyefix(playoutboard& b, int p, int c) {
   // Only an empty diagonal, or for the side to move an opponent stone in
   // atari, gives a point: a settled eye (the common case when a playout's
   // last scans walk through both sides' eyes) is answered at once.
-  const bool mover = c == b.tomove;
-  auto counts = [&](int y) {
-    return b.colour[y] == EMPTY || (mover && b.colour[y] == 1 - c && b.libs[b.group[y]] == 1);
-  };
-  if (!counts(p + 19) && !counts(p + 21) && !counts(p - 21) && !counts(p - 19)) return 0;
+  // (p is empty: its 3x3 code is that of its neighbours alone.)
+  const int diagonals = ringboard[p] & RINGDIAGONALS;
+  if ((ringempty[b.code3x3[p]] & diagonals) == 0) {
+    if (c != b.tomove) return 0;
+    bool atari = false;
+    for (int m = diagonals; m != 0 && !atari; m &= m - 1) {
+      const int y = p + ringorder[__builtin_ctz(static_cast<unsigned>(m))];
+      atari = b.colour[y] == 1 - c && b.libs[b.group[y]] == 1;
+    }
+    if (!atari) return 0;
+  }
   pointlist found;
   for (int d : {19, 21, -21, -19}) eyepoint(b, p + d, c, found);
   return found.draw(b);

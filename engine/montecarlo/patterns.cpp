@@ -100,8 +100,15 @@ constexpr int distinctweights() {
 }
 static_assert(distinctweights() <= 16, "the packed pattern table holds sixteen weights");
 
+constexpr bool everyshapeabove1() {
+  for (const textpattern& shape : shapes)
+    if (!(shape.weight > 1.0f)) return false;
+  return true;
+}
+static_assert(everyshapeabove1(), "class 0 (0.5) is the only weight of 1 or less (see patternshapeclass)");
+
 // Packs the two float tables into patternclass (every entry is 0.5 or a
-// shape's weight).
+// shape's weight); the unmatched 0.5 is class 0.
 void packpatterns() {
   int values = 0;
   auto classof = [&values](float w) {
@@ -110,6 +117,7 @@ void packpatterns() {
     patternvalue[values] = w;
     return values++;
   };
+  classof(0.5f);
   for (int c = 0; c < 6561; ++c)
     for (int s = 0; s < 2; ++s)
       patternclass[c][s] = static_cast<uint8_t>(classof(innerpatterns[c][s]) | classof(edgepatterns[c][s]) << 4);

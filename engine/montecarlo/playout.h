@@ -20,6 +20,9 @@
 //   laststone[id]; stones[id] counts it.
 // - each liberty of a group is counted once in libs[id] and set in the
 //   libmask of exactly one of its stones (the direction towards it).
+// - stonemask of a cell: the directions of its black neighbours in the low
+//   four bits and of its white ones in the high four (stones of colour c:
+//   stonemask >> 4 * c & 15), beside emptymask for the empty ones.
 // - nbrgroups[p][c][0..nbrcount[p][c]) on an empty point lists each group
 //   of colour c touching p once, in order of arrival.
 // - emptylist[0..emptytotal) holds every empty point once;
@@ -75,6 +78,7 @@ struct playoutboard {
   uint8_t nbrcount[CELLS][2];
   uint8_t colour[CELLS];
   uint8_t emptymask[CELLS];
+  uint8_t stonemask[CELLS];
   uint8_t emptycount[CELLS];
   uint8_t libmask[CELLS];
   uint8_t firstcolour[CELLS];
@@ -134,12 +138,18 @@ extern float patternvalue[16];
 inline constexpr int ringorder[8] = {-21, -20, -19, 1, 21, 20, 19, -1};
 extern uint8_t ringempty[6561];
 extern uint8_t ringinner[CELLS];
+// The neighbours in ringorder that are board points, corners included
+// (rebuilt by initedgetable), and the bits of the four diagonals.
+extern uint8_t ringboard[CELLS];
+inline constexpr int RINGDIAGONALS = 0x55;
 inline int distance(int p, int q) {
   return distancetable[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18];
 }
 // A point's empty neighbour of lowest direction bit, and the next one
 // (the point itself when there is none).
 inline int firstempty(const playoutboard& b, int p) { return p + firstliboffset[b.emptymask[p]]; }
+// The directions of p's neighbours that hold stones of colour c.
+inline int stonesof(const playoutboard& b, int p, int c) { return b.stonemask[p] >> (4 * c) & 15; }
 inline int secondempty(const playoutboard& b, int p) { return p + secondliboffset[b.emptymask[p]]; }
 inline int padded(int x, int y) { return (y + 1) * 20 + x + 1; }
 inline int opposite(int bit) { return bit == 1 ? 8 : bit == 2 ? 4 : bit == 4 ? 2 : 1; }
@@ -227,6 +237,15 @@ inline float patternweight(const playoutboard& b, int p, int side) {
   if (code < 0 || code >= 6561) return 0.5f;
   const int both = patternclass[code][side];
   return patternvalue[line == 1 ? both >> 4 : both & 15];
+}
+
+// The class of p's pattern weight for the side to move (an index into
+// patternvalue) for a point that is no corner: 0 is the unmatched 0.5, and
+// every other class weighs more than 1, so a test for a matching shape
+// needs no weight.
+inline int patternshapeclass(const playoutboard& b, int p, int side) {
+  const int both = patternclass[b.code3x3[p]][side];
+  return edgeline[p] == 1 ? both >> 4 : both & 15;
 }
 
 // ---- eye and nakade tests (eyetests.cpp) ----

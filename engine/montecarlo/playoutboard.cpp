@@ -19,6 +19,7 @@ int8_t maskoffsets[16][4];
 uint8_t maskbits[16];
 uint8_t ringempty[6561];
 uint8_t ringinner[CELLS];
+uint8_t ringboard[CELLS];
 
 namespace {
 
@@ -90,6 +91,7 @@ void removegroup(playoutboard& b, int g, int o) {
       const int q = t + diroffset[stepbit[i]];
       const int back = opposite(stepbit[i]);
       b.emptymask[q] = static_cast<uint8_t>(b.emptymask[q] | back);
+      b.stonemask[q] = static_cast<uint8_t>(b.stonemask[q] & ~(back << (4 * o)));
       ++b.emptycount[q];
     }
     const int digit = o + 1;
@@ -123,13 +125,18 @@ void initedgetable(int size) {
     const bool corner = (x == 0 || x == size - 1) && (y == 0 || y == size - 1);
     edgeline[i] = corner ? 0 : line;
   }
+  auto onboard = [size](int q) {
+    return q >= 0 && q < CELLS && cellcolumn[q] >= 0 && cellrow[q] >= 0 && cellcolumn[q] < size && cellrow[q] < size;
+  };
   for (int i = 0; i < CELLS; ++i) {
-    int mask = 0;
+    int inner = 0, all = 0;
     for (int k = 0; k < 8; ++k) {
       const int q = i + ringorder[k];
-      if (q >= 0 && q < CELLS && edgeline[q] != 0) mask |= 1 << k;
+      if (q >= 0 && q < CELLS && edgeline[q] != 0) inner |= 1 << k;
+      if (onboard(q)) all |= 1 << k;
     }
-    ringinner[i] = static_cast<uint8_t>(mask);
+    ringinner[i] = static_cast<uint8_t>(inner);
+    ringboard[i] = static_cast<uint8_t>(all);
   }
 }
 
@@ -231,6 +238,7 @@ void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom) 
     prefix(dst.nbrcount, src.nbrcount);
     prefix(dst.colour, src.colour);
     prefix(dst.emptymask, src.emptymask);
+    prefix(dst.stonemask, src.stonemask);
     prefix(dst.emptycount, src.emptycount);
     prefix(dst.libmask, src.libmask);
     prefix(dst.firstcolour, src.firstcolour);
@@ -243,7 +251,7 @@ void copyplayoutboard(playoutboard& dst, const playoutboard& src, int keepfrom) 
     prefix(dst.captured, src.captured);
     using pb = playoutboard;
     static_assert(sizeof pb::group + sizeof pb::nextstone + sizeof pb::nbrgroups + sizeof pb::nbrcount +
-                          sizeof pb::colour + sizeof pb::emptymask + sizeof pb::emptycount + sizeof pb::libmask +
+                          sizeof pb::colour + sizeof pb::emptymask + sizeof pb::stonemask + sizeof pb::emptycount + sizeof pb::libmask +
                           sizeof pb::firstcolour + sizeof pb::emptyindex + sizeof pb::code3x3 + sizeof pb::libs +
                           sizeof pb::stones + sizeof pb::laststone + sizeof pb::emptylist + sizeof pb::captured ==
                       offsetof(pb, size),
@@ -281,6 +289,7 @@ bool playoutplace(playoutboard& b, int p, int c, bool amaf) {
     const int q = p + diroffset[bit];
     const int back = opposite(bit);
     b.emptymask[q] = static_cast<uint8_t>(b.emptymask[q] & ~back);
+    b.stonemask[q] = static_cast<uint8_t>(b.stonemask[q] | back << (4 * c));
     --b.emptycount[q];
     b.libmask[q] = static_cast<uint8_t>(b.libmask[q] & ~back);
   }
@@ -508,10 +517,8 @@ int adjacentenemies(const playoutboard& b, int g, int* out, int capacity, int ma
   const int o = 1 - b.colour[g];
   int n = 0;
   for (int t = g; t != 0; t = b.nextstone[t])
-    for (int bit : stepbit) {
-      const int q = t + diroffset[bit];
-      if (b.colour[q] != o) continue;
-      const int e = b.group[q];
+    for (int m = stonesof(b, t, o); m != 0; m &= m - 1) {
+      const int e = b.group[t + diroffset[lowbit(m)]];
       if (b.libs[e] > maxlibs) continue;
       bool known = false;
       for (int i = 0; i < n && !known; ++i) known = out[i] == e;

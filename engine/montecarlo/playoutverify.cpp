@@ -66,12 +66,14 @@ std::string checkplayoutboard(const playoutboard& b) {
     if (!on && b.colour[i] != OFFBOARD) fault("off-board cell not marked", i);
     if (on && b.colour[i] > EMPTY) fault("board point marked off board", i);
     if (b.colour[i] <= 1) ++count[b.colour[i]];
-    int mask = 0;
+    int mask = 0, stonemask = 0;
     for (int k = 0; k < 4; ++k) {
       const int q = i + steps[k];
       if (q >= 0 && q < CELLS && b.colour[q] == EMPTY) mask |= 1 << k;
+      if (q >= 0 && q < CELLS && b.colour[q] <= 1) stonemask |= 1 << (k + 4 * b.colour[q]);
     }
     if (b.emptymask[i] != mask) fault("emptymask", i);
+    if (b.stonemask[i] != stonemask) fault("stonemask", i);
     if (b.emptycount[i] != __builtin_popcount(static_cast<unsigned>(mask))) fault("emptycount", i);
   }
   if (count[0] != b.colourstones[0] || count[1] != b.colourstones[1]) fault("stones per colour", 0);

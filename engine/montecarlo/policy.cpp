@@ -14,20 +14,31 @@ constexpr float beforefactor[13] = {1, 1, 2.6f, 2.1f, 1.9f, 1.8f, 1.4f, 1.2f, 1.
 
 inline float lineweight(int p) { return edgeline[p] <= 4 ? linefactor[edgeline[p]] : 1.0f; }
 
-// A distance factor by row and column difference (+18 each): the factor of
-// the capped distance, looked up once instead of three times a weight.
+// A distance factor by row and column difference: the factor of the
+// capped distance, looked up once instead of three times a weight. The
+// table is flat, (dy + 18) * 37 + dx + 18, so that with each board point's
+// key row * 37 + column the index of two points is one difference.
 struct factorbyoffset {
-  float f[37][37];
+  float f[37 * 37];
   constexpr explicit factorbyoffset(const float (&byd)[13]) : f{} {
     for (int dy = -18; dy <= 18; ++dy)
       for (int dx = -18; dx <= 18; ++dx) {
         const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
         const int d = ax + ay + (ax > ay ? ax : ay);
-        f[dy + 18][dx + 18] = byd[d < 12 ? d : 12];
+        f[(dy + 18) * 37 + dx + 18] = byd[d < 12 ? d : 12];
       }
   }
-  float operator()(int p, int q) const { return f[cellrow[p] - cellrow[q] + 18][cellcolumn[p] - cellcolumn[q] + 18]; }
+  // p and q are board points.
+  float operator()(int p, int q) const;
 };
+struct pointkeys {
+  int16_t k[CELLS];
+  constexpr pointkeys() : k{} {
+    for (int i = 0; i < CELLS; ++i) k[i] = static_cast<int16_t>((i / 20 - 1) * 37 + i % 20 - 1);
+  }
+};
+constexpr pointkeys pointkey;
+inline float factorbyoffset::operator()(int p, int q) const { return f[pointkey.k[p] - pointkey.k[q] + 18 * 37 + 18]; }
 constexpr factorbyoffset lastnear(lastfactor);
 constexpr factorbyoffset beforenear(beforefactor);
 
@@ -75,8 +86,9 @@ int examine(playoutboard& b, int p, int s, uint8_t& code) {
     if (cls != 0) return 0;
   }
   // Empty areas are left to the third and fourth lines.
-  if (edgeline[p] != 3 && edgeline[p] != 4 && b.code3x3[p - 21] == 0 && b.code3x3[p - 19] == 0 &&
-      b.code3x3[p + 19] == 0 && b.code3x3[p + 21] == 0)
+  // (One test of all four codes: the diagonal cells of a board point exist.)
+  if ((b.code3x3[p - 21] | b.code3x3[p - 19] | b.code3x3[p + 19] | b.code3x3[p + 21]) == 0 &&
+      static_cast<unsigned>(edgeline[p] - 3) > 1u)
     return 0;
   if (b.emptycount[p] <= 1 && isselfatari(b, p, s)) {
     bool lonecapture = b.emptycount[p] == 0 && b.nbrcount[p][s] == 0;
@@ -153,13 +165,12 @@ float moveweight(const playoutboard& b, int p) {
 float moveweightfrom(const playoutboard& b, int p, float pattern) {
   const int s = b.tomove, o = 1 - s;
   float w = pattern;
-  if (b.emptycount[p] == 0 && (b.nbrcount[p][0] == 0 || b.nbrcount[p][1] == 0)) {
+  if ((b.emptycount[p] == 0) & ((b.nbrcount[p][0] == 0) | (b.nbrcount[p][1] == 0))) {
     bool lone = false, two = false, spoilt = false;
     int lonegroup = 0;
-    for (int d : {-1, 1, -20, 20}) {
-      const int q = p + d;
-      if (b.colour[q] > 1) continue;
-      const int g = b.group[q];
+    // The outcome does not depend on the order the neighbours are seen in.
+    for (int m = (b.stonemask[p] | b.stonemask[p] >> 4) & 15; m != 0; m &= m - 1) {
+      const int g = b.group[p + diroffset[m & -m]];
       if (b.libs[g] == 1) {
         if (b.stones[g] > 1 || (lone && g != lonegroup)) {
           spoilt = true;
@@ -217,8 +228,9 @@ int randommove(playoutboard& b) {
       start = k;
       if (b.rng & 1) step = -1;
     }
-    const bool mine = b.nbrcount[p][s] > 0, theirs = b.nbrcount[p][1 - s] > 0;
-    ++counts[mine && !theirs ? 0 : theirs && !mine ? 1 : 2];
+    // Own (touching only s groups), the opponent's, or neutral (both or none).
+    static constexpr int owner[4] = {2, 0, 1, 2};
+    ++counts[owner[(b.nbrcount[p][s] > 0) | (b.nbrcount[p][1 - s] > 0) << 1]];
     k += step;
     if (k < 0) k = total - 1;
     if (k >= total) k = 0;

@@ -45,10 +45,8 @@ void savegroup(const playoutboard& b, int g, candidatelist& out, int tactical) {
   const int s = b.colour[g], o = 1 - s;
   const float w0 = b.stones[g] * 0.5f + 7.0f;
   for (int t = g; t != 0; t = b.nextstone[t])
-    for (int d : {-20, -1, 1, 20}) {
-      const int q = t + d;
-      if (b.colour[q] != o) continue;
-      const int e = b.group[q];
+    for (int m = stonesof(b, t, o); m != 0; m &= m - 1) {
+      const int e = b.group[t + diroffset[m & -m]];
       if (b.libs[e] == 1) out.add(firstliberty(b, e), b.stones[e] * 0.5f + w0, RULESAVEADJACENT);
     }
   const int l = firstliberty(b, g);
@@ -213,9 +211,9 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
     // The own groups beside the last stone with one or two liberties, up,
     // left, right, down (rule 5 takes the two-liberty ones).
     int weak[4], nweak = 0;
-    for (int d : {-20, -1, 1, 20}) {
-      const int q = last + d;
-      if (b.colour[q] == s && b.libs[b.group[q]] <= 2) weak[nweak++] = b.group[q];
+    for (int m = stonesof(b, last, s); m != 0; m &= m - 1) {
+      const int q = last + diroffset[m & -m];
+      if (b.libs[b.group[q]] <= 2) weak[nweak++] = b.group[q];
     }
     for (int i = 0; i < nweak; ++i)
       if (b.libs[weak[i]] == 1 && once(weak[i])) savegroup(b, weak[i], out, tactical);
@@ -247,7 +245,7 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
     // 4. Kill an eye next to the last move.
     for (int m = b.emptymask[last]; m != 0; m &= m - 1) {
       const int q = last + diroffset[m & -m];
-      if (b.emptycount[q] != 1 || b.nbrcount[q][s] != 0 || edgeline[q] == 0) continue;
+      if (((b.emptycount[q] ^ 1) | b.nbrcount[q][s] | (edgeline[q] == 0)) != 0) continue;
       const int r = firstempty(b, q);
       if (b.nbrcount[r][s] != 0 || b.emptycount[r] != 1 || b.nbrcount[r][o] != 1) continue;
       if ((edgeline[q] == 1 && b.nbrcount[q][o] == 2) || (edgeline[q] >= 2 && b.nbrcount[q][o] == 3))
@@ -287,7 +285,7 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
         // its 3x3 code (a stone's code counts the stone as 1).
         for (int m = ringempty[b.code3x3[last] - 1] & ringinner[last]; m != 0; m &= m - 1) {
           const int q = last + ringorder[__builtin_ctz(static_cast<unsigned>(m))];
-          if (b.nbrcount[q][s] == 0 && b.emptycount[q] == 1) {
+          if ((b.nbrcount[q][s] | (b.emptycount[q] ^ 1)) == 0) {
             const int r = firstempty(b, q);
             if (b.emptycount[r] == 2) {
               const int m = b.emptymask[r];
@@ -298,8 +296,10 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
               out.add(r, 3.0f, RULEPEEP);
             }
           }
-          const float shape = patternweight(b, q, s);
-          if (shape <= 1.0f || !notselfatari(b, q, s)) continue;
+          // (q is an empty point and no corner: its class is its weight's.)
+          const int shapeclass = patternshapeclass(b, q, s);
+          if (shapeclass == 0 || !notselfatari(b, q, s)) continue;
+          const float shape = patternvalue[shapeclass];
           bool weakdiagonal = false;
           for (int dd : {-21, -19, 19, 21}) {
             const int y = q + dd;

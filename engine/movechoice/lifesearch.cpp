@@ -45,9 +45,13 @@ bool ingroup(int g) { return g >= 0 && g < NOGROUP && groupinuse[g]; }
 bool boardpoint(int p) { return p >= 0 && p < boardpoints; }
 
 int defaultjudge(int t, bool lifeview, int& confidence) {
-  // A group that is gone counts as dead in both views.
-  const int v1 = ingroup(t) ? evaluate::statusvalue1[t] : -50;
-  const int v2 = ingroup(t) ? evaluate::statusvalue2[t] : -50;
+  // The group's worth with its owner to move first and with the opponent
+  // to move first (the pair whose mean is its value): the living side's
+  // confidence is what the group keeps when the opponent moves, the
+  // killing side's what it loses when the owner moves. A group that is
+  // gone counts as dead in both views.
+  const int v1 = ingroup(t) ? evaluate::ownerfirstvalue(t) : -50;
+  const int v2 = ingroup(t) ? evaluate::opponentfirstvalue(t) : -50;
   if (lifeview) {
     confidence = std::clamp(50 + v2, 0, 100);
     return ingroup(t) ? lifeverdict(t) : VERDICTFAILURE;

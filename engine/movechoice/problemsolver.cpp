@@ -156,7 +156,7 @@ int weakgroupvalue(int army, int g, int colour) {
   const int b = evaluate::scorebias;
   const int q = 3 * b / 4;
   if (v < q) return 0;
-  const int w = v * (evaluate::statusvalue1[g] - evaluate::statusvalue2[g] + 50) / 100;
+  const int w = v * (evaluate::ownerfirstvalue(g) - evaluate::opponentfirstvalue(g) + 50) / 100;
   if (v < 3 * b / 2 && q > 0) return (v - q) * w / q;
   return w;
 }

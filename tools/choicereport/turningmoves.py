@@ -6,11 +6,16 @@
 GNU Go (by default at full strength, with area counting when the record's
 RU says Chinese, GOE or CGOS) is given the record's moves one by one and
 asked estimate_score before the first move and after each one. A move's
-gain is the change of the estimate from the mover's view; a sound move
-gains about what a move is worth, a turning move loses. The lines give, per
-move, the estimate (white's lead) and the gain; the last lines list the
---worst N moves (default 6) of --side (default both) by gain, each with the
-command line of choicereport that shows the engine's choice there.
+gain is the change of the estimate from the mover's view. The estimate
+leans toward the side that has just moved (on 9x9 by ten points and more),
+so every move seems to gain and a small gain is no sign of a bad move; a
+move is therefore judged with the reply: its swing is the estimate after
+the opponent's answer less the estimate before the move, from the mover's
+view, both taken with the mover to play (a sound move keeps about what it
+was, a turning move loses). The lines give, per move, the estimate (white's
+lead), the gain and the swing; the last lines list the --worst N moves
+(default 6) of --side (default both) by swing, each with the command line
+of choicereport that shows the engine's choice there.
 """
 import argparse
 import re
@@ -84,20 +89,26 @@ def main():
     gtp.ask("boardsize %d" % size)
     gtp.ask("clear_board")
     gtp.ask("komi " + komi)
-    before = lead(gtp.ask("estimate_score"))
-    gains = []
-    for number, (colour, move) in enumerate(moves, 1):
+    estimates = [lead(gtp.ask("estimate_score"))]
+    for colour, move in moves:
         gtp.ask("play %s %s" % (colour, pointname(move, size)))
-        after = lead(gtp.ask("estimate_score"))
-        gain = after - before if colour == "W" else before - after
-        print("%4d %s %-5s W%+7.1f  gain %+6.1f" % (number, colour, pointname(move, size), after, gain))
-        gains.append((gain, number, colour, pointname(move, size)))
-        before = after
+        estimates.append(lead(gtp.ask("estimate_score")))
     gtp.close()
-    worst = sorted(g for g in gains if options.side is None or g[2] == options.side)[: options.worst]
+    swings = []
+    for number, (colour, move) in enumerate(moves, 1):
+        sign = 1 if colour == "W" else -1
+        before, after = estimates[number - 1], estimates[number]
+        gain = sign * (after - before) + 0.0
+        # The estimate after the reply, or after the move when the record
+        # ends with it.
+        answered = estimates[min(number + 1, len(moves))]
+        swing = sign * (answered - before) + 0.0
+        print("%4d %s %-5s W%+7.1f  gain %+6.1f  swing %+6.1f" % (number, colour, pointname(move, size), after, gain, swing))
+        swings.append((swing, number, colour, pointname(move, size)))
+    worst = sorted(g for g in swings if options.side is None or g[2] == options.side)[: options.worst]
     print("worst moves%s:" % ("" if options.side is None else " of " + options.side))
-    for gain, number, colour, name in worst:
-        print("%4d %s %-5s gain %+6.1f   choicereport %s %d" % (number, colour, name, gain, options.record, number))
+    for swing, number, colour, name in worst:
+        print("%4d %s %-5s swing %+6.1f   choicereport %s %d" % (number, colour, name, swing, options.record, number))
     return 0
 
 

@@ -29,7 +29,9 @@
 // (by digest) of the straight replay at that move must all be equal. A
 // line per record with a difference names the first one; the last lines
 // count the positions compared and the differing ones by table, then
-// `checked P positions of R records: D differ`. --no-memo evaluates every
+// `checked P positions of R records: D differ` (exit status 1 when D is
+// not 0). The edge codes that follow the order in which groups took a
+// point as its owner are left out (see ownerordered). --no-memo evaluates every
 // army afresh; --verify-memo also does so for every kept life result and
 // counts those that differ.
 #include <algorithm>
@@ -49,6 +51,7 @@
 #include "engine/evaluate/gamemove.h"
 #include "engine/evaluate/takeback.h"
 #include "engine/entry/enginesetup.h"
+#include "engine/board/geometry.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/life.h"
@@ -75,7 +78,11 @@ struct Digest {
 };
 
 std::string asciiboard() {
-  std::string out;
+  std::string out = "last moves:";
+  for (int k = std::max(0, board::movecount - 4); k < board::movecount; ++k)
+    out += " (" + std::to_string(board::pointx[board::movesquare[k]]) + "," +
+           std::to_string(board::pointy[board::movesquare[k]]) + ")";
+  out += "\n";
   for (int y = 0; y < board::boardsize; ++y) {
     for (int x = 0; x < board::boardsize; ++x) {
       const int g = board::pointgroup[y * board::boardsize + x];
@@ -110,6 +117,83 @@ struct CheckCounts {
 // reading or judgement consulted, and an item is read again only when a
 // change reaches it, so they depend on when it was last read. What the
 // readings found (statuses, moves, eye records, figures) is compared.
+// The owner recorded for an empty point (edgeowner) is whichever group of
+// the owning colour last took it: the tactical and army stages hand the
+// liberties of every group whose status they set to that group, in the
+// order they set them, so it depends on which groups an incremental pass
+// looked at. The edge code of a point that touches one colour reads its
+// owner's tactical state (no threat along the edge is counted beside an
+// owner the opponent captures by moving first); where the groups of that
+// colour around the point, or the recorded owner, disagree on it, the
+// code follows the order of those stages. The codes the scans derive from
+// such a point (the points of its lines within three steps, and the
+// corner's nine points when one of them is such a point) are left out of a
+// comparison when either position has it.
+std::vector<bool> ownerordered() {
+  using namespace board;
+  std::vector<bool> out(static_cast<size_t>(boardpoints), false);
+  for (int p = 0; p < boardpoints; ++p) {
+    if (pointgroup[p] != NOGROUP || pointline[p] > 4) continue;
+    for (int c = 0; c < 2; ++c) {
+      if (colornbrs[p * 2 + c] == 0 || colornbrs[p * 2 + 1 - c] != 0) continue;
+      int capturable = 0, other = 0;
+      for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n])
+        ++(tactstatus[listvalue[n]] == 2 ? capturable : other);
+      // The owner may also be a group that took the point earlier and has
+      // left it since.
+      const int owner = edgeowner[p];
+      if (owner < NOGROUP && groupinuse[owner]) ++(tactstatus[owner] == 2 ? capturable : other);
+      if (capturable == 0 || other == 0) continue;
+      for (int d = -3; d <= 3; ++d)
+        for (const int q : {steppoint(p, d, 0), steppoint(p, 0, d)})
+          if (q != NOSQUARE) out[static_cast<size_t>(q)] = true;
+    }
+  }
+  // The corner fill gives the points nearest a corner the codes of their
+  // neighbours there.
+  for (const int k : {0, boardsize - 1, boardpoints - boardsize, boardpoints - 1}) {
+    const int dx = pointx[k] == 0 ? 1 : -1, dy = pointy[k] == 0 ? 1 : -1;
+    bool any = false;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) any = any || out[static_cast<size_t>(steppoint(k, i * dx, j * dy))];
+    if (any)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) out[static_cast<size_t>(steppoint(k, i * dx, j * dy))] = true;
+  }
+  return out;
+}
+
+// The edge codes of a position with the points the owner order decides.
+struct EdgeCodes {
+  std::vector<int64_t> codes;
+  std::vector<bool> ordered;
+};
+
+EdgeCodes edgecodesnow() {
+  EdgeCodes e;
+  e.ordered = ownerordered();
+  for (int p = 0; p < board::boardpoints; ++p)
+    e.codes.insert(e.codes.end(), {board::edgeshape[p], board::edgecount[p], board::edgecolour[p]});
+  return e;
+}
+
+// The points where two positions' edge codes differ, leaving out those
+// either position's owner order decides (and the extra masks given).
+std::string edgedifferences(const EdgeCodes& a, const EdgeCodes& b, const std::vector<bool>* also = nullptr) {
+  std::string out;
+  for (size_t p = 0; p < a.ordered.size() && p < b.ordered.size(); ++p) {
+    if (a.ordered[p] || b.ordered[p] || (also && p < also->size() && (*also)[p])) continue;
+    if (!std::equal(a.codes.begin() + static_cast<long>(p * 3), a.codes.begin() + static_cast<long>(p * 3 + 3),
+                    b.codes.begin() + static_cast<long>(p * 3))) {
+      out = "edgecodes differ at point " + std::to_string(p) + " (" + std::to_string(a.codes[p * 3]) + " and " +
+            std::to_string(b.codes[p * 3]) + ")\n";
+      break;
+    }
+  }
+  if (a.ordered.size() != b.ordered.size()) out = "edgecodes differ in size\n";
+  return out;
+}
+
 board::TableSnapshot comparable() {
   using namespace board;
   TableSnapshot s = takesnapshot();
@@ -124,7 +208,7 @@ board::TableSnapshot comparable() {
       for (size_t k = 0; k + 9 < e.values.size(); k += 10)
         if (e.values[k + 5] == 0) e.values[k + 6] = e.values[k + 7] = -1;
     if (e.name != "armies" && e.name != "grouparmies" && e.name != "freenumbers" && e.name != "readdeps" &&
-        e.name != "readpoints" && e.name != "pool")
+        e.name != "readpoints" && e.name != "pool" && e.name != "edgecodes")
       kept.push_back(std::move(e));
   }
   s.entries = std::move(kept);
@@ -219,11 +303,13 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
   const bool debugging = std::getenv("EVALDEBUG") != nullptr;
   straight.push_back(tabledigests(comparable()));
   if (debugging) straightfull.push_back(comparable());
+  std::vector<EdgeCodes> straightedges{edgecodesnow()};
   size_t length = 0;
   for (size_t i = 0; i < moves; ++i) {
     if (board::gamemove(r.moves[i].first, r.moves[i].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED) break;
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     evaluate::evaluateposition(evaluate::EVALFULL);
+    straightedges.push_back(edgecodesnow());
     straight.push_back(tabledigests(comparable()));
     if (debugging) straightfull.push_back(comparable());
     ++length;
@@ -237,12 +323,16 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
   std::string first;
   auto compare = [&] {
     const board::TableSnapshot incremental = comparable();
+    const EdgeCodes incrementaledges = edgecodesnow();
     evaluate::evaluateposition(evaluate::EVALFULL);
     const board::TableSnapshot full = comparable();
+    const EdgeCodes fulledges = edgecodesnow();
     evaluate::evaluateposition(evaluate::EVALFULL);
     const board::TableSnapshot again = comparable();
+    const EdgeCodes againedges = edgecodesnow();
     ++counts.positions;
-    const std::string a = differences(incremental, full), b = differences(full, again);
+    const std::string a = differences(incremental, full) + edgedifferences(incrementaledges, fulledges),
+                      b = differences(full, again) + edgedifferences(fulledges, againedges);
     if (!a.empty() && std::getenv("EVALDEBUG")) {
       std::printf("move %zu incremental/full\n%s", next, asciiboard().c_str());
       dumpdiff(incremental, full);
@@ -251,6 +341,7 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
     const std::map<std::string, uint64_t> tables = tabledigests(full);
     for (const auto& [name, h] : tables)
       if (straight[next].count(name) && straight[next].at(name) != h) c += name + " differs\n";
+    c += edgedifferences(fulledges, straightedges[next], &incrementaledges.ordered);
     if (!c.empty() && debugging) {
       std::printf("move %zu walk/straight\n%s", next, asciiboard().c_str());
       dumpdiff(full, straightfull[next]);
@@ -269,7 +360,7 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
           return;
         }
         --next;
-        evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+            evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
       }
       compare();
       continue;

@@ -39,6 +39,23 @@ const std::vector<std::pair<int, std::string>> TESTSHAPES = {
         "bX\n"
         "AE\n"
         "12B5.\n"},
+    // Shapes that fix every cell of the far 3x3 block, as mined shapes do:
+    // the matcher files them by those cells, the small ones above it walks
+    // for every window.
+    {8, "Bxxxx stone and an open block\n"
+        "xxxxx\n"
+        "xxeee\n"
+        "xxeee\n"
+        "xxeSe\n"
+        "AN\n"
+        "44B9.\n"
+        "xxxxx edge stone and an open block\n"
+        "xxxxx\n"
+        "xxSee\n"
+        "xxeee\n"
+        "xxeee\n"
+        "EN\n"
+        "45B9.\n"},
 };
 
 class Matcher : public ::testing::Test {
@@ -199,7 +216,8 @@ std::set<Match> reference() {
 
 // The checks after every move: the first-move records are the reference's
 // matches without repeats, and every advanced record's last move stands.
-void checkrecords(const std::string& where) {
+// Answers whether the reference was compared (some record was free).
+bool checkrecords(const std::string& where) {
   std::set<Match> top;
   int repeats = 0;
   for (const Match& m : liverecords()) {
@@ -210,29 +228,40 @@ void checkrecords(const std::string& where) {
     }
     const knowledge::pmove& played = knowledge::patterns.moves[m.cursor - 1];
     const int point = knowledge::patternpoint(m.anchor, m.orientation, played.cell);
-    ASSERT_NE(point, NOSQUARE) << where;
+    if (point == NOSQUARE) {
+      ADD_FAILURE() << where << ": an advanced record's move is off the board";
+      continue;
+    }
     const int g = pointgroup[point];
-    ASSERT_NE(g, NOGROUP) << where << ": an advanced record's move is not on the board";
+    if (g == NOGROUP) {
+      ADD_FAILURE() << where << ": an advanced record's move is not on the board";
+      continue;
+    }
     EXPECT_EQ(groupcolor[g] ^ m.reversed, played.side()) << where;
   }
   EXPECT_EQ(repeats, 0) << where;
-  if (knowledge::matchfree != ENDLIST) EXPECT_TRUE(top == reference()) << where << ": records differ from the reference";
+  if (knowledge::matchfree == ENDLIST) return false;
+  EXPECT_TRUE(top == reference()) << where << ": records differ from the reference";
+  return true;
 }
 
 TEST_F(Matcher, RecordsFollowAReferenceThroughRealGamesWithTakeBacks) {
   install(TESTSHAPES);
+  ASSERT_EQ(knowledge::patterns.files[8].end - knowledge::patterns.files[8].first, 2);
   std::mt19937 random(12345);
+  int keyed = 0;  // records of the shapes that fix the far block, over all positions
   for (const char* name : {"9x9-1.sgf", "9x9-4.sgf", "9handicap.sgf"}) {
     const Record game = readrecord(std::filesystem::path(BROVAN_SHARED_DATA_DIR) / "sgf" / name);
     ASSERT_FALSE(game.moves.empty()) << name;
     initgame(game.size, 325, 1, 1000);
-    int played = 0;
+    int played = 0, compared = 0;
     for (size_t i = 0; i < game.moves.size(); ++i) {
       const auto [point, colour] = game.moves[i];
       const std::vector<int> before = recordstate();
       if (gamemove(point, colour, RULESJAPANESE, nullptr, 1) != MOVEPLAYED) continue;
       ++played;
-      checkrecords(std::string(name) + " move " + std::to_string(i));
+      compared += checkrecords(std::string(name) + " move " + std::to_string(i));
+      for (const Match& m : liverecords()) keyed += m.pattern >= knowledge::patterns.files[8].first;
       if (random() % 4 == 0) {
         ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
         EXPECT_TRUE(recordstate() == before) << name << " move " << i << ": the take-back changed the records";
@@ -240,7 +269,9 @@ TEST_F(Matcher, RecordsFollowAReferenceThroughRealGamesWithTakeBacks) {
       }
     }
     EXPECT_GT(played, 20) << name;
+    EXPECT_EQ(compared, played) << name << ": every record was in use";
   }
+  EXPECT_GT(keyed, 50);
 }
 
 // Places the stones of a record's first `count` moves on a board turned by
@@ -291,9 +322,18 @@ TEST_F(Matcher, TurnedAndColourExchangedBoardsGiveTheTurnedMatches) {
     }
 }
 
+// Every shipped pattern, drawn on an empty board (a cell that must hold a
+// stone gets the colour it allows, black when it allows both), is found at
+// its own anchor by the re-match of that one window: its chain index, its
+// class's place and its extent all let it through. Only the drawing's
+// stones are put into the cell planes and taken out again, so the check
+// costs one window a pattern, not a whole-board re-match.
 TEST_F(Matcher, EveryShippedPatternMatchesItsOwnDrawing) {
   knowledge::setpatterns(shippeddata());
+  initgame(19, 325, 1, 1000);
   const knowledge::patterndata& d = knowledge::patterns;
+  ASSERT_GT(d.files[knowledge::ONEPOINTFILE].first, d.files[1].first);
+  int checked = 0;
   for (int p = d.files[1].first; p < d.files[knowledge::ONEPOINTFILE].first; ++p) {
     const knowledge::newpattern& q = d.patterns[p];
     const int file = d.fileof(p);
@@ -302,41 +342,60 @@ TEST_F(Matcher, EveryShippedPatternMatchesItsOwnDrawing) {
     const bool local = file == knowledge::OBVIOUSFILE;
     const int ax = q.place() == knowledge::CLASSANYWHERE ? 5 : 0;
     const int ay = q.place() == knowledge::CLASSCORNER ? 0 : 5;
-    std::vector<std::string> rows(19, std::string(19, '.'));
-    int ox = ax, oy = ay;
+    int ox = ax;
     if (local && q.place() == knowledge::CLASSEDGE) ox = -(q.width() - 1);
+    std::vector<std::pair<int, int>> stones;  // point, colour
     for (int r = 0; r < 8; ++r)
       for (int c = 0; c < 8; ++c) {
         const uint8_t bit = static_cast<uint8_t>(0x80 >> c);
         const bool nw = q.notwhite[r] & bit, nb = q.notblack[r] & bit, ne = q.notempty[r] & bit;
-        const int x = ox + c, y = oy + r;
-        if (x < 0 || y < 0) continue;
-        if (ne && nw) rows[y][x] = 'X';
-        else if (ne && nb) rows[y][x] = 'O';
-        else if (ne) rows[y][x] = 'X';
+        const int x = ox + c, y = ay + r;
+        if (x < 0 || y < 0 || !ne) continue;
+        stones.push_back({y * 19 + x, nb && !nw ? WHITE : BLACK});
       }
-    std::vector<std::string> spaced;
-    for (const std::string& row : rows) {
-      std::string s;
-      for (char ch : row) s += std::string(s.empty() ? "" : " ") + ch;
-      spaced.push_back(s);
-    }
-    ASSERT_NO_THROW(asciiboard::setupgame(spaced)) << "pattern " << p;
+    for (const auto& [point, colour] : stones) knowledge::maskplacestone(point, colour);
     if (local) {
       int o, r;
-      knowledge::orientedxy(ox + 3, oy + 3, 0, o, r);
+      knowledge::orientedxy(ox + 3, ay + 3, 0, o, r);
       knowledge::neighbourmasks(o - 3, r - 3, 0);
       EXPECT_TRUE(knowledge::cellsmatch(p, false)) << "local answer pattern " << p << " misses its drawing";
-      continue;
+    } else {
+      EXPECT_TRUE(knowledge::windowmatches(ay * 19 + ax, 0, p, 0))
+          << "pattern " << p << " of file " << file << " misses its drawing";
     }
-    // The whole board brought up to date, as a new game does (a copy of the
-    // tables for every pattern made this test slow on thousands of them).
-    knowledge::rematchpatterns(0, board::boardpoints - 1, board::NOSQUARE, 1);
-    bool found = false;
-    for (const Match& m : liverecords())
-      if (m.pattern == p && m.anchor == ay * 19 + ax && m.orientation == 0 && m.reversed == 0) found = true;
-    EXPECT_TRUE(found) << "pattern " << p << " of file " << file << " misses its drawing";
+    for (const auto& [point, colour] : stones) knowledge::maskremovestone(point, colour);
+    ++checked;
   }
+  EXPECT_EQ(checked, d.files[knowledge::ONEPOINTFILE].first - d.files[1].first);
+}
+
+// The one-window check answers as the whole-board re-match does, at every
+// anchor, orientation, pattern and colour of a small board with stones of
+// both colours (corner, edge and anywhere shapes among them).
+TEST_F(Matcher, OneWindowCheckAgreesWithTheRecords) {
+  install(TESTSHAPES);
+  setupmatched({". . . . . . . . .", ". . . . . . . . .", ". . X . . . . . .", ". . . . . . . . .",
+                ". . . . . . . . .", ". . . . . . O . .", ". . . . . . . . .", ". . . . . . . . .",
+                ". . . . . . . . ."});
+  ASSERT_NE(knowledge::matchfree, ENDLIST) << "every record in use: the records are not the whole answer";
+  std::set<std::tuple<int, int, int, int>> records;
+  for (const Match& m : liverecords()) records.insert({m.anchor, m.orientation, m.pattern, m.reversed});
+  int found = 0, keyed = 0;
+  for (int a = 0; a < boardpoints; ++a)
+    for (int t = 0; t < 8; ++t)
+      for (int p = 0; p < static_cast<int>(knowledge::patterns.patterns.size()); ++p)
+        for (int rev = 0; rev < 2; ++rev) {
+          const bool recorded = records.count({a, t, p, rev}) > 0;
+          ASSERT_EQ(knowledge::windowmatches(a, t, p, rev), recorded)
+              << "anchor " << a << " orientation " << t << " pattern " << p << " reversed " << rev;
+          found += recorded;
+          keyed += recorded && p >= knowledge::patterns.files[8].first;
+        }
+  EXPECT_EQ(found, static_cast<int>(records.size()));
+  EXPECT_GT(found, 30);
+  EXPECT_GT(keyed, 0) << "no shape that fixes the far block matched";
+  EXPECT_FALSE(knowledge::windowmatches(-1, 0, 0, 0));
+  EXPECT_FALSE(knowledge::windowmatches(0, 8, 0, 0));
 }
 
 TEST_F(Matcher, LoaderRefusesADamagedFileWholeAndTheEngineStillPlays) {

@@ -251,6 +251,35 @@ TEST_F(LifeSearch, AVanishedArmyHasFailedToLiveAndBeenKilled) {
   freesearchtree(root);
 }
 
+TEST_F(LifeSearch, PositionsAreJudgedByTheGroupsWorthWithEitherSideToMoveFirst) {
+  // The living side is as sure as the group's worth with the opponent to
+  // move first, the killing side as sure as the worth with the owner to
+  // move first says it is not. The two values that came with the status
+  // code may say otherwise (a group that lives or dies in one move was
+  // given 22 and -50 with its code) and must not be read.
+  setup(CORNER);
+  const int g = groupat(0, 6);
+  struct row {
+    int ownerfirst, opponentfirst, given1, given2, lifeconfidence, killconfidence;
+  } rows[] = {
+      {50, -50, 22, -50, 0, 0},     // lives or dies in one move
+      {50, 50, -10, -40, 100, 0},   // settled
+      {-50, -50, 30, 20, 0, 100},   // dead whoever moves
+      {20, -30, 50, 50, 20, 30},
+  };
+  for (const row& r : rows) {
+    evaluate::statuspair[g][0] = r.ownerfirst;
+    evaluate::statuspair[g][1] = r.opponentfirst;
+    evaluate::statusvalue1[g] = r.given1;
+    evaluate::statusvalue2[g] = r.given2;
+    int life = -1, kill = -1;
+    searchhooks.judge(g, true, life);
+    searchhooks.judge(g, false, kill);
+    EXPECT_EQ(life, r.lifeconfidence) << "pair " << r.ownerfirst << "/" << r.opponentfirst;
+    EXPECT_EQ(kill, r.killconfidence) << "pair " << r.ownerfirst << "/" << r.opponentfirst;
+  }
+}
+
 TEST_F(LifeSearch, QuestionsKeepTheirTreesInTheCacheAndContinueThem) {
   setup(CORNER);
   usescript();

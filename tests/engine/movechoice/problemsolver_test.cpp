@@ -158,6 +158,33 @@ TEST_F(ProblemSolver, WeakGroupTableLeavesOutSettledDeadAndRunningArmies) {
   for (const weakgroup& w : weakgroups) EXPECT_NE(board::grouparmy[w.group], board::NOARMY);
 }
 
+TEST_F(ProblemSolver, AWeakGroupIsWorthWhatItsFightDecides) {
+  // A group's entry in the weak-army table grows with the gap between its
+  // worth with its owner to move first and with the opponent to move
+  // first: a group that lives or dies in one move is worth most to search,
+  // one that the next move does not change least. The two values that
+  // came with the status code are not that gap (here they say the
+  // opposite in every row).
+  setup(PROBLEM);
+  const int white = groupat(0, 6);
+  const int wa = board::grouparmy[white];
+  struct row {
+    int ownerfirst, opponentfirst, given1, given2;
+  } rows[] = {{50, -50, 0, 0}, {10, -20, 50, 50}, {50, 50, 50, -50}, {-50, -50, 50, -50}};
+  int values[4];
+  for (int i = 0; i < 4; ++i) {
+    evaluate::statuspair[white][0] = rows[i].ownerfirst;
+    evaluate::statuspair[white][1] = rows[i].opponentfirst;
+    evaluate::statusvalue1[white] = rows[i].given1;
+    evaluate::statusvalue2[white] = rows[i].given2;
+    values[i] = weakgroupvalue(wa, white, evaltest::BLACK);
+  }
+  EXPECT_GT(values[0], values[1]);
+  EXPECT_GT(values[1], values[2]);
+  EXPECT_GT(values[2], 0);
+  EXPECT_EQ(values[2], values[3]);
+}
+
 TEST_F(ProblemSolver, NoWeakGroupAnswersPassWithoutSearching) {
   setup(evaltest::emptyrows(9));
   const int before = solverpositions;

@@ -30,8 +30,10 @@ TEST(SearchPool, ChainsEveryUsableNode) {
 }
 
 TEST(SearchCache, EmptyingGivesCachedTreesBack) {
-  initsearchpool();
+  // As a new game does: the trees an earlier search left in the cache go
+  // back to the pool they came from before the pool starts afresh.
   clearsearchcache();
+  initsearchpool();
   // A root with two children, the second with a child of its own.
   const uint16_t root = take(), a = take(), b = take(), c = take();
   searchnode[root].child = a;
