@@ -133,23 +133,11 @@ void statusvaluepair(int a, int code, int value1, int value2, int pair[2]) {
   }
   hi = std::min(hi, 50);
   hi += (50 - hi) * (value2 + 50) / 100;
-  // The army's own worth with the opponent to move first, before the fight
-  // value lifts it: an army in a fight that one side will lose (code 13)
-  // is worth the fight value less 40 then, or what its eyes and run give,
-  // not nearly the fight value itself (lifted, a fight value of 45 made an
-  // army without eyes 44 of 50 safe with the opponent to move, so killing
-  // it was worth almost nothing to either side and it was left to die);
-  // one that lives only by a ko (code 15) is worth what it has.
-  int own = lo;
   if (value2 > -50) lo += (50 - lo) * (value2 + 50) / 100;
-  if (ts == 2) lo = own = -50;
-  else if (ts == 1) {
-    lo = std::min(lo, -17);
-    own = std::min(own, -17);
-  }
+  if (ts == 2) lo = -50;
+  else if (ts == 1) lo = std::min(lo, -17);
   hi = clampvalue(hi);
   lo = clampvalue(lo);
-  own = clampvalue(own);
 
   int one = hi, two = lo;
   if (code == 1 || code == 4 || code == 5) {
@@ -164,17 +152,13 @@ void statusvaluepair(int a, int code, int value1, int value2, int pair[2]) {
     two = -50;
   } else if (code == 13) {
     one = std::min(std::max(value2 + 40, hi), 50);
-    two = std::max({value2 - 40, own, -50});
+    two = std::max({value2 - 40, lo, -50});
   } else if (code == 9) {
     two = std::max(value2, lo);
   } else if (code == 10) {
     two = std::max(lo, -17);
   } else if (code == 15) {
-    // Lifted, an army of eleven stones that lives only by a ko was counted
-    // 33 either way (the mean of the crossed pair) and killing it was worth
-    // nothing.
     one = std::min(hi, 17);
-    two = own;
   }
   if (one < two) one = two = (one + two) / 2;
   pair[0] = one;

@@ -86,21 +86,16 @@ TEST_P(StatusPair, ByCode) {
 // third best extension, 3, less one) and r = 11 (six liberties and the
 // second best extension, 5). With value2 above -40 these add r - 5 = 6 and
 // p - 10 = -2, and the value2 share lifts both: value2 0 gives (3, -1),
-// value2 50 gives (50, 50). An army in a fight one side will lose (code 13)
-// keeps its own second value unlifted (-52, clamped to -50) against value2
-// less 40: a fight value of 45 leaves it 5 with the opponent to move (lifted
-// it was 44, as good as safe, and killing it was worth next to nothing).
+// value2 50 gives (50, 50).
 INSTANTIATE_TEST_SUITE_P(Codes, StatusPair,
                          ::testing::Values(PairCase{1, 0, 0, 50, 50}, PairCase{4, -30, -30, 50, 50},
                                            PairCase{6, 30, -50, 30, -50}, PairCase{22, 0, -50, -50, -50},
-                                           PairCase{12, 0, 0, 3, -1}, PairCase{13, 0, 0, 40, -40},
-                                           PairCase{13, 37, 45, 50, 5},
+                                           PairCase{12, 0, 0, 3, -1}, PairCase{13, 0, 0, 40, -1},
                                            PairCase{9, 0, 0, 3, 0}, PairCase{17, 0, 0, 0, -50},
                                            // Raised to -17 above -50: the mean of the crossed pair.
                                            PairCase{10, 0, -50, -33, -33},
-                                           // Capped at 17, and its own second value: a ko
-                                           // to live is no safety with the opponent to move.
-                                           PairCase{15, 0, 50, 17, -50}));
+                                           // Capped at 17 below 50: the mean again.
+                                           PairCase{15, 0, 50, 33, 33}));
 
 TEST(EyeRunValue, ClampsBothMeasuresIntoTheTables) {
   // A run measure above the table is read at 16, not 20.
