@@ -432,7 +432,9 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
     }
   for (uint16_t n = lmake; n != ENDLIST; n = listnext[n]) {
     const int m = listvalue[n];
-    if (!isempty(m) || m == best.move || m == kopoint) continue;
+    // The kill itself stands on its point afterwards: the owner cannot
+    // make an eye there any more.
+    if (!isempty(m) || m == best.move || m == bestkill.move || m == kopoint) continue;
     w.visited.clear();
     int v = 0, k = 0;
     bool vitalseen = false;

@@ -28,7 +28,7 @@
 //     (pass score, territory, stones, armies, strings, komi), the side's
 //     score estimate and the area count of the position; each army's figures
 //     (run, eyes, the life evaluation's values and moves), its eye records and eye
-//     potentials. --armies-only 1 prints only the evaluation, at once, judged
+//     potentials with the moves that make and destroy each. --armies-only 1 prints only the evaluation, at once, judged
 //     at level L with the score bias of the position; --then plays the moves
 //     named (e.g. "s9 g19", colours alternating from the side to move) as
 //     the lookahead plays them, each followed by an incremental evaluation,
@@ -58,6 +58,7 @@
 #include "engine/knowledge/knowledge.h"
 #include "engine/knowledge/patternmatch.h"
 #include "engine/knowledge/patterntables.h"
+#include "engine/evaluate/eyepotentialpoints.h"
 #include "engine/movechoice/lookahead.h"
 #include "engine/movechoice/movechoice.h"
 #include "engine/board/pointnames.h"
@@ -218,7 +219,17 @@ void printevaluation(int colour, int handicap, int rules) {
       std::string at = kind == 4 ? "link " + std::to_string(what)
                        : kind == 2 || kind == 3 || kind == 6 ? "army " + std::to_string(what)
                                                              : name(what & 0x3fff);
-      std::printf(" [k%d %s %d/%d]", kind, at.c_str(), evaluate::potfirst[r], evaluate::potsecond[r]);
+      std::printf(" [k%d %s %d/%d", kind, at.c_str(), evaluate::potfirst[r], evaluate::potsecond[r]);
+      // The moves that make and that destroy this eye, as the life
+      // evaluation weighs them.
+      for (int kill = 0; kill < 2; ++kill) {
+        uint16_t moves = kill ? mc::killeyepoints(a, r) : mc::makeeyepoints(a, r);
+        if (moves == ENDLIST) continue;
+        std::printf(kill ? " kill" : " make");
+        for (uint16_t k = moves; k != ENDLIST; k = listnext[k]) std::printf(" %s", name(listvalue[k]).c_str());
+        freelist(moves);
+      }
+      std::printf("]");
     }
     std::printf("\n");
   }

@@ -174,6 +174,33 @@ TEST_F(LifeTest, AfterTheKillTheHigherOfEqualMakingMovesIsKept) {
   EXPECT_EQ(r.capturevalue, 12);
 }
 
+TEST_F(LifeTest, TheKillPointIsNoMakingMoveAfterTheKill) {
+  setup(KOSHAPES);
+  const int a = armyat(0, 2);
+  // The best maker at (2, 4) is spoiled at (2, 5); another record is made
+  // at (2, 5) or (6, 6) and has no kill. After the kill at (2, 5) only
+  // (6, 6) is left to the owner.
+  struct AfterCase {
+    const char* name;
+    std::vector<int> make;
+    int after, value;
+  };
+  const AfterCase cases[] = {{"made only at the kill point: nothing left", {P(2, 5)}, NOSQUARE, 0},
+                             {"made elsewhere too: that point", {P(2, 5), P(6, 6)}, P(6, 6), 8}};
+  for (const AfterCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    setup(KOSHAPES);
+    addrecord(a, POTVITAL, P(2, 4), 8, 8, {P(2, 4)}, {P(2, 5)});
+    addrecord(a, POTVITAL, P(6, 6), 8, 8, t.make, {});
+    evaluate::liferesults r;
+    EXPECT_EQ(evaluate(a, r), 8);
+    EXPECT_EQ(r.bestmakemove, P(2, 4));
+    EXPECT_EQ(r.killmove, P(2, 5));
+    EXPECT_EQ(r.aftermove, t.after);
+    EXPECT_EQ(r.aftervalue, t.value);
+  }
+}
+
 TEST_F(LifeTest, LifeTotalAddsWhatTheMovesAndKosBring) {
   setup(KOSHAPES);
   const int a = armyat(0, 2);
