@@ -1,7 +1,3 @@
-eee Double atari on two stones of two liberties each
-WeW
-AN12=L2,32=L2,
-22B8.
 eee Capture a stone in atari whose last liberty is open
 BWB
 eBE
@@ -12,10 +8,11 @@ BWWe
 xBBX
 AN22=L1,
 42Bc:42W9.
-WB Cut a diagonal whose stones have two liberties each: double atari
-eW
-AN11=L2,22=L2,
-12Bc.
+xWB Cut a diagonal of stones of two liberties each: double atari
+eeW
+xeX
+AN21=L2,32=L2,
+22Bc.
 eee Peep that is a double atari: two stones of two liberties
 WeW
 xBX
@@ -56,20 +53,10 @@ WeB
 xeX
 AN21=L2,12=L2,
 22B9:22W8.
-Wx Edge: first-line double atari between two stones
-ee
-WX
-EN11=L2,13=L2,
-12B9:12W8.
 Wx Edge: first-line double atari, backed from above
 eB
 WX
 EN11=L2,13=L2,
-12B9:12W8.
-Wx Edge: first-line double atari at an inner corner
-eW
-eX
-EN11=L2,22=L2,
 12B9:12W8.
 Wx Edge: first-line double atari, inner corner, backed
 eW
@@ -136,7 +123,7 @@ AN21=L2,12=L2,
 22B9:22W8.
 xex Edge: second-line double atari between line 1 and 3
 WeW
-xxX
+xeX
 EN12=L2,32=L2,
 22B9:22W8.
 xex Edge: second-line double atari between lines, backed

@@ -12,10 +12,15 @@ so every move seems to gain and a small gain is no sign of a bad move; a
 move is therefore judged with the reply: its swing is the estimate after
 the opponent's answer less the estimate before the move, from the mover's
 view, both taken with the mover to play (a sound move keeps about what it
-was, a turning move loses). The lines give, per move, the estimate (white's
-lead), the gain and the swing; the last lines list the --worst N moves
-(default 6) of --side (default both) by swing, each with the command line
-of choicereport that shows the engine's choice there.
+was, a turning move loses). A forcing answer (an atari, a cut) lowers the
+estimate until the mover has answered it, so such a swing comes back with
+the mover's next move: a move also gets what it kept, its swing plus the
+swing of the mover's next move when that one gains (a forcing answer's
+loss is won back there, a real loss stays). The lines give, per move, the
+estimate (white's lead), the gain, the swing and what was kept; the last
+lines list the --worst N moves (default 6) of --side (default both) by
+what they kept, each with the command line of choicereport that shows the
+engine's choice there.
 """
 import argparse
 import re
@@ -94,21 +99,31 @@ def main():
         gtp.ask("play %s %s" % (colour, pointname(move, size)))
         estimates.append(lead(gtp.ask("estimate_score")))
     gtp.close()
+    def swingof(number):
+        # The estimate after the reply (or after the move when the record
+        # ends with it) less the one before the move, from the mover's view.
+        sign = 1 if moves[number - 1][0] == "W" else -1
+        answered = estimates[min(number + 1, len(moves))]
+        return sign * (answered - estimates[number - 1]) + 0.0
+
     swings = []
     for number, (colour, move) in enumerate(moves, 1):
         sign = 1 if colour == "W" else -1
         before, after = estimates[number - 1], estimates[number]
         gain = sign * (after - before) + 0.0
-        # The estimate after the reply, or after the move when the record
-        # ends with it.
-        answered = estimates[min(number + 1, len(moves))]
-        swing = sign * (answered - before) + 0.0
-        print("%4d %s %-5s W%+7.1f  gain %+6.1f  swing %+6.1f" % (number, colour, pointname(move, size), after, gain, swing))
-        swings.append((swing, number, colour, pointname(move, size)))
+        swing = swingof(number)
+        # The mover's next move wins back what a forcing answer only seemed
+        # to take.
+        regained = max(swingof(number + 2), 0.0) if number + 2 <= len(moves) else 0.0
+        kept = min(swing + regained, max(swing, 0.0))
+        print("%4d %s %-5s W%+7.1f  gain %+6.1f  swing %+6.1f  kept %+6.1f" %
+              (number, colour, pointname(move, size), after, gain, swing, kept))
+        swings.append((kept, number, colour, pointname(move, size), swing))
     worst = sorted(g for g in swings if options.side is None or g[2] == options.side)[: options.worst]
     print("worst moves%s:" % ("" if options.side is None else " of " + options.side))
-    for swing, number, colour, name in worst:
-        print("%4d %s %-5s swing %+6.1f   choicereport %s %d" % (number, colour, name, swing, options.record, number))
+    for kept, number, colour, name, swing in worst:
+        print("%4d %s %-5s kept %+6.1f  swing %+6.1f   choicereport %s %d" %
+              (number, colour, name, kept, swing, options.record, number))
     return 0
 
 

@@ -186,4 +186,69 @@ TEST_F(Reasons, LinkPatternsFallBackToTheFilesLastPatternAndAnEmptyFileToNone) {
   EXPECT_GE(orientation, 0);  // the default matches anything: it passed in the first orientation
 }
 
+// The shipped tesuji file's double ataris are proposed only where the stone
+// that gives them keeps two liberties: a cutting stone left with one is
+// taken at once, which saves both threatened stones. Black to move; the
+// two white stones have two liberties each and the point is a double
+// atari in every diagram.
+TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
+  static const knowledge::patterndata shipped = shippeddata();
+  struct Diagram {
+    const char* name;
+    std::vector<std::string> board;
+    int x, y;
+    bool proposed;
+  };
+  const std::vector<Diagram> diagrams = {
+      {"cut of a diagonal at the edge, one liberty left",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . X O .",
+        ". . . . . . . X O",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       8, 3, false},
+      {"first line between two first-line stones",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "O X . . . . . . .",
+        ". . . . . . . . .",
+        "O X . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       0, 4, false},
+      {"cut of a diagonal in the open, two liberties left",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . X O . . . .",
+        ". . . . X O . . .",
+        ". . . . . X . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       5, 3, true},
+  };
+  for (const Diagram& d : diagrams) {
+    playlevel = 4;
+    asciiboard::setupgame(d.board);
+    knowledge::setpatterns(knowledge::patterndata(shipped));
+    evaluate::evaluateposition(2);
+    movechoice::clearreasons(0, 0);
+    knowledge::patternmoves(BLACK, 0);
+    bool tesuji = false;
+    for (uint16_t n = movechoice::reasonheads[asciiboard::at(d.x, d.y)]; n != ENDLIST; n = listnext[n]) {
+      const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
+      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == "tesuji.pat")
+        tesuji = true;
+    }
+    EXPECT_EQ(tesuji, d.proposed) << d.name;
+  }
+}
+
 }  // namespace
