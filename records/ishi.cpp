@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "records/recordtexts.h"
-#include "records/sgfcharset.h"
 
 namespace records {
 
@@ -23,11 +22,9 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // The value after a keyword: the text from the character after the
-// keyword and one separating character (a whole UTF-8 character).
+// keyword and one separating character.
 std::string_view valueafter(std::string_view line, size_t keyword) {
-  size_t from = keyword + 1;
-  while (from < line.size() && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80) ++from;
-  return from < line.size() ? line.substr(from) : std::string_view();
+  return line.size() > keyword + 1 ? line.substr(keyword + 1) : std::string_view();
 }
 
 // Lines of the text, one at a time; a line ends at a line feed, its
@@ -105,11 +102,10 @@ void rankofproperty(movetree& tree, bool black, std::string_view value) {
 
 class ishireader {
  public:
-  // The text is read as the SGF reader reads a file without a character
-  // set: zero bytes dropped, and a text that is not valid UTF-8 taken as
-  // Latin-1. What is read here and saved as SGF then reads back the same.
+  // Zero bytes are dropped, as the SGF reader drops them: a text read here
+  // and saved as SGF then reads back the same.
   ishireader(gametree& tree, std::string_view text, int problem)
-      : tree_(tree), lines_(asutf8(text, kept_)), problem_(problem) {}
+      : tree_(tree), lines_(withoutzeros(text, kept_)), problem_(problem) {}
   bool read(int index);
 
  private:
@@ -122,18 +118,15 @@ class ishireader {
   void markrange(std::string_view word, int kind, std::string_view text, bool remove);
   int size() const { return tree_.boardsize(); }
 
-  static std::string_view asutf8(std::string_view text, std::string& kept) {
-    const bool zeros = text.find('\0') != std::string_view::npos;
-    const bool utf8 = isvalidutf8(text);
-    if (!zeros && utf8) return text;
+  static std::string_view withoutzeros(std::string_view text, std::string& kept) {
+    if (text.find('\0') == std::string_view::npos) return text;
     kept.assign(text);
     std::erase(kept, '\0');
-    if (!utf8) kept = latin1toutf8(kept);
     return kept;
   }
 
   gametree& tree_;
-  std::string kept_;  // the text as read, when it had to be changed
+  std::string kept_;  // the text without its zero bytes, when it had any
   linereader lines_;
   int problem_;
 };

@@ -160,23 +160,18 @@ TEST(IshiRead, ProblemSetByIndex) {
   }
 }
 
-TEST(IshiRead, TextsAreTakenAsTheSgfReaderTakesAFileWithoutCharacterSet) {
-  // Zero bytes are dropped and a text that is not UTF-8 is Latin-1: a
-  // problem and games whose event text, comment and move line hold zero
-  // bytes or Latin-1 letters, saved as SGF, read back the same.
+TEST(IshiRead, ZeroBytesAreDroppedAsTheSgfReaderDropsThem) {
+  // A problem and a game whose event text, comment and move line hold zero
+  // bytes: saved as SGF, each reads back the same.
   using namespace std::string_literals;
   const std::string problem =
       "EVENT\nU=SER\nCORRECT\nENET Problem 2\nSETDUSEP\nEVENT Prob\0X\n(;GM[]AB[ee]AW[fe];W[ed](;B[dd])(;B[fd]))\n"s;
   const std::string game = "EVENT a\0b\nBOARDSIZE 9\nB 1 E\0""5\nCOM\nnote\0 on it\nENDCOM\nW 2 D4\n"s;
-  const std::string latin1 = "EVENT Jos\xe9\nBOARDSIZE 9\nCOM\nProb\0\xaa\xf5 \xc0\nENDCOM\nB 1 E5\n"s;
-  // A Latin-1 letter where the keyword's separating blank would be.
-  const std::string separator = "EVENT\xe3Prob\nBOARDSIZE 9\nB 1 E5\n"s;
   const struct {
     const std::string& text;
     const char* name;
     int flag;
-  } cases[] = {{problem, "x.prb", problemflagof(problem)}, {game, "x.go", PROBLEMNONE}, {latin1, "x.go", PROBLEMNONE},
-                 {separator, "x.go", PROBLEMNONE}};
+  } cases[] = {{problem, "x.prb", problemflagof(problem)}, {game, "x.go", PROBLEMNONE}};
   for (const auto& c : cases) {
     auto first = readtext(c.text, c.name, 1, c.flag);
     ASSERT_TRUE(first.ok) << c.text;
@@ -192,8 +187,6 @@ TEST(IshiRead, TextsAreTakenAsTheSgfReaderTakesAFileWithoutCharacterSet) {
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.tree->getproperty("event"), "ab");
   EXPECT_EQ(mainline(*read.tree), "B:ee W:df");
-  EXPECT_EQ(readtext(latin1, "x.go").tree->getproperty("event"), "Jos\u00e9");
-  EXPECT_EQ(readtext(separator, "x.go").tree->getproperty("event"), "Prob");
 }
 
 TEST(IshiWrite, WritesWhatTheFormatHolds) {
@@ -329,8 +322,7 @@ TEST(IshiWrite, RewrappedCommentNeverEndsTheCommentEarly) {
     return c;
   };
   EXPECT_EQ(text_of(back.tree->root()->comment), text_of(first.tree->root()->comment));
-  // The odd bytes are Latin-1 letters (the text is not UTF-8), kept as such.
-  EXPECT_NE(back.tree->root()->comment.find("\u00ff\u00fe"), std::string::npos);
+  EXPECT_NE(back.tree->root()->comment.find("\xff\xfe"), std::string::npos);
   EXPECT_EQ(mainline(*back.tree), "B:dp");
   EXPECT_EQ(countnodes(*back.tree), countnodes(*first.tree));
   // From the first rewrite on the file is stable.
