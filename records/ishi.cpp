@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/recordtexts.h"
+#include "records/sgfcharset.h"
 
 namespace records {
 
@@ -22,9 +23,11 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // The value after a keyword: the text from the character after the
-// keyword and one separating character.
+// keyword and one separating character (a whole UTF-8 character).
 std::string_view valueafter(std::string_view line, size_t keyword) {
-  return line.size() > keyword + 1 ? line.substr(keyword + 1) : std::string_view();
+  size_t from = keyword + 1;
+  while (from < line.size() && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80) ++from;
+  return from < line.size() ? line.substr(from) : std::string_view();
 }
 
 // Lines of the text, one at a time; a line ends at a line feed, its
@@ -102,10 +105,11 @@ void rankofproperty(movetree& tree, bool black, std::string_view value) {
 
 class ishireader {
  public:
-  // Zero bytes are dropped, as the SGF reader drops them: a text read here
-  // and saved as SGF then reads back the same.
+  // The text is read as the SGF reader reads a file without a character
+  // set: zero bytes dropped, and a text that is not valid UTF-8 taken as
+  // Latin-1. What is read here and saved as SGF then reads back the same.
   ishireader(gametree& tree, std::string_view text, int problem)
-      : tree_(tree), lines_(withoutzeros(text, kept_)), problem_(problem) {}
+      : tree_(tree), lines_(asutf8(text, kept_)), problem_(problem) {}
   bool read(int index);
 
  private:
@@ -118,15 +122,18 @@ class ishireader {
   void markrange(std::string_view word, int kind, std::string_view text, bool remove);
   int size() const { return tree_.boardsize(); }
 
-  static std::string_view withoutzeros(std::string_view text, std::string& kept) {
-    if (text.find('\0') == std::string_view::npos) return text;
+  static std::string_view asutf8(std::string_view text, std::string& kept) {
+    const bool zeros = text.find('\0') != std::string_view::npos;
+    const bool utf8 = isvalidutf8(text);
+    if (!zeros && utf8) return text;
     kept.assign(text);
     std::erase(kept, '\0');
+    if (!utf8) kept = latin1toutf8(kept);
     return kept;
   }
 
   gametree& tree_;
-  std::string kept_;  // the text without its zero bytes, when it had any
+  std::string kept_;  // the text as read, when it had to be changed
   linereader lines_;
   int problem_;
 };
@@ -826,11 +833,15 @@ std::string_view nextword(std::string_view text, std::string& word, bool lower) 
     if (text[i] == '\t') ++taken;
     ++i;
   }
-  while (i < text.size() && !isblank2(text[i]) && text[i] != '\r' && text[i] != '\n' && taken < 19) {
+  // A character of several bytes counts once and is taken whole: a word
+  // cut inside one would leave pieces of it in the word and in the rest.
+  const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  while (i < text.size() && !isblank2(text[i]) && text[i] != '\r' && text[i] != '\n' &&
+         (taken < 19 || continues(text[i]))) {
     char c = text[i++];
     if (lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     word += c;
-    ++taken;
+    if (!continues(c)) ++taken;
   }
   return text.substr(i);
 }

@@ -2,7 +2,9 @@
 // more games, each starting with an EVENT line; each line begins with a
 // keyword (in any letter case, after optional line numbers), and sections
 // open with COM, VAR and USER and close with ENDCOM, ENDVAR and ENDUSER.
-// Problem files (".prb") in this format are read in problem mode.
+// Problem files (".prb") in this format are read in problem mode. Text is
+// read as the SGF reader reads a file without a character set: zero bytes
+// are dropped and a file that is not valid UTF-8 is taken as Latin-1.
 //
 // What the format cannot hold is listed beside writeishi in ishi.cpp.
 // Failures are reported through the tree's showmessage.
@@ -26,7 +28,8 @@ void writeishiheader(const gametree& tree, std::string& out);
 
 // The next word of text (blanks and tabs passed over; the word runs to a
 // blank, tab, line end or the end; at most 19 characters, counting the tabs
-// passed over), lower-cased when asked. Returns the rest of the text.
+// passed over, a UTF-8 character of several bytes as one and never cut),
+// lower-cased when asked. Returns the rest of the text.
 std::string_view nextword(std::string_view text, std::string& word, bool lower);
 
 }  // namespace records

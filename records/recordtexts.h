@@ -69,7 +69,7 @@ int rulesfromtext(std::string_view text);
 // `claimed`, in the plain form, tells a line the .go reader would take for
 // something other than comment text (a header fact, a result); such a line
 // is written cut after its first letter with a hyphen, which the reader
-// joins back without a blank.
+// joins back without a blank. A line is cut only between UTF-8 characters.
 using claimedline = bool (*)(std::string_view line);
 void writetext(std::string& out, std::string_view text, int indent, bool plain, claimedline claimed = nullptr);
 

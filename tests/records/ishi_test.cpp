@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/ishi.h"
+#include "records/sgfcharset.h"
 #include "records/sgfcompare.h"
 #include "sgf_testing.h"
 
@@ -160,18 +161,30 @@ TEST(IshiRead, ProblemSetByIndex) {
   }
 }
 
-TEST(IshiRead, ZeroBytesAreDroppedAsTheSgfReaderDropsThem) {
-  // A problem and a game whose event text, comment and move line hold zero
-  // bytes: saved as SGF, each reads back the same.
+TEST(IshiRead, TextsAreTakenAsTheSgfReaderTakesAFileWithoutCharacterSet) {
+  // Zero bytes are dropped and a text that is not UTF-8 is Latin-1: a
+  // problem and games whose event text, comment and move line hold zero
+  // bytes or Latin-1 letters, saved as SGF, read back the same.
   using namespace std::string_literals;
   const std::string problem =
       "EVENT\nU=SER\nCORRECT\nENET Problem 2\nSETDUSEP\nEVENT Prob\0X\n(;GM[]AB[ee]AW[fe];W[ed](;B[dd])(;B[fd]))\n"s;
   const std::string game = "EVENT a\0b\nBOARDSIZE 9\nB 1 E\0""5\nCOM\nnote\0 on it\nENDCOM\nW 2 D4\n"s;
+  const std::string latin1 = "EVENT Jos\xe9\nBOARDSIZE 9\nCOM\nProb\0\xaa\xf5 \xc0\nENDCOM\nB 1 E5\n"s;
+  // A Latin-1 letter where the keyword's separating blank would be.
+  const std::string separator = "EVENT\xe3Prob\nBOARDSIZE 9\nB 1 E5\n"s;
+  // A rank from a name line without a name: its text ("3 dan") is the
+  // program's own name of an amateur rank, read back as such from SGF.
+  const std::string rank = "EVENT\nBlack 3\nWHITE 0\n"s;
+  // A mark word longer than a word is read: cut after its nineteenth
+  // character, the rest starts with "@", no label of half a character.
+  const std::string markword = "EVENT\nBOARDSIZE 9\nB 1 E5\nMARK aaaaaaaaaaaaaaaaaa\u00e9@D4 \u00e9@C3\n"s;
   const struct {
     const std::string& text;
     const char* name;
     int flag;
-  } cases[] = {{problem, "x.prb", problemflagof(problem)}, {game, "x.go", PROBLEMNONE}};
+  } cases[] = {{problem, "x.prb", problemflagof(problem)}, {game, "x.go", PROBLEMNONE}, {latin1, "x.go", PROBLEMNONE},
+                 {separator, "x.go", PROBLEMNONE},
+                 {markword, "x.go", PROBLEMNONE},    {rank, "x.prb", PROBLEMISHI}};
   for (const auto& c : cases) {
     auto first = readtext(c.text, c.name, 1, c.flag);
     ASSERT_TRUE(first.ok) << c.text;
@@ -187,6 +200,13 @@ TEST(IshiRead, ZeroBytesAreDroppedAsTheSgfReaderDropsThem) {
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.tree->getproperty("event"), "ab");
   EXPECT_EQ(mainline(*read.tree), "B:ee W:df");
+  EXPECT_EQ(readtext(latin1, "x.go").tree->getproperty("event"), "Jos\u00e9");
+  EXPECT_EQ(readtext(separator, "x.go").tree->getproperty("event"), "Prob");
+  auto marks = readtext(markword, "x.go");
+  ASSERT_TRUE(marks.ok);
+  const std::vector<markrecord>& kept = marks.tree->root()->firstchild->marks;
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].text, "\u00e9");
 }
 
 TEST(IshiWrite, WritesWhatTheFormatHolds) {
@@ -246,6 +266,31 @@ TEST(IshiWords, NextWord) {
   EXPECT_EQ(word, "");
   nextword("abcdefghijklmnopqrstuvwxyz", word, false);
   EXPECT_EQ(word, "abcdefghijklmnopqrs");
+}
+
+TEST(IshiWords, AWordIsCutOnlyBetweenCharacters) {
+  // Nineteen characters at most, tabs before the word counted; a character
+  // of several bytes counts once and is never split between the word and
+  // the rest.
+  const auto times = [](int n, std::string_view s) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct {
+    std::string text, word, rest;
+  } cases[] = {
+      {times(25, "\u00e9"), times(19, "\u00e9"), times(6, "\u00e9")},
+      {"\t\t\t" + times(20, "\u65e5"), times(16, "\u65e5"), times(4, "\u65e5")},
+      {times(18, "a") + "\u00e9@D4", times(18, "a") + "\u00e9", "@D4"},
+      {"ENDCOM\u00e9 x", "endcom\u00e9", " x"},
+  };
+  for (const auto& c : cases) {
+    std::string word;
+    const std::string_view rest = nextword(c.text, word, true);
+    EXPECT_EQ(word, c.word) << c.text;
+    EXPECT_EQ(rest, c.rest) << c.text;
+  }
 }
 
 }  // namespace
@@ -322,7 +367,8 @@ TEST(IshiWrite, RewrappedCommentNeverEndsTheCommentEarly) {
     return c;
   };
   EXPECT_EQ(text_of(back.tree->root()->comment), text_of(first.tree->root()->comment));
-  EXPECT_NE(back.tree->root()->comment.find("\xff\xfe"), std::string::npos);
+  // The odd bytes are Latin-1 letters (the text is not UTF-8), kept as such.
+  EXPECT_NE(back.tree->root()->comment.find("\u00ff\u00fe"), std::string::npos);
   EXPECT_EQ(mainline(*back.tree), "B:dp");
   EXPECT_EQ(countnodes(*back.tree), countnodes(*first.tree));
   // From the first rewrite on the file is stable.
@@ -396,6 +442,39 @@ void expectexactroundtrip(const std::string& text) {
     }
   }
   EXPECT_EQ(comparerecords(*first.tree, *back.tree), "") << text << "----\n" << go;
+}
+
+TEST(IshiWrite, CommentsCutOnlyBetweenCharacters) {
+  // Long comment lines of letters of two and three bytes, with a drawn mark
+  // (cut before it) or a wrap at every offset around the line's room: each
+  // cut falls between characters, so the file stays UTF-8 and reads back the
+  // same (a file that is not UTF-8 would be read as Latin-1).
+  const auto times = [](int n, std::string_view s) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  for (const std::string_view letter : {"\u00e9", "\u65e5"}) {
+    for (int pad = 0; pad < 6; ++pad) {
+      const std::string lines[] = {
+          std::string(static_cast<size_t>(pad), 'x') + times(40, letter) + "\\ts here",
+          std::string(static_cast<size_t>(pad), 'x') + times(20, letter) + " " + times(20, letter) + "\\ts",
+          "Result: " + std::string(static_cast<size_t>(pad), 'x') + times(40, letter),
+          std::string(static_cast<size_t>(pad), 'x') + "a\t" + times(30, letter) + "\\ds",
+      };
+      for (const std::string& line : lines) {
+        for (const char* where : {"", "B 1 D4\n"}) {
+          const std::string text = "EVENT\n" + std::string(where) + "COM\n" + line + "\nENDCOM\n";
+          auto first = readtext(text, "x.go");
+          ASSERT_TRUE(first.ok) << text;
+          std::string go;
+          writeishiheader(*first.tree, go);
+          EXPECT_TRUE(isvalidutf8(go)) << go;
+          expectexactroundtrip(text);
+        }
+      }
+    }
+  }
 }
 
 TEST(IshiWrite, RanksReadBackAsTheyWereRead) {

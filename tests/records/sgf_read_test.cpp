@@ -151,6 +151,26 @@ TEST(SgfValues, ProblemAnswersAndKeptProperties) {
   EXPECT_TRUE(root->firstchild->comment.empty());
 }
 
+TEST(SgfValues, RankTextsGiveTheirRanks) {
+  // The program's own rank names mean what they say ("3 dan" is the
+  // amateur rank the .go reader names so); other texts are rank texts, where
+  // a "dan" after a blank is a professional's. The other player's rank is
+  // filled in from the one given.
+  const struct {
+    const char* value;
+    int rank;
+  } cases[] = {
+      {"3 dan", 3}, {"0 dan", 0}, {"3 dan pro", 13}, {"5 kyu", -5}, {"3d", 3},
+      {"9p", 19},   {"2k", -2},   {"4 dan amateur", 4}, {"6 dan professional", 16},
+  };
+  for (const auto& c : cases) {
+    auto r = readtext("(;GM[1]BR[" + std::string(c.value) + "];B[aa])");
+    ASSERT_TRUE(r.ok) << c.value;
+    EXPECT_EQ(r.tree->blackrank, c.rank) << c.value;
+    EXPECT_EQ(r.tree->getproperty("BR"), c.value);
+  }
+}
+
 // Identifiers are letters: a property whose identifier holds any other byte
 // is passed over with its values, once reported; the lower-case letters of
 // old long names are dropped from the identifier.
