@@ -198,7 +198,22 @@ float moveweightfrom(const playoutboard& b, int p, float pattern) {
   return w;
 }
 
-int randommove(playoutboard& b) {
+namespace {
+
+// The points randommove has refused for the side to move on the board as
+// it stands, when the refusal drew no random number: examining one again
+// would refuse it again without a draw, so it is passed over at once. One
+// move's three draws share it; a pass (the other side to move) clears it.
+struct refusedpoints {
+  uint64_t bits[(CELLS + 63) / 64];
+  void clear() {
+    for (uint64_t& w : bits) w = 0;
+  }
+  bool has(int p) const { return (bits[p >> 6] >> (p & 63) & 1) != 0; }
+  void add(int p) { bits[p >> 6] |= uint64_t{1} << (p & 63); }
+};
+
+int randommove(playoutboard& b, refusedpoints& refused) {
   uint8_t code = RULERANDOM;
   int total = b.emptytotal;
   if (total <= 0) {
@@ -208,14 +223,17 @@ int randommove(playoutboard& b) {
   int k = static_cast<int>(playoutrandom(b, static_cast<uint32_t>(total)));
   int start = k, step = 1, tries = 0, wraps = 0;
   bool scanning = false;
-  int counts[3] = {0, 0, 0};  // own, opponent's, neutral
   for (;;) {
     const int s = b.tomove;
     const int p = b.emptylist[k];
-    const int chosen = examine(b, p, s, code);
-    if (chosen != 0) {
-      b.rule[b.movecount] = code;
-      return chosen;
+    if (!refused.has(p)) {
+      const uint64_t state = b.rng;
+      const int chosen = examine(b, p, s, code);
+      if (chosen != 0) {
+        b.rule[b.movecount] = code;
+        return chosen;
+      }
+      if (b.rng == state) refused.add(p);
     }
     if (!scanning && tries < 3) {
       ++tries;
@@ -228,27 +246,31 @@ int randommove(playoutboard& b) {
       start = k;
       if (b.rng & 1) step = -1;
     }
-    // Own (touching only s groups), the opponent's, or neutral (both or none).
-    static constexpr int owner[4] = {2, 0, 1, 2};
-    ++counts[owner[(b.nbrcount[p][s] > 0) | (b.nbrcount[p][1 - s] > 0) << 1]];
     k += step;
     if (k < 0) k = total - 1;
     if (k >= total) k = 0;
     if (k != start) continue;
     if (++wraps == 1 && b.movecount < MAXMOVES - 1) {
       recordpass(b, s);
+      refused.clear();
       code = RULERANDOM;
-      counts[0] = counts[1] = counts[2] = 0;
       tries = 0;
       scanning = false;
       continue;
     }
-    const int now = b.tomove;
-    b.territory[now] = static_cast<int16_t>(counts[0]);
-    b.territory[1 - now] = static_cast<int16_t>(counts[1]);
-    b.territory[2] = static_cast<int16_t>(counts[2]);
+    // Neither side has a point: every empty point is the territory of the
+    // side whose groups alone touch it, or neutral.
+    countterritory(b);
     return 0;
   }
+}
+
+}  // namespace
+
+int randommove(playoutboard& b) {
+  refusedpoints refused;
+  refused.clear();
+  return randommove(b, refused);
 }
 
 int playoutmove(playoutboard& b) {
@@ -293,8 +315,10 @@ int playoutmove(playoutboard& b) {
   float weights[3];
   float sum = 0;
   int k = 0, side = b.tomove;
+  refusedpoints refused;
+  refused.clear();
   for (int i = 0; i < 3; ++i) {
-    const int p = randommove(b);
+    const int p = randommove(b, refused);
     if (p == 0) return 0;
     if (b.tomove != side) {
       side = b.tomove;
