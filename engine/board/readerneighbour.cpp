@@ -59,6 +59,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
     if (w != NOGROUP) merged(grouplibs[w], t);
     for (int y : values(enemygroups[en])) {
       if (!other(y)) continue;
+      depend(item, y);
       if (countcommon(grouplibs[g], grouplibs[y]) == 0) {
         gsum += merged(grouplibs[y], t);
       } else {
@@ -94,7 +95,11 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
     else if (v == 0) base += 6 * maxo;
   }
 
+  // The owner's groups beside en, in atari or not, and the enemy groups
+  // beside those in atari: a change of their liberties changes the
+  // candidates, so the reading depends on them.
   for (int y : values(enemygroups[en])) {
+    if (other(y)) depend(item, y);
     if (libcount[y] != 1) continue;
     pass = false;
     ownatari = true;
@@ -112,11 +117,13 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
         append(count, p, s);
         pass = false;
       }
-      for (int z : values(enemygroups[y]))
+      for (int z : values(enemygroups[y])) {
+        depend(item, z);
         if (libcount[z] == 1) {
           append(count, firstlib(z), base + 4 * (groupsize[z] + 2 * groupsize[y] + 4));
           pass = false;
         }
+      }
     }
   }
 

@@ -347,11 +347,6 @@ void cornerfill(int k, EdgeStep dx, EdgeStep dy) {
 
 void runstage() {
   const int s = boardsize;
-  for (int p = 0; p < boardpoints; ++p) {
-    edgeshapecopy[p] = edgeshape[p];
-    edgecountcopy[p] = edgecount[p];
-    edgecolourcopy[p] = edgecolour[p];
-  }
   int left = changedleft - 3, right = changedright + 3, top = changedtop - 3, bottom = changedbottom + 3;
   if (left < 0) left = 0;
   if (top < 0) top = 0;
@@ -365,6 +360,15 @@ void runstage() {
   if (left > s - 5) left = s - 5;
   if (bottom < 4) bottom = 4;
   if (top > s - 5) top = s - 5;
+  // The codes as they stood, where the stage may rewrite them: only the
+  // rectangle is compared with them below.
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const int p = y * s + x;
+      edgeshapecopy[p] = edgeshape[p];
+      edgecountcopy[p] = edgecount[p];
+      edgecolourcopy[p] = edgecolour[p];
+    }
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) {
       const int p = y * s + x;

@@ -220,8 +220,9 @@ keyhash ownpart(int a) {
   return k;
 }
 
-uint64_t lifekey(int a, const std::vector<uint16_t>& reach) {
-  keyhash k = ownpart(a);
+// The rest of the key, continued from its first part k (as ownpart left
+// it, with the sets of what it met).
+uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach) {
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int b = listvalue[n];
     addarmy(k, b);
@@ -320,10 +321,7 @@ void tracereading(int p) {
   if (p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
 }
 
-bool ownmatches(int a, const memoentry& m) {
-  ownpart(a);
-  return ownkey == m.own;
-}
+uint64_t lifekey(int a, const std::vector<uint16_t>& reach) { return restofkey(ownpart(a), a, reach); }
 
 void makepotentials(int a) {
   weakneighbourpotential(a);
@@ -358,9 +356,15 @@ int potentialsandlife(int a, liferesults& life) {
     return evaluatelife(a, life);
   }
   memoentry& m = memo[a];
-  // The whole key only when its first part still matches.
-  if (m.valid && ownmatches(a, m) && lifekey(a, m.reach) == m.key &&
-      potcount + static_cast<int>(m.potentials.size()) < POTRECORDS) {
+  // The whole key only when its first part still matches; it goes on
+  // from that part.
+  bool hit = false;
+  if (m.valid) {
+    const keyhash own = ownpart(a);
+    hit = ownkey == m.own && restofkey(own, a, m.reach) == m.key &&
+          potcount + static_cast<int>(m.potentials.size()) < POTRECORDS;
+  }
+  if (hit) {
     ++lifememohits;
     if (lifememoverify) {
       const int first = potcount;

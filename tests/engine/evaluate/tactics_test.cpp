@@ -1,5 +1,6 @@
 // The tactical status stage: tactstatus, the attack and defence points,
 // captured groups and the armies that hold them.
+#include <algorithm>
 #include <array>
 
 #include "engine/board/verify.h"
@@ -236,6 +237,39 @@ TEST_F(EvalTest, AGroupThatBecomesCapturableLetsGoOfItsDeadGroupsAsAFullPassDoes
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_GT(captured, 0) << "no group was captured: the walk tests nothing";
   EXPECT_EQ(checkarmies(), "");
+}
+
+// The owner's reading of a group may save it by capturing a stone beside
+// a friendly group in atari further away: the reading read that stone's
+// liberties, so a move that takes one of them reads the group again. Here
+// White's five stones at the top (9,1) are captured while Black's stone at
+// (14,4) has two liberties; White's move at (14,5) puts that stone in
+// atari, and capturing it saves White's group beside the black wall (11,1)
+// through the six white stones (12,1). The move is four points from the
+// five stones and touches neither them nor the wall.
+TEST_F(EvalTest, AGroupIsReadAgainWhenAStoneItsSavingReadingLookedAtLosesALiberty) {
+  setup({". O O X O O X X . O . O X X . . . . .", "X X . X X O O X O O O X O X . . . X .",
+         ". . X X . X O X X O X X O X X . . . X", "O O O O X O O O X X X . O X . X X X O",
+         "O X X O X . . O O O X O O O X O X O O", "X . X O . . . . . O O X X X . O O O .",
+         ". X O X . . O . O X X X . . . . O . .", ". X O O . . . . O X O X . . O . . . .",
+         ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+         ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+         ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+         ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+         ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+         ". . . . . . . . . . . . . . . . . . ."});
+  const int g = groupat(9, 1);
+  ASSERT_EQ(groupstatus[g] & STATUSMASK, evaluate::CODECAPTURED) << asciiboard::diagram();
+  play(14, 5, WHITE);
+  ASSERT_FALSE(HasFatalFailure());
+  const int incremental[3] = {groupstatus[g] & STATUSMASK, tactstatus[g], defendpoint[g]};
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int full[3] = {groupstatus[g] & STATUSMASK, tactstatus[g], defendpoint[g]};
+  EXPECT_NE(full[0], evaluate::CODECAPTURED) << "capturing at (14,3) saves the group\n" << asciiboard::diagram();
+  EXPECT_EQ(defendpoint[g], at(14, 3));
+  EXPECT_TRUE(std::equal(incremental, incremental + 3, full))
+      << "incremental: code " << incremental[0] << " tact " << incremental[1] << "; full: code " << full[0] << " tact "
+      << full[1];
 }
 
 }  // namespace
