@@ -50,7 +50,58 @@ struct plainboard {
   }
 };
 
+// The cell (column, row) of a shape's key (place letter, then the block's
+// rows): 'e' empty, 'B' or 'W' a stone, 'o' off the board, '?' outside the
+// block and unseen. Edge shapes have the board's edge left of column 0,
+// corner shapes also above row 0.
+char keycell(const std::string& key, int block, int c, int r) {
+  if (c >= 0 && r >= 0 && c < block && r < block) {
+    const char ch = key[1 + static_cast<size_t>(r * block + c)];
+    return ch == '.' ? 'e' : ch;
+  }
+  if (c < 0 && key[0] != 'A') return 'o';
+  if (r < 0 && key[0] == 'C') return 'o';
+  return '?';
+}
+
+// True when the black string at (c, r) of the key has no liberty but
+// `except` and the block shows all of it (it reaches no unseen cell).
+bool capturedat(const std::string& key, int block, int c, int r, int except) {
+  std::vector<int> stack{(c << 4) | r}, seen{(c << 4) | r};
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    const int x = at >> 4, y = at & 15;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nx = x + dx, ny = y + dy;
+      const char ch = keycell(key, block, nx, ny);
+      if (ch == '?') return false;
+      if (ch != 'e' && ch != 'W') continue;  // off the board, or a stone of the replier
+      const int cell = (nx << 4) | ny;
+      if (ch == 'e' && cell != except) return false;
+      if (ch == 'W' && std::find(seen.begin(), seen.end(), cell) == seen.end()) {
+        seen.push_back(cell);
+        stack.push_back(cell);
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool unsurestone(const std::string& key, int block, int cell) {
+  const int c = cell >> 4, r = cell & 15;
+  int room = 0;  // neighbours that may be empty
+  bool captures = false;
+  for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const char ch = keycell(key, block, c + dx, r + dy);
+    if (ch == 'B') return false;  // it joins a string of its own
+    if (ch == 'e' || ch == '?') ++room;
+    if (ch == 'W' && capturedat(key, block, c + dx, r + dy, cell)) captures = true;
+  }
+  return room <= 1 && !captures;
+}
 
 minedgame readminedgame(const std::string& sgf) {
   minedgame out;
@@ -90,25 +141,24 @@ void shapeminer::addgame(const minedgame& game) {
     if (replykind != 1 - colour || reply < 0) continue;
     ++moves;
     const int x = point % S, y = point / S;
-    const int dx = std::min(x, S - 1 - x), dy = std::min(y, S - 1 - y);
-    const char place = dx >= half && dy >= half ? 'A' : (dx < half && dy < half) ? 'C' : 'E';
+    // The block is centred on the move unless that would leave the board;
+    // then it starts at the board's side. Where it touches no edge the shape
+    // is open, one edge an edge shape, two a corner shape, so that a shape
+    // only ever stands where its cells show all the edge the game had.
+    const auto start = [&](int v) { return std::clamp(v - half, 0, S - BLOCK); };
+    const auto touches = [&](int v) { return (start(v) == 0 ? 1 : 0) + (start(v) == S - BLOCK ? 1 : 0); };
+    const int edges = touches(x) + touches(y);
+    const char place = edges == 0 ? 'A' : edges == 1 ? 'E' : 'C';
     std::string best;
     int bestreply = -1;
     for (int t = 0; t < 8; ++t) {
       int o, r;
       knowledge::orientedxy(x, y, t, S, o, r);
-      int o0, r0;
-      if (place == 'A') {
-        o0 = o - half;
-        r0 = r - half;
-      } else if (place == 'C') {
-        if (o >= half || r >= half) continue;
-        o0 = r0 = 0;
-      } else {
-        if (o >= half || r < half || r > S - 1 - half) continue;
-        o0 = 0;
-        r0 = r - half;
-      }
+      const int o0 = start(o), r0 = start(r);
+      // Edge shapes are drawn with their edge on the left, corner shapes
+      // with their corner at the top left.
+      if (place == 'E' && o0 != 0) continue;
+      if (place == 'C' && (o0 != 0 || r0 != 0)) continue;
       // The reply must lie in the block; replier's stones are drawn black.
       int rx, ry, ro, rr;
       rx = reply % S;
@@ -130,7 +180,8 @@ void shapeminer::addgame(const minedgame& game) {
       }
     }
     if (bestreply < 0) continue;
-    shapecount& s = counts_[best];
+    // The same cells at another place are another shape.
+    shapecount& s = counts_[place + best];
     s.place = place;
     ++s.total;
     ++s.replies[bestreply];
@@ -147,7 +198,7 @@ std::string shapeminer::text(const minesettings& settings) {
   for (const auto& [key, count] : counts_) {
     if (count.total < settings.minimumshape) continue;
     // A shape of fewer than two stones says too little.
-    if (std::count_if(key.begin(), key.end(), [](char c) { return c != '.'; }) < 2) continue;
+    if (std::count_if(key.begin() + 1, key.end(), [](char c) { return c != '.'; }) < 2) continue;
     frequent.push_back({&key, &count});
   }
   std::stable_sort(frequent.begin(), frequent.end(),
@@ -158,7 +209,8 @@ std::string shapeminer::text(const minesettings& settings) {
     if (written >= settings.maximumshapes) break;
     std::vector<std::pair<long long, int>> replies;
     for (const auto& [cell, times] : c.count->replies)
-      if (times >= settings.minimumreply && times * 100 >= settings.minimumshare * c.count->total)
+      if (times >= settings.minimumreply && times * 100 >= settings.minimumshare * c.count->total &&
+          !unsurestone(*c.key, BLOCK, cell))
         replies.push_back({times, cell});
     if (replies.empty()) continue;
     std::sort(replies.rbegin(), replies.rend());
@@ -170,7 +222,7 @@ std::string shapeminer::text(const minesettings& settings) {
                   top * 100 / c.count->total);
     for (int j = 0; j < BLOCK; ++j) {
       for (int i = 0; i < BLOCK; ++i) {
-        const char ch = (*c.key)[j * BLOCK + i];
+        const char ch = (*c.key)[1 + j * BLOCK + i];
         out += ch == '.' ? 'e' : ch;
       }
       if (j == 0) out += std::string(" ") + comment;

@@ -1,8 +1,12 @@
 // Mining local shapes from game records: around every move, the shape of
-// the 5x5 block (or 7x7) it stands in (at the edge or in the corner, the
-// block that starts at the board's side) with the reply that was played inside it,
-// counted canonically over the eight orientations and both colours. The
-// frequent ones are written as "pro.pat" text for review.
+// the 5x5 block (or 7x7) it stands in (centred on it, or starting at the
+// board's side where a centred block would leave the board) with the reply
+// that was played inside it, counted canonically over the eight orientations
+// and both colours. A block that touches no edge gives an open shape, one
+// that touches one edge an edge shape (drawn with the edge on its left), two
+// a corner shape; the move choice takes a shape's reasons only where its
+// block touches the same edges (knowledge::minedplaceholds). The frequent
+// ones are written as "pro.pat" text for review.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +27,13 @@ struct minedgame {
 // library: each node's setup stones before its move. Size 0 when the text
 // could not be read.
 minedgame readminedgame(const std::string& sgf);
+
+// True when a reply at cell (column << 4 | row) of a shape's key (its place
+// letter, then the block's rows, '.' empty, 'B' the replier's stones, 'W'
+// the mover's) would stand alone with at most one liberty, capturing nothing
+// the block shows: a sacrifice or a self-atari whose worth depends on stones
+// the shape does not see. The miner writes no such reply.
+bool unsurestone(const std::string& key, int block, int cell);
 
 struct minesettings {
   int minimumshape = 40;     // a shape is written when seen this often
@@ -53,7 +64,7 @@ class shapeminer {
     std::map<int, long long> replies;  // reply cell (column << 4 | row) -> times
     char place = 'A';
   };
-  std::map<std::string, shapecount> counts_;
+  std::map<std::string, shapecount> counts_;  // place letter + block cells
   int block_;
 };
 

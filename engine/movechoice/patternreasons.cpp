@@ -1,5 +1,6 @@
 #include "engine/movechoice/patternreasons.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/board/enginetext.h"
@@ -43,6 +44,9 @@ bool iseyemakingpoint(int point, int army) {
   }
   return false;
 }
+
+// The file of shapes mined from professional games ("pro.pat").
+constexpr int GAMESFILE = 8;
 
 int movevalue(int category) {
   int v = 50 * patternmovevalue[category];
@@ -159,9 +163,26 @@ void removeanswers(int point) {
 
 }  // namespace
 
+bool minedplaceholds(int record) {
+  const int p = matchpattern[record];
+  if (patterns.fileof(p) != GAMESFILE) return true;
+  const newpattern& q = patterns.patterns[p];
+  const int anchor = matchanchor[record], t = matchorient[record];
+  const int a = patternpoint(anchor, t, 0);
+  const int b = patternpoint(anchor, t, ((q.width() - 1) << 4) | (q.height() - 1));
+  if (a == NOSQUARE || b == NOSQUARE) return false;
+  const int S1 = boardsize - 1;
+  const int x1 = std::min(pointx[a], pointx[b]), x2 = std::max(pointx[a], pointx[b]);
+  const int y1 = std::min(pointy[a], pointy[b]), y2 = std::max(pointy[a], pointy[b]);
+  const int edges = (x1 == 0) + (x2 == S1) + (y1 == 0) + (y2 == S1);
+  const int place = q.place();
+  return edges == (place == CLASSCORNER ? 2 : place == CLASSEDGE ? 1 : 0);
+}
+
 void patternreasons(int record, int a1, int a2, int p1, int p2, int p3, int colour, int margin) {
   const newpattern& q = patterns.patterns[matchpattern[record]];
   if (boardsize > 9 && (q.width() > playlevel + 3 || q.height() > playlevel + 3)) return;
+  if (!minedplaceholds(record)) return;
   const int kind = q.kind();
   if (kind > KINDE) return;
   const int s = colour ^ matchreversed[record];

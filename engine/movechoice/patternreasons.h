@@ -23,7 +23,12 @@ extern int answercount;
 
 // The reasons of every live match for colour.
 void patternmoves(int colour, int margin);
-// The reasons of one match record.
+// False when match record r is of a shape mined from games and its block
+// touches other edges of the board than the shape was mined at: none for an
+// open shape, its own edge for an edge shape, its two for a corner shape.
+// Such a match gives no reasons: no game showed the shape there.
+bool minedplaceholds(int record);
+// The reasons of one match record (none where minedplaceholds fails).
 void patternreasons(int record, int army1, int army2, int point1, int point2, int point3, int colour, int margin);
 // The points that live matches of kind suggest for colour, moves of drawn
 // side `side`; a sorted pool list, ENDLIST when none.

@@ -134,6 +134,7 @@ int score(const std::filesystem::path& folder, const std::string& dat, int every
             const bool pass =
                 knowledge::patternattributes(pat, knowledge::matchorient[r], p, a1, a2, p1, p2, p3, NOGROUP);
             if (!pass && knowledge::matchcursor[r] == d.patterns[pat].firstmove) continue;
+            if (!knowledge::minedplaceholds(r)) continue;
             const int side = colour ^ knowledge::matchreversed[r];
             bool proposes = false, hit = false;
             for (int i = knowledge::matchcursor[r]; i >= 0; i = knowledge::nextsibling(d.moves, i)) {

@@ -107,6 +107,106 @@ TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
   knowledge::setpatterns(knowledge::patterndata{});
 }
 
+// Black plays (x, y - 1), white far away, black (x, y) and white answers
+// beside it at (x + 1, y); turned into all eight orientations by turn.
+std::string stonesandreply(int x, int y, int turn) {
+  const auto point = [&](int px, int py) {
+    if (turn & 1) px = 18 - px;
+    if (turn & 2) py = 18 - py;
+    if (turn & 4) std::swap(px, py);
+    return std::string(1, static_cast<char>('a' + px)) + static_cast<char>('a' + py);
+  };
+  return "(;GM[1]SZ[19];B[" + point(x, y - 1) + "];W[" + point(15, 15) + "];B[" + point(x, y) + "];W[" +
+         point(x + 1, y) + "])";
+}
+
+TEST(Mining, AShapeIsOpenOnlyWhereItsBlockTouchesNoEdge) {
+  // The stone's line decides whether its centred block reaches the edge: a
+  // 5x5 block around a third-line stone holds the first line, so its shape
+  // is an edge shape, drawn with the edge in its first column; around a
+  // fourth-line stone it is open. A 7x7 block reaches one line further.
+  struct Case {
+    int block, x, y;
+    const char* place;
+    int column;  // where the shape draws the stones, -1 not checked
+  };
+  for (const Case& c : std::vector<Case>{{5, 9, 9, "open", 2},
+                                         {5, 3, 9, "open", 2},
+                                         {5, 2, 9, "edge", 2},
+                                         {5, 0, 9, "edge", 0},
+                                         {5, 3, 3, "open", 2},
+                                         {5, 2, 3, "edge", 2},
+                                         {5, 2, 2, "corner", -1},
+                                         {5, 1, 2, "corner", -1},
+                                         {7, 4, 9, "open", 3},
+                                         {7, 3, 9, "edge", 3},
+                                         {7, 1, 9, "edge", 1}}) {
+    shapeminer miner(c.block);
+    for (int i = 0; i < 8; ++i) miner.addgame(readminedgame(stonesandreply(c.x, c.y, i)));
+    minesettings settings;
+    settings.minimumshape = 8;
+    settings.minimumreply = 8;
+    const std::string text = miner.text(settings);
+    const std::string where = std::to_string(c.block) + "x" + std::to_string(c.block) + " block around " +
+                              std::to_string(c.x) + "," + std::to_string(c.y) + ": ";
+    ASSERT_EQ(miner.written, 1) << where << text;
+    EXPECT_NE(text.find(std::string("pro ") + c.place + " shape seen 8 times"), std::string::npos) << where << text;
+    // The mover's stones are drawn white (the replier's black).
+    const size_t stone = text.find('W');
+    ASSERT_NE(stone, std::string::npos) << where << text;
+    if (c.column >= 0) {
+      EXPECT_EQ(static_cast<int>(stone - text.rfind('\n', stone) - 1), c.column) << where << text;
+    }
+  }
+}
+
+TEST(Mining, ARepliedStoneWithOneLibertyAndNoCaptureTheBlockShowsIsNotWritten) {
+  // 3x3 keys: the place letter, then the rows ('.' empty, 'B' the replier's
+  // stones, 'W' the mover's). The reply at (column, row).
+  struct Case {
+    const char* name;
+    const char* key;
+    int column, row;
+    bool unsure;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"into three stones, one liberty left", "A.W.W.W...", 1, 1, true},
+           {"two liberties", "A.W.W....", 1, 1, false},
+           {"joining a string of its own", "A.W.W.W.B.", 1, 1, false},
+           {"captures a stone the corner encloses", "CBWBW.W...", 1, 1, false},
+           {"the same stone in the open may have liberties unseen", "ABWBW.W...", 1, 1, true},
+           {"on the block's side, the unseen point its only room", "AW...W.W..", 0, 1, true},
+           {"on the first line with one liberty", "EW...W....", 0, 1, true},
+           {"on the first line with two", "EW........", 0, 1, false}}) {
+    const std::string key = std::string(c.key) + std::string(10 - std::string(c.key).size(), '.');
+    EXPECT_EQ(unsurestone(key, 3, (c.column << 4) | c.row), c.unsure) << c.name;
+  }
+  // Mined: the shape of the first case with that reply, played often, is
+  // not written; with a stone of the replier below the point it is.
+  for (const bool own : {false, true}) {
+    shapeminer miner(5);
+    for (int turn = 0; turn < 8; ++turn) {
+      const auto point = [&](int px, int py) {
+        if (turn & 1) px = 18 - px;
+        if (turn & 2) py = 18 - py;
+        if (turn & 4) std::swap(px, py);
+        return std::string(1, static_cast<char>('a' + px)) + static_cast<char>('a' + py);
+      };
+      // White's reply at (9,9) between black (9,8), (8,9) and the last move (10,9).
+      // White's first stone, alone in its block, makes no shape of its own.
+      std::string moves = (own ? ";W[" + point(9, 10) + "]" : std::string()) + ";B[" + point(9, 8) + "];W[" +
+                          point(15, 15) + "];B[" + point(8, 9) + "];W[" + point(15, 3) + "];B[" + point(10, 9) +
+                          "];W[" + point(9, 9) + "]";
+      miner.addgame(readminedgame("(;GM[1]SZ[19]" + moves + ")"));
+    }
+    minesettings settings;
+    settings.minimumshape = 8;
+    settings.minimumreply = 8;
+    const std::string text = miner.text(settings);
+    EXPECT_EQ(miner.written, own ? 1 : 0) << text;
+  }
+}
+
 TEST(Mining, TheBlockSizeSetsTheShapeAndItsPlace) {
   // The same records mined as 5x5 and as 7x7 blocks: the open shape comes
   // back with rows of the block's width, and the 7x7 text compiles.

@@ -105,6 +105,46 @@ TEST_F(Reasons, AStoneOnTheMovePointGivesNothing) {
   EXPECT_EQ(movechoice::reasoncount, 0);
 }
 
+// Shapes mined from games ("pro.pat") come as open shapes, whose block
+// touched no edge, edge shapes drawn with their edge on the left and corner
+// shapes. A match gives reasons only where its block touches the same edges:
+// an open shape placed against the edge would put its replies on the first
+// lines, where no game showed them. Hand-written files stand anywhere.
+TEST_F(Reasons, ShapesFromGamesGiveReasonsOnlyWhereTheirBlockTouchesTheEdgesTheyWereSeenAt) {
+  const std::string open = "eee pro open shape\neBe\neee\nAN\n32B9.\n";
+  const std::string edge = "eee pro edge shape\nBee\neee\nEN\n22B9.\n";
+  const std::string corner = "Bee pro corner shape\neee\neee\nCN\n22B9.\n";
+  struct Case {
+    const char* name;
+    int file;
+    const std::string& text;
+    int sx, sy;  // the black stone
+    int x, y;    // the reply looked at
+    bool proposed;
+  };
+  const std::vector<Case> cases = {
+      {"open shape in the open", 8, open, 4, 4, 5, 4, true},
+      {"open shape one line off the edge", 8, open, 2, 4, 3, 4, true},
+      {"open shape against the edge", 8, open, 1, 4, 2, 4, false},
+      {"open shape against the edge, its reply on the first line", 8, open, 1, 4, 0, 4, false},
+      {"open shape in the corner", 8, open, 1, 1, 2, 1, false},
+      {"hand-written shape against the edge", 3, open, 1, 4, 0, 4, true},
+      {"edge shape on its edge", 8, edge, 0, 4, 1, 4, true},
+      {"edge shape against a second edge", 8, edge, 0, 1, 1, 1, false},
+      {"corner shape in the corner", 8, corner, 0, 0, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    playlevel = 4;
+    install({{c.file, c.text}});
+    asciiboard::setupgame(rows(9, {{c.sx, c.sy}}));
+    knowledge::setpatterns(knowledge::patterndata(knowledge::patterns));
+    evaluate::evaluateposition(2);
+    movechoice::clearreasons(0, 0);
+    knowledge::patternmoves(BLACK, 0);
+    EXPECT_EQ(reason(177, c.x, c.y).second >= 0, c.proposed) << c.name;
+  }
+}
+
 // The obvious answers: the last move at (4,4) black, a white stone left of
 // it, white to answer.
 const char* const GRID = "xxxx\nxxxx\nxxxx\nxxWB\n";
