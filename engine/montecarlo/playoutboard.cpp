@@ -279,7 +279,8 @@ bool playoutplace(playoutboard& b, int p, int c, bool amaf) {
   b.emptyindex[last] = static_cast<int16_t>(slot);
   b.capturecount = 0;
   b.moves[n] = static_cast<int16_t>(p * 2 + c);
-  if (amaf && b.firstcolour[p] == EMPTY && n < b.amafend) b.firstcolour[p] = static_cast<uint8_t>(c);
+  const bool first = amaf & (b.firstcolour[p] == EMPTY) & (n < b.amafend);
+  b.firstcolour[p] = static_cast<uint8_t>(first ? c : b.firstcolour[p]);
 
   const int digit = c + 1;
   for (int i = 0; i < 8; ++i) b.code3x3[p + ringoffset[i]] = static_cast<int16_t>(b.code3x3[p + ringoffset[i]] + digit * ringweight[(i + 4) % 8]);
