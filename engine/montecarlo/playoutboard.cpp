@@ -35,10 +35,18 @@ void addneighbourgroup(playoutboard& b, int q, int c, int g) {
   b.nbrgroups[q][c][b.nbrcount[q][c]++] = static_cast<int16_t>(g);
 }
 
+// The four slots are read as one 64-bit word and compared at once: a
+// 16-bit lane of (slots ^ g in every lane) is zero where the slot holds g,
+// and (x - 1 per lane) & ~x keeps the top bit of each zero lane (a borrow
+// out of a zero lane can only mark lanes above it, which answers the same).
+// Lanes past the count are masked off. A loop that stops at the count is
+// a branch the processor often guesses wrong.
 bool listed(const playoutboard& b, int q, int c, int g) {
-  for (int i = 0; i < b.nbrcount[q][c]; ++i)
-    if (b.nbrgroups[q][c][i] == g) return true;
-  return false;
+  static constexpr uint64_t lanes[5] = {0, 0x8000ull, 0x80008000ull, 0x800080008000ull, 0x8000800080008000ull};
+  uint64_t slots;
+  std::memcpy(&slots, b.nbrgroups[q][c], sizeof slots);
+  const uint64_t x = slots ^ static_cast<uint64_t>(static_cast<uint16_t>(g)) * 0x0001000100010001ull;
+  return ((x - 0x0001000100010001ull) & ~x & lanes[b.nbrcount[q][c]]) != 0;
 }
 
 // Removes g from the list at q (the last entry takes its slot).
