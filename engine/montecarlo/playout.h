@@ -236,7 +236,7 @@ inline float patternweight(const playoutboard& b, int p, int side) {
   const int code = b.code3x3[p];
   if (code < 0 || code >= 6561) return 0.5f;
   const int both = patternclass[code][side];
-  return patternvalue[line == 1 ? both >> 4 : both & 15];
+  return patternvalue[both >> ((line == 1) << 2) & 15];
 }
 
 // The class of p's pattern weight for the side to move (an index into
@@ -245,7 +245,7 @@ inline float patternweight(const playoutboard& b, int p, int side) {
 // needs no weight.
 inline int patternshapeclass(const playoutboard& b, int p, int side) {
   const int both = patternclass[b.code3x3[p]][side];
-  return edgeline[p] == 1 ? both >> 4 : both & 15;
+  return both >> ((edgeline[p] == 1) << 2) & 15;  // a shift, not a branch
 }
 
 // ---- eye and nakade tests (eyetests.cpp) ----

@@ -35,10 +35,18 @@ void addneighbourgroup(playoutboard& b, int q, int c, int g) {
   b.nbrgroups[q][c][b.nbrcount[q][c]++] = static_cast<int16_t>(g);
 }
 
+// The four slots are read as one 64-bit word and compared at once: a
+// 16-bit lane of (slots ^ g in every lane) is zero where the slot holds g,
+// and (x - 1 per lane) & ~x keeps the top bit of each zero lane (a borrow
+// out of a zero lane can only mark lanes above it, which answers the same).
+// Lanes past the count are masked off. A loop that stops at the count is
+// a branch the processor often guesses wrong.
 bool listed(const playoutboard& b, int q, int c, int g) {
-  for (int i = 0; i < b.nbrcount[q][c]; ++i)
-    if (b.nbrgroups[q][c][i] == g) return true;
-  return false;
+  static constexpr uint64_t lanes[5] = {0, 0x8000ull, 0x80008000ull, 0x800080008000ull, 0x8000800080008000ull};
+  uint64_t slots;
+  std::memcpy(&slots, b.nbrgroups[q][c], sizeof slots);
+  const uint64_t x = slots ^ static_cast<uint64_t>(static_cast<uint16_t>(g)) * 0x0001000100010001ull;
+  return ((x - 0x0001000100010001ull) & ~x & lanes[b.nbrcount[q][c]]) != 0;
 }
 
 // Removes g from the list at q (the last entry takes its slot).
@@ -279,7 +287,8 @@ bool playoutplace(playoutboard& b, int p, int c, bool amaf) {
   b.emptyindex[last] = static_cast<int16_t>(slot);
   b.capturecount = 0;
   b.moves[n] = static_cast<int16_t>(p * 2 + c);
-  if (amaf && b.firstcolour[p] == EMPTY && n < b.amafend) b.firstcolour[p] = static_cast<uint8_t>(c);
+  const bool first = amaf & (b.firstcolour[p] == EMPTY) & (n < b.amafend);
+  b.firstcolour[p] = static_cast<uint8_t>(first ? c : b.firstcolour[p]);
 
   const int digit = c + 1;
   for (int i = 0; i < 8; ++i) b.code3x3[p + ringoffset[i]] = static_cast<int16_t>(b.code3x3[p + ringoffset[i]] + digit * ringweight[(i + 4) % 8]);

@@ -257,7 +257,7 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
       if (b.libs[weak[i]] == 2 && once(weak[i])) save2group(b, weak[i], out);
     // 6. Attack the last move's group when it has two stones or more and
     //    two liberties beside the last stone.
-    if (out.count == 0 && b.libs[gl] == 2 && b.stones[gl] > 1 && b.emptycount[last] == 2) {
+    if ((out.count == 0) & (b.libs[gl] == 2) & (b.stones[gl] > 1) & (b.emptycount[last] == 2)) {
       const int a = firstempty(b, last), c = last + secondliboffset[b.emptymask[last]];
       const int ca = b.emptycount[a], cb = b.emptycount[c];
       if (ca < 2 && b.nbrcount[a][o] == 1 && notselfatari(b, c, s)) out.add(c, 3.0f, RULEATTACKLAST);
@@ -272,8 +272,10 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
           b.emptycount[before] == 1 && b.emptycount[firstempty(b, before)] == 1) {
         out.add(before, 3.0f, RULEATTACKLAST);
       } else {
-        if (b.movecount > 2 && before != 0 && b.colour[before] == s && b.stones[b.group[before]] == 1 &&
-            b.libs[b.group[before]] == 2) {
+        // (Cell 0, a pass, is off board with group 0: the tests need no
+        // branch each.)
+        if ((b.movecount > 2) & (b.colour[before] == s) & (b.stones[b.group[before]] == 1) &
+            (b.libs[b.group[before]] == 2)) {
           for (int m = b.emptymask[before]; m != 0; m &= m - 1) {
             const int y = before + diroffset[m & -m];
             if ((b.emptycount[y] == 2 && b.nbrcount[y][s] == 2) ||
@@ -303,7 +305,7 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
           bool weakdiagonal = false;
           for (int dd : {-21, -19, 19, 21}) {
             const int y = q + dd;
-            if (b.colour[y] == s && b.libs[b.group[y]] == 1) weakdiagonal = true;
+            weakdiagonal |= (b.colour[y] == s) & (b.libs[b.group[y]] == 1);
           }
           if (!weakdiagonal) out.add(q, moveweightfrom(b, q, shape), RULEPATTERN);
         }
@@ -311,7 +313,7 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
     }
   }
   // 8. Save the stone of s's own last move when it is in atari.
-  if (before != 0 && b.colour[before] == s && b.libs[b.group[before]] == 1) savegroup(b, b.group[before], out, tactical);
+  if ((b.colour[before] == s) & (b.libs[b.group[before]] == 1)) savegroup(b, b.group[before], out, tactical);
   return out.count;
 }
 
