@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "commandoutput.h"
+#include "scratchfolder.h"
 
 namespace {
 
@@ -66,6 +68,24 @@ TEST(ChoiceReport, ThenPlaysMovesOnAndJudgesAsAFreshPosition) {
   EXPECT_NE(runchoicereport("--armies-only 1 --then \"b1\" " + record + " 41").find("refused move b1"),
             std::string::npos)
       << "B1 holds a black stone";
+}
+
+// Each pattern reason names its file and number, the first pattern of the
+// first file too: black D4 and E5 stand diagonally with white E4 on one side,
+// and D5, where black connects or white cuts, is the first pattern of
+// cut.pat (its index 0 was once taken for "no pattern").
+TEST(ChoiceReport, NamesThePatternOfEveryPatternReasonTheFirstOneToo) {
+  scratchfolder scratch{"choicereport"};
+  const std::string record = (scratch.path() / "diagonal.sgf").string();
+  std::ofstream(record) << "(;GM[1]FF[4]SZ[9]KM[7]RU[Chinese];B[dd];W[ed];B[ee];W[gg])";
+  const std::string out = runchoicereport("--time 5 --top 200 " + record + " 5");
+  size_t first = 0;
+  for (size_t at = out.find("PATTERNCUTGAIN"); at != std::string::npos; at = out.find("PATTERNCUTGAIN", at + 1)) {
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    if (line.find("cut.pat #1 ") != std::string::npos) ++first;
+    EXPECT_NE(line.find(".pat #"), std::string::npos) << line;
+  }
+  EXPECT_GT(first, 0u) << out;
 }
 
 TEST(ChoiceReport, RefusesBadArguments) {

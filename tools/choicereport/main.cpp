@@ -138,9 +138,10 @@ void printcandidate(int p) {
     const mc::reasonrecord& reason = mc::reasonrecords[r];
     const mc::reasonkind& kind = mc::reasonkinds[reason.kind];
     std::string about;
-    if (reason.pattern != 0) {
+    if (kind.flags & mc::REASONPATTERN) {
       // The file and the pattern's place in it (the first pattern of a
-      // file is number 1 there), to find its text.
+      // file is number 1 there), to find its text. The first pattern of
+      // the first file has index 0, as every other kind's record does.
       const int file = knowledge::patterns.fileof(reason.pattern);
       about = file < 0 ? "pattern " + std::to_string(reason.pattern)
                        : std::string(knowledge::patternfilenames[file]) + " #" +
