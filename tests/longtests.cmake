@@ -30,6 +30,9 @@ brovan_long_test(75
   tools.ImportGames.ShippedDatabaseRebuildsByteForByte
   tools.Seeds/NavigationWalkSample.ASeededSampleOfTheSharedCorpus/7)
 brovan_long_test(60
+  tools.Halves/EvalDigestCorpus.SampledRecordsAreJudgedAlikeHoweverReached/0
+  tools.Halves/EvalDigestCorpus.SampledRecordsAreJudgedAlikeHoweverReached/1
+  tools.EvalDigestCheck.JudgementsThatFollowTheArmyStagesOrderAreLeftOut
   engine_knowledge.Matcher.EveryShippedPatternMatchesItsOwnDrawing
   engine_evaluate.EvalTest.IncrementalPassesMatchFullPassesOverRealGames
   engineservice.ComputerMove.AnInterruptedChoiceStillAnswersWithAMove)

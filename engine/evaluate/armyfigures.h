@@ -29,6 +29,12 @@
 
 namespace evaluate {
 
+// 0 (the engine's way): the army stage takes its armies by number, in the
+// orders it states. Otherwise (checking tools only) it takes them in an
+// order shuffled by this seed: a judgement that differs then follows from
+// the order in which armies read the codes given earlier in the stage.
+extern uint32_t armyorderseed;
+
 // ---- eye-potential records (runvalues.cpp) ----
 // Kinds of potential: what the record's "what" names.
 inline constexpr int POTEDGE = 0;      // a point: room along the edge

@@ -9,6 +9,8 @@
 // them, and the fight and seki tests of later armies read the codes
 // already given to earlier ones in the same pass.
 #include <algorithm>
+#include <random>
+#include <vector>
 
 #include "engine/board/board.h"
 #include "engine/evaluate/armyfigures.h"
@@ -22,8 +24,20 @@ using namespace board;
 
 int armywork = 0;
 int lookaheadwork = 0;
+uint32_t armyorderseed = 0;
 
 namespace {
+
+// With armyorderseed set, the values of list head in a shuffled order.
+void shuffleorder(uint16_t head) {
+  if (armyorderseed == 0) return;
+  std::vector<uint16_t> v;
+  for (uint16_t n = head; n != ENDLIST; n = listnext[n]) v.push_back(listvalue[n]);
+  std::mt19937 random(armyorderseed + static_cast<uint32_t>(v.size()));
+  std::shuffle(v.begin(), v.end(), random);
+  size_t i = 0;
+  for (uint16_t n = head; n != ENDLIST; n = listnext[n]) listvalue[n] = v[i++];
+}
 
 // At most this many armies inherit a standing in one walk: more unsettled
 // armies than that do not fit on a board's worth of army numbers anyway.
@@ -90,6 +104,7 @@ void judgearmies() {
     if (eyespacecode(a) == 0) pushvalue(a, toclassify);
   }
   freelist(rebuild);
+  shuffleorder(toclassify);
 
   const int before = playcount;
   for (uint16_t n = toclassify; n != ENDLIST; n = listnext[n]) {
@@ -104,6 +119,7 @@ void judgearmies() {
   armywork += playcount - before;
 
   radiatestrings(ENDLIST);
+  shuffleorder(classified);
   for (uint16_t n = classified; n != ENDLIST; n = listnext[n]) computerun(listvalue[n]);
   for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) {
     computerun(listvalue[n]);
@@ -146,6 +162,7 @@ void judgearmies() {
   for (uint16_t n = unsettled; n != ENDLIST; n = listnext[n]) weakneighbours(listvalue[n]);
 
   // Armies whose eye potential grew get a second look.
+  shuffleorder(grown);
   for (uint16_t n = grown; n != ENDLIST; n = listnext[n]) reclassify(listvalue[n], unsettled);
   freelist(grown);
 

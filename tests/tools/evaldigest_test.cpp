@@ -49,6 +49,20 @@ TEST(EvalDigestCheck, AnEyeSpaceIsJudgedFromTheSamePointWhateverQueuedIt) {
   EXPECT_EQ(lastline(output), "checked 384 positions of 1 records: 0 differ") << output;
 }
 
+// A capturing race at the right side, move 262: two full passes in a row
+// hand out other army numbers, so the army stage takes the armies in
+// another order, and a 25-stone black group's seki test reads a code its
+// neighbour got earlier in the pass one way and not yet the other: seki
+// (code 4) or a fight (code 17). The check leaves exactly the judgements
+// that vary with the order out of that comparison, and the rest agrees.
+TEST(EvalDigestCheck, JudgementsThatFollowTheArmyStagesOrderAreLeftOut) {
+  const std::string output = check("--seed 721 --moves 263 " + record("nngs/beedee-gnugo-3.5.3-200401140035.sgf"));
+  EXPECT_NE(("\n" + output).find("\n1 positions agree once the judgements the army stage's order decides are left out\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(lastline(output), "checked 515 positions of 1 records: 0 differ") << output;
+}
+
 // Changes that reach an eye record from further away than a move's own
 // neighbourhood. Each row is a record, the seed of its walk and the moves
 // walked; the first difference lay at the move named.
@@ -86,5 +100,23 @@ TEST_P(EvalDigestFarChange, EyeRecordsFollowChangesFromBeyondTheMovesNeighbourho
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, EvalDigestFarChange, ::testing::ValuesIn(farchanges));
+
+// A sample of the shared corpus (every 190th record), walked with take
+// backs over its first 100 moves: no position differs. The whole corpus is
+// checked by hand with the tool. Two tests of four records each, so
+// neither runs long on a slow machine.
+class EvalDigestCorpus : public ::testing::TestWithParam<int> {};
+
+TEST_P(EvalDigestCorpus, SampledRecordsAreJudgedAlikeHoweverReached) {
+  const std::string output = check("--every 380 --from " + std::to_string(GetParam()) + " --moves 100 " +
+                                   std::string(BROVAN_SHARED_DATA_DIR) + "/sgf");
+  const std::string summary = lastline(output);
+  EXPECT_EQ(summary.substr(summary.find(" records: ") == std::string::npos ? 0 : summary.find(" records: ")),
+            " records: 0 differ")
+      << output;
+  EXPECT_GE(std::stoi(summary.substr(summary.find(" of ") + 4)), 4) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, EvalDigestCorpus, ::testing::Values(0, 190));
 
 }  // namespace

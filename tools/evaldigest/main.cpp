@@ -31,7 +31,10 @@
 // count the positions compared and the differing ones by table, then
 // `checked P positions of R records: D differ` (exit status 1 when D is
 // not 0). The edge codes that follow the order in which groups took a
-// point as its owner are left out (see ownerordered). --no-memo evaluates every
+// point as its owner are left out (see ownerordered), and where a position
+// differs, so are the judgements that vary with the order in which the
+// army stage takes the armies (see ordermask); such positions are counted
+// on the line before the last. --no-memo evaluates every
 // army afresh; --verify-memo also does so for every kept life result and
 // counts those that differ.
 #include <algorithm>
@@ -53,6 +56,7 @@
 #include "engine/entry/enginesetup.h"
 #include "engine/board/geometry.h"
 #include "engine/board/verify.h"
+#include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/life.h"
 #include "tools/common/mainline.h"
@@ -106,7 +110,7 @@ std::map<std::string, uint64_t> tabledigests(const board::TableSnapshot& s) {
 }
 
 struct CheckCounts {
-  long long positions = 0, differing = 0, records = 0;
+  long long positions = 0, differing = 0, records = 0, ordered = 0;
   std::map<std::string, long long> bytable;
 };
 
@@ -264,6 +268,10 @@ void dumpdiff(const board::TableSnapshot& a, const board::TableSnapshot& b) {
         if (!std::equal(x.begin() + k, x.begin() + k + 10, y.begin() + k)) {
           std::printf("    group %zu:", k / 10);
           for (size_t j = k; j < k + 10; ++j) std::printf(" %lld/%lld", (long long)x[j], (long long)y[j]);
+          std::printf(" stones");
+          const int g = static_cast<int>(k / 10);
+          if (g < board::groupcount && board::groupinuse[g])
+            board::forstones(g, [](int p) { std::printf(" (%d,%d)", board::pointx[p], board::pointy[p]); });
           std::printf("\n");
         }
     } else {
@@ -276,6 +284,119 @@ void dumpdiff(const board::TableSnapshot& a, const board::TableSnapshot& b) {
       if (x.size() != y.size()) std::printf("    sizes %zu/%zu\n", x.size(), y.size());
     }
   }
+}
+
+// The judgements that follow the order in which the army stage takes the
+// armies. The stage takes them by number and its fight and seki tests
+// read the codes it gave earlier in the same pass; army numbers are handed
+// out anew whenever an army is re-formed, so they depend on the way the
+// position was reached, and so can those judgements. Where a comparison
+// differs, full passes of the same position with the armies taken in
+// shuffled orders (besides the two full passes already made) show which
+// status codes and values (by group), and which army figure rows (by the
+// army's lowest stone), vary with the order alone; those, and the total of
+// the stones' values, are left out, and the rest must still agree.
+const char* const ORDERTABLES[] = {"grouprows", "scalars", "armyeyefigures", "armylifefigures", "armyrunfigures"};
+constexpr int ORDERSHUFFLES = 4;
+
+bool ordertable(const std::string& name) {
+  for (const char* t : ORDERTABLES)
+    if (name == t) return true;
+  return false;
+}
+
+// The rows of an army figure table by their key (the army's lowest stone).
+std::map<int64_t, std::vector<int64_t>> figurerows(const std::vector<int64_t>& values) {
+  std::map<int64_t, std::vector<int64_t>> out;
+  std::vector<int64_t> row;
+  for (const int64_t v : values) {
+    if (v != -2) {
+      row.push_back(v);
+      continue;
+    }
+    if (!row.empty()) out[row[0]] = row;
+    row.clear();
+  }
+  return out;
+}
+
+struct OrderMask {
+  std::vector<bool> groups;  // status code and value left out
+  std::map<std::string, std::vector<int64_t>> rows;  // figure rows left out, by table
+  bool any() const {
+    for (const bool g : groups)
+      if (g) return true;
+    for (const auto& [name, keys] : rows)
+      if (!keys.empty()) return true;
+    return false;
+  }
+};
+
+const std::vector<int64_t>* entry(const board::TableSnapshot& s, const std::string& name) {
+  for (const board::TableSnapshot::Entry& e : s.entries)
+    if (e.name == name) return &e.values;
+  return nullptr;
+}
+
+OrderMask ordermask(const std::vector<board::TableSnapshot>& samples) {
+  OrderMask m;
+  for (const board::TableSnapshot& s : samples) {
+    const std::vector<int64_t>* rows = entry(s, "grouprows");
+    const std::vector<int64_t>* base = entry(samples[0], "grouprows");
+    if (!rows || !base) continue;
+    m.groups.resize(std::max(m.groups.size(), rows->size() / 10), false);
+    for (size_t k = 0; k + 9 < rows->size() && k + 9 < base->size(); k += 10)
+      if ((*rows)[k + 8] != (*base)[k + 8] || (*rows)[k + 9] != (*base)[k + 9]) m.groups[k / 10] = true;
+  }
+  for (const char* name : {"armyeyefigures", "armylifefigures", "armyrunfigures"}) {
+    std::vector<int64_t>& keys = m.rows[name];
+    const std::vector<int64_t>* base = entry(samples[0], name);
+    if (!base) continue;
+    const auto first = figurerows(*base);
+    for (const board::TableSnapshot& s : samples) {
+      const std::vector<int64_t>* values = entry(s, name);
+      if (!values) continue;
+      const auto other = figurerows(*values);
+      for (const auto& [key, row] : first)
+        if (!other.count(key) || other.at(key) != row) keys.push_back(key);
+      for (const auto& [key, row] : other)
+        if (!first.count(key)) keys.push_back(key);
+    }
+  }
+  return m;
+}
+
+// The snapshot with what the mask leaves out taken out.
+board::TableSnapshot masked(const board::TableSnapshot& s, const OrderMask& m) {
+  board::TableSnapshot out = s;
+  const bool any = m.any();
+  for (board::TableSnapshot::Entry& e : out.entries) {
+    if (e.name == "grouprows") {
+      for (size_t k = 0; k + 9 < e.values.size(); k += 10)
+        if (k / 10 < m.groups.size() && m.groups[k / 10]) e.values[k + 8] = e.values[k + 9] = -9;
+    } else if (e.name == "scalars") {
+      // The total of the stones' values follows every code.
+      if (any && e.values.size() > 10) e.values[10] = -9;
+    } else if (m.rows.count(e.name)) {
+      const std::vector<int64_t>& keys = m.rows.at(e.name);
+      std::vector<int64_t> kept;
+      for (const auto& [key, row] : figurerows(e.values)) {
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        kept.insert(kept.end(), row.begin(), row.end());
+        kept.push_back(-2);
+      }
+      e.values = std::move(kept);
+    }
+  }
+  return out;
+}
+
+// The tables the order may decide, of a snapshot.
+board::TableSnapshot ordertables(const board::TableSnapshot& s) {
+  board::TableSnapshot out;
+  for (const board::TableSnapshot::Entry& e : s.entries)
+    if (ordertable(e.name)) out.entries.push_back(e);
+  return out;
 }
 
 void note(CheckCounts& counts, std::string& first, const std::string& what, const std::string& text, size_t move) {
@@ -301,7 +422,9 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
   std::vector<std::map<std::string, uint64_t>> straight;
   std::vector<board::TableSnapshot> straightfull;  // with EVALDEBUG only
   const bool debugging = std::getenv("EVALDEBUG") != nullptr;
+  std::vector<board::TableSnapshot> straightorder;  // the tables the order may decide
   straight.push_back(tabledigests(comparable()));
+  straightorder.push_back(ordertables(comparable()));
   if (debugging) straightfull.push_back(comparable());
   std::vector<EdgeCodes> straightedges{edgecodesnow()};
   size_t length = 0;
@@ -310,8 +433,10 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     evaluate::evaluateposition(evaluate::EVALFULL);
     straightedges.push_back(edgecodesnow());
-    straight.push_back(tabledigests(comparable()));
-    if (debugging) straightfull.push_back(comparable());
+    const board::TableSnapshot now = comparable();
+    straight.push_back(tabledigests(now));
+    straightorder.push_back(ordertables(now));
+    if (debugging) straightfull.push_back(now);
     ++length;
   }
   // The walk with take backs.
@@ -331,8 +456,8 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
     const board::TableSnapshot again = comparable();
     const EdgeCodes againedges = edgecodesnow();
     ++counts.positions;
-    const std::string a = differences(incremental, full) + edgedifferences(incrementaledges, fulledges),
-                      b = differences(full, again) + edgedifferences(fulledges, againedges);
+    std::string a = differences(incremental, full) + edgedifferences(incrementaledges, fulledges),
+                b = differences(full, again) + edgedifferences(fulledges, againedges);
     if (!a.empty() && std::getenv("EVALDEBUG")) {
       std::printf("move %zu incremental/full\n%s", next, asciiboard().c_str());
       dumpdiff(incremental, full);
@@ -345,6 +470,36 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
     if (!c.empty() && debugging) {
       std::printf("move %zu walk/straight\n%s", next, asciiboard().c_str());
       dumpdiff(full, straightfull[next]);
+    }
+    if (!a.empty() || !b.empty() || !c.empty()) {
+      // Left out what the army stage's order decides, do they agree?
+      std::vector<board::TableSnapshot> samples{full, again};
+      for (int k = 1; k <= ORDERSHUFFLES; ++k) {
+        evaluate::armyorderseed = static_cast<uint32_t>(k);
+        evaluate::evaluateposition(evaluate::EVALFULL);
+        samples.push_back(comparable());
+      }
+      evaluate::armyorderseed = 0;
+      evaluate::evaluateposition(evaluate::EVALFULL);
+      const OrderMask m = ordermask(samples);
+      if (m.any()) {
+        const std::string a2 = differences(masked(incremental, m), masked(full, m)) +
+                               edgedifferences(incrementaledges, fulledges),
+                          b2 = differences(masked(full, m), masked(again, m)) + edgedifferences(fulledges, againedges);
+        std::string c2;
+        for (const auto& [name, h] : tables)
+          if (!ordertable(name) && straight[next].count(name) && straight[next].at(name) != h) c2 += name + " differs\n";
+        c2 += differences(masked(ordertables(full), m), masked(straightorder[next], m));
+        c2 += edgedifferences(fulledges, straightedges[next], &incrementaledges.ordered);
+        if (a2.empty() && b2.empty() && c2.empty()) {
+          ++counts.ordered;
+          if (std::getenv("EVALDEBUG")) std::printf("move %zu: the differences follow the army stage's order\n", next);
+          return;
+        }
+        a = a2;
+        b = b2;
+        c = c2;
+      }
     }
     note(counts, first, "incremental/full", a, next);
     note(counts, first, "full/full", b, next);
@@ -434,6 +589,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& [what, n] : counts.bytable) std::printf("%s: %lld positions\n", what.c_str(), n);
     if (evaluate::lifememoverify) std::printf("kept life results that differ from a fresh evaluation: %d\n", evaluate::lifememomismatches);
+    std::printf("%lld positions agree once the judgements the army stage's order decides are left out\n", counts.ordered);
     std::printf("checked %lld positions of %lld records: %lld differ\n", counts.positions, counts.records, counts.differing);
     return counts.differing == 0 ? 0 : 1;
   }
