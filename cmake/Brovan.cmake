@@ -25,11 +25,15 @@ endfunction()
 # brovan_tests(FOLDER engine_board SOURCES ... LINKS ... [QT] [ENVIRONMENT VAR=value ...])
 # One GoogleTest program per folder; its tests are registered with CTest
 # one entry per suite, folder.Suite, and the long ones one each,
-# folder.Suite.Case, so `ctest -R '^folder\.'` runs one folder.
+# folder.Suite.Case, so `ctest -R '^folder\.'` runs one folder. The
+# folder's own sources compile several to a unit (brovan_test_units below);
+# ALONE names those (file names) that compile by themselves.
+set(BROVAN_TEST_UNITY_SIZE 8 CACHE STRING "Test sources of a folder compiled together as one unit (1: each alone)")
 function(brovan_tests)
-  cmake_parse_arguments(T "QT" "FOLDER;TIMEOUT;COST" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "QT" "FOLDER;TIMEOUT;COST" "SOURCES;LINKS;ENVIRONMENT;ALONE" ${ARGN})
   set(target tests_${T_FOLDER})
-  add_executable(${target} ${T_SOURCES})
+  brovan_test_units(${target} units ${T_SOURCES} ALONE ${T_ALONE})
+  add_executable(${target} ${units})
   target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # The test programs' own sources may be optimised less than the code they
@@ -116,6 +120,145 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/tests/longtests.cmake)
 endfunction()
 
+# The names a test source defines at file level (types, functions,
+# constants, aliases, macros), those it brings in there with a using
+# declaration, and the namespaces it opens with a using directive, as a
+# plain look at its lines that begin in the first column sees them.
+function(brovan_defined_names path result brought spaces)
+  file(STRINGS ${path} lines REGEX "^[A-Za-z_#]")
+  set(names)
+  set(declared)
+  set(used)
+  set(word "[A-Za-z_][A-Za-z0-9_]*")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^(TEST|TYPED_TEST|INSTANTIATE_|return|namespace|static_assert|template|#include|#pragma|#if|#e)")
+      continue()
+    endif()
+    if(line MATCHES "^(struct|class|union|enum) +(class +)?(${word})")
+      list(APPEND names ${CMAKE_MATCH_3})
+    elseif(line MATCHES "^using ")
+      if(line MATCHES "^using +namespace +([A-Za-z0-9_:]+)")
+        list(APPEND used ${CMAKE_MATCH_1})
+      elseif(line MATCHES "^using +(${word}) *=")
+        list(APPEND names ${CMAKE_MATCH_1})
+      elseif(line MATCHES "^using +[A-Za-z0-9_:]*::(${word}) *;")
+        list(APPEND declared ${CMAKE_MATCH_1})
+      endif()
+    elseif(line MATCHES "^#define +(${word})")
+      list(APPEND names ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^(static +|inline +)*(constexpr|const) [^=(]* (${word})(\\[[^]]*\\])* *[={]")
+      list(APPEND names ${CMAKE_MATCH_3})
+    elseif(line MATCHES "^${word}[^=;(]* [*&]?(${word})\\(")
+      list(APPEND names ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^(${word})\\(")
+      # A function whose name begins the line below its return type.
+      list(APPEND names ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^${word}[^=;(]* [*&]?(${word})(\\[[^]]*\\])* *[={;]")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  list(REMOVE_DUPLICATES used)
+  list(SORT used)
+  set(${result} ${names} PARENT_SCOPE)
+  set(${brought} ${declared} PARENT_SCOPE)
+  set(${spaces} ${used} PARENT_SCOPE)
+endfunction()
+
+# brovan_test_units(target result sources... [ALONE names...]): the test
+# folder's own sources compiled several to a unit, each unit a generated
+# source that includes them. Every test source includes GoogleTest (the
+# desktop folders' tests Qt's widget headers too), which takes most of a
+# small test file's compile time; a unit reads them once for all its
+# sources. A unit holds at most BROVAN_TEST_UNITY_SIZE sources, taken in
+# their sorted order, each into the first unit whose sources open the same
+# namespaces with using directives (a directive reaches every source after
+# it in the unit, where two of them make a name ambiguous) and define none
+# of its file-level names (helpers in anonymous namespaces would otherwise
+# meet in one translation unit). The unit includes its sources by their path
+# from the project root, found through the target's include folder, so it
+# reads the same in every checkout and the compiler cache serves a fresh
+# clone. Sources of other folders and those named in ALONE (file names)
+# are compiled by themselves.
+function(brovan_test_units target result)
+  cmake_parse_arguments(U "" "" "ALONE" ${ARGN})
+  set(size ${BROVAN_TEST_UNITY_SIZE})
+  if(NOT size OR size LESS 2)
+    set(size 1)
+  endif()
+  set(out)
+  set(shared)
+  foreach(source IN LISTS U_UNPARSED_ARGUMENTS)
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(folder ${path} DIRECTORY)
+    get_filename_component(name ${path} NAME)
+    if(size GREATER 1 AND folder STREQUAL CMAKE_CURRENT_SOURCE_DIR AND name MATCHES "\\.cpp$"
+       AND NOT name IN_LIST U_ALONE)
+      list(APPEND shared ${path})
+    else()
+      list(APPEND out ${source})
+    endif()
+  endforeach()
+  list(SORT shared)
+  set(units 0)
+  foreach(path IN LISTS shared)
+    brovan_defined_names(${path} names brought spaces)
+    string(REPLACE ";" "," spaces "${spaces}")
+    set(placed ${units})
+    set(u 0)
+    while(u LESS units)
+      list(LENGTH unit${u}_sources n)
+      set(clash OFF)
+      if(n LESS size AND "${unit${u}_spaces}" STREQUAL "${spaces}")
+        # A name defined twice, or defined in one source and brought in by
+        # a using declaration in another (the same declaration twice is no
+        # clash).
+        foreach(name IN LISTS names)
+          if(name IN_LIST unit${u}_names OR name IN_LIST unit${u}_brought)
+            set(clash ON)
+            break()
+          endif()
+        endforeach()
+        foreach(name IN LISTS brought)
+          if(name IN_LIST unit${u}_names)
+            set(clash ON)
+            break()
+          endif()
+        endforeach()
+      else()
+        set(clash ON)
+      endif()
+      if(NOT clash)
+        set(placed ${u})
+        break()
+      endif()
+      math(EXPR u "${u} + 1")
+    endwhile()
+    if(placed EQUAL units)
+      set(unit${units}_spaces "${spaces}")
+      math(EXPR units "${units} + 1")
+    endif()
+    list(APPEND unit${placed}_sources ${path})
+    list(APPEND unit${placed}_names ${names})
+    list(APPEND unit${placed}_brought ${brought})
+  endforeach()
+  set(u 0)
+  while(u LESS units)
+    set(content "// Generated by the build (brovan_test_units in cmake/Brovan.cmake): test\n")
+    string(APPEND content "// sources of ${target} compiled as one unit.\n")
+    foreach(path IN LISTS unit${u}_sources)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+      string(APPEND content "#include \"${relative}\"\n")
+    endforeach()
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_units/unit${u}.cpp)
+    # Written only when its text changes, so a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${file} CONTENT "${content}" @ONLY)
+    list(APPEND out ${file})
+    math(EXPR u "${u} + 1")
+  endwhile()
+  set(${result} ${out} PARENT_SCOPE)
+endfunction()
+
 # brovan_benchmark(NAME bench_name SOURCES ... LINKS ...)
 function(brovan_benchmark)
   cmake_parse_arguments(B "" "NAME" "SOURCES;LINKS" ${ARGN})
@@ -176,7 +319,7 @@ endfunction()
 # brovan_globbed_tests(FOLDER name LINKS ... [SOURCES ...]): every .cpp of
 # the test folder, plus SOURCES shared with other folders.
 function(brovan_globbed_tests)
-  cmake_parse_arguments(G "QT" "FOLDER;TIMEOUT;COST" "LINKS;ENVIRONMENT;SOURCES" ${ARGN})
+  cmake_parse_arguments(G "QT" "FOLDER;TIMEOUT;COST" "LINKS;ENVIRONMENT;SOURCES;ALONE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -192,7 +335,8 @@ function(brovan_globbed_tests)
   if(G_COST)
     list(APPEND extra COST ${G_COST})
   endif()
-  brovan_tests(FOLDER ${G_FOLDER} SOURCES ${sources} ${G_SOURCES} LINKS ${G_LINKS} ENVIRONMENT ${G_ENVIRONMENT} ${extra})
+  brovan_tests(FOLDER ${G_FOLDER} SOURCES ${sources} ${G_SOURCES} LINKS ${G_LINKS} ENVIRONMENT ${G_ENVIRONMENT}
+               ALONE ${G_ALONE} ${extra})
 endfunction()
 
 # Whether a target reaches a Qt library through its links (the direct ones
