@@ -64,10 +64,12 @@ void GameDocument::ongameinformation() {
   r.setproperty("event", a.event);
   r.setproperty("CP", a.copyright);
   r.setproperty("GC", a.comment);
+  // The ranks as the record's reader takes these texts when it is opened
+  // again ("3 dan" an amateur's, "3 dan pro" a professional's).
   r.setproperty("BR", a.blackrank);
-  records::parserank(r, "black" + a.blackrank, false);
+  r.blackrank = records::rankofvalue(true, a.blackrank, r.boardsize()).value_or(records::NORANK);
   r.setproperty("WR", a.whiterank);
-  records::parserank(r, "white" + a.whiterank, false);
+  r.whiterank = records::rankofvalue(false, a.whiterank, r.boardsize()).value_or(records::NORANK);
   r.setproperty("RO", a.round);
   if (kind_ == 0 || kind_ == 5) modified_ = true;
   updateviews();

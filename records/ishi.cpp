@@ -90,14 +90,6 @@ bool claimedatroot(std::string_view line) {
   return claimedanywhere(line);
 }
 
-// The rank a rank property's text names: the writer's own rank names
-// exactly, any other text read as a rank text.
-std::optional<int> rankofvalue(bool black, std::string_view value, int boardsize) {
-  if (const auto rank = rankfromname(value)) return rank;
-  if (const auto r = rankfromtext((black ? "black " : "white ") + std::string(value), boardsize)) return r->rank;
-  return std::nullopt;
-}
-
 // A rank property's text also sets the rank it names.
 void rankofproperty(movetree& tree, bool black, std::string_view value) {
   if (const auto rank = rankofvalue(black, value, tree.boardsize())) (black ? tree.blackrank : tree.whiterank) = *rank;

@@ -227,6 +227,12 @@ std::optional<int> rankfromname(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<int> rankofvalue(bool black, std::string_view value, int boardsize) {
+  if (const auto rank = rankfromname(value)) return rank;
+  if (const auto r = rankfromtext((black ? "black " : "white ") + std::string(value), boardsize)) return r->rank;
+  return std::nullopt;
+}
+
 int rulesfromtext(std::string_view text) {
   const std::string low = lowered(text);
   static constexpr std::array<std::pair<std::string_view, int>, 7> names{{

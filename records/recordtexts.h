@@ -53,6 +53,10 @@ std::string rankname(int rank);
 // The rank of a rankname text ("3 kyu", "2 dan", "4 dan pro"), nothing for
 // any other text: what rankname writes reads back exactly.
 std::optional<int> rankfromname(std::string_view text);
+// The rank a BR or WR text names: the program's own rank names (what
+// rankname writes) as they say, any other text read as a rank text after
+// the player's colour; nothing when the text names no rank.
+std::optional<int> rankofvalue(bool black, std::string_view value, int boardsize);
 
 // The rules code named by a rules text: 0 Japanese, 1 American, 2 Chinese,
 // 3 GOE, 4 CGOS; Japanese when none is named.

@@ -240,14 +240,9 @@ bool sgfbuilder::apply(const sgfproperty& p, std::string_view v, char& nextlette
       // the BR or WR text kept (and written back). The program's own rank
       // names ("3 dan", "3 dan pro", "5 kyu": the texts the .go reader
       // gives a rank it reads) mean what they say, as the .go writer reads
-      // them; any other text is read as a rank text, where "3 dan" alone
-      // would be a professional's.
-      if (const auto own = rankfromname(v)) {
-        (id == "WR" ? tree_.whiterank : tree_.blackrank) = *own;
-      } else {
-        (id == "WR" ? tree_.whiterank : tree_.blackrank) = NORANK;
-        parserank(tree_, std::string(id == "WR" ? "white " : "black ") + std::string(v), false);
-      }
+      // them.
+      (id == "WR" ? tree_.whiterank : tree_.blackrank) =
+          rankofvalue(id != "WR", v, tree_.boardsize()).value_or(NORANK);
       tree_.setproperty(id, v);
       return true;
     case idcode("RU"):

@@ -193,6 +193,26 @@ TEST_F(GameInformation, AYearOfTwoCharactersKeepsTheDialogOpen) {
   EXPECT_FALSE(document->modified());
 }
 
+// A rank typed in the dialog means what the record's reader makes of the
+// same text when the game is opened again: the program's own names as
+// they say ("3 dan" an amateur's), and an emptied field no rank at all.
+TEST_F(GameInformation, RanksAreTakenAsTheRecordsReaderTakesTheirTexts) {
+  open("(;SZ[9]BR[2 kyu]WR[5 dan];B[ee])");
+  ASSERT_EQ(document->record()->whiterank, 5);
+  script = [](GameInfoDialog& d) {
+    d.field("blackrank")->setText(QStringLiteral("3 dan"));
+    d.field("whiterank")->setText(QStringLiteral(""));
+  };
+  document->ongameinformation();
+  EXPECT_EQ(property("BR"), "3 dan");
+  EXPECT_EQ(document->record()->blackrank, 3);
+  EXPECT_EQ(document->record()->whiterank, records::NORANK);
+  script = [](GameInfoDialog& d) { d.field("whiterank")->setText(QStringLiteral("4 dan pro")); };
+  document->ongameinformation();
+  EXPECT_EQ(document->record()->whiterank, 14);
+  EXPECT_EQ(document->record()->blackrank, 3);
+}
+
 TEST_F(GameInformation, OkStoresTheFieldsAndTellsTheOwningEngineTheKomi) {
   open("(;SZ[9]KM[6.5]DT[3/7/09];B[ee])");
   ASSERT_TRUE(document->attachengine());
