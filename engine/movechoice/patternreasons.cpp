@@ -262,6 +262,7 @@ uint16_t patternsuggestions(int kind, int colour, int side) {
       int a1, a2, p1, p2, p3;
       const int pass = patternattributes(matchpattern[r], matchorient[r], p, a1, a2, p1, p2, p3, NOGROUP);
       if (!pass && matchcursor[r] == q.firstmove) continue;
+      if (!minedplaceholds(r)) continue;  // as the move choice takes it
       const bool drawn = matchreversed[r] == 0;
       if (!((drawn && colour == side) || (!drawn && colour != side))) continue;
       const int g1 = firstgroup(a1), g2 = firstgroup(a2);

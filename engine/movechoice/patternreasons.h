@@ -31,7 +31,8 @@ bool minedplaceholds(int record);
 // The reasons of one match record (none where minedplaceholds fails).
 void patternreasons(int record, int army1, int army2, int point1, int point2, int point3, int colour, int margin);
 // The points that live matches of kind suggest for colour, moves of drawn
-// side `side`; a sorted pool list, ENDLIST when none.
+// side `side` (where minedplaceholds holds); a sorted pool list, ENDLIST
+// when none.
 uint16_t patternsuggestions(int kind, int colour, int side);
 // 1 when the pattern reason still holds after move number n; sets its
 // validity flag.

@@ -142,6 +142,12 @@ TEST_F(Reasons, ShapesFromGamesGiveReasonsOnlyWhereTheirBlockTouchesTheEdgesThey
     movechoice::clearreasons(0, 0);
     knowledge::patternmoves(BLACK, 0);
     EXPECT_EQ(reason(177, c.x, c.y).second >= 0, c.proposed) << c.name;
+    // The board's pattern markup shows what the move choice takes.
+    uint16_t shown = knowledge::patternsuggestions(knowledge::KINDN, BLACK, 0);
+    bool listed = false;
+    for (uint16_t n = shown; n != ENDLIST; n = listnext[n]) listed |= listvalue[n] == asciiboard::at(c.x, c.y);
+    freelist(shown);
+    EXPECT_EQ(listed, c.proposed) << c.name << ", markup";
   }
 }
 
