@@ -22,11 +22,14 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// A byte inside a UTF-8 character of several bytes, after its first.
+bool continuationbyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // The value after a keyword: the text from the character after the
 // keyword and one separating character (a whole UTF-8 character).
 std::string_view valueafter(std::string_view line, size_t keyword) {
   size_t from = keyword + 1;
-  while (from < line.size() && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80) ++from;
+  while (from < line.size() && continuationbyte(line[from])) ++from;
   return from < line.size() ? line.substr(from) : std::string_view();
 }
 
@@ -827,13 +830,12 @@ std::string_view nextword(std::string_view text, std::string& word, bool lower) 
   }
   // A character of several bytes counts once and is taken whole: a word
   // cut inside one would leave pieces of it in the word and in the rest.
-  const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   while (i < text.size() && !isblank2(text[i]) && text[i] != '\r' && text[i] != '\n' &&
-         (taken < 19 || continues(text[i]))) {
+         (taken < 19 || continuationbyte(text[i]))) {
     char c = text[i++];
     if (lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     word += c;
-    if (!continues(c)) ++taken;
+    if (!continuationbyte(c)) ++taken;
   }
   return text.substr(i);
 }
