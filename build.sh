@@ -66,20 +66,35 @@ case "${1:-}" in
     # The test programs' own sources and the desktop folders build with -Og:
     # they run as fast (the engine they drive keeps -O2) and compile in half
     # the time.
-    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF \
-      -DBROVAN_TEST_OPTIMIZE=-Og -DBROVAN_DESKTOP_OPTIMIZE=-Og \
-      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-    # The fuzz targets of every reader of outside input: built with clang's
-    # libFuzzer (sanitizers on) and run briefly on their seeds, so none rots.
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_FUZZ=ON \
-      -DBROVAN_TESTS=OFF -DBROVAN_BENCH=OFF -DBROVAN_SANITIZE=address,undefined \
-      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1"
-    cmake --build build-fuzz -j "$jobs" --target fuzz_all
+    # BROVAN_TEST_CLANG=1 ./build.sh test builds with clang instead (below).
+    sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF
+      -DBROVAN_TEST_OPTIMIZE=-Og -DBROVAN_DESKTOP_OPTIMIZE=-Og
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
     export QT_QPA_PLATFORM=offscreen
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     status=0
-    (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
-    (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
+    if [ "${BROVAN_TEST_CLANG:-0}" = 1 ]; then
+      # One tree built with clang, which compiles the engine at -O2 in half
+      # gcc's time, holding the fuzz targets too (libFuzzer needs clang):
+      # the libraries compile once for the tests and the targets.
+      build build-test -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DBROVAN_FUZZ=ON \
+        -DBROVAN_FUZZ_COVERAGE=OFF "${sanitized[@]}"
+      (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
+    else
+      build build-test "${sanitized[@]}"
+      # The fuzz targets of every reader of outside input: built with clang's
+      # libFuzzer (sanitizers on) and run briefly on their seeds, so none
+      # rots. Their libraries go without the fuzzer's coverage
+      # instrumentation, which a short run on the seeds has no use for and
+      # which costs build time; a long fuzzing run builds a tree of its own
+      # with it (README).
+      CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_FUZZ=ON \
+        -DBROVAN_FUZZ_COVERAGE=OFF -DBROVAN_TESTS=OFF -DBROVAN_BENCH=OFF -DBROVAN_SANITIZE=address,undefined \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1"
+      cmake --build build-fuzz -j "$jobs" --target fuzz_all
+      (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 600) || status=1
+      (cd build-fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
+    fi
     exit $status
     ;;
   *)

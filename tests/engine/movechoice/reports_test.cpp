@@ -741,7 +741,7 @@ TEST_F(RealReports, TheAnalysisComparesWithTheFavouriteAndPutsTheMoveBack) {
 TEST_F(RealReports, TheFavouritePlayedIsLikedBestWithoutAFavouriteLine) {
   playrecord("9x9-2.sgf", 15);
   // The engine's own choice for the side to move, then that move played.
-  movechoice::movechoice choice;
+  ::movechoice::movechoice choice;
   ASSERT_EQ(selectmove(0, tomove(), 0, board::RULESJAPANESE, 325, choice, 10000, 1, 4, 0, 0), MOVECHOSEN);
   ASSERT_NE(choice.point, board::PASS);
   ASSERT_EQ(board::gamemove(choice.point, tomove(), board::RULESJAPANESE, nullptr, 0), board::MOVEPLAYED);
