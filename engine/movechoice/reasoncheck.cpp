@@ -88,8 +88,11 @@ int reasonholds(int kind, int point, int colour, int reference) {
     if (snap.status > now) return 0;
     if (snap.status == now) {
       if (now <= 7) return 0;
-      if (groupvalue[r] < snap.value - 20) return 0;
-      if (escapeof(r) >= snap.escape) return 0;
+      // The status value is the owner's: a drop of more than 20 under the
+      // same code means the attack weakened R, and the reason stands;
+      // otherwise R's escape must have dropped.
+      const bool weakened = groupvalue[r] < snap.value - 20;
+      if (!weakened && escapeof(r) >= snap.escape) return 0;
     }
   }
   if ((row.flags & REASONDEFENDS) && named) {

@@ -204,11 +204,17 @@ void printevaluation(int colour, int handicap, int rules) {
       const int e = listvalue[n];
       if (e <= 0 || e >= evaluate::EYERECORDS) continue;
       int points = 0;
+      std::string where;
       uint16_t at = evaluate::eyepoints[e];
-      for (uint16_t k = at; k != ENDLIST; k = listnext[k]) ++points;
-      std::printf(" [type %d at %s, %d points, min %d max %d sure %d hold %d]", evaluate::eyetype[e],
-                  at == ENDLIST ? "-" : name(listvalue[at]).c_str(), points, evaluate::eyemin[e], evaluate::eyemax[e],
-                  evaluate::eyesure[e], evaluate::eyehold[e]);
+      for (uint16_t k = at; k != ENDLIST; k = listnext[k]) {
+        ++points;
+        std::string point = name(listvalue[k]);
+        while (!point.empty() && point.back() == ' ') point.pop_back();
+        where += " " + point;
+      }
+      std::printf(" [type %d at %s, %d points%s, min %d max %d sure %d hold %d]", evaluate::eyetype[e],
+                  at == ENDLIST ? "-" : name(listvalue[at]).c_str(), points, where.c_str(), evaluate::eyemin[e],
+                  evaluate::eyemax[e], evaluate::eyesure[e], evaluate::eyehold[e]);
     }
     std::printf("\n");
     std::printf("      potentials:");

@@ -68,6 +68,41 @@ TEST_F(Recheck, ArmyReasonsOfOneArmyCountOnceWithTheLargerValue) {
   }
 }
 
+TEST_F(Recheck, AnAttackHoldsWhenItWeakenedTheTarget) {
+  // A black move attacks the white group at D6; the snapshot is set by hand
+  // to the group's code, value and escape before the move.
+  struct Case {
+    const char* what;
+    int before, now;  // status codes
+    int drop;         // fall of the white group's status value
+    int escapedrop;   // fall of its army's escape
+    int holds;
+  } cases[] = {
+      {"same code, value fell by 30", 12, 12, 30, 0, 1},
+      {"same code, value fell by 10", 12, 12, 10, 0, 0},
+      {"same code, value rose by 30", 12, 12, -30, 0, 0},
+      {"same code, escape fell", 12, 12, 0, 3, 1},
+      {"alive before and after", 5, 5, 30, 3, 0},
+      {"code worse for white", 12, 16, 0, 0, 1},
+      {"code better for white", 16, 12, 30, 3, 0},
+  };
+  const int target = at(3, 3);
+  const int g = pointgroup[target];
+  const int army = grouparmy[g];
+  ASSERT_LT(army, NOARMY);
+  setstatus(2, 0, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setstatus(3, 3, c.now);
+    groupvalue[g] = 0;
+    mc::reasonsnap& snap = mc::reasonsnapshot[target];
+    snap.status = static_cast<uint8_t>(c.before);
+    snap.value = static_cast<int8_t>(c.drop);
+    snap.escape = evaluate::runvalue[army] + c.escapedrop;
+    EXPECT_EQ(mc::reasonholds(mc::KILLMOVE, at(2, 0), BLACK, target), c.holds);
+  }
+}
+
 TEST_F(Recheck, KoThreatsHoldWhateverTheStatus) {
   // On a white stone, for black, the colour tests would fail any other kind
   // with a threshold below 25.
