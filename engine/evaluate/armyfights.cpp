@@ -255,8 +255,11 @@ int sekitestwith(int a, const raceservices& race) {
     for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
       if (!insorted(listvalue[n], enemygroups[g])) allenemies = false;
     if (allenemies && armyhaseye(b) == 1 && (code == CODECAPTURED || eyespacenow[b] < 8)) return;
+    // The eyes that taking b gives count only when a can take it: in a race
+    // that neither side can approach, b is never taken.
     int first = 0;
-    if (eyespacenow[a] + armyeyecount(b, a, first) >= 16 && noweakerneighbourwith(b, a, race)) {
+    if (outcome == OUTCOMECAPTURES && eyespacenow[a] + armyeyecount(b, a, first) >= 16 &&
+        noweakerneighbourwith(b, a, race)) {
       answer = 1;
       return;
     }

@@ -143,6 +143,30 @@ TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
   }
 }
 
+// The eyes that taking a weak neighbour would give make an army at least a
+// seki only when the race lets it take that neighbour. Here the white stone
+// on the left is the army and the black army beside it is the weak
+// neighbour, which also touches the other white stone.
+TEST_F(FightTest, EyesFromTakingANeighbourCountOnlyWhenTheRaceTakesIt) {
+  setcode(a, 16);
+  evaluate::eyespacenow[a] = 8;
+  int first = 0;
+  const int gain = evaluate::armyeyecount(a, n1, first);
+  evaluate::eyespacenow[n1] = gain >= 16 ? 0 : 16 - gain;
+  struct TakeCase {
+    const char* name;
+    int outcome;
+    int seki;
+  };
+  const TakeCase cases[] = {{"the stone takes the army", movechoice::RACECAPTURES, 1},
+                            {"neither can approach the other", movechoice::RACESEKI, 0}};
+  for (const TakeCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    outcomes[{n1, a}] = t.outcome;
+    EXPECT_EQ(evaluate::sekitestwith(n1, TABLERACES), t.seki);
+  }
+}
+
 // A captured neighbour that touches only the army shares no seki with it:
 // the army is called at least a seki only when taking the neighbour gives
 // it its second eye, the eye counted once whether or not the army's own
