@@ -49,15 +49,16 @@ TEST(EvalDigestCheck, AnEyeSpaceIsJudgedFromTheSamePointWhateverQueuedIt) {
   EXPECT_EQ(lastline(output), "checked 384 positions of 1 records: 0 differ") << output;
 }
 
-// A capturing race at the right side, move 262: two full passes in a row
-// hand out other army numbers, so the army stage takes the armies in
-// another order, and a 25-stone black group's seki test reads a code its
-// neighbour got earlier in the pass one way and not yet the other: seki
-// (code 4) or a fight (code 17). The check leaves exactly the judgements
-// that vary with the order out of that comparison, and the rest agrees.
-TEST(EvalDigestCheck, JudgementsThatFollowTheArmyStagesOrderAreLeftOut) {
+// A capturing race at the right side, move 262: a 25-stone black group's
+// seki test counted the eyes that taking a weak neighbour would give in the
+// seki outcome too, and read a code its neighbour got earlier in the pass.
+// Two full passes in a row hand out other army numbers, so the army stage
+// took the armies in another order: seki (code 4) one way, a fight (code
+// 17) the other. Those eyes now count only where the race takes the
+// neighbour, and the position agrees in either order with nothing left out.
+TEST(EvalDigestCheck, ASekiTestGivesTheSameCodeWhicheverOrderTheArmiesAreTakenIn) {
   const std::string output = check("--seed 721 --moves 263 " + record("nngs/beedee-gnugo-3.5.3-200401140035.sgf"));
-  EXPECT_NE(("\n" + output).find("\n1 positions agree once the judgements the army stage's order decides are left out\n"),
+  EXPECT_NE(("\n" + output).find("\n0 positions agree once the judgements the army stage's order decides are left out\n"),
             std::string::npos)
       << output;
   EXPECT_EQ(lastline(output), "checked 515 positions of 1 records: 0 differ") << output;
