@@ -3,7 +3,8 @@
 // timed work is the incremental evaluateposition that follows move 101,
 // eye stage included (the eye records it leaves are counted per pass).
 // Playing the move and taking it back are not timed. Measured with and
-// without the memo of the armies' potentials and life results. Besides the
+// without the memo of the armies' potentials and life results (and of the
+// readings of eyes' diagonal points). Besides the
 // time per iteration it reports mean_us and p90_us: the mean and the 90th
 // percentile over the positions of each position's median pass time, in
 // processor time of the thread.

@@ -3,6 +3,7 @@
 #include "engine/board/edgemarks.h"
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"
+#include "engine/board/reading.h"
 #include "engine/board/tables.h"
 
 namespace board {
@@ -57,6 +58,7 @@ void clearboard(int size) {
     });
   }
   for (int item = 0; item < READITEMS; ++item) readdeps[item] = ENDLIST;
+  newnoteround();
 
   for (int g = 0; g < GROUPSLOTS; ++g) {
     groupcolor[g] = NOCOLOUR;

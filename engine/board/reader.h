@@ -64,6 +64,22 @@ extern int readnodecount;   // moves played by the current reading
 extern int readnodes;       // moves played since the move choice reset it
 extern int readresult[READRESULTS];
 extern readcacheentry readcache[READCACHESLOTS];
+// The item whose reading is in progress (NOGROUP when none): the groups
+// the generators and the capture tests look at are noted as its
+// dependencies.
+extern int readingitem;
+
+// While it lives, what the reader's helpers read is noted for item (NOGROUP:
+// for nobody). A reading sets it; a stage that asks a capture test directly
+// (cancaptureback, lastlibertytest, quickcapture) outside a reading sets it
+// for the group it judges.
+struct readingfor {
+  int saved;
+  explicit readingfor(int item) : saved(readingitem) { readingitem = item; }
+  ~readingfor() { readingitem = saved; }
+  readingfor(const readingfor&) = delete;
+  readingfor& operator=(const readingfor&) = delete;
+};
 
 // Level tables of the candidate selection, indexed by playlevel.
 extern const int readfloor[7];

@@ -55,7 +55,7 @@ int twolibattack(int n, int g, int item, int kocolour) {
   const int l1 = lf[0].point, l2 = lf[1].point;
 
   int c2 = 0, c3 = 0;
-  for (int h : values(enemygroups[g])) {
+  for (int h : values(enemiesof(g))) {
     depend(item, h);
     if (libcount[h] == 1) return 0;
     if (libcount[h] == 2) ++c2;
@@ -111,7 +111,7 @@ int twolibattack(int n, int g, int item, int kocolour) {
     libfacts& f = lf[i];
     const int li = f.point, lo = lf[1 - i].point;
     for (int q : nbrs(li)) {
-      const int h = pointgroup[q];
+      const int h = groupat(q);
       if (h == g) continue;
       if (h == NOGROUP) {
         if (e(q) <= 2 && stonesnext(q, owner) == 0) {

@@ -22,12 +22,12 @@ int savefromlast(int n, int g, int last, int side) {
   int k = candfirst[n + 1];
   const int k0 = k;
   if (last == PASS || last < 0 || last >= boardpoints) return 0;
-  const int lastgroup = pointgroup[last];
+  const int lastgroup = groupat(last);
   for (int q : nbrs(last)) {
-    const int h = pointgroup[q];
+    const int h = groupat(q);
     if (h == NOGROUP || groupcolor[h] != c || h == g || libcount[h] > 1) continue;
     if (groupsize[h] + 2 < groupsize[g] && groupfirst[h] > candfirst[1]) continue;
-    for (int x : values(enemygroups[h]))
+    for (int x : values(enemiesof(h)))
       if (libcount[x] == 1 && (groupsize[x] > 2 || x == lastgroup)) putmove(k, firstlib(x), side);
     const int p = firstlib(h);
     if (islib(p, g)) continue;
@@ -37,7 +37,7 @@ int savefromlast(int n, int g, int last, int side) {
     for (int z : values(groupsat(p, 1 - c)))
       if (libcount[z] == 1) est += groupsize[z];
     if (est > 1) putmove(k, p, side);
-    for (int x : values(enemygroups[h])) {
+    for (int x : values(enemiesof(h))) {
       if (libcount[x] != 1) continue;
       const int qx = firstlib(x);
       if (qx != kopoint && qx != p && groupsize[x] <= 2 && x != lastgroup) putmove(k, qx, side);
@@ -55,7 +55,7 @@ void atarilist(int n, int kocolour, int side, int g, int item) {
   int k = candfirst[n + 1];
   const int k0 = k;
   bool atl = false;
-  for (int h : values(enemygroups[g])) {
+  for (int h : values(enemiesof(g))) {
     depend(item, h);
     if (libcount[h] != 1) continue;
     const int p = firstlib(h);
@@ -76,7 +76,7 @@ void atarilist(int n, int kocolour, int side, int g, int item) {
     for (int z : values(groupsat(l, 1 - c))) {
       if (libcount[z] != 1) continue;
       cnt += groupsize[z];
-      for (int w : values(enemygroups[z])) {
+      for (int w : values(enemiesof(z))) {
         if (cnt >= 2) break;
         if (w != g) cnt += merged(grouplibs[w], set);
       }
@@ -107,7 +107,7 @@ int libertygain(int e0, uint16_t libs, int p) {
   for (int h : values(groupsat(p, 1 - c))) {
     if (libcount[h] != 1) continue;
     gain += groupsize[h];
-    for (int k : values(enemygroups[h]))
+    for (int k : values(enemiesof(h)))
       if (k != e0) gain += merged(grouplibs[k], s);
   }
   if (s == ENDLIST && countat(p, c) == 1) return gain + countmissing(libs, emptynbrlist[p]) - 1;
@@ -128,6 +128,7 @@ int libertygain(int e0, uint16_t libs, int p) {
 }
 
 int quickcapture(int g, int limit, int item, int& estimate2) {
+  const readingfor noting(item);
   const int libs = libcount[g];
   const int c = groupcolor[g], att = 1 - c;
   auto give = [&](int v) {
@@ -231,7 +232,7 @@ int quickcapture(int g, int limit, int item, int& estimate2) {
   if (enclosed > 1 || sharedenclosed > 1) return give(10);
   if (deadends == 4) return give(5);
 
-  for (int en : values(enemygroups[g])) {
+  for (int en : values(enemiesof(g))) {
     if (libcount[en] != 1) continue;
     depend(item, en);
     const int p = firstlib(en);
@@ -251,7 +252,7 @@ int quickcapture(int g, int limit, int item, int& estimate2) {
     bool skipped = false;
     if (t > 2) {
       bool found = false;
-      for (int f : values(enemygroups[en])) {
+      for (int f : values(enemiesof(en))) {
         depend(item, f);
         if (libcount[f] != 1) continue;
         found = true;
@@ -369,7 +370,7 @@ int defencevalue(int p, int colour, int kocolour) {
       ++two;
       if (!flag2) {
         flag2 = true;
-        for (int y : values(enemygroups[x]))
+        for (int y : values(enemiesof(x)))
           if (libcount[y] == 1) flag2 = false;
         const int o = otherlib(x, p);
         if (stonesnext(o, en) == 0 && e(o) < 2) flag2 = false;
@@ -443,7 +444,7 @@ void defendnode(int n, int anchor, int /*group*/, int side, int item, int escape
   }
 
   uint16_t seen = ENDLIST;
-  for (int en : values(enemygroups[g])) {
+  for (int en : values(enemiesof(g))) {
     int est = 0;
     if (weakneighbour(g, en, libest2, est, item)) {
       count = attackneighbour(g, NOGROUP, en, count, libest, libest2, est, side, item, kocolour);
@@ -458,7 +459,7 @@ void defendnode(int n, int anchor, int /*group*/, int side, int item, int escape
       if (v == 0) continue;
       for (int w : values(groupsat(l, c))) {
         if (w == g) continue;
-        for (int e2 : values(enemygroups[w])) {
+        for (int e2 : values(enemiesof(w))) {
           if (insorted(e2, seen)) continue;
           if (count > 250) break;
           if (v == 1) {
@@ -480,7 +481,7 @@ void defendnode(int n, int anchor, int /*group*/, int side, int item, int escape
   if (n <= 2) count = shapemoves(g, count);
   count = libertymoves(g, count, libest, escapelibs, item, kocolour);
   if (count == 0) {
-    for (int en : values(enemygroups[g])) {
+    for (int en : values(enemiesof(g))) {
       const int t = countcommon(grouplibs[g], grouplibs[en]);
       if (t >= 1 && libcount[en] <= t + libest)
         count = attackneighbour(g, NOGROUP, en, count, libest, libest2, libcount[en], side, item,

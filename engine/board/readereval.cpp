@@ -54,7 +54,7 @@ int nodeeval(int anchor, int escapelibs, int side, int owner, int n, int item, i
         return ownerwins();
       }
     }
-    for (int h : values(enemygroups[g])) {
+    for (int h : values(enemiesof(g))) {
       if (libcount[h] <= libs) {
         bool open = false;
         for (int hl : values(grouplibs[h]))
@@ -73,12 +73,12 @@ int nodeeval(int anchor, int escapelibs, int side, int owner, int n, int item, i
       }
     }
   } else if (libs > 1) {
-    for (int h : values(enemygroups[g])) {
+    for (int h : values(enemiesof(g))) {
       if (libcount[h] != 1) continue;
       const int p = firstlib(h);
       if (e(p) > 1 || countat(p, attacker) != 1) continue;
       bool rescue = false;
-      for (int f : values(enemygroups[h])) {
+      for (int f : values(enemiesof(h))) {
         depend(item, f);
         if (libcount[f] == 1) {
           rescue = true;

@@ -16,7 +16,7 @@ namespace {
 int groupsnext(int p, int out[4]) {
   int n = 0;
   for (int q : nbrs(p)) {
-    const int h = pointgroup[q];
+    const int h = groupat(q);
     if (h == NOGROUP) continue;
     bool seen = false;
     for (int i = 0; i < n; ++i) seen = seen || out[i] == h;
@@ -54,7 +54,7 @@ void general::cuttingpoints() {
   for (int l : values(grouplibs[g])) {
     if (countat(l, c) < 2) continue;
     for (int q : nbrs(l)) {
-      const int h = pointgroup[q];
+      const int h = groupat(q);
       if (h == NOGROUP || groupcolor[h] != c || h == g) continue;
       if (libs + libcount[h] > 6) break;
       const int dx = pointx[q] - pointx[l], dy = pointy[q] - pointy[l];
@@ -140,7 +140,7 @@ void general::scorepoint(int p) {
       };
       for (int h : values(groupsat(p, att))) {
         if (libcount[h] != 2) continue;
-        for (int xo : values(enemygroups[h]))
+        for (int xo : values(enemiesof(h)))
           if (libcount[xo] == 1) add(firstlib(xo), 8 * (groupsize[xo] + 4 * libs) - 32);
         const int m = otherlib(h, p);
         if (m == lastappended) continue;
@@ -153,7 +153,7 @@ void general::scorepoint(int p) {
             if (libcount[y] > 2 || atm > 2) {
               add(m, 8 * (libcount[y] + 4 * libs) - 32);
             } else {
-              for (int xo : values(enemygroups[y]))
+              for (int xo : values(enemiesof(y)))
                 if (libcount[xo] == 1) add(firstlib(xo), 16 * libs - 16);
               if (libcount[y] == 2)
                 for (int a : values(groupsat(m, att)))
@@ -177,7 +177,7 @@ void general::scorepoint(int p) {
     const int xe = firstempty(p);
     bool flagb = false, ownatari = false, attlive = false;
     for (int q : nbrs(p)) {
-      const int h = pointgroup[q];
+      const int h = groupat(q);
       if (h == NOGROUP) continue;
       if (groupcolor[h] == c) {
         bool handled = false;
@@ -216,7 +216,7 @@ void general::scorepoint(int p) {
       }
       for (int a : values(groupsat(p, att))) {
         if (libcount[a] != 1 || insorted(a, enemygroups[g])) continue;
-        for (int k : values(enemygroups[a]))
+        for (int k : values(enemiesof(a)))
           if (libcount[k] == 1) append(candcount, firstlib(k), score + 8);
       }
       if (flagb || ownatari) {
@@ -253,7 +253,7 @@ void general::appendpoint(int p, int score, int ep, int attnew, bool flaga, bool
 
   int cnt = 0;
   for (int q : nbrs(p)) {
-    const int h = pointgroup[q];
+    const int h = groupat(q);
     if (h == NOGROUP) {
       if (stonesnext(q, att) == 0 && stonesnext(q, c) > 0) {
         adj += 8;
@@ -282,7 +282,7 @@ void general::appendpoint(int p, int score, int ep, int attnew, bool flaga, bool
         if (t < m) adj += 8 * (libs - t) + (libs <= m ? 8 : 0) + 8 * (m - t);
         if (t == 1) {
           adj += 32 * groupsize[h] - 32;
-          for (int y : values(enemygroups[h]))
+          for (int y : values(enemiesof(h)))
             if (y != g) adj += 32 * libcount[y];
         }
       }
@@ -351,10 +351,12 @@ void general::kosidestep() {
   if (e(l) != 1 || countat(l, c) != 1 || stonesnext(l, att) != 1) return;
   const int z = firstempty(l);
   int s = NOGROUP;
-  for (int q : nbrs(l))
-    if (pointgroup[q] != NOGROUP && groupcolor[pointgroup[q]] == att) s = pointgroup[q];
+  for (int q : nbrs(l)) {
+    const int h = groupat(q);
+    if (h != NOGROUP && groupcolor[h] == att) s = h;
+  }
   if (s == NOGROUP || groupsize[s] != 1 || libcount[s] != 1 || e(z) <= 1) return;
-  for (int k : values(enemygroups[g]))
+  for (int k : values(enemiesof(g)))
     if (k != s && libcount[k] == 1) return;
   append(candcount, z, 45);
 }
@@ -364,7 +366,7 @@ void general::weakattackers() {
   int lim = libs - 1;
   if (libs == 1 && e(firstlib(g)) <= 1) lim = 1;
   if (lim <= 0) return;
-  for (int k : values(enemygroups[g])) {
+  for (int k : values(enemiesof(g))) {
     const int t = libcount[k];
     if (t > lim) continue;
     int est2 = 0;
@@ -380,17 +382,17 @@ void general::weakgroup(int k, int lim) {
   if (t == 1) {
     const int lk = firstlib(k);
     int v = 32 * (e(lk) + groupsize[k] + libs - 2);
-    for (int m : values(enemygroups[k]))
+    for (int m : values(enemiesof(k)))
       if (m != g) v += 32 * libcount[m];
     for (int z : values(emptynbrlist[lk])) {
       if (e(z) > 2 || stonesnext(z, att) > 0) continue;
       for (int q : nbrs(z)) {
-        const int h = pointgroup[q];
+        const int h = groupat(q);
         if (h != NOGROUP && h != g) v += 32 * libcount[h] - 32;
       }
     }
     if (groupsize[k] == 1 && e(lk) <= 1) v = std::min(v, 256);
-    for (int m : values(enemygroups[k])) {
+    for (int m : values(enemiesof(k))) {
       depend(item, m);
       if (libcount[m] == 1 && firstlib(m) != lk)
         append(candcount, firstlib(m), 16 * groupsize[m] - 16 + v);
@@ -418,7 +420,7 @@ void general::weakgroup(int k, int lim) {
   }
 
   int s = base;
-  for (int m : values(enemygroups[k])) {
+  for (int m : values(enemiesof(k))) {
     if (m == g) continue;
     if (sure) {
       s += 32 * libcount[m];
@@ -450,7 +452,7 @@ void general::weakgroup(int k, int lim) {
       touch = 1;
       if (libcount[z] == 1) {
         gain += groupsize[z];
-        for (int y : values(enemygroups[z]))
+        for (int y : values(enemiesof(z)))
           if (y != k) gain += merged(grouplibs[y], tl);
       } else if (libcount[z] == 2 && gain > 0) {
         gain += 2;
@@ -472,11 +474,11 @@ void general::weakgroup(int k, int lim) {
   }
   if (big) return;
 
-  for (int m : values(enemygroups[k])) {
+  for (int m : values(enemiesof(k))) {
     if (libcount[m] == 1) {
       const int q = firstlib(m);
       int x5 = e(q) + groupsize[m];
-      for (int y : values(enemygroups[m])) x5 += countmissing(grouplibs[k], grouplibs[y]);
+      for (int y : values(enemiesof(m))) x5 += countmissing(grouplibs[k], grouplibs[y]);
       append(candcount, q, s + 8 * std::min(5, x5));
     } else if (t >= 2 && libcount[m] == 2) {
       int best = -1, bestpoint = NOSQUARE;

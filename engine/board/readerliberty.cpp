@@ -105,7 +105,7 @@ void libertywork::liberty(int l) {
       // The capture terms apply to every enemy group in atari here, also
       // one that touches the target itself.
       score += 32 * groupsize[en] - 16;
-      for (int y : values(enemygroups[en])) {
+      for (int y : values(enemiesof(en))) {
         if (y == g) continue;
         bool connects = false;
         for (int p : values(grouplibs[y]))
@@ -128,7 +128,7 @@ void libertywork::liberty(int l) {
         if ((em <= 1 || (em == 2 && insorted(l, emptynbrlist[m]))) && stonesnext(m, att) == 1) {
           int sum = 0;
           bool spoilt = false;
-          for (int y : values(enemygroups[en])) {
+          for (int y : values(enemiesof(en))) {
             if (libcount[y] == 1 && firstlib(y) != l) spoilt = true;
             else sum += libcount[y];
           }
@@ -149,7 +149,7 @@ void libertywork::liberty(int l) {
           freelist(t);
           copylist(grouplibs[g], t);
           int d2 = groupsize[en] - 1 + merged(emptynbrlist[m], t);
-          for (int y : values(enemygroups[en]))
+          for (int y : values(enemiesof(en)))
             if (y != g) d2 += merged(grouplibs[y], t);
           freelist(t);
           if (ladder1 != 0) {
@@ -190,7 +190,7 @@ void libertywork::liberty(int l) {
       score += islib(nl, x) ? 32 : 64;
     ownother = true;
     if (oppl > 0 && countcommon(grouplibs[g], grouplibs[x]) == 2) {
-      for (int z : values(enemygroups[x]))
+      for (int z : values(enemiesof(x)))
         if (insorted(z, enemygroups[g]) && libcount[z] <= 2 && !islib(l, z) &&
             countcommon(grouplibs[z], grouplibs[g]) >= 1)
           score += 64;
@@ -304,10 +304,10 @@ void libertywork::extras(int l, int nearflag, int maxe) {
   if (el <= 1 && (oppl == 0 || (oppl == 1 && weakfe))) {
     for (int x : values(groupsat(l, c))) {
       if (x == g || libcount[x] != 1) continue;
-      for (int y : values(enemygroups[x])) {
+      for (int y : values(enemiesof(x))) {
         if (libcount[y] != 1) continue;
         int v = 32 * groupsize[y] + 16;
-        for (int z : values(enemygroups[y]))
+        for (int z : values(enemiesof(y)))
           if (z != g && z != x) v += 32 * libcount[z];
         append(count, firstlib(y), v);
       }
@@ -377,7 +377,7 @@ void libertywork::extras(int l, int nearflag, int maxe) {
       if (ok) {
         int cnt = pointline[l] <= 1 ? 1 : 0;
         for (int d : diags(l)) {
-          const int h = pointgroup[d];
+          const int h = groupat(d);
           if (h != NOGROUP && groupcolor[h] == att && libcount[h] >= 2) ++cnt;
         }
         if (cnt >= 2) ok = false;
@@ -447,14 +447,14 @@ void libertywork::connections() {
       }
       append(count, p, s);
     }
-    for (int en : values(enemygroups[x])) {
+    for (int en : values(enemiesof(x))) {
       depend(item, en);
       if (libcount[en] == 1) {
         append(count, firstlib(en), 32 * groupsize[en]);
       } else if (libcount[en] <= lg && libcount[en] <= libcount[x]) {
         for (int p : values(grouplibs[en]))
           if (!islib(p, g) && !islib(p, x)) append(count, p, 8 * e(p));
-        for (int z : values(enemygroups[en]))
+        for (int z : values(enemiesof(en)))
           if (libcount[z] == 1) append(count, firstlib(z), 24);
       }
     }

@@ -57,7 +57,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
     copylist(emptynbrlist[p1], t);
     merged(grouplibs[g], t);
     if (w != NOGROUP) merged(grouplibs[w], t);
-    for (int y : values(enemygroups[en])) {
+    for (int y : values(enemiesof(en))) {
       if (!other(y)) continue;
       depend(item, y);
       if (countcommon(grouplibs[g], grouplibs[y]) == 0) {
@@ -87,7 +87,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
     maxline = std::min(maxline, 5);
     base = base0 + 18 - 8 * v - 2 * maxline;
     int maxo = 0;
-    for (int y : values(enemygroups[en]))
+    for (int y : values(enemiesof(en)))
       if (other(y) && countcommon(grouplibs[g], grouplibs[y]) == 0)
         maxo = std::max(maxo, static_cast<int>(libcount[y]));
     maxo = std::min(maxo, 4);
@@ -98,7 +98,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
   // The owner's groups beside en, in atari or not, and the enemy groups
   // beside those in atari: a change of their liberties changes the
   // candidates, so the reading depends on them.
-  for (int y : values(enemygroups[en])) {
+  for (int y : values(enemiesof(en))) {
     if (other(y)) depend(item, y);
     if (libcount[y] != 1) continue;
     pass = false;
@@ -107,7 +107,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
   }
 
   if (base > 0 && est <= libest) {
-    for (int y : values(enemygroups[en])) {
+    for (int y : values(enemiesof(en))) {
       if (!other(y) || libcount[y] != 1) continue;
       const int p = firstlib(y);
       if (islib(p, g)) continue;
@@ -117,7 +117,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
         append(count, p, s);
         pass = false;
       }
-      for (int z : values(enemygroups[y])) {
+      for (int z : values(enemiesof(y))) {
         depend(item, z);
         if (libcount[z] == 1) {
           append(count, firstlib(z), base + 4 * (groupsize[z] + 2 * groupsize[y] + 4));

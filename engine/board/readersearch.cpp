@@ -16,6 +16,7 @@ int readnodecount = 0;
 int readnodes = 0;
 int readresult[READRESULTS];
 readcacheentry readcache[READCACHESLOTS];
+int readingitem = NOGROUP;
 
 int cacheslot() {
   const uint32_t h = readhash[0] ^ readhash[1];
@@ -82,6 +83,7 @@ int readtactics(int group, int maxdepth, int budget, int escapelibs, int width, 
   firstmove = NOSQUARE;
   if (group < 0 || group >= NOGROUP || groupsize[group] == 0 || groupfirst[group] < 0) return 0;
   const int owner = groupcolor[group];
+  const readingfor noting(item);
 
   // First-move guesses that stand when the start is decided at once.
   if (libcount[group] == 1) {
@@ -89,7 +91,7 @@ int readtactics(int group, int maxdepth, int budget, int escapelibs, int width, 
     if (side != owner) {
       if (groupsize[group] == 1 && cancaptureback(group)) return 0;
     } else {
-      for (int en : values(enemygroups[group]))
+      for (int en : values(enemiesof(group)))
         if (libcount[en] == 1 && groupsize[en] > 1) firstmove = static_cast<uint16_t>(firstlib(en));
     }
   }
@@ -99,10 +101,7 @@ int readtactics(int group, int maxdepth, int budget, int escapelibs, int width, 
   maxdepth = std::min(maxdepth, READMAXDEPTH);
   readnodecount = 0;
   const int anchor = anchorpoint(group);
-
-  if (item != NOGROUP)
-    for (int en : values(enemygroups[group]))
-      if (libcount[en] <= 4) depend(item, en);
+  looked(enemygroups[group]);
 
   // The cache keys are relative to the start position; the caller's hash
   // words come back when the reading ends (other searches key on them).

@@ -43,15 +43,42 @@ struct listrange {
 };
 inline listrange values(uint16_t head) { return {head}; }
 
+// Records that the reading of item consulted group x (its anchor point).
+inline void depend(int item, int x) {
+  if (x != NOGROUP) notereadpoint(anchorpoint(x), item);
+}
+
+// A reading depends on every group whose stones or liberties it looks at:
+// the helpers that hand a generator another group note it for the reading
+// in progress (readingitem), so that a change of that group, however far
+// from the target, renews the reading. The number of groups touching a
+// point is read without noting them: it changes only with a neighbour.
+inline void look(int x) { depend(readingitem, x); }
+// Groups in a pool list, noted, as the list's head.
+inline uint16_t looked(uint16_t list) {
+  if (readingitem != NOGROUP)
+    for (uint16_t n = list; n != ENDLIST; n = listnext[n]) look(listvalue[n]);
+  return list;
+}
+
 inline int e(int p) { return emptynbrs[p]; }
 inline int stonesnext(int p, int colour) { return colornbrs[p * 2 + colour]; }
-inline uint16_t groupsat(int p, int colour) { return libgroups[p * 2 + colour]; }
+inline uint16_t groupsat(int p, int colour) { return looked(libgroups[p * 2 + colour]); }
+inline uint16_t enemiesof(int g) { return looked(enemygroups[g]); }
+inline int groupat(int p) {
+  const int h = pointgroup[p];
+  look(h);
+  return h;
+}
 inline int countat(int p, int colour) { return listlength(libgroups[p * 2 + colour]); }
 // The first group of the colour with liberty p, or NOGROUP.
 inline int firstat(int p, int colour) {
   const uint16_t h = libgroups[p * 2 + colour];
-  return h == ENDLIST ? NOGROUP : listvalue[h];
+  if (h == ENDLIST) return NOGROUP;
+  look(listvalue[h]);
+  return listvalue[h];
 }
+
 inline int firstlib(int g) { return listvalue[grouplibs[g]]; }
 inline int secondlib(int g) { return listvalue[listnext[grouplibs[g]]]; }
 inline bool islib(int p, int g) { return insorted(p, grouplibs[g]) == 1; }
@@ -80,11 +107,6 @@ inline bool firstline(int p) { return pointline[p] <= 1; }
 inline int merged(uint16_t source, uint16_t& target) {
   const int r = mergelist(source, target);
   return r > 0 ? r : 0;
-}
-
-// Records that the reading of item consulted group x (its anchor point).
-inline void depend(int item, int x) {
-  if (x != NOGROUP) notereadpoint(anchorpoint(x), item);
 }
 
 // Appends a scored candidate at count; dropped once the list is full.

@@ -329,6 +329,17 @@ void quickundo(int n) {
   }
 }
 
+uint32_t notedstamp[POINTTABLE];
+uint32_t notedround = 1;
+int noteditem = NOGROUP;
+
+void newnoteround() {
+  if (++notedround == 0) {
+    for (uint32_t& s : notedstamp) s = 0;
+    notedround = 1;
+  }
+}
+
 void addreadpoint(int p, int item) {
   if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
   notereadpoint(p, item);

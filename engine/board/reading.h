@@ -40,10 +40,34 @@ extern uint64_t readchanges;
 // Records that the reading of item consulted point p (and the anchors of
 // the groups next to it). NOGROUP and items outside 0..4499 are ignored.
 void addreadpoint(int p, int item);
+
+// The points already noted for the item noted last: a point whose stamp
+// equals notedround holds that item in its list, so a reading that looks
+// at the same group again and again walks the point's list once. A new
+// round starts when another item is noted and whenever dependency lists
+// are cleared (newnoteround).
+extern uint32_t notedstamp[POINTTABLE];
+extern uint32_t notedround;
+extern int noteditem;
+void newnoteround();
+
 // The same for p's own entry only.
 inline void notereadpoint(int p, int item) {
   if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
-  if (insertsorted(item, readpoints[p]) == 1) pushvalue(p, readdeps[item]);
+  if (item != noteditem) {
+    noteditem = item;
+    newnoteround();
+  } else if (notedstamp[p] == notedround) {
+    return;
+  }
+  const int r = insertsorted(item, readpoints[p]);
+  if (r == 1 && pushvalue(p, readdeps[item]) != 1) {
+    // No node for the item's own list: take the entry back, so that
+    // clearing the item's dependencies leaves no stray entry behind.
+    deletesorted(item, readpoints[p]);
+    return;
+  }
+  if (r >= 0) notedstamp[p] = notedround;
 }
 void addreadmove(int n, int item);
 

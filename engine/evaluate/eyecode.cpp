@@ -7,6 +7,7 @@
 #include "engine/board/reader.h"
 #include "engine/board/reading.h"
 #include "engine/evaluate/eyes.h"
+#include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
 
 namespace evaluate {
@@ -86,6 +87,86 @@ int loneatari(int p) {
   return count == 1 ? 1 : 0;
 }
 
+namespace {
+
+// Readings of the stone on a diagonal point for nobody's dependencies (the
+// vital point look-ahead judges the same eye spaces around the same stones
+// again and again), kept for the pass that made them. A reading follows
+// the stones, the ko point, the move count, the level and, among equal
+// candidates, the order in which the stones were played (group numbers and
+// move numbers): the key holds the stones by both words of readhash and
+// the last moves in their order. The reading moves it played are kept too
+// and passed to readtrace again when the answer is served, so a listener
+// learns the same reach either way. With the memo switched off
+// (lifememoon) every reading is made afresh.
+constexpr int HELDSLOTS = 1024;
+constexpr uint64_t HELDTRACE = 1 << 15;
+
+struct heldreading {
+  uint32_t hash[2] = {0, 0};
+  int pass = -1, ko = 0, moves = 0, point = 0, colour = 0, esc = 0, level = 0, result = 0;
+  uint64_t order = 0, tracestart = 0, tracecount = 0;
+};
+heldreading held[HELDSLOTS];
+uint16_t heldtrace[HELDTRACE];
+uint64_t heldtraced = 0;  // reading moves written into heldtrace so far
+void (*heldlistener)(int) = nullptr;
+
+void traceheld(int point) {
+  heldtrace[heldtraced++ % HELDTRACE] = static_cast<uint16_t>(point);
+  if (heldlistener != nullptr) heldlistener(point);
+}
+
+// Whether the owner of g (the stone on d) is captured with c moving first.
+// The last moves (point and colour) in their order.
+uint64_t lastmoves() {
+  uint64_t h = 0;
+  for (int k = std::max(0, movecount - 6); k < movecount; ++k)
+    h = h * 0x100000001B3ULL ^ static_cast<uint64_t>(movesquare[k] * 2 + movecolor[k] + 1);
+  return h;
+}
+
+int readdiagonal(int g, int d, int c, int esc, int lvl) {
+  const uint64_t order = lastmoves();
+  uint32_t mix = readhash[0] * 0x9E3779B1u ^ readhash[1] ^ static_cast<uint32_t>(d) * 0x85EBCA77u ^
+                 static_cast<uint32_t>(c + 2 * esc);
+  mix ^= mix >> 15;
+  heldreading& h = held[mix % HELDSLOTS];
+  if (lifememoon && h.pass == evalpasses && h.hash[0] == readhash[0] && h.hash[1] == readhash[1] && h.ko == kopoint &&
+      h.moves == movecount && h.point == d && h.colour == c && h.esc == esc && h.level == lvl && h.order == order &&
+      heldtraced - h.tracestart <= HELDTRACE) {
+    if (readtrace != nullptr)
+      for (uint64_t i = 0; i < h.tracecount; ++i) readtrace(heldtrace[(h.tracestart + i) % HELDTRACE]);
+    return h.result;
+  }
+  const uint64_t start = heldtraced;
+  heldlistener = readtrace;
+  readtrace = traceheld;
+  uint16_t first = NOSQUARE;
+  const int result =
+      readtactics(g, eyereaddepth[lvl], eyereadbudget[lvl], esc, eyereadwidth[lvl], c, NOGROUP, first, 1 - c) == 1 ? 1 : 0;
+  readtrace = heldlistener;
+  heldlistener = nullptr;
+  if (heldtraced - start <= HELDTRACE) {
+    h.hash[0] = readhash[0];
+    h.hash[1] = readhash[1];
+    h.pass = evalpasses;
+    h.ko = kopoint;
+    h.moves = movecount;
+    h.point = d;
+    h.colour = c;
+    h.esc = esc;
+    h.level = lvl;
+    h.order = order;
+    h.result = result;
+    h.tracestart = start;
+    h.tracecount = heldtraced - start;
+  }
+  return result;
+}
+
+}  // namespace
+
 int diagonalheld(int d, int c, int item, int esc) {
   if (!isboardpoint(d) || pointgroup[d] != NOGROUP) return 1;
   const int owner = edgeowner[d];
@@ -123,8 +204,12 @@ int diagonalheld(int d, int c, int item, int esc) {
     } else {
       const int lvl = tablelevel();
       uint16_t first = NOSQUARE;
-      result = readtactics(g, eyereaddepth[lvl], eyereadbudget[lvl], esc, eyereadwidth[lvl], c,
-                           validitem(item) ? item : NOGROUP, first, 1 - c) == 1 ? 1 : 0;
+      if (validitem(item))
+        result = readtactics(g, eyereaddepth[lvl], eyereadbudget[lvl], esc, eyereadwidth[lvl], c, item, first, 1 - c) == 1
+                     ? 1
+                     : 0;
+      else
+        result = readdiagonal(g, d, c, esc, lvl);
     }
   }
   movecount = n;

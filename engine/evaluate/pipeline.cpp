@@ -197,6 +197,7 @@ void cleardependencies(int item) {
   if (item < 0 || item >= READITEMS || item == NOGROUP) return;
   for (uint16_t n = readdeps[item]; n != ENDLIST; n = listnext[n]) deletesorted(item, readpoints[listvalue[n]]);
   freelist(readdeps[item]);
+  newnoteround();
   forgetedgeprobes(item);
 }
 

@@ -34,6 +34,11 @@ int addliberties(int o) {
   return added;
 }
 
+// Notes every group of the list as read for item.
+void looked(uint16_t list, int item) {
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) notereadpoint(anchorpoint(listvalue[n]), item);
+}
+
 int onlyliberty(int g) { return grouplibs[g] == ENDLIST ? NOSQUARE : listvalue[grouplibs[g]]; }
 
 // The owner group o next to the single stone h has P as its only liberty,
@@ -58,6 +63,8 @@ int quickdefence(int g, int limit) {
       const int h = listvalue[n];
       if (libcount[h] != 1) continue;
       const int p = onlyliberty(h);
+      // The estimate reads the liberties of the groups around h.
+      looked(enemygroups[h], g);
       if (capturerefills(h, owner, p)) continue;
       defendpoint[g] = static_cast<uint16_t>(p);
       counted.clear();
@@ -90,7 +97,10 @@ int quickdefence(int g, int limit) {
       if (linkfirst[link] != g && linksecond[link] != g) continue;
       if (linkpointcount[link][0] == 0 && libcount[g] <= 2) continue;
       const int other = linkfirst[link] == g ? linksecond[link] : linkfirst[link];
-      if (other < NOGROUP) estimate += addliberties(other);
+      if (other < NOGROUP) {
+        notereadpoint(anchorpoint(other), g);
+        estimate += addliberties(other);
+      }
     }
     best = std::max(best, estimate);
     if (estimate > 1) defendpoint[g] = static_cast<uint16_t>(l);
@@ -185,6 +195,8 @@ void tacticsstage(int mode) {
     bool capturable = false;
     if (libcount[g] == 1) {
       const int lib = onlyliberty(g);
+      // The capture tests read the groups around the liberty: g depends on them.
+      const readingfor noting(g);
       if (!cancaptureback(g)) {
         int side = 0;
         tactstatus[g] = lastlibertytest(lib, side) != 0 ? 1 : 2;

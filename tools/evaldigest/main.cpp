@@ -35,8 +35,9 @@
 // differs, so are the judgements that vary with the order in which the
 // army stage takes the armies (see ordermask); such positions are counted
 // on the line before the last. --no-memo evaluates every
-// army afresh; --verify-memo also does so for every kept life result and
-// counts those that differ.
+// army afresh (and reads every diagonal point of an eye anew);
+// --verify-memo also evaluates afresh every army whose life result was
+// kept and counts those that differ.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,9 @@
 // The one-point eye code on small diagrams: sure eyes, false eyes, edge and
 // corner points, open points, and that the judgement leaves the board as it
 // found it.
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/board/verify.h"
 #include "engine/evaluate/eyes.h"
 #include "evalfixture.h"
@@ -66,4 +69,45 @@ TEST_F(EyeCode, EnclosureScoresAClosedPointEightEverywhere) {
   EXPECT_EQ(evaluate::loneatari(at(4, 4)), 0);
 }
 
+std::vector<int> traced;
+void tracepoint(int p) { traced.push_back(p); }
+
+// The answer for a diagonal point is kept while the stones stand: asked
+// again, it is the same, and a listener to the reading moves hears the
+// same moves as from the first reading (the life memo keys its results on
+// them). When White's far stone gives way to a black one on the last
+// point the first reading played away from d (the same move count, no
+// pass between), the answer is read afresh: no reading can play there now.
+TEST_F(EyeCode, ADiagonalPointAskedAgainGivesTheSameAnswerAndReach) {
+  Rows rows = {". . . . . . . . .", ". . . . . . . . .", ". . . X X . . . .", ". . X . . . . . .", ". . . . . . . . .",
+               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . O"};
+  setup(rows);
+  const int d = at(3, 3);
+  board::readtrace = tracepoint;
+  traced.clear();
+  const int first = evaluate::diagonalheld(d, BLACK, NOGROUP, 2);
+  const std::vector<int> firstreach = traced;
+  traced.clear();
+  const int again = evaluate::diagonalheld(d, BLACK, NOGROUP, 2);
+  const std::vector<int> againreach = traced;
+  board::readtrace = nullptr;
+  EXPECT_GT(firstreach.size(), 1u) << "the white stone on (3,3) was read";
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(againreach, firstreach);
+
+  // The last reading move two or more steps from d.
+  const auto far = std::find_if(firstreach.rbegin(), firstreach.rend(), [d](int p) {
+    return std::abs(pointx[p] - pointx[d]) + std::abs(pointy[p] - pointy[d]) >= 2;
+  });
+  ASSERT_NE(far, firstreach.rend());
+  const int taken = *far;
+  rows[8][16] = '.';
+  rows[static_cast<size_t>(pointy[taken])][static_cast<size_t>(2 * pointx[taken])] = 'X';
+  asciiboard::setupgame(rows);
+  board::readtrace = tracepoint;
+  traced.clear();
+  evaluate::diagonalheld(d, BLACK, NOGROUP, 2);
+  board::readtrace = nullptr;
+  EXPECT_EQ(std::count(traced.begin(), traced.end(), taken), 0) << "read afresh after the stone moved";
+}
 }  // namespace

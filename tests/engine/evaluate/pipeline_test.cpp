@@ -56,6 +56,33 @@ TEST_F(EvalTest, APassEmptiesEveryQueue) {
 
 // A change reaches stones over at most two empty points (three steps);
 // more than twenty changed points mark the whole board.
+// A point is noted once per item however often a reading looks at it, and
+// an item whose dependencies were cleared notes its points afresh: the
+// next change must reach it again.
+TEST_F(EvalTest, AnItemNotesEachPointOnceAndAfreshAfterItsDependenciesAreCleared) {
+  setup(emptyrows(9));
+  const int a = 5, b = 6, p = at(2, 2), q = at(6, 6);
+  notereadpoint(p, a);
+  notereadpoint(q, b);
+  notereadpoint(p, a);
+  notereadpoint(q, a);
+  notereadpoint(p, a);
+  EXPECT_EQ(listlength(readdeps[a]), 2);
+  EXPECT_EQ(listlength(readdeps[b]), 1);
+  EXPECT_EQ(insorted(b, readpoints[p]), 0);
+  EXPECT_EQ(insorted(a, readpoints[q]) + insorted(b, readpoints[q]), 2);
+
+  evaluate::cleardependencies(a);
+  EXPECT_EQ(insorted(a, readpoints[p]), 0);
+  notereadpoint(p, a);
+  EXPECT_EQ(insorted(a, readpoints[p]), 1) << "noted again after the clear";
+  EXPECT_EQ(listlength(readdeps[a]), 1);
+  evaluate::cleardependencies(a);
+  evaluate::cleardependencies(b);
+  EXPECT_EQ(insorted(a, readpoints[p]) + insorted(a, readpoints[q]) + insorted(b, readpoints[q]), 0);
+  EXPECT_EQ(readdeps[a], ENDLIST);
+}
+
 TEST_F(EvalTest, ChangesReachThreeStepsAlongEmptyPoints) {
   setup({". . . . . . . . .",
          ". . . . . . . . .",

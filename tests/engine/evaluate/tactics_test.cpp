@@ -273,3 +273,31 @@ TEST_F(EvalTest, AGroupIsReadAgainWhenAStoneItsSavingReadingLookedAtLosesALibert
 }
 
 }  // namespace
+
+// The saving reading of White's stone at (3,8) weighs, at its nodes, the
+// liberties of groups beside the points its candidates look at, among them
+// White's group on the right edge. Black's move in the top right corner
+// takes one of that group's two liberties, five lines from the stone: the
+// reading is renewed and names the saving move a full pass names.
+TEST_F(EvalTest, AReadingIsRenewedWhenAGroupItsCandidatesWeighLosesALibertyFarAway) {
+  setup({". O X . X X . X .",  //
+         "O O X . X . X O O",  //
+         ". O X . . X X O O",  //
+         "O X . X . . X X O",  //
+         "O X . X . . X O O",  //
+         "O X . X X . X O .",  //
+         ". O X . X X O X X",  //
+         "O O X X O O O X X",  //
+         "X X X O . O . O ."});
+  const int g = groupat(3, 8);
+  play(8, 0, BLACK);
+  ASSERT_FALSE(HasFatalFailure());
+  const int incremental[4] = {groupstatus[g] & STATUSMASK, tactstatus[g], attackpoint[g], defendpoint[g]};
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int full[4] = {groupstatus[g] & STATUSMASK, tactstatus[g], attackpoint[g], defendpoint[g]};
+  EXPECT_TRUE(std::equal(incremental, incremental + 4, full))
+      << "incremental: code " << incremental[0] << " tact " << incremental[1] << " attack " << incremental[2]
+      << " defence " << incremental[3] << "; full: code " << full[0] << " tact " << full[1] << " attack " << full[2]
+      << " defence " << full[3] << "\n"
+      << asciiboard::diagram();
+}
