@@ -66,14 +66,15 @@ case "${1:-}" in
     # The test programs' own sources and the desktop folders build with -Og:
     # they run as fast (the engine they drive keeps -O2) and compile in half
     # the time.
-    # BROVAN_TEST_CLANG=1 ./build.sh test builds with clang instead (below).
+    # BROVAN_TEST_CLANG=0 ./build.sh test builds the tests with gcc instead
+    # and the fuzz targets in a clang tree of their own (below).
     sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF
       -DBROVAN_TEST_OPTIMIZE=-Og -DBROVAN_DESKTOP_OPTIMIZE=-Og
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
     export QT_QPA_PLATFORM=offscreen
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     status=0
-    if [ "${BROVAN_TEST_CLANG:-0}" = 1 ]; then
+    if [ "${BROVAN_TEST_CLANG:-1}" = 1 ]; then
       # One tree built with clang, which compiles the engine at -O2 in half
       # gcc's time, holding the fuzz targets too (libFuzzer needs clang):
       # the libraries compile once for the tests and the targets.
