@@ -32,7 +32,7 @@ brovan_long_test(75
 brovan_long_test(60
   tools.Halves/EvalDigestCorpus.SampledRecordsAreJudgedAlikeHoweverReached/0
   tools.Halves/EvalDigestCorpus.SampledRecordsAreJudgedAlikeHoweverReached/1
-  tools.EvalDigestCheck.JudgementsThatFollowTheArmyStagesOrderAreLeftOut
+  tools.EvalDigestCheck.ASekiTestGivesTheSameCodeWhicheverOrderTheArmiesAreTakenIn
   engine_knowledge.Matcher.EveryShippedPatternMatchesItsOwnDrawing
   engine_evaluate.EvalTest.IncrementalPassesMatchFullPassesOverRealGames
   engineservice.ComputerMove.AnInterruptedChoiceStillAnswersWithAMove)
