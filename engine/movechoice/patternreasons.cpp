@@ -211,10 +211,16 @@ void patternreasons(int record, int a1, int a2, int p1, int p2, int p3, int colo
         if (top && s == 0) {
           movechoice::addmovereason(movechoice::PATTERNCLASS3, D, v, record, 0);
         } else if (top) {
-          // A weak g1 (status 7 or less) is already in danger: the move is
-          // worth its own value, without the army's kill value on top.
-          const int w = v < 0 ? v : status(g1) > 7 ? movechoice::killvalue[g1] + v : v;
+          // The defender's move is worth saving g1 only while g1 is not
+          // settled (status above 7). A settled army (status 7 or less:
+          // alive, or as good as alive) needs no eye from the shape: the
+          // move takes the value the record's previous reason of this call
+          // was given, 0 when there was none, so a vital point inside an
+          // army that lives anyway is no 15-point move.
+          const int w = v < 0 ? v : status(g1) > 7 ? movechoice::killvalue[g1] + v : previous;
           movechoice::addmovereason(movechoice::PATTERNCLASS3ARMY, D, w, record, 0);
+          previous = w;
+          continue;
         } else if (playlevel >= 3) {
           movechoice::addmovereason(movechoice::PATTERNOPPONENT, D, v, record, 0);
         }
@@ -236,7 +242,6 @@ void patternreasons(int record, int a1, int a2, int p1, int p2, int p3, int colo
     }
     previous = v;
   }
-  (void)previous;
 }
 
 void patternmoves(int colour, int margin) {

@@ -5,6 +5,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/linkpatterns.h"
 #include "engine/movechoice/patternreasons.h"
+#include "engine/movechoice/strategy.h"
 #include "engine/evaluate/services.h"
 #include "patternfixture.h"
 
@@ -294,6 +295,57 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
         tesuji = true;
     }
     EXPECT_EQ(tesuji, d.proposed) << d.name;
+  }
+}
+
+// The defender's move of a kill-and-save shape (the shipped pyramid four on
+// the edge, whose vital point is the middle of the three first-line points)
+// is worth the army's kill value and the move's own value while the army
+// still needs the eye; an army that lives without it (two more eyes at the
+// corners) gets nothing for filling its own eye space.
+TEST_F(Reasons, AVitalPointOfOwnEyeSpaceIsWorthSomethingOnlyWhileTheArmyNeedsIt) {
+  static const knowledge::patterndata shipped = shippeddata();
+  struct Diagram {
+    const char* name;
+    std::vector<std::string> board;
+    bool settled;
+  };
+  const std::vector<Diagram> diagrams = {
+      {"two more eyes at the corners",
+       {". X X . . . X X .",
+        "X X X X . X X X X",
+        ". . . X X X . . .",
+        ". . . . . . . . .",
+        ". . . O O O . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       true},
+      {"the pyramid is the only eye space",
+       {"X X X . . . X X X",
+        "X X X X . X X X X",
+        "O O O X X X O O O",
+        ". . O O O O O . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       false},
+  };
+  for (const Diagram& d : diagrams) {
+    playlevel = 4;
+    asciiboard::setupgame(d.board);
+    knowledge::setpatterns(knowledge::patterndata(shipped));
+    evaluate::evaluateposition(2);
+    movechoice::clearreasons(0, 0);
+    knowledge::patternmoves(BLACK, 0);
+    const int g = pointgroup[asciiboard::at(4, 2)];
+    ASSERT_EQ((groupstatus[g] & 31) <= 7, d.settled) << d.name << ": status " << (groupstatus[g] & 31);
+    const auto [value, total] = reason(movechoice::PATTERNCLASS3ARMY, 4, 0);
+    ASSERT_NE(total, -1) << d.name;
+    EXPECT_EQ(value, d.settled ? 0 : movechoice::killvalue[g] + 750) << d.name;
   }
 }
 
