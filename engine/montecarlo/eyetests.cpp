@@ -61,6 +61,8 @@ void eyepoint(const playoutboard& b, int y, int c, pointlist& out) {
   }
 }
 
+}  // namespace
+
 int eyefix(playoutboard& b, int p, int c) {
   // Only an empty diagonal, or for the side to move an opponent stone in
   // atari, gives a point: a settled eye (the common case when a playout's
@@ -80,12 +82,6 @@ int eyefix(playoutboard& b, int p, int c) {
   for (int d : {19, 21, -21, -19}) eyepoint(b, p + d, c, found);
   return found.draw(b);
 }
-
-}  // namespace
-
-int falsifyeye(playoutboard& b, int p) { return eyefix(b, p, 1 - b.tomove); }
-
-int improveeye(playoutboard& b, int p) { return eyefix(b, p, b.tomove); }
 
 int nakadeshape(const playoutboard& b, int p, int c) {
   auto inshape = [&](int q) { return q == p || b.colour[q] == c; };

@@ -189,7 +189,26 @@ bool playoutplay(playoutboard& b, int point, int colour);
 // when the history is full.
 bool playoutplace(playoutboard& b, int point, int colour, bool amaf);
 int issuperko(const playoutboard& b);
-int pointclass(const playoutboard& b, int p, int c);
+// What a stone of c on the surrounded empty point p would be: 0 a legal
+// move that fills no eye of c (a capture, or a join that keeps a liberty),
+// 1 a suicide or the ko retake, 2 an eye of one group of c, 3 an eye of c
+// that its diagonals make real. Inline for the random move's scans; the diagonal rule is
+// pointclassrest.
+int pointclassrest(const playoutboard& b, int p, int c);
+inline int pointclass(const playoutboard& b, int p, int c) {
+  const int o = 1 - c;
+  if (b.nbrcount[p][o] > 0) {
+    // A retake of the ko is refused however it would capture.
+    if (p == b.kopoint) return 1;
+    for (int i = 0; i < b.nbrcount[p][o]; ++i)
+      if (b.libs[b.nbrgroups[p][o][i]] == 1) return 0;
+    for (int i = 0; i < b.nbrcount[p][c]; ++i)
+      if (b.libs[b.nbrgroups[p][c][i]] > 1) return 0;
+    return 1;
+  }
+  if (b.nbrcount[p][c] == 1) return 2;
+  return pointclassrest(b, p, c);
+}
 int isrealeye(const playoutboard& b, int p);
 int isselfatari(const playoutboard& b, int p, int c);
 int libgain(const playoutboard& b, int g, int p, int k);
@@ -249,8 +268,17 @@ inline int patternshapeclass(const playoutboard& b, int p, int side) {
 }
 
 // ---- eye and nakade tests (eyetests.cpp) ----
-int falsifyeye(playoutboard& b, int p);
-int improveeye(playoutboard& b, int p);
+// The point that spoils (c not to move) or mends (c to move) the eye of c
+// at the surrounded empty point p, drawn among the candidates; 0 for none.
+int eyefix(playoutboard& b, int p, int c);
+// An eye of the opponent with no empty diagonal, the common case when a
+// playout's last scans walk through the opponent's eyes, has no point to
+// spoil it: answered here without a call.
+inline int falsifyeye(playoutboard& b, int p) {
+  if ((ringempty[b.code3x3[p]] & ringboard[p] & RINGDIAGONALS) == 0) return 0;
+  return eyefix(b, p, 1 - b.tomove);
+}
+inline int improveeye(playoutboard& b, int p) { return eyefix(b, p, b.tomove); }
 int nakadeshape(const playoutboard& b, int p, int c);
 int nakadepoint(playoutboard& b, int p, int c);
 int selfatarimove(playoutboard& b, int p);

@@ -417,18 +417,7 @@ bool diagonaleye(const playoutboard& b, int p, int c) {
 
 }  // namespace
 
-int pointclass(const playoutboard& b, int p, int c) {
-  const int o = 1 - c;
-  if (b.nbrcount[p][o] > 0) {
-    // A retake of the ko is refused however it would capture.
-    if (p == b.kopoint) return 1;
-    for (int i = 0; i < b.nbrcount[p][o]; ++i)
-      if (b.libs[b.nbrgroups[p][o][i]] == 1) return 0;
-    for (int i = 0; i < b.nbrcount[p][c]; ++i)
-      if (b.libs[b.nbrgroups[p][c][i]] > 1) return 0;
-    return 1;
-  }
-  if (b.nbrcount[p][c] == 1) return 2;
+int pointclassrest(const playoutboard& b, int p, int c) {
   if (diagonaleye(b, p, c)) return 3;
   for (int i = 0; i < b.nbrcount[p][c]; ++i)
     if (b.libs[b.nbrgroups[p][c][i]] > 1) return 0;
