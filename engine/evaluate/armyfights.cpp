@@ -242,6 +242,11 @@ int armyfightstatus(int a, int& value, int& best, int& eyes, int& eyesfirst) {
 
 int sekitestwith(int a, const raceservices& race) {
   if (!isarmy(a)) return 0;
+  // An army whose first group reading can take (outright or by ko) is no
+  // seki, whatever the race against its neighbours says: its liberty count
+  // may be borrowed from a link to a living friend that the capture cuts.
+  const int own = firstgroup(a);
+  if (own != NOGROUP && tactstatus[own] != 0) return 0;
   int answer = 0;
   forneighbourarmies(a, [&](int b) {
     if (answer) return;

@@ -143,6 +143,32 @@ TEST_F(FightTest, SekiBesideAWeakArmyWhoseOnlyNeighbourItIs) {
   }
 }
 
+// An army that reading can take outright is never at least a seki, whatever
+// the race against its weak neighbour says.
+TEST_F(FightTest, ATacticallyCapturableArmyIsNoSeki) {
+  outcomes[{a, n2}] = 0;
+  evaluate::eyespacenow[n1] = 8;
+  struct ThreatCase {
+    const char* name;
+    int outcome, eyes, tact;
+    int seki;
+  };
+  const ThreatCase cases[] = {{"neither can approach the other", movechoice::RACESEKI, 0, 0, 1},
+                              {"neither can approach, but the army can be taken", movechoice::RACESEKI, 0, 2, 0},
+                              {"the army takes the stone and has two eyes", movechoice::RACECAPTURES, 16, 0, 1},
+                              {"it would take the stone, but can be taken first", movechoice::RACECAPTURES, 16, 2, 0},
+                              {"its capture depends on a ko", movechoice::RACESEKI, 0, 1, 0}};
+  const int g = evaluate::firstgroup(a);
+  for (const ThreatCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    outcomes[{a, n1}] = t.outcome;
+    evaluate::eyespacenow[a] = t.eyes;
+    tactstatus[g] = static_cast<uint8_t>(t.tact);
+    EXPECT_EQ(evaluate::sekitestwith(a, TABLERACES), t.seki);
+  }
+  tactstatus[g] = 0;
+}
+
 // The eyes that taking a weak neighbour would give make an army at least a
 // seki only when the race lets it take that neighbour. Here the white stone
 // on the left is the army and the black army beside it is the weak

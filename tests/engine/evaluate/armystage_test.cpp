@@ -205,4 +205,25 @@ TEST_F(EvalTest, ASecondFightLookCountsTheNeighboursEyesOnce) {
   EXPECT_EQ(evaluate::fighteyesfirst[a], 8);
 }
 
+// Black's stone on the left edge (a4) has two liberties and can be taken
+// outright, while the race against the white stone below it borrows the
+// liberties of its link to Black's living wall. It is not at least a seki:
+// it lives or dies in one move.
+TEST_F(EvalTest, AStoneThatCanBeTakenIsNoSekiThroughALinkToALivingWall) {
+  setup({". . . . . . . . .",
+         ". . . . X . . . .",
+         ". X X . . . O . .",
+         ". X O X . X O . .",
+         ". O O . X O . O .",
+         "X . O X . . O . .",
+         "O . O X . O . X .",
+         ". . . . . X X . .",
+         ". . . . . . . . ."});
+  const int g = groupat(0, 5);
+  ASSERT_NE(tactstatus[g], 0) << "reading takes the stone";
+  EXPECT_NE(groupstatus[g] & STATUSMASK, 4);
+  EXPECT_LT(evaluate::statusvalue1[g], 50);
+  EXPECT_EQ(checkarmies(), "");
+}
+
 }  // namespace
