@@ -63,13 +63,14 @@ case "${1:-}" in
     # Line tables only (-g1): sanitizer reports keep their file and line,
     # and the build takes about half the time of full debug information.
     # The benchmarks are not tests: a release build of them measures speed.
-    # The test programs' own sources and the desktop folders build with -Og:
-    # they run as fast (the engine they drive keeps -O2) and compile in half
-    # the time.
+    # The desktop folders build with -Og and the test programs' own sources
+    # without optimisation: the engine they drive keeps -O2, so they run
+    # about as fast, and the test sources (with sanitizers, most of their
+    # time is code generation) compile in half the time of -Og.
     # BROVAN_TEST_CLANG=0 ./build.sh test builds the tests with gcc instead
     # and the fuzz targets in a clang tree of their own (below).
     sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVAN_SANITIZE=address,undefined -DBROVAN_BENCH=OFF
-      -DBROVAN_TEST_OPTIMIZE=-Og -DBROVAN_DESKTOP_OPTIMIZE=-Og
+      -DBROVAN_TEST_OPTIMIZE=-O0 -DBROVAN_DESKTOP_OPTIMIZE=-Og
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
     export QT_QPA_PLATFORM=offscreen
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -404,7 +404,9 @@ void CParloApp::startengine() {
   host_ = std::make_unique<qtenginehost>(documents_, *poster_, kinds_.engineresult);
   platform::setsettingslistener([host = host_.get()] { host->refreshsettings(); });
   service_ = std::make_unique<engineservice::service>(*host_);
-  startatlowpriority(*service_);
+  // The engine thread lowers its own priority below the windows' (its
+  // service does so as it starts).
+  service_->start();
 }
 
 void CParloApp::stopengine() {

@@ -4,11 +4,7 @@
 #include "platform/qt/gosettings.h"
 #include "platform/qt/uiservice.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <thread>
 
 namespace app {
 
@@ -70,15 +66,6 @@ void qtenginehost::refreshsettings() {
   }
   std::lock_guard guard(lock_);
   snapshot_ = std::move(copy);
-}
-
-void startatlowpriority(engineservice::service& service) {
-  std::thread starter([&service] {
-    // On Linux the priority is the thread's own and new threads inherit it.
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), lowestpriority);
-    service.start();
-  });
-  starter.join();
 }
 
 }  // namespace app

@@ -56,12 +56,4 @@ class qtenginehost : public QObject, public engineservice::enginehost {
   engineservice::settingssnapshot snapshot_;
 };
 
-// The lowest priority a thread can have (the highest nice value).
-inline constexpr int lowestpriority = 19;
-
-// Starts the service's engine thread at the lowest priority: a short-lived
-// helper lowers its own priority and starts the engine thread, which
-// inherits it; the user-interface thread keeps its own priority.
-void startatlowpriority(engineservice::service& service);
-
 }  // namespace app

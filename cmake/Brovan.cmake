@@ -37,7 +37,7 @@ function(brovan_tests)
   target_link_libraries(${target} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # The test programs' own sources may be optimised less than the code they
-  # test: with the sanitizers on, -Og halves their compile time.
+  # test: with the sanitizers on, -Og or -O0 halves their compile time.
   if(BROVAN_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${BROVAN_TEST_OPTIMIZE})
   endif()

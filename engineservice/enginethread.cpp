@@ -84,8 +84,9 @@ bool reportpost(service::state& s, const board::enginepost& post) {
 
 void service::state::run() {
   board::setreporthook([this](const board::enginepost& post) { return reportpost(*this, post); });
-  // The engine thinks at a low priority so the windows stay responsive.
-  platform::lowerthreadpriority(5);
+  // The engine thinks at the lowest of the program's priorities so the
+  // windows stay responsive; the Monte Carlo workers it starts inherit it.
+  platform::lowerthreadpriority(platform::loweststeps);
   int expected = 3;
   link.enginestate.compare_exchange_strong(expected, 0);
   // The engine's start-up. Its result 2 means the learning databases did

@@ -33,9 +33,19 @@ namespace platform {
 // no meaning: they stay part of the arguments.
 std::vector<std::string> splitcommandline(std::string_view line);
 
+// How far below the program's own priority its helpers run, in nice
+// steps. The kernel weighs each step as about a fifth less processor time
+// against a busy neighbour, so a few steps keep the windows ahead of the
+// thinking without starving it: at nice 19 a thread gets about a
+// seventieth of what a normal program beside it gets, and on a busy
+// machine the engine (and a window waiting for its answer) would crawl.
+// An outside engine runs one step below us, the engine thread two.
+inline constexpr int belownormalsteps = 1;
+inline constexpr int loweststeps = 2;
+
 // Lowers the calling thread's priority by `steps` nice steps (Linux
-// keeps a nice value per thread), at most to the lowest. False when the
-// system refused.
+// keeps a nice value per thread, and threads it starts inherit it), at
+// most to the lowest. False when the system refused.
 bool lowerthreadpriority(int steps);
 
 // Makes a write to a closed pipe fail with EPIPE instead of ending the
@@ -61,7 +71,7 @@ class childprocess {
   // from the folder. `nicer` is how many steps below our own priority
   // the child runs. On failure returns false with a reason in `error`.
   bool start(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-             std::string* error = nullptr, int nicer = 5);
+             std::string* error = nullptr, int nicer = belownormalsteps);
 
   bool started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "apptest.h"
 
+#include "platform/process.h"
 #include "platform/qt/commandids.h"
 #include "platform/qt/qtesting.h"
 
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -62,17 +64,21 @@ class Engine : public apptest::AppTest {
 };
 
 TEST_F(Engine, ThreadRunsAtTheLowestPriorityUntilTheExit) {
-  const int before = threadswithnice(app::lowestpriority);
+  // A few steps below the windows, never at the system's lowest, where a
+  // busy machine would starve it.
   const int ownnice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+  const int lowest = std::min(ownnice + platform::loweststeps, 19);
+  const int before = threadswithnice(lowest);
   start();
   ASSERT_NE(app->engine(), nullptr);
-  EXPECT_EQ(threadswithnice(app::lowestpriority), before + 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return threadswithnice(lowest) == before + 1; }, 300000));
+  if (lowest < 19) EXPECT_EQ(threadswithnice(19), 0);
   EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), ownnice);
   EXPECT_EQ(app->exitinstance(), 0);
   EXPECT_EQ(app->engine(), nullptr);
   // An engine still starting up when the exit came finishes its start-up
   // first (a busy machine can take longer than the exit waits), then ends.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return threadswithnice(app::lowestpriority) == before; }, 300000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return threadswithnice(lowest) == before; }, 300000));
 }
 
 TEST_F(Engine, ResultsReachTheirDocumentAndClosedOnesAreDropped) {

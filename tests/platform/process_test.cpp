@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
@@ -90,7 +91,7 @@ TEST_F(Process, RunsBelowOurPriority) {
   int ours = ::getpriority(PRIO_PROCESS, 0);
   childprocess child;
   ASSERT_TRUE(child.start({"nice"}, folder));
-  int expected = ours + 5 > 19 ? 19 : ours + 5;
+  int expected = std::min(ours + platform::belownormalsteps, 19);
   EXPECT_EQ(readline(child), std::to_string(expected));
 }
 
