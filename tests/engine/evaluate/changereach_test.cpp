@@ -77,6 +77,15 @@ const Rows SPLITARMY = {". . X O O . . . O X X . . . . . . . .",
                         ". X . . . . . . X O O . O . O O X X X",
                         ". . . . . . . . . . . . . . . . O O ."};
 
+// A fight on a small board: the point between the black stone in the
+// middle and the white stones below it touches both colours, and which of
+// their groups is recorded as its owner follows the order in which the
+// stages set their statuses. Black's move above the white stone makes a
+// look-ahead read whether that point holds an eye's diagonal.
+const Rows MIXEDPOINT = {". . . . . . . . .", ". . . . . . . . .", ". . . O . . O . .",
+                         ". . . . . . . . .", ". . O X X X . . .", ". . X O O . X . .",
+                         "O O O X . O . . .", ". X X X O . X . .", ". . . . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -87,6 +96,7 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
   } cases[] = {
       {"an edge point's owner group changes its tactical state", &SIDEFIGHT, 3, 14, WHITE},
       {"a move away from the edge splits the army of a link along it", &SPLITARMY, 6, 6, BLACK},
+      {"a diagonal point beside stones of both colours", &MIXEDPOINT, 2, 3, BLACK},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
