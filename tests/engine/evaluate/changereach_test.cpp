@@ -86,6 +86,21 @@ const Rows MIXEDPOINT = {". . . . . . . . .", ". . . . . . . . .", ". . . O . . 
                          ". . . . . . . . .", ". . O X X X . . .", ". . X O O . X . .",
                          "O O O X . O . . .", ". X X X O . X . .", ". . . . . . . . ."};
 
+// Loose white stones on the left and in the centre: White's move on the
+// left joins their armies by links, so the space below the white stones in
+// the centre now reaches the point beside the two white stones on its right,
+// which belonged to another army before; no stone moved next to the space.
+const Rows JOINEDARMIES = {". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                           ". . . . . . O . . O . X . . . . . . .", ". . . X . . . . . . . . . . . X . . .",
+                           ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                           ". . X . X . X . . . . . . . . . . . .", ". . . . . . . X . . . . . . . . . . .",
+                           ". . O . O . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                           ". . . . . . . . . . O O X . . O . . .", ". . O O . O . O . . . O X . . . . . .",
+                           ". . O X . . . . . O . X . . . . O . .", ". . . X . X . X . . . . . . X . . . .",
+                           ". . X . . . . . . O . X . . . . . . .", ". . . X . . . . . . . . . . X . O . .",
+                           ". . . . . . X . . O . X . . . X X O .", ". . . . . . . . . . . . . . . . O . .",
+                           ". . . . . . . . . . . . . . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -97,6 +112,7 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"an edge point's owner group changes its tactical state", &SIDEFIGHT, 3, 14, WHITE},
       {"a move away from the edge splits the army of a link along it", &SPLITARMY, 6, 6, BLACK},
       {"a diagonal point beside stones of both colours", &MIXEDPOINT, 2, 3, BLACK},
+      {"a move elsewhere joins the armies around an eye space", &JOINEDARMIES, 6, 8, WHITE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
