@@ -11,6 +11,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/life.h"
+#include "engine/evaluate/links.h"
 
 namespace board {
 
@@ -70,6 +71,15 @@ void noteread(int p) {
   }
   notereadpoint(p, evaluate::probeitem);
   evaluate::notedistanceread(p);
+  // The judgements read an empty point's neighbour groups and its owner
+  // (capturable, captured) through the point: the reader depends on those
+  // groups, whose changes of state reach the readers of their stones.
+  if (pointgroup[p] != NOGROUP) return;
+  forneighbours(p, [](int q) {
+    if (pointgroup[q] != NOGROUP) notereadpoint(anchorpoint(pointgroup[q]), evaluate::probeitem);
+  });
+  const int owner = edgeowner[p];
+  if (owner < NOGROUP && groupinuse[owner]) notereadpoint(anchorpoint(owner), evaluate::probeitem);
 }
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
 bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
@@ -405,7 +415,40 @@ void runstage() {
 
 }  // namespace
 
+namespace {
+
+// What the codes read of a link through a point (an opening where a link
+// that no longer holds joins two armies): kept per link as the stage last
+// saw it. A link's state and its groups' armies change in the link and
+// split stages without a stone near the edge, so a link whose view moved
+// has its points looked at again.
+uint8_t linkview[evaluate::LINKS];
+
+uint8_t edgelinkview(int l) {
+  using namespace evaluate;
+  const int f = linkfirst[l], s = linksecond[l];
+  if (f >= NOGROUP || s >= NOGROUP) return 0;
+  return static_cast<uint8_t>(1 | (linkstate[l] <= 3 ? 2 : 0) | (grouparmy[f] != grouparmy[s] ? 4 : 0) |
+                              (linktype[l] == 3 ? 8 : 0) | (linkpointcount[l][KINDLIB] == 0 ? 16 : 0));
+}
+
+void widenmovedlinks() {
+  for (int l = 0; l < evaluate::LINKS; ++l) {
+    const uint8_t v = edgelinkview(l);
+    if (v == linkview[l]) continue;
+    linkview[l] = v;
+    for (const int kind : {evaluate::KINDLIB, evaluate::KINDA})
+      for (uint16_t n = evaluate::linkpoints[l][kind]; n != ENDLIST; n = listnext[n]) {
+        const int p = listvalue[n];
+        if (onb(p) && pointline[p] <= 4) widenchanged(p, 0);
+      }
+  }
+}
+
+}  // namespace
+
 void remarkedges() {
+  widenmovedlinks();
   // An empty rectangle: nothing changed near an edge since the last pass.
   if (changedrectempty()) return;
   runstage();

@@ -169,8 +169,17 @@ int readdiagonal(int g, int d, int c, int esc, int lvl) {
 
 int diagonalheld(int d, int c, int item, int esc) {
   if (!isboardpoint(d) || pointgroup[d] != NOGROUP) return 1;
-  const int owner = edgeowner[d];
-  if (owner < NOGROUP && groupstatus[owner] == CODECAPTURED && groupcolor[owner] == 1 - c) return 1;
+  // A captured opponent group beside d holds it for the owner. The point's
+  // recorded owner is not asked: beside stones of both colours it is
+  // whichever group last took the point, which follows the order of
+  // earlier work, not the position.
+  bool capturedbeside = false;
+  for (uint16_t n = libgroups[d * 2 + 1 - c]; n != ENDLIST; n = listnext[n]) {
+    const int h = listvalue[n];
+    notereadpoint(anchorpoint(h), item);
+    if (groupstatus[h] == CODECAPTURED) capturedbeside = true;
+  }
+  if (capturedbeside) return 1;
   if (emptynbrs[d] == 4) return 0;
   if (emptynbrs[d] == 3 && wideneighbours(d) > 1) return 0;
   if (d == kopoint) return 2;

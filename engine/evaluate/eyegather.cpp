@@ -51,13 +51,17 @@ int probewalk(int p, Step s, Step u, int& kind, int& colour) {
   int t = p;
   const bool nearcorner = pointfar[p] < 4;
   // The code hangs on the first stone met: a stone next to any point of
-  // the walk changes it, so each one is a reading dependency.
+  // the walk changes it, so each one is a reading dependency, and a point
+  // of the reach of an army's life work when that is being keyed (a walk
+  // along an empty edge runs to the first stone, however far).
   notereadpoint(t, probeitem);
+  notedistanceread(t);
   while (pointline[t] < 4 && (!nearcorner || pointfar[t] < 4) && !anystone(t)) {
     const int next = stepby(t, s.dx, s.dy);
     if (next == NOSQUARE) break;
     t = next;
     notereadpoint(t, probeitem);
+    notedistanceread(t);
   }
   const int end = t;
   if (colourcount(end, 0) != 0 && colourcount(end, 1) == 0) colour = 0;

@@ -8,6 +8,8 @@
 // off the board is NOSQUARE, holds no stone, is not empty, has no owner and
 // no edge mark, and has nothing next to it.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/board/board.h"
 #include "engine/board/edgemarks.h"
@@ -72,6 +74,14 @@ uint16_t neighbourarmies(int a) {
 }
 
 int colourofarmy(int a) { return colourof(firstgroup(a)); }
+
+// The lowest point of a stone of army a.
+int armylowest(int a) {
+  int low = NOSQUARE;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
+    forstones(listvalue[n], [&](int p) { low = std::min(low, p); });
+  return low;
+}
 
 }  // namespace
 
@@ -324,8 +334,13 @@ void weakneighbourpotential(int a) {
         insertsorted(grouparmy[g], weak);
     });
   }
-  for (uint16_t n = weak; n != ENDLIST; n = listnext[n]) {
-    const int x = listvalue[n];
+  // The records in the order of the armies' lowest stones: army numbers
+  // follow the way the position was reached, and the records are weighed
+  // in the order made.
+  std::vector<std::pair<int, int>> order;
+  for (uint16_t n = weak; n != ENDLIST; n = listnext[n]) order.push_back({armylowest(listvalue[n]), listvalue[n]});
+  std::sort(order.begin(), order.end());
+  for (const auto& [low, x] : order) {
     int v = capturejoinseyes(a, x) + captureroom(x) + libertyspread(x);
     if (v >= 8) ++v;
     v = std::min(v, 64);

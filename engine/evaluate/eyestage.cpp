@@ -337,7 +337,37 @@ void collecteyework() {
   freelist(R);
 }
 
+namespace {
+
+// The flood of an eye space stops at points whose owner groups stand in
+// another army than the space's, so a space is cut where the armies
+// around it part. Armies join and split without a stone moving next to
+// the space (a link that comes to hold, a cut elsewhere): the liberties of
+// a group whose army is no longer the one the last stage saw (by the
+// lowest stone of the army) are looked at again.
+void queuearmychanges() {
+  static int16_t seen[GROUPSLOTS];
+  static int16_t armylow[NOARMY];
+  for (int a = 0; a < NOARMY; ++a) armylow[a] = static_cast<int16_t>(NOSQUARE);
+  for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
+    if (!groupinuse[g] || grouparmy[g] >= NOARMY) continue;
+    forstones(g, [&](int p) {
+      if (p < armylow[grouparmy[g]]) armylow[grouparmy[g]] = static_cast<int16_t>(p);
+    });
+  }
+  for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
+    if (!groupinuse[g]) continue;
+    const int16_t low = grouparmy[g] < NOARMY ? armylow[grouparmy[g]] : static_cast<int16_t>(-1);
+    if (low == seen[g]) continue;
+    seen[g] = low;
+    for (uint16_t n = grouplibs[g]; n != ENDLIST; n = listnext[n]) pushvalue(listvalue[n], eyeactive);
+  }
+}
+
+}  // namespace
+
 void eyestage() {
+  queuearmychanges();
   collecteyework();
   for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
     const int p = listvalue[n];

@@ -227,12 +227,15 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach) {
     const int b = listvalue[n];
     addarmy(k, b);
     if (!isarmy(b)) continue;
+    // The armies beside a neighbour: what capturing it would join (their
+    // eye records count by their values).
     for (uint16_t m = armynbrs[b]; m != ENDLIST; m = listnext[m]) {
       const int c = listvalue[m];
       k.add(c);
       if (!isarmy(c)) continue;
       k.add(eyespacenow[c]);
       k.add(eyeholdsum[c]);
+      addrecords(k, armyeyes[c]);
     }
   }
   for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])

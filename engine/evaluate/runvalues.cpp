@@ -5,6 +5,7 @@
 // the connection would bring. Also the count of weak enemy armies around an
 // army.
 #include <algorithm>
+#include <vector>
 
 #include "engine/board/board.h"
 #include "engine/board/edgemarks.h"
@@ -39,14 +40,55 @@ int armycode(int a) { return codeof(firstgroup(a)); }
 int clampbyte(int v) { return std::clamp(v, 0, 255); }
 int otherend(int l, int g) { return linkfirst[l] == g ? linksecond[l] : linkfirst[l]; }
 
-// Calls f(link, group) for every link of every group of army a.
+// The lowest point of a stone of group g (NOSQUARE for none).
+int lowestpoint(int g) {
+  int low = NOSQUARE;
+  if (g < NOGROUP) forstones(g, [&](int p) { low = std::min(low, p); });
+  return low;
+}
+
+// The links of group g in an order of the position: by the lowest stone
+// of the other group, then by the link's kind, its first common liberty
+// and its first point of kind A. Link numbers follow the way the position
+// was reached, and the potentials made for the links are weighed in the
+// order made.
+std::vector<int> linksbyposition(int g) {
+  struct entry {
+    int other, type, lib, apoint, link;
+    bool operator<(const entry& e) const {
+      if (other != e.other) return other < e.other;
+      if (type != e.type) return type < e.type;
+      if (lib != e.lib) return lib < e.lib;
+      if (apoint != e.apoint) return apoint < e.apoint;
+      return link < e.link;
+    }
+  };
+  std::vector<entry> links;
+  for (uint16_t k = grouplinks[g]; k != ENDLIST; k = listnext[k]) {
+    const int l = listvalue[k];
+    if (l >= LINKS) continue;
+    const uint16_t lib = linkpoints[l][KINDLIB], ap = linkpoints[l][KINDA];
+    links.push_back({lowestpoint(otherend(l, g)), linktype[l], lib == ENDLIST ? NOSQUARE : listvalue[lib],
+                     ap == ENDLIST ? NOSQUARE : listvalue[ap], l});
+  }
+  std::sort(links.begin(), links.end());
+  std::vector<int> out;
+  out.reserve(links.size());
+  for (const entry& e : links) out.push_back(e.link);
+  return out;
+}
+
+// Calls f(link, group) for every link of every group of army a, the
+// groups by their lowest stones (group numbers follow the way the
+// position was reached too), each group's links by position.
 template <typename F>
 void forarmylinks(int a, F&& f) {
-  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) {
-    const int g = listvalue[n];
-    for (uint16_t k = grouplinks[g]; k != ENDLIST; k = listnext[k])
-      if (listvalue[k] < LINKS) f(static_cast<int>(listvalue[k]), g);
-  }
+  std::vector<std::pair<int, int>> groups;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
+    if (grouplinks[listvalue[n]] != ENDLIST) groups.push_back({lowestpoint(listvalue[n]), listvalue[n]});
+  std::sort(groups.begin(), groups.end());
+  for (const auto& [low, g] : groups)
+    for (const int l : linksbyposition(g)) f(l, g);
 }
 
 // Adds the eye records of army a to seenrecords; calls f(r) for each new one.
@@ -264,9 +306,8 @@ void addlinkpotential(int a, int first, int second, int link) {
 void cutpotential(int a, int g, int e) {
   if (g >= NOGROUP || e >= NOGROUP) return;
   const int ea = armyof(e), ga = armyof(g);
-  for (uint16_t k = grouplinks[e]; k != ENDLIST; k = listnext[k]) {
-    const int l = listvalue[k];
-    if (l >= LINKS || linkstate[l] == 0) continue;
+  for (const int l : linksbyposition(e)) {
+    if (linkstate[l] == 0) continue;
     const int d = otherend(l, e);
     if (d >= NOGROUP || armyof(d) == ea || armyof(d) == ga || codeof(d) == CODECAPTURED) continue;
     if (linksharelib(l, d, g)) continue;

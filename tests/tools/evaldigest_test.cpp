@@ -64,6 +64,20 @@ TEST(EvalDigestCheck, ASekiTestGivesTheSameCodeWhicheverOrderTheArmiesAreTakenIn
   EXPECT_EQ(lastline(output), "checked 515 positions of 1 records: 0 differ") << output;
 }
 
+// Judgements that followed numbers the way a position was reached hands
+// out. Move 101 of the first: an army with links of equal worth to its
+// friends weighed their potentials in the order of the link numbers. Move
+// 129 of the second: a point between stones of both colours is owned by
+// whichever group last took it (an order the owner rules state), and the
+// scan gives the points behind it that owner's colour; those codes are
+// left out.
+TEST(EvalDigestCheck, JudgementsDoNotFollowGroupAndLinkNumbers) {
+  EXPECT_EQ(lastline(check("--seed 169 --moves 102 " + record("blunder12.sgf"))),
+            "checked 150 positions of 1 records: 0 differ");
+  EXPECT_EQ(lastline(check("--seed 106 --moves 130 " + record("arb/dumonteil-1.sgf"))),
+            "checked 262 positions of 1 records: 0 differ");
+}
+
 // Changes that reach an eye record from further away than a move's own
 // neighbourhood. Each row is a record, the seed of its walk and the moves
 // walked; the first difference lay at the move named.
@@ -90,6 +104,22 @@ const FarChange farchanges[] = {
     // its tactical state stands; the eye that read it kept the old one.
     {"a saving move that moved", "nngs/gnugo-3.5.2gf1-vincentkuo-200312162312.sgf", "--seed 841 --moves 96",
      "checked 143 positions of 1 records: 0 differ"},
+    // Move 9, a stone on the second line far down the side: the edge probe
+    // of a look-ahead split walked the empty first line up to it; the
+    // army's kept life results missed the walk and stood.
+    {"an edge walk of the look-ahead", "kgs/koketto-GNU.sgf", "--seed 519 --moves 12",
+     "checked 14 positions of 1 records: 0 differ"},
+    // Move 14: a white stone saves another beside the edge by putting a
+    // black one in atari; a corner record read the saved stone's state
+    // through the edge point beside it. Move 153: a move in the centre
+    // splits the army of a link along the upper side, which opens the side
+    // there; no stone near the edge moved.
+    {"an owner's new state and a split army", "nngs/gnugo-3.3.8-Joorin-200209251541.sgf", "--seed 820 --moves 154",
+     "checked 286 positions of 1 records: 0 differ"},
+    // Move 105, a stone on the first line far down the left side: the eyes
+    // of the wall that capturing a corner race's stones would join change.
+    {"the eyes a capture would join", "STS-RV/Class01eProblems/_semeai_C1_005.sgf", "--seed 29 --moves 106",
+     "checked 156 positions of 1 records: 0 differ"},
 };
 
 class EvalDigestFarChange : public ::testing::TestWithParam<FarChange> {};

@@ -130,15 +130,30 @@ struct CheckCounts {
 // owner's tactical state (no threat along the edge is counted beside an
 // owner the opponent captures by moving first); where the groups of that
 // colour around the point, or the recorded owner, disagree on it, the
-// code follows the order of those stages. The codes the scans derive from
+// code follows the order of those stages. A point between stones of both
+// colours is owned by one of the groups beside it, of either colour, as
+// the order of placing and of those stages left it; the scans read the
+// owner's colour there. The codes the scans derive from
 // such a point (the points of its lines within three steps, and the
 // corner's nine points when one of them is such a point) are left out of a
 // comparison when either position has it.
 std::vector<bool> ownerordered() {
   using namespace board;
   std::vector<bool> out(static_cast<size_t>(boardpoints), false);
+  auto mark = [&](int p) {
+    for (int d = -3; d <= 3; ++d)
+      for (const int q : {steppoint(p, d, 0), steppoint(p, 0, d)})
+        if (q != NOSQUARE) out[static_cast<size_t>(q)] = true;
+  };
   for (int p = 0; p < boardpoints; ++p) {
     if (pointgroup[p] != NOGROUP || pointline[p] > 4) continue;
+    // A point between stones of both colours is owned by whichever group
+    // last took it, of either colour: the codes that read its owner's
+    // colour follow that order.
+    if (colornbrs[p * 2] != 0 && colornbrs[p * 2 + 1] != 0) {
+      mark(p);
+      continue;
+    }
     for (int c = 0; c < 2; ++c) {
       if (colornbrs[p * 2 + c] == 0 || colornbrs[p * 2 + 1 - c] != 0) continue;
       int capturable = 0, other = 0;
@@ -149,9 +164,7 @@ std::vector<bool> ownerordered() {
       const int owner = edgeowner[p];
       if (owner < NOGROUP && groupinuse[owner]) ++(tactstatus[owner] == 2 ? capturable : other);
       if (capturable == 0 || other == 0) continue;
-      for (int d = -3; d <= 3; ++d)
-        for (const int q : {steppoint(p, d, 0), steppoint(p, 0, d)})
-          if (q != NOSQUARE) out[static_cast<size_t>(q)] = true;
+      mark(p);
     }
   }
   // The corner fill gives the points nearest a corner the codes of their

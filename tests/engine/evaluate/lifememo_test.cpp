@@ -133,6 +133,56 @@ const Rows EDGEWALK = {". . . . . . . . . . . . . . . . . . .",
                        ". . . . . . . . . . . . . . . . . . .",
                        ". . . . . . . . . . . . . . . . . . ."};
 
+// A lone white stone on the third line of the left side, the rest of the
+// side empty down to a black stone far below. A split of the stone's eye
+// space asks the edge probe about the first line point beside it, whose
+// walk along the empty first line finds no stone at all: a black stone
+// played on the second line at the far end gives the walk an end.
+const Rows EMPTYSIDE = {". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . X . . . . . . . . . . . X . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . O . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . X . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . O . . . . . . . . O . . .",
+                        ". . . O . . . . X . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . ."};
+
+// A capturing race in the upper left: the white corner group and the black
+// stones below it, beside a long white wall down the left side. What
+// capturing the black stones is worth to the corner group counts the eyes
+// of the white wall it would join; a black stone on the first line far
+// down the side changes those eyes.
+const Rows SIDEWALL = {". O X . X . . . . . . . . . X . X O X",
+                       ". O X X X . . . . . . . . X . X X O .",
+                       "O O X . X . . . . . . . . X X X O O O",
+                       "X X O X X . . . . . . . . . . O X . O",
+                       ". X O . . . . . . . . . . . . O X X X",
+                       ". X O . . . . . . . . . . . . O O X .",
+                       "X X O . . . . . . . . . . . . . O X O",
+                       "O O O . . . . . . . . . . . . . O X X",
+                       ". O . O . . . . . . . . . . . . O O O",
+                       ". O . O . . . . . . . . . . . O . O .",
+                       "O O O O . . . . . . . . . . . O O O O",
+                       "X X O . . . . . . . . . . . . . O X X",
+                       ". X O . . . . . . . . . . . . . O X .",
+                       ". X O O . . . . . . . . . . . O O X .",
+                       ". . . O . . . . . . . . . . . O . . .",
+                       ". . . O . . . . . . . . . . . O . O .",
+                       "O O O . . . . . . . . . . . . . O O O",
+                       ". O . . . . . . . . . . . . . . . O .",
+                       ". O . . . . . . . . . . . . . . . O ."};
+
 TEST_F(LifeMemoTest, AFarStoneThatChangesWhatTheArmysWorkReadsJudgesItAfresh) {
   // Each far move changes an input of the army's work that lies outside
   // its surroundings; the kept results must not be served.
@@ -142,6 +192,8 @@ TEST_F(LifeMemoTest, AFarStoneThatChangesWhatTheArmysWorkReadsJudgesItAfresh) {
     int armyx, armyy, x, y, colour;
   } cases[] = {
       {"the edge probe's walk along the first line meets the new stone", &EDGEWALK, 14, 2, 2, 1, WHITE},
+      {"the edge probe's walk that found no stone meets the new stone", &EMPTYSIDE, 2, 5, 1, 16, BLACK},
+      {"the eyes of the wall a capture would join change", &SIDEWALL, 1, 0, 0, 14, BLACK},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

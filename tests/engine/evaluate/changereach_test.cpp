@@ -1,0 +1,185 @@
+// A move's change reaches every judgement that read what it changed: after
+// the move and an incremental pass, the eye records, the army figures and
+// the statuses equal those of a full pass of the same position, also where
+// the judgement read something far from the move or something the move
+// changed only through a group's new tactical state.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/board/verify.h"
+#include "evalfixture.h"
+
+using namespace evaltest;
+using namespace board;
+
+namespace {
+
+// The tables of the judgement, without what follows the order of earlier
+// work (reading dependencies, army and record numbers, the pool).
+TableSnapshot judgement() {
+  TableSnapshot s = takesnapshot();
+  std::vector<TableSnapshot::Entry> kept;
+  for (TableSnapshot::Entry& e : s.entries)
+    if (e.name == "eyerecords" || e.name == "pointeyes" || e.name == "armyeyefigures" ||
+        e.name == "armylifefigures" || e.name == "armyrunfigures" || e.name == "grouprows" || e.name == "edgecodes")
+      kept.push_back(std::move(e));
+  s.entries = std::move(kept);
+  return s;
+}
+
+// A corner of a handicap game: the black corner stone's space reaches the
+// first line, whose edge probe walks down the empty side to the fight below;
+// there the judgement of the side reads whether the white stone beside the
+// edge is capturable. White's move next to the black stone in the fight
+// saves that white stone without touching the side.
+const Rows SIDEFIGHT = {". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . X . . . . . X . . . . . X . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . X . . . . . X . . . . . X . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . O . . . . . . . . . . . . . . . .",
+                        ". O X . . . . . . . . . . . . . . . .",
+                        ". X . X . . . . . X . . . . . X . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . ."};
+
+// A middle game: the white stones on the upper side and those below them
+// stand as one army through a link; Black's move in the centre leaves the
+// link standing but splits the army, which opens the upper side between
+// them, far from the move.
+const Rows SPLITARMY = {". . X O O . . . O X X . . . . . . . .",
+                        ". X . X O . . . O O X . . . . . . X .",
+                        ". . . X O . . . O X . . X . . . . . X",
+                        ". . . X X O O . O X X . . . . X X X O",
+                        ". . . . X O . . . O . . . X . . O O O",
+                        ". . X X O O O . O . . X . . . . . . .",
+                        ". . X . X . . . . . . . . O . O . . .",
+                        ". X . . X . X O . O . . X X O . . . .",
+                        "X . X . . . X O . . . . . . X O O O O",
+                        "O X . X . . X O . X X . . . . X X X O",
+                        ". O X . . . X O . O . . . . . . . . X",
+                        "O O O . X . . . . . . . . X . . . X .",
+                        ". O X X X X X X . . . X X O X . . . .",
+                        ". O O O X O O O . X . O . O . . . . .",
+                        "O O X O O . . . . . . . . . . X . . .",
+                        "O X X X O . O O . X . . O . O X . . .",
+                        "X . . . X X X X . X O . . . O X . . .",
+                        ". X . . . . . . X O O . O . O O X X X",
+                        ". . . . . . . . . . . . . . . . O O ."};
+
+// A fight on a small board: the point between the black stone in the
+// middle and the white stones below it touches both colours, and which of
+// their groups is recorded as its owner follows the order in which the
+// stages set their statuses. Black's move above the white stone makes a
+// look-ahead read whether that point holds an eye's diagonal.
+const Rows MIXEDPOINT = {". . . . . . . . .", ". . . . . . . . .", ". . . O . . O . .",
+                         ". . . . . . . . .", ". . O X X X . . .", ". . X O O . X . .",
+                         "O O O X . O . . .", ". X X X O . X . .", ". . . . . . . . ."};
+
+// Loose white stones on the left and in the centre: White's move on the
+// left joins their armies by links, so the space below the white stones in
+// the centre now reaches the point beside the two white stones on its right,
+// which belonged to another army before; no stone moved next to the space.
+const Rows JOINEDARMIES = {". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                           ". . . . . . O . . O . X . . . . . . .", ". . . X . . . . . . . . . . . X . . .",
+                           ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                           ". . X . X . X . . . . . . . . . . . .", ". . . . . . . X . . . . . . . . . . .",
+                           ". . O . O . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                           ". . . . . . . . . . O O X . . O . . .", ". . O O . O . O . . . O X . . . . . .",
+                           ". . O X . . . . . O . X . . . . O . .", ". . . X . X . X . . . . . . X . . . .",
+                           ". . X . . . . . . O . X . . . . . . .", ". . . X . . . . . . . . . . X . O . .",
+                           ". . . . . . X . . O . X . . . X X O .", ". . . . . . . . . . . . . . . . O . .",
+                           ". . . . . . . . . . . . . . . . . . ."};
+
+class ChangeReach : public EvalTest {};
+
+TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
+  const struct {
+    const char* what;
+    const Rows* rows;
+    int x, y, colour;
+  } cases[] = {
+      {"an edge point's owner group changes its tactical state", &SIDEFIGHT, 3, 14, WHITE},
+      {"a move away from the edge splits the army of a link along it", &SPLITARMY, 6, 6, BLACK},
+      {"a diagonal point beside stones of both colours", &MIXEDPOINT, 2, 3, BLACK},
+      {"a move elsewhere joins the armies around an eye space", &JOINEDARMIES, 6, 8, WHITE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setup(*c.rows);
+    play(c.x, c.y, c.colour);
+    const TableSnapshot incremental = judgement();
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    EXPECT_EQ(comparesnapshots(incremental, judgement()), "") << asciiboard::diagram();
+  }
+}
+
+// The army figures and eye records: they name armies, records and links by
+// their stones and points, so positions reached in different ways compare.
+TableSnapshot figures() {
+  TableSnapshot s = takesnapshot();
+  std::vector<TableSnapshot::Entry> kept;
+  for (TableSnapshot::Entry& e : s.entries)
+    if (e.name == "eyerecords" || e.name == "pointeyes" || e.name == "armyeyefigures" ||
+        e.name == "armylifefigures" || e.name == "armyrunfigures")
+      kept.push_back(std::move(e));
+  s.entries = std::move(kept);
+  return s;
+}
+
+// The diagram's stones placed in the given order, then a full pass.
+void setupinorder(const Rows& rows, std::vector<asciiboard::Stone> stones) {
+  initgame(static_cast<int>(rows.size()), 325, 1, 1000);
+  for (const asciiboard::Stone& s : stones) ASSERT_EQ(placestone(pointat(s.x, s.y), s.colour, 1), PLACED);
+  kopoint = NOSQUARE;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+}
+
+// A loose middle game: the black group on the left has several links of
+// equal worth to its friends, whose link numbers follow the order in which
+// the stones were played.
+const Rows LOOSELINKS = {". O . O X . . . . . . . . . . . . . .",
+                         ". . O O X . . . . . . . . . . . . . .",
+                         ". O . X O X . . X . X X . . . . X X .",
+                         ". X X . . X . . . . . . . X . X O . .",
+                         ". . . X . . . . X O . X . . . . O . .",
+                         ". . . . . . X . . . O . . . . O . . X",
+                         ". . X . X . . . . . . . X . . . . . .",
+                         ". . . . . O . . O . O . . X . . O . .",
+                         ". X . . O X X X . . . O O . . . . . .",
+                         ". . . O X O O . X . O . . . O . O . .",
+                         ". X . X X O . . . . . . . . . . . . .",
+                         ". . . X O . . . X O . . O . O . . . .",
+                         "X X . . O . . X . . . . O . . . . . .",
+                         "X O O . . . . . . O . . . X . O . . .",
+                         "O . . . . O . X . . . O . . . . . . .",
+                         ". . O O . . X . O O . . . X . O . . .",
+                         ". O . O . . . . X . . X . . X X O . .",
+                         ". . O X O . X . . X . . . . . . O . .",
+                         ". . . X . . . . . . . . . O . . . . ."};
+
+TEST_F(ChangeReach, APositionIsJudgedAlikeWhateverOrderItsStonesWerePlayedIn) {
+  const std::vector<asciiboard::Stone> stones = asciiboard::parse(LOOSELINKS);
+  setupinorder(LOOSELINKS, stones);
+  const TableSnapshot rowwise = figures();
+  std::vector<asciiboard::Stone> reversed(stones.rbegin(), stones.rend());
+  setupinorder(LOOSELINKS, reversed);
+  EXPECT_EQ(comparesnapshots(rowwise, figures()), "") << "stones played bottom row first";
+  std::vector<asciiboard::Stone> bycolumn = stones;
+  std::stable_sort(bycolumn.begin(), bycolumn.end(),
+                   [](const asciiboard::Stone& a, const asciiboard::Stone& b) { return a.x < b.x; });
+  setupinorder(LOOSELINKS, bycolumn);
+  EXPECT_EQ(comparesnapshots(rowwise, figures()), "") << "stones played column by column";
+}
+
+}  // namespace
