@@ -39,6 +39,17 @@ class Reasons : public ::testing::Test {
     knowledge::patternmoves(BLACK, 0);
   }
 
+  // The shipped patterns matched on board at level 4, the position
+  // evaluated and the reasons of black collected.
+  void collectshipped(const knowledge::patterndata& shipped, const std::vector<std::string>& board) {
+    playlevel = 4;
+    asciiboard::setupgame(board);
+    knowledge::setpatterns(knowledge::patterndata(shipped));
+    evaluate::evaluateposition(2);
+    movechoice::clearreasons(0, 0);
+    knowledge::patternmoves(BLACK, 0);
+  }
+
   // The stored reason of kind at (x, y) that counts: its value and total;
   // -1 totals when none. A pattern matched in several orientations stores
   // a reason for each; only the first of the largest counts, the others
@@ -282,12 +293,7 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
        5, 3, true},
   };
   for (const Diagram& d : diagrams) {
-    playlevel = 4;
-    asciiboard::setupgame(d.board);
-    knowledge::setpatterns(knowledge::patterndata(shipped));
-    evaluate::evaluateposition(2);
-    movechoice::clearreasons(0, 0);
-    knowledge::patternmoves(BLACK, 0);
+    collectshipped(shipped, d.board);
     bool tesuji = false;
     for (uint16_t n = movechoice::reasonheads[asciiboard::at(d.x, d.y)]; n != ENDLIST; n = listnext[n]) {
       const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
@@ -335,12 +341,7 @@ TEST_F(Reasons, AVitalPointOfOwnEyeSpaceIsWorthSomethingOnlyWhileTheArmyNeedsIt)
        false},
   };
   for (const Diagram& d : diagrams) {
-    playlevel = 4;
-    asciiboard::setupgame(d.board);
-    knowledge::setpatterns(knowledge::patterndata(shipped));
-    evaluate::evaluateposition(2);
-    movechoice::clearreasons(0, 0);
-    knowledge::patternmoves(BLACK, 0);
+    collectshipped(shipped, d.board);
     const int g = pointgroup[asciiboard::at(4, 2)];
     ASSERT_EQ((groupstatus[g] & 31) <= 7, d.settled) << d.name << ": status " << (groupstatus[g] & 31);
     const auto [value, total] = reason(movechoice::PATTERNCLASS3ARMY, 4, 0);
