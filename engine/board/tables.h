@@ -166,4 +166,12 @@ inline void forstones(int g, F&& f) {
 // The anchor point of a group: the point of its first stone.
 inline int anchorpoint(int g) { return groupfirst[g] >= 0 ? movesquare[groupfirst[g]] : NOSQUARE; }
 
+// The lowest point of a stone of group g (NOSQUARE for no group): unlike
+// the anchor, it does not depend on the order the stones were played in.
+inline int lowestpoint(int g) {
+  int low = NOSQUARE;
+  if (g < NOGROUP) forstones(g, [&](int p) { low = p < low ? p : low; });
+  return low;
+}
+
 }  // namespace board

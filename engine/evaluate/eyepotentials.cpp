@@ -79,7 +79,7 @@ int colourofarmy(int a) { return colourof(firstgroup(a)); }
 int armylowest(int a) {
   int low = NOSQUARE;
   for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
-    forstones(listvalue[n], [&](int p) { low = std::min(low, p); });
+    low = std::min(low, lowestpoint(listvalue[n]));
   return low;
 }
 

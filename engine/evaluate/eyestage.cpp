@@ -351,9 +351,7 @@ void queuearmychanges() {
   for (int a = 0; a < NOARMY; ++a) armylow[a] = static_cast<int16_t>(NOSQUARE);
   for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
     if (!groupinuse[g] || grouparmy[g] >= NOARMY) continue;
-    forstones(g, [&](int p) {
-      if (p < armylow[grouparmy[g]]) armylow[grouparmy[g]] = static_cast<int16_t>(p);
-    });
+    armylow[grouparmy[g]] = static_cast<int16_t>(std::min<int>(armylow[grouparmy[g]], lowestpoint(g)));
   }
   for (int g = 0; g < groupcount && g < NOGROUP; ++g) {
     if (!groupinuse[g]) continue;

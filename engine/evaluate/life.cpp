@@ -85,13 +85,6 @@ struct lifework {
   StampSet<ARMIES> others;
 };
 
-// The lowest point of g's stones (NOSQUARE for no group).
-int lowestpoint(int g) {
-  int low = NOSQUARE;
-  if (g < NOGROUP) forstones(g, [&](int p) { low = std::min(low, p); });
-  return low;
-}
-
 // Whether a group of army a has a link to a group of army x.
 bool linkedto(int a, int x) {
   for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])

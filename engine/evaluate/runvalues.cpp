@@ -40,13 +40,6 @@ int armycode(int a) { return codeof(firstgroup(a)); }
 int clampbyte(int v) { return std::clamp(v, 0, 255); }
 int otherend(int l, int g) { return linkfirst[l] == g ? linksecond[l] : linkfirst[l]; }
 
-// The lowest point of a stone of group g (NOSQUARE for none).
-int lowestpoint(int g) {
-  int low = NOSQUARE;
-  if (g < NOGROUP) forstones(g, [&](int p) { low = std::min(low, p); });
-  return low;
-}
-
 // The links of group g in an order of the position: by the lowest stone
 // of the other group, then by the link's kind, its first common liberty
 // and its first point of kind A. Link numbers follow the way the position
