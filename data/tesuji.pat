@@ -31,7 +31,7 @@ AN22=L1,
 xWxx Own stone in atari with room beyond: extend out
 WBee
 xWxX
-AN22=L1,
+AN22=L1,22<A25,
 32B9.
 xex Double atari between two stones in open space
 WeW

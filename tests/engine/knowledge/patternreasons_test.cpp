@@ -304,6 +304,55 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
   }
 }
 
+// The shipped tesuji file's extension of a stone in atari is proposed only
+// where the reader says the stone can be saved: out of a net the stone
+// and its extension are taken all the same, and the proposal was worth
+// fifteen points at every leaf of the lookahead. Black to move; the black
+// stone in the middle is in atari with two empty points beyond its last
+// liberty in every diagram.
+TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
+  static const knowledge::patterndata shipped = shippeddata();
+  struct Diagram {
+    const char* name;
+    std::vector<std::string> board;
+    bool proposed;
+  };
+  const std::vector<Diagram> diagrams = {
+      {"into a net: the pair is taken at c5",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . O O O . . . .",
+        ". . . . X O . . .",
+        ". . O . O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       false},
+      {"into the open: three liberties and room",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . O . . . .",
+        ". . . . X O . . .",
+        ". . . . O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       true},
+  };
+  for (const Diagram& d : diagrams) {
+    collectshipped(shipped, d.board);
+    bool tesuji = false;
+    for (uint16_t n = movechoice::reasonheads[asciiboard::at(3, 4)]; n != ENDLIST; n = listnext[n]) {
+      const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
+      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == "tesuji.pat")
+        tesuji = true;
+    }
+    EXPECT_EQ(tesuji, d.proposed) << d.name;
+  }
+}
+
 // The defender's move of a kill-and-save shape (the shipped pyramid four on
 // the edge, whose vital point is the middle of the three first-line points)
 // is worth the army's kill value and the move's own value while the army
