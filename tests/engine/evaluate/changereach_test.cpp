@@ -111,6 +111,31 @@ const Rows SIDESTONE = {". . . . . . . . .", ". . . . O X X . .", ". . . O O O X
                         "O . O . O O O X .", ". O O O . O X . .", "O X O X X X X . .",
                         ". X X . . X . . .", ". X . . . . . . .", ". . . . . . . . ."};
 
+// The upper side of a middle game: White can capture the black stones on
+// the side near the middle, whose space counts as White's eye; Black's
+// saving candidates there read the white string beside them. White's move
+// further right takes a liberty of the black stones that press that
+// string, far from the captured stones.
+const Rows SIDECAPTURE = {". . . . . . X . X . . . . X X . . . .",
+                          ". . X O O . X . X O O O O X O X . . .",
+                          ". X X X O O O X X O X X O O O X . . .",
+                          ". . X O O . . O O X X X O O X . X . .",
+                          ". . . X . . . . . O X X X X . . . X .",
+                          ". . X . . . . . . . O . . X X X X O X",
+                          ". . X . . . . . . . . O O O X O X O .",
+                          ". . . . . . . . . . . O X X O O O O .",
+                          ". . . . . . . . . . . O X . . . . . .",
+                          ". . O . . . . . . . . . X . . X . O .",
+                          ". . . . . . . . . . O . . . . . . . .",
+                          ". . . . . . . . . . . . . . X . . . .",
+                          ". . O . . . . . . . . . . . . . O . .",
+                          ". . . . . . . . . . . . . . . . . . .",
+                          ". . . X . X X . . . . . . . . . . . .",
+                          "X . X X X O O O . . . . . . . . . . .",
+                          ". X O O O . . . . . O . . O . . . . .",
+                          ". O . . . . . . . . . . . . . . . . .",
+                          ". . . . . . . . . . . . . . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -125,6 +150,7 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"a diagonal point beside stones of both colours", &MIXEDPOINT, 2, 3, BLACK},
       {"a move elsewhere joins the armies around an eye space", &JOINEDARMIES, 6, 8, WHITE},
       {"a stone beside a diagonal point joins a string and is taken back", &SIDESTONE, 0, 6, WHITE, true},
+      {"a move away from captured stones changes their saving candidates", &SIDECAPTURE, 15, 0, WHITE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
