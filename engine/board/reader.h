@@ -99,9 +99,12 @@ int tryread(int point, int colour, int target, int side, int kocolour, int maxde
             int budget, int escapelibs, int item);
 
 // The owner's and the attacker's candidates at the start position as a new
-// pool list (the caller frees it); ENDLIST when there is none.
-uint16_t readlinedefend(int group);
-uint16_t readlineattack(int group);
+// pool list (the caller frees it); ENDLIST when there is none. The groups
+// the generators look at are noted for item (without one, for the reading
+// in progress, if any): a judgement built on the list is renewed when one
+// of them changes.
+uint16_t readlinedefend(int group, int item = NOGROUP);
+uint16_t readlineattack(int group, int item = NOGROUP);
 
 int cacheslot();
 void cachestore(int result, int side);

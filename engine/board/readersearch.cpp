@@ -204,8 +204,11 @@ int tryread(int point, int colour, int target, int side, int kocolour, int maxde
 
 namespace {
 
-uint16_t readline(int group, bool defend) {
+uint16_t readline(int group, bool defend, int item) {
   if (group < 0 || group >= NOGROUP || groupsize[group] == 0) return ENDLIST;
+  // Without an item of its own the line notes for the reading in progress.
+  const readingfor noting(item == NOGROUP ? readingitem : item);
+  depend(item, group);
   candfirst[1] = movecount - 1;
   candend[1] = movecount;
   candfirst[2] = movecount;
@@ -216,10 +219,10 @@ uint16_t readline(int group, bool defend) {
   const int anchor = anchorpoint(group);
   if (defend) {
     int libest2 = 0;
-    const int libest = quickcapture(group, 4, NOGROUP, libest2);
-    defendnode(1, anchor, group, owner, NOGROUP, 4, 1 - owner, 2, libest, libest2);
+    const int libest = quickcapture(group, 4, item, libest2);
+    defendnode(1, anchor, group, owner, item, 4, 1 - owner, 2, libest, libest2);
   } else {
-    attacknode(1, anchor, 1 - owner, NOGROUP, 4, owner, 2);
+    attacknode(1, anchor, 1 - owner, item, 4, owner, 2);
   }
   uint16_t list = ENDLIST;
   for (int k = candend[2] - 1; k >= candfirst[2]; --k) pushvalue(movesquare[k], list);
@@ -228,7 +231,7 @@ uint16_t readline(int group, bool defend) {
 
 }  // namespace
 
-uint16_t readlinedefend(int group) { return readline(group, true); }
-uint16_t readlineattack(int group) { return readline(group, false); }
+uint16_t readlinedefend(int group, int item) { return readline(group, true, item); }
+uint16_t readlineattack(int group, int item) { return readline(group, false, item); }
 
 }  // namespace board

@@ -332,6 +332,11 @@ int eyecode(int p, int c, int record, int flag, int item, int esc) {
     forneighbours(d, [&](int n) {
       if (settled || ended) return;
       const int h = pointgroup[n];
+      // What follows reads n's neighbours and the liberties and size of
+      // the groups there (a string that grows or shrinks elsewhere changes
+      // the verdict without touching d).
+      if (h == NOGROUP) addreadpoint(n, item);
+      else notereadpoint(anchorpoint(h), item);
       if (h == NOGROUP) {
         if (emptynbrs[n] != 1 || colornbrs[n * 2 + c] != 0) return;
         bool shortopponent = false;

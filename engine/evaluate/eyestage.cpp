@@ -32,10 +32,10 @@ void weakowner(int g, int p, int c, int r, int item, int esc) {
   eyemin[r] = tactstatus[g] == 2 ? 0 : 4;
   if (tactstatus[g] != 2) eyeko[r] = 4;
   eyesure[r] = 0;
-  uint16_t captures = movechoice::capturemoves(g);
+  uint16_t captures = movechoice::capturemoves(g, item);
   for (uint16_t n = captures; n != ENDLIST; n = listnext[n])
     if (listvalue[n] != PASS) addeyevital(r, listvalue[n] | 0x4000);
-  uint16_t saves = readlinedefend(g);
+  uint16_t saves = readlinedefend(g, item);
   const int o = 1 - c;
   for (uint16_t n = saves; n != ENDLIST; n = listnext[n]) {
     const int u = listvalue[n];

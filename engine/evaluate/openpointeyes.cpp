@@ -269,7 +269,7 @@ void livestoneeye(int p, int h, int c, int r, int item, int esc) {
       if (emptycount(x) == 1 && colourcount(x, c) == 2) addeyevital(r, listvalue[emptynbrlist[x]] | VITAL15);
     }
   }
-  uint16_t line = readlinedefend(h);
+  uint16_t line = readlinedefend(h, item);
   for (uint16_t n = line; n != ENDLIST; n = listnext[n]) {
     const int y = listvalue[n];
     if (!isboardpoint(y)) continue;
@@ -281,7 +281,7 @@ void livestoneeye(int p, int h, int c, int r, int item, int esc) {
     }
   }
   freelist(line);
-  line = readlineattack(h);
+  line = readlineattack(h, item);
   for (uint16_t n = line; n != ENDLIST; n = listnext[n])
     if (isboardpoint(listvalue[n])) addeyevital(r, listvalue[n] | VITAL15);
   freelist(line);

@@ -40,35 +40,50 @@ int armycode(int a) { return codeof(firstgroup(a)); }
 int clampbyte(int v) { return std::clamp(v, 0, 255); }
 int otherend(int l, int g) { return linkfirst[l] == g ? linksecond[l] : linkfirst[l]; }
 
-// The links of group g in an order of the position: by the lowest stone
-// of the other group, then by the link's kind, its first common liberty
-// and its first point of kind A. Link numbers follow the way the position
-// was reached, and the potentials made for the links are weighed in the
-// order made.
-std::vector<int> linksbyposition(int g) {
-  struct entry {
-    int other, type, lib, apoint, link;
-    bool operator<(const entry& e) const {
-      if (other != e.other) return other < e.other;
-      if (type != e.type) return type < e.type;
-      if (lib != e.lib) return lib < e.lib;
-      if (apoint != e.apoint) return apoint < e.apoint;
-      return link < e.link;
-    }
-  };
-  std::vector<entry> links;
+// The orders below go onto one stack that grows and never gives memory
+// back: a call appends its order, walks it by index (a nested call appends
+// above it and cuts back to where it started) and cuts the stack back.
+std::vector<int> orderstack;
+
+struct linkentry {
+  int other, type, lib, apoint, link;
+  bool operator<(const linkentry& e) const {
+    if (other != e.other) return other < e.other;
+    if (type != e.type) return type < e.type;
+    if (lib != e.lib) return lib < e.lib;
+    if (apoint != e.apoint) return apoint < e.apoint;
+    return link < e.link;
+  }
+};
+std::vector<linkentry> linkscratch;
+std::vector<std::pair<int, int>> groupscratch;
+
+// Appends the links of group g to orderstack in an order of the position:
+// by the lowest stone of the other group, then by the link's kind, its
+// first common liberty and its first point of kind A. Link numbers follow
+// the way the position was reached, and the potentials made for the links
+// are weighed in the order made.
+void pushlinksbyposition(int g) {
+  linkscratch.clear();
   for (uint16_t k = grouplinks[g]; k != ENDLIST; k = listnext[k]) {
     const int l = listvalue[k];
     if (l >= LINKS) continue;
     const uint16_t lib = linkpoints[l][KINDLIB], ap = linkpoints[l][KINDA];
-    links.push_back({lowestpoint(otherend(l, g)), linktype[l], lib == ENDLIST ? NOSQUARE : listvalue[lib],
-                     ap == ENDLIST ? NOSQUARE : listvalue[ap], l});
+    linkscratch.push_back({lowestpoint(otherend(l, g)), linktype[l], lib == ENDLIST ? NOSQUARE : listvalue[lib],
+                           ap == ENDLIST ? NOSQUARE : listvalue[ap], l});
   }
-  std::sort(links.begin(), links.end());
-  std::vector<int> out;
-  out.reserve(links.size());
-  for (const entry& e : links) out.push_back(e.link);
-  return out;
+  std::sort(linkscratch.begin(), linkscratch.end());
+  for (const linkentry& e : linkscratch) orderstack.push_back(e.link);
+}
+
+// Calls f(link) for every link of group g in the order above.
+template <typename F>
+void forlinksbyposition(int g, F&& f) {
+  const size_t start = orderstack.size();
+  pushlinksbyposition(g);
+  const size_t end = orderstack.size();
+  for (size_t i = start; i < end; ++i) f(orderstack[i]);
+  orderstack.resize(start);
 }
 
 // Calls f(link, group) for every link of every group of army a, the
@@ -76,12 +91,18 @@ std::vector<int> linksbyposition(int g) {
 // position was reached too), each group's links by position.
 template <typename F>
 void forarmylinks(int a, F&& f) {
-  std::vector<std::pair<int, int>> groups;
+  const size_t start = orderstack.size();
+  groupscratch.clear();
   for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
-    if (grouplinks[listvalue[n]] != ENDLIST) groups.push_back({lowestpoint(listvalue[n]), listvalue[n]});
-  std::sort(groups.begin(), groups.end());
-  for (const auto& [low, g] : groups)
-    for (const int l : linksbyposition(g)) f(l, g);
+    if (grouplinks[listvalue[n]] != ENDLIST) groupscratch.push_back({lowestpoint(listvalue[n]), listvalue[n]});
+  std::sort(groupscratch.begin(), groupscratch.end());
+  for (const auto& [low, g] : groupscratch) orderstack.push_back(g);
+  const size_t groups = orderstack.size();
+  for (size_t i = start; i < groups; ++i) {
+    const int g = orderstack[i];
+    forlinksbyposition(g, [&](int l) { f(l, g); });
+  }
+  orderstack.resize(start);
 }
 
 // Adds the eye records of army a to seenrecords; calls f(r) for each new one.
@@ -299,16 +320,16 @@ void addlinkpotential(int a, int first, int second, int link) {
 void cutpotential(int a, int g, int e) {
   if (g >= NOGROUP || e >= NOGROUP) return;
   const int ea = armyof(e), ga = armyof(g);
-  for (const int l : linksbyposition(e)) {
-    if (linkstate[l] == 0) continue;
+  forlinksbyposition(e, [&](int l) {
+    if (linkstate[l] == 0) return;
     const int d = otherend(l, e);
-    if (d >= NOGROUP || armyof(d) == ea || armyof(d) == ga || codeof(d) == CODECAPTURED) continue;
-    if (linksharelib(l, d, g)) continue;
+    if (d >= NOGROUP || armyof(d) == ea || armyof(d) == ga || codeof(d) == CODECAPTURED) return;
+    if (linksharelib(l, d, g)) return;
     const int v = tripleeyes(a, ea, armyof(d)) - paireyes(a, ea);
     const int h = std::min(v, 16);
     const int second = linkstate[l] == 1 && h > 8 ? 8 : v < 0 ? 0 : h;
     makepotential(a, l, 0, second, POTLINK);
-  }
+  });
 }
 
 int linkpotential(int a) {

@@ -33,7 +33,7 @@ int cornerpointvalue(int corner) {
   return empty ? acrossheight[corner] : acrosswidth[corner];
 }
 
-uint16_t capturemoves(int g) {
+uint16_t capturemoves(int g, int item) {
   using namespace board;
   uint16_t out = ENDLIST;
   if (g < 0 || g >= NOGROUP || groupfirst[g] < 0) return out;
@@ -43,9 +43,9 @@ uint16_t capturemoves(int g) {
   const int attack = attackpoint[g];
   const int level = tablelevel();
   auto captures = [&](int p) {
-    return tryread(p, opponent, target, owner, opponent, 80, readbudget[level], readwidth[level], NOGROUP) == 1;
+    return tryread(p, opponent, target, owner, opponent, 80, readbudget[level], readwidth[level], item) == 1;
   };
-  uint16_t line = readlineattack(g);
+  uint16_t line = readlineattack(g, item);
   for (uint16_t n = line; n != ENDLIST; n = listnext[n]) {
     const int p = listvalue[n];
     if (p == attack || p >= boardpoints) continue;

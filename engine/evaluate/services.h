@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/board/tables.h"
 #include "engine/evaluate/eyepotentialpoints.h"
 #include "engine/evaluate/racemeasures.h"
 
@@ -27,8 +28,8 @@ int cornerpointvalue(int corner);
 // attack point, and each point of its attacker's candidate line (or, when
 // that one fails and has a single empty neighbour other than the attack
 // point, that neighbour) whose trial move reads as a capture. The board is
-// left as found.
-uint16_t capturemoves(int g);
+// left as found; what the readings look at is noted for item.
+uint16_t capturemoves(int g, int item = board::NOGROUP);
 
 // The two points that fill the gap between the first two kind A points
 // p1 < p2 of link l, pushed at the front of list, chosen by the column

@@ -529,7 +529,8 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
           return;
         }
         --next;
-            evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+        if (std::getenv("EVALSTEPS")) std::printf("step: back to %zu\n", next);
+        evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
       }
       compare();
       continue;
@@ -537,6 +538,7 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
     if (board::gamemove(r.moves[next].first, r.moves[next].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED)
       break;
     ++next;
+    if (std::getenv("EVALSTEPS")) std::printf("step: forward to %zu\n", next);
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     compare();
   }

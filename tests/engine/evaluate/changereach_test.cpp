@@ -101,6 +101,41 @@ const Rows JOINEDARMIES = {". . . . . . . . . . . . . . . . . . .", ". . . . . .
                            ". . . . . . X . . O . X . . . X X O .", ". . . . . . . . . . . . . . . . O . .",
                            ". . . . . . . . . . . . . . . . . . ."};
 
+// A white corner on a small board: the lone white stone on the left side
+// has two liberties, the point above it (diagonal to the corner's space)
+// and the point below it, which touches a black stone. White's move below
+// joins the stone into a string of two; taking it back makes the point
+// below a vital point of the corner's eye space again, read through the
+// stone beside the diagonal point.
+const Rows SIDESTONE = {". . . . . . . . .", ". . . . O X X . .", ". . . O O O X . .",
+                        "O . O . O O O X .", ". O O O . O X . .", "O X O X X X X . .",
+                        ". X X . . X . . .", ". X . . . . . . .", ". . . . . . . . ."};
+
+// The upper side of a middle game: White can capture the black stones on
+// the side near the middle, whose space counts as White's eye; Black's
+// saving candidates there read the white string beside them. White's move
+// further right takes a liberty of the black stones that press that
+// string, far from the captured stones.
+const Rows SIDECAPTURE = {". . . . . . X . X . . . . X X . . . .",
+                          ". . X O O . X . X O O O O X O X . . .",
+                          ". X X X O O O X X O X X O O O X . . .",
+                          ". . X O O . . O O X X X O O X . X . .",
+                          ". . . X . . . . . O X X X X . . . X .",
+                          ". . X . . . . . . . O . . X X X X O X",
+                          ". . X . . . . . . . . O O O X O X O .",
+                          ". . . . . . . . . . . O X X O O O O .",
+                          ". . . . . . . . . . . O X . . . . . .",
+                          ". . O . . . . . . . . . X . . X . O .",
+                          ". . . . . . . . . . O . . . . . . . .",
+                          ". . . . . . . . . . . . . . X . . . .",
+                          ". . O . . . . . . . . . . . . . O . .",
+                          ". . . . . . . . . . . . . . . . . . .",
+                          ". . . X . X X . . . . . . . . . . . .",
+                          "X . X X X O O O . . . . . . . . . . .",
+                          ". X O O O . . . . . O . . O . . . . .",
+                          ". O . . . . . . . . . . . . . . . . .",
+                          ". . . . . . . . . . . . . . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -108,16 +143,23 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
     const char* what;
     const Rows* rows;
     int x, y, colour;
+    bool takenback = false;
   } cases[] = {
       {"an edge point's owner group changes its tactical state", &SIDEFIGHT, 3, 14, WHITE},
       {"a move away from the edge splits the army of a link along it", &SPLITARMY, 6, 6, BLACK},
       {"a diagonal point beside stones of both colours", &MIXEDPOINT, 2, 3, BLACK},
       {"a move elsewhere joins the armies around an eye space", &JOINEDARMIES, 6, 8, WHITE},
+      {"a stone beside a diagonal point joins a string and is taken back", &SIDESTONE, 0, 6, WHITE, true},
+      {"a move away from captured stones changes their saving candidates", &SIDECAPTURE, 15, 0, WHITE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     setup(*c.rows);
     play(c.x, c.y, c.colour);
+    if (c.takenback) {
+      ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+      evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+    }
     const TableSnapshot incremental = judgement();
     evaluate::evaluateposition(evaluate::EVALFULL);
     EXPECT_EQ(comparesnapshots(incremental, judgement()), "") << asciiboard::diagram();
