@@ -211,6 +211,14 @@ inline int pointclass(const playoutboard& b, int p, int c) {
 }
 int isrealeye(const playoutboard& b, int p);
 int isselfatari(const playoutboard& b, int p, int c);
+// True when a group of c with three liberties or more touches p: a stone
+// of c there is no self-atari (isselfatari's answer, for the callers that
+// meet this case often, without the call).
+inline bool joinsfreegroup(const playoutboard& b, int p, int c) {
+  bool free = false;
+  for (int i = 0; i < b.nbrcount[p][c]; ++i) free |= b.libs[b.nbrgroups[p][c][i]] >= 3;
+  return free;
+}
 int libgain(const playoutboard& b, int g, int p, int k);
 int groupliberties(const playoutboard& b, int g, int* out);
 // The distinct opponent groups touching g in the order the chain meets
@@ -271,14 +279,32 @@ inline int patternshapeclass(const playoutboard& b, int p, int side) {
 // The point that spoils (c not to move) or mends (c to move) the eye of c
 // at the surrounded empty point p, drawn among the candidates; 0 for none.
 int eyefix(playoutboard& b, int p, int c);
-// An eye of the opponent with no empty diagonal, the common case when a
-// playout's last scans walk through the opponent's eyes, has no point to
-// spoil it: answered here without a call.
+// The eye tests look for a point only on the diagonals: an empty one that
+// a stone of the other side of the eye touches or that has an empty
+// neighbour, or (mending) a stone of the other side in atari. An eye
+// without such a diagonal, the common case when a playout's last scans
+// walk through both sides' eyes, has no point: answered here without a
+// call.
 inline int falsifyeye(playoutboard& b, int p) {
-  if ((ringempty[b.code3x3[p]] & ringboard[p] & RINGDIAGONALS) == 0) return 0;
-  return eyefix(b, p, 1 - b.tomove);
+  const int s = b.tomove;
+  bool open = false;
+  for (int m = ringempty[b.code3x3[p]] & ringboard[p] & RINGDIAGONALS; m != 0; m &= m - 1) {
+    const int y = p + ringorder[__builtin_ctz(static_cast<unsigned>(m))];
+    open |= (b.nbrcount[y][s] | b.emptycount[y]) != 0;
+  }
+  return open ? eyefix(b, p, 1 - s) : 0;
 }
-inline int improveeye(playoutboard& b, int p) { return eyefix(b, p, b.tomove); }
+inline int improveeye(playoutboard& b, int p) {
+  const int s = b.tomove, o = 1 - s;
+  bool open = false;
+  for (int m = ringboard[p] & RINGDIAGONALS; m != 0; m &= m - 1) {
+    const int y = p + ringorder[__builtin_ctz(static_cast<unsigned>(m))];
+    const int colour = b.colour[y];
+    open |= (colour == EMPTY) & ((b.nbrcount[y][o] | b.emptycount[y]) != 0);
+    open |= (colour == o) & (b.libs[b.group[y]] == 1);
+  }
+  return open ? eyefix(b, p, s) : 0;
+}
 int nakadeshape(const playoutboard& b, int p, int c);
 int nakadepoint(playoutboard& b, int p, int c);
 int selfatarimove(playoutboard& b, int p);

@@ -495,9 +495,12 @@ int libgain(const playoutboard& b, int g, int p, int k) {
     const int h = b.nbrgroups[p][c][i];
     if (h == g) continue;
     if (b.libs[h] >= 8) return v + 8;
-    for (int t = h; t != 0; t = b.nextstone[t])
+    // (The walk stops once it has met all of h's liberties.)
+    int left = b.libs[h];
+    for (int t = h; t != 0 && left > 0; t = b.nextstone[t])
       for (int m = b.libmask[t]; m != 0; m &= m - 1) {
         ++v;
+        --left;
         if (listed(b, t + diroffset[lowbit(m)], c, g)) --v;
       }
   }
@@ -505,8 +508,11 @@ int libgain(const playoutboard& b, int g, int p, int k) {
 }
 
 int groupliberties(const playoutboard& b, int g, int* out) {
+  // Each liberty sits in the libmask of one stone: the walk stops once it
+  // has found them all.
+  const int all = b.libs[g];
   int n = 0;
-  for (int t = g; t != 0; t = b.nextstone[t])
+  for (int t = g; t != 0 && n < all; t = b.nextstone[t])
     for (int m = b.libmask[t]; m != 0; m &= m - 1) out[n++] = t + diroffset[lowbit(m)];
   return n;
 }

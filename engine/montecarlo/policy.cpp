@@ -90,7 +90,7 @@ int examine(playoutboard& b, int p, int s, uint8_t& code) {
   if ((b.code3x3[p - 21] | b.code3x3[p - 19] | b.code3x3[p + 19] | b.code3x3[p + 21]) == 0 &&
       static_cast<unsigned>(edgeline[p] - 3) > 1u)
     return 0;
-  if (b.emptycount[p] <= 1 && isselfatari(b, p, s)) {
+  if (b.emptycount[p] <= 1 && !joinsfreegroup(b, p, s) && isselfatari(b, p, s)) {
     bool lonecapture = b.emptycount[p] == 0 && b.nbrcount[p][s] == 0;
     int singles = 0;
     for (int i = 0; i < b.nbrcount[p][o] && lonecapture; ++i) {
@@ -157,12 +157,10 @@ int examine(playoutboard& b, int p, int s, uint8_t& code) {
 
 }  // namespace
 
-float moveweight(const playoutboard& b, int p) {
-  if (b.movecount < 2) return 1.0f;
-  return moveweightfrom(b, p, patternweight(b, p, b.tomove));
-}
+namespace {
 
-float moveweightfrom(const playoutboard& b, int p, float pattern) {
+// moveweightfrom's body, inline in the random move's pick of three.
+[[gnu::always_inline]] inline float weightfrom(const playoutboard& b, int p, float pattern) {
   const int s = b.tomove, o = 1 - s;
   float w = pattern;
   if ((b.emptycount[p] == 0) & ((b.nbrcount[p][0] == 0) | (b.nbrcount[p][1] == 0))) {
@@ -197,6 +195,15 @@ float moveweightfrom(const playoutboard& b, int p, float pattern) {
   }
   return w;
 }
+
+}  // namespace
+
+float moveweight(const playoutboard& b, int p) {
+  if (b.movecount < 2) return 1.0f;
+  return weightfrom(b, p, patternweight(b, p, b.tomove));
+}
+
+float moveweightfrom(const playoutboard& b, int p, float pattern) { return weightfrom(b, p, pattern); }
 
 namespace {
 
@@ -327,7 +334,7 @@ int playoutmove(playoutboard& b) {
     }
     points[k] = p;
     codes[k] = b.rule[b.movecount];
-    weights[k] = moveweight(b, p);
+    weights[k] = b.movecount < 2 ? 1.0f : weightfrom(b, p, patternweight(b, p, b.tomove));
     sum += weights[k];
     ++k;
   }

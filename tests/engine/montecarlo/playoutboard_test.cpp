@@ -162,6 +162,57 @@ TEST(PlayoutBoard, EyeRepairAndSpoilingPoints) {
   }
 }
 
+// The eye tests and the self-atari test answer their common cases inline
+// before calling the full tests: over the positions of seeded playouts
+// each inline answer equals the full test's (the same point, the same
+// random draws), on every surrounded point for both eye tests and on every
+// point for the self-atari shortcut.
+TEST(PlayoutBoard, InlineEyeAndSelfAtariAnswersMatchTheFullTests) {
+  auto b = std::make_unique<playoutboard>();
+  long long eyes = 0, shortcuts = 0, freegroups = 0;
+  for (int size : {9, 13}) {
+    geometry(size);
+    for (int game = 0; game < (size == 9 ? 24 : 6); ++game) {
+      initplayoutboard(*b, 7, size, 1000 + game);
+      while (b->movecount < 2 * size * size && b->movecount < MAXMOVES - 1) {
+        const int s = b->tomove;
+        for (int i = 0; i < b->emptytotal; ++i) {
+          const int p = b->emptylist[i];
+          for (int c : {0, 1}) {
+            if (!joinsfreegroup(*b, p, c)) continue;
+            ++freegroups;
+            ASSERT_EQ(isselfatari(*b, p, c), 0) << "size " << size << " move " << b->movecount << " cell " << p;
+          }
+          if (b->emptycount[p] != 0) continue;
+          ++eyes;
+          const uint64_t state = b->rng;
+          const int spoil = falsifyeye(*b, p);
+          const uint64_t afterspoil = b->rng;
+          b->rng = state;
+          ASSERT_EQ(spoil, eyefix(*b, p, 1 - s)) << "spoiling, cell " << p;
+          ASSERT_EQ(afterspoil, b->rng);
+          b->rng = state;
+          const int mend = improveeye(*b, p);
+          const uint64_t aftermend = b->rng;
+          b->rng = state;
+          ASSERT_EQ(mend, eyefix(*b, p, s)) << "mending, cell " << p;
+          ASSERT_EQ(aftermend, b->rng);
+          b->rng = state;
+          shortcuts += spoil == 0 && mend == 0;
+        }
+        const int m = playoutmove(*b);
+        if (m == 0) break;
+        playoutplace(*b, m, b->tomove, true);
+      }
+    }
+  }
+  std::printf("surrounded points %lld (no point either way %lld), points beside a free own group %lld\n", eyes,
+              shortcuts, freegroups);
+  EXPECT_GT(shortcuts, 1000);
+  EXPECT_GT(eyes - shortcuts, 100);
+  EXPECT_GT(freegroups, 1000);
+}
+
 TEST(PlayoutBoard, GeometryAndTheEdgeTableOfEachGame) {
   geometry(19);
   EXPECT_EQ(cellcolumn[padded(3, 5)], 3);
