@@ -53,6 +53,7 @@
 #include "engine/board/random.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/gamemove.h"
+#include "engine/evaluate/linkpoints.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stages.h"
 #include "engine/knowledge/knowledge.h"
@@ -240,7 +241,7 @@ void printevaluation(int colour, int handicap, int rules) {
     }
     std::printf("\n");
   }
-  std::printf("links (state, points of each kind: liberties A B C D):\n");
+  std::printf("links (state, points of each kind: liberties A B C D, type, the points that keep and that cut it):\n");
   for (int l = 0; l < evaluate::LINKS; ++l) {
     const int f = evaluate::linkfirst[l], s = evaluate::linksecond[l];
     if (f >= NOGROUP || s >= NOGROUP || groupinuse[f] == 0 || groupinuse[s] == 0) continue;
@@ -251,6 +252,20 @@ void printevaluation(int colour, int handicap, int rules) {
                 name(anchorpoint(s)).c_str(), evaluate::linkstate[l], evaluate::linkpointcount[l][0],
                 evaluate::linkpointcount[l][1], evaluate::linkpointcount[l][2], evaluate::linkpointcount[l][3],
                 evaluate::linkpointcount[l][4], grouparmy[f] == grouparmy[s] ? "  same army" : "");
+    // The keeping and cutting points as the eye potentials of a link read
+    // them (from the first group's army): two links whose cutting points
+    // differ count as two ways to connect.
+    const int army = grouparmy[f];
+    if (army >= NOARMY) continue;
+    std::printf("        type %d  keep", evaluate::linktype[l]);
+    uint16_t keep = mc::linkmakepoints(army, l);
+    for (uint16_t k = keep; k != ENDLIST; k = listnext[k]) std::printf(" %s", name(listvalue[k]).c_str());
+    freelist(keep);
+    std::printf("  cut");
+    uint16_t cut = mc::linkbreakpoints(army, l);
+    for (uint16_t k = cut; k != ENDLIST; k = listnext[k]) std::printf(" %s", name(listvalue[k]).c_str());
+    freelist(cut);
+    std::printf("\n");
   }
   std::printf("pass score %d, territory total %d, stone total %d, army terms %d, string terms %d, komi %d "
               "(fiftieths, white's view)\n",
