@@ -11,7 +11,7 @@ AN22=L1,
 xWB Cut a diagonal of stones of two liberties each: double atari
 eeW
 xeX
-AN21=L2,32=L2,
+AN21=L2,32=L2,31>L1,
 22Bc.
 eee Peep that is a double atari: two stones of two liberties
 WeW
@@ -43,25 +43,40 @@ WeW
 xBX
 AN12=L2,32=L2,
 22B9:22W8.
-xWx Double atari at the inner corner of two stones
+wWx Double atari at the inner corner of two stones
 Wee
 xeX
 AN21=L2,12=L2,
 22B9:22W8.
-xWx Double atari at the inner corner, backed beside
+BWx Double atari at the inner corner, our stone there not in atari
+Wee
+xeX
+AN21=L2,12=L2,11>L1,
+22B9:22W8.
+wWx Double atari at the inner corner, backed beside
 WeB
 xeX
 AN21=L2,12=L2,
+22B9:22W8.
+BWx Double atari at the inner corner, backed beside, corner not in atari
+WeB
+xeX
+AN21=L2,12=L2,11>L1,
 22B9:22W8.
 Wx Edge: first-line double atari, backed from above
 eB
 WX
 EN11=L2,13=L2,
 12B9:12W8.
-Wx Edge: first-line double atari, inner corner, backed
+Ww Edge: first-line double atari, inner corner, backed
 eW
 BX
 EN11=L2,22=L2,
+12B9:12W8.
+WB Edge: first-line double atari, inner corner, corner not in atari
+eW
+BX
+EN11=L2,22=L2,21>L1,
 12B9:12W8.
 xWx Edge: second-line double atari between two stones
 eee
@@ -73,15 +88,25 @@ eeB
 xWX
 EN21=L2,23=L2,
 22B9:22W8.
-xWx Edge: second-line double atari, first-line stone
+wWx Edge: second-line double atari, first-line stone
 Wee
 xeX
 EN12=L2,21=L2,
 22B9:22W8.
-xWx Edge: second-line double atari, third-line stone
+BWx Edge: second-line double atari, first-line stone, corner not in atari
+Wee
+xeX
+EN12=L2,21=L2,11>L1,
+22B9:22W8.
+xWw Edge: second-line double atari, third-line stone
 eeW
 xeX
 EN21=L2,32=L2,
+22B9:22W8.
+xWB Edge: second-line double atari, third-line stone, corner not in atari
+eeW
+xeX
+EN21=L2,32=L2,31>L1,
 22B9:22W8.
 BWE Own stone in atari: capture the neighbour that is in atari
 AN11=L1,21=L1,
@@ -116,10 +141,15 @@ WeW
 xBX
 AN12=L2,32=L2,
 22B9:22W8.
-xWx Double atari at an inner corner, joining two of ours
+wWx Double atari at an inner corner, joining two of ours
 WeB
 xBX
 AN21=L2,12=L2,
+22B9:22W8.
+BWx Double atari at an inner corner, joining two, corner not in atari
+WeB
+xBX
+AN21=L2,12=L2,11>L1,
 22B9:22W8.
 xex Edge: second-line double atari between line 1 and 3
 WeW

@@ -41,6 +41,16 @@ class Reasons : public ::testing::Test {
 
   // The shipped patterns matched on board at level 4, the position
   // evaluated and the reasons of black collected.
+  // Whether a reason at (x, y) comes from the shipped tesuji file.
+  static bool tesujiat(int x, int y) {
+    for (uint16_t n = movechoice::reasonheads[asciiboard::at(x, y)]; n != ENDLIST; n = listnext[n]) {
+      const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
+      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == "tesuji.pat")
+        return true;
+    }
+    return false;
+  }
+
   void collectshipped(const knowledge::patterndata& shipped, const std::vector<std::string>& board) {
     playlevel = 4;
     asciiboard::setupgame(board);
@@ -294,13 +304,48 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
   };
   for (const Diagram& d : diagrams) {
     collectshipped(shipped, d.board);
-    bool tesuji = false;
-    for (uint16_t n = movechoice::reasonheads[asciiboard::at(d.x, d.y)]; n != ENDLIST; n = listnext[n]) {
-      const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
-      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == "tesuji.pat")
-        tesuji = true;
-    }
-    EXPECT_EQ(tesuji, d.proposed) << d.name;
+    EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
+  }
+}
+
+// A double atari at the inner corner of two enemy stones fails when our
+// stone on that corner is in atari: the opponent takes it, and both of
+// its stones gain the captured point as a liberty. Black to move at e5,
+// which takes the second-last liberty of e6 and of d5 in both diagrams.
+TEST_F(Reasons, ShippedDoubleAtariAtACornerNeedsOurCornerStoneOutOfAtari) {
+  static const knowledge::patterndata shipped = shippeddata();
+  struct Diagram {
+    const char* name;
+    std::vector<std::string> board;
+    bool proposed;
+  };
+  const std::vector<Diagram> diagrams = {
+      {"corner stone in atari: d7 takes it",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . X . . . .",
+        ". . O X O . . . .",
+        ". . X O . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       false},
+      {"corner stone with two liberties",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . X . . . .",
+        ". . . X O . . . .",
+        ". . X O . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       true},
+  };
+  for (const Diagram& d : diagrams) {
+    collectshipped(shipped, d.board);
+    EXPECT_EQ(tesujiat(4, 4), d.proposed) << d.name;
   }
 }
 
@@ -343,13 +388,7 @@ TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
   };
   for (const Diagram& d : diagrams) {
     collectshipped(shipped, d.board);
-    bool tesuji = false;
-    for (uint16_t n = movechoice::reasonheads[asciiboard::at(3, 4)]; n != ENDLIST; n = listnext[n]) {
-      const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
-      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == "tesuji.pat")
-        tesuji = true;
-    }
-    EXPECT_EQ(tesuji, d.proposed) << d.name;
+    EXPECT_EQ(tesujiat(3, 4), d.proposed) << d.name;
   }
 }
 
