@@ -112,6 +112,8 @@ extern int8_t cellcolumn[CELLS];
 extern int8_t cellrow[CELLS];
 extern int8_t distancetable[37][37];
 extern int edgeline[CELLS];
+// The random move's weight factor by edgeline (initedgetable).
+extern float celllineweight[CELLS];
 extern const int diroffset[16];
 extern int firstliboffset[16];
 extern int secondliboffset[16];

@@ -20,6 +20,7 @@ uint8_t maskbits[16];
 uint8_t ringempty[6561];
 uint8_t ringinner[CELLS];
 uint8_t ringboard[CELLS];
+float celllineweight[CELLS];
 
 namespace {
 
@@ -133,6 +134,10 @@ void initedgetable(int size) {
     const bool corner = (x == 0 || x == size - 1) && (y == 0 || y == size - 1);
     edgeline[i] = corner ? 0 : line;
   }
+  // The random move's factor by line: corners (edgeline 0), lines one to
+  // four, 1 further in.
+  constexpr float linefactor[5] = {0.5f, 0.9f, 1.5f, 1.75f, 1.3f};
+  for (int i = 0; i < CELLS; ++i) celllineweight[i] = edgeline[i] <= 4 ? linefactor[edgeline[i]] : 1.0f;
   auto onboard = [size](int q) {
     return q >= 0 && q < CELLS && cellcolumn[q] >= 0 && cellrow[q] >= 0 && cellcolumn[q] < size && cellrow[q] < size;
   };

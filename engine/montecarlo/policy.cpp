@@ -8,11 +8,10 @@ namespace montecarlo {
 
 namespace {
 
-constexpr float linefactor[5] = {0.5f, 0.9f, 1.5f, 1.75f, 1.3f};
 constexpr float lastfactor[13] = {1, 1, 4, 3, 1.9f, 1.8f, 1.35f, 1.15f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 constexpr float beforefactor[13] = {1, 1, 2.6f, 2.1f, 1.9f, 1.8f, 1.4f, 1.2f, 1.0f, 0.9f, 0.8f, 0.8f, 0.8f};
 
-inline float lineweight(int p) { return edgeline[p] <= 4 ? linefactor[edgeline[p]] : 1.0f; }
+inline float lineweight(int p) { return celllineweight[p]; }
 
 // A distance factor by row and column difference: the factor of the
 // capped distance, looked up once instead of three times a weight. The
