@@ -16,12 +16,12 @@ AN21=L2,32=L2,31>L1,
 eee Peep that is a double atari: two stones of two liberties
 WeW
 xBX
-AN12=L2,32=L2,
+AN12=L2,32=L2,23>L1,
 22B9.
 eWe Play between two stones of two liberties: double atari
 WeB
 eBX
-AN21=L2,12=L2,
+AN21=L2,12=L2,32>L1,23>L1,
 22B9.
 xBBBx Capture three stones in atari: big
 BWWWe
@@ -41,7 +41,7 @@ AN12=L2,32=L2,
 xex Double atari between two stones, backed from below
 WeW
 xBX
-AN12=L2,32=L2,
+AN12=L2,32=L2,23>L1,
 22B9:22W8.
 wWx Double atari at the inner corner of two stones
 Wee
@@ -56,27 +56,27 @@ AN21=L2,12=L2,11>L1,
 wWx Double atari at the inner corner, backed beside
 WeB
 xeX
-AN21=L2,12=L2,
+AN21=L2,12=L2,32>L1,
 22B9:22W8.
 BWx Double atari at the inner corner, backed beside, corner not in atari
 WeB
 xeX
-AN21=L2,12=L2,11>L1,
+AN21=L2,12=L2,11>L1,32>L1,
 22B9:22W8.
 Wx Edge: first-line double atari, backed from above
 eB
 WX
-EN11=L2,13=L2,
+EN11=L2,13=L2,22>L2,
 12B9:12W8.
 Ww Edge: first-line double atari, inner corner, backed
 eW
 BX
-EN11=L2,22=L2,
+EN11=L2,22=L2,13>L2,
 12B9:12W8.
 WB Edge: first-line double atari, inner corner, corner not in atari
 eW
 BX
-EN11=L2,22=L2,21>L1,
+EN11=L2,22=L2,21>L1,13>L2,
 12B9:12W8.
 xWx Edge: second-line double atari between two stones
 eee
@@ -86,7 +86,7 @@ EN21=L2,23=L2,
 xWx Edge: second-line double atari, backed from above
 eeB
 xWX
-EN21=L2,23=L2,
+EN21=L2,23=L2,32>L1,
 22B9:22W8.
 wWx Edge: second-line double atari, first-line stone
 Wee
@@ -139,17 +139,32 @@ AN22=L1,
 xBx Double atari between two stones, joining two of ours
 WeW
 xBX
-AN12=L2,32=L2,
+AN12=L2,32=L2,21>L1,23>L1,
+22B9:22W8.
+xBx Double atari between two stones, saving one of ours in atari
+WeW
+xBX
+AN12=L2,32=L2,21=L1,23>L2,
 22B9:22W8.
 wWx Double atari at an inner corner, joining two of ours
 WeB
 xBX
-AN21=L2,12=L2,
+AN21=L2,12=L2,32>L1,23>L1,
+22B9:22W8.
+wWx Double atari at an inner corner, saving one of ours in atari
+WeB
+xBX
+AN21=L2,12=L2,32=L1,23>L2,
 22B9:22W8.
 BWx Double atari at an inner corner, joining two, corner not in atari
 WeB
 xBX
-AN21=L2,12=L2,11>L1,
+AN21=L2,12=L2,11>L1,32>L1,23>L1,
+22B9:22W8.
+BWx Double atari at an inner corner, saving one, corner not in atari
+WeB
+xBX
+AN21=L2,12=L2,11>L1,32=L1,23>L2,
 22B9:22W8.
 xex Edge: second-line double atari between line 1 and 3
 WeW
@@ -159,7 +174,7 @@ EN12=L2,32=L2,
 xex Edge: second-line double atari between lines, backed
 WeW
 xBX
-EN12=L2,32=L2,
+EN12=L2,32=L2,23>L1,
 22B9:22W8.
 xx Edge: own stone saved by taking the first-line stone under it
 WB
@@ -174,7 +189,17 @@ EN12=L1,
 xWx Edge: second-line double atari joining two of ours
 BeB
 xWX
-EN21=L2,23=L2,
+EN21=L2,23=L2,12>L1,32>L1,
+22B9:22W8.
+xWx Edge: second-line double atari saving the first-line stone
+BeB
+xWX
+EN21=L2,23=L2,12=L1,32>L2,
+22B9:22W8.
+xWx Edge: second-line double atari saving the third-line stone
+BeB
+xWX
+EN21=L2,23=L2,12>L2,32=L1,
 22B9:22W8.
 xx Edge: own first-line stone saved by taking the stone above
 BW

@@ -392,6 +392,82 @@ TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
   }
 }
 
+// A double atari played next to one of our stones joins it: when that
+// stone has too few liberties of its own, the joined chain is left in
+// atari and the opponent takes it instead of saving either stone. Black
+// to move at the point given, which takes the second-last liberty of two
+// white stones in every diagram.
+TEST_F(Reasons, ShippedDoubleAtarisNeedTheJoinedChainToKeepTwoLiberties) {
+  static const knowledge::patterndata shipped = shippeddata();
+  struct Diagram {
+    const char* name;
+    std::vector<std::string> board;
+    int x, y;
+    bool proposed;
+  };
+  const std::vector<Diagram> diagrams = {
+      {"inner corner, our stone beside in atari: e4 takes both",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . X X . . .",
+        ". . . . O O X . .",
+        ". . X O . X O . .",
+        ". . . X . O . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 4, false},
+      {"inner corner, our stone beside with two liberties",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . X X . . .",
+        ". . . . O O X . .",
+        ". . X O . X . . .",
+        ". . . X . O . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 4, true},
+      {"joining our stone in atari to a wall of many liberties",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . O . . . .",
+        ". . X O X O X . .",
+        ". . X O . O X . .",
+        ". . . X X X . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 4, true},
+      {"first line under a wall of two liberties: g2 takes four",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . O O O . . .",
+        ". . O X X X . . .",
+        ". . . O . O . . ."},
+       4, 8, false},
+      {"first line under a wall of three liberties",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . O O O . . .",
+        ". . . X X X . . .",
+        ". . . O . O . . ."},
+       4, 8, true},
+  };
+  for (const Diagram& d : diagrams) {
+    collectshipped(shipped, d.board);
+    EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
+  }
+}
+
 // The defender's move of a kill-and-save shape (the shipped pyramid four on
 // the edge, whose vital point is the middle of the three first-line points)
 // is worth the army's kill value and the move's own value while the army
