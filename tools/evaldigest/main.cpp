@@ -37,7 +37,10 @@
 // on the line before the last. --no-memo evaluates every
 // army afresh (and reads every diagonal point of an eye anew);
 // --verify-memo also evaluates afresh every army whose life result was
-// kept and counts those that differ.
+// kept and counts those that differ. For tracing a difference: with
+// EVALDEBUG set each differing position prints its board and the differing
+// entries of each table; with EVALSTEPS set each step of the walk prints
+// (so a small test can play the same moves and take backs).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
