@@ -60,6 +60,23 @@ class Reasons : public ::testing::Test {
     knowledge::patternmoves(BLACK, 0);
   }
 
+  // A board with Black to move at (x, y), and whether the shipped tesuji
+  // file should propose that point.
+  struct tesujidiagram {
+    const char* name;
+    std::vector<std::string> board;
+    int x, y;
+    bool proposed;
+  };
+
+  void checktesuji(const std::vector<tesujidiagram>& diagrams) {
+    static const knowledge::patterndata shipped = shippeddata();
+    for (const tesujidiagram& d : diagrams) {
+      collectshipped(shipped, d.board);
+      EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
+    }
+  }
+
   // The stored reason of kind at (x, y) that counts: its value and total;
   // -1 totals when none. A pattern matched in several orientations stores
   // a reason for each; only the first of the largest counts, the others
@@ -260,14 +277,7 @@ TEST_F(Reasons, LinkPatternsFallBackToTheFilesLastPatternAndAnEmptyFileToNone) {
 // two white stones have two liberties each and the point is a double
 // atari in every diagram.
 TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
-  static const knowledge::patterndata shipped = shippeddata();
-  struct Diagram {
-    const char* name;
-    std::vector<std::string> board;
-    int x, y;
-    bool proposed;
-  };
-  const std::vector<Diagram> diagrams = {
+  checktesuji({
       {"cut of a diagonal at the edge, one liberty left",
        {". . . . . . . . .",
         ". . . . . . . . .",
@@ -301,11 +311,7 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
         ". . . . . . . . .",
         ". . . . . . . . ."},
        5, 3, true},
-  };
-  for (const Diagram& d : diagrams) {
-    collectshipped(shipped, d.board);
-    EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
-  }
+  });
 }
 
 // A double atari at the inner corner of two enemy stones fails when our
@@ -313,13 +319,7 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedACuttingStoneThatCannotBeTakenAtOnce) {
 // its stones gain the captured point as a liberty. Black to move at e5,
 // which takes the second-last liberty of e6 and of d5 in both diagrams.
 TEST_F(Reasons, ShippedDoubleAtariAtACornerNeedsOurCornerStoneOutOfAtari) {
-  static const knowledge::patterndata shipped = shippeddata();
-  struct Diagram {
-    const char* name;
-    std::vector<std::string> board;
-    bool proposed;
-  };
-  const std::vector<Diagram> diagrams = {
+  checktesuji({
       {"corner stone in atari: d7 takes it",
        {". . . . . . . . .",
         ". . . . . . . . .",
@@ -330,7 +330,7 @@ TEST_F(Reasons, ShippedDoubleAtariAtACornerNeedsOurCornerStoneOutOfAtari) {
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . ."},
-       false},
+       4, 4, false},
       {"corner stone with two liberties",
        {". . . . . . . . .",
         ". . . . . . . . .",
@@ -341,12 +341,8 @@ TEST_F(Reasons, ShippedDoubleAtariAtACornerNeedsOurCornerStoneOutOfAtari) {
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . ."},
-       true},
-  };
-  for (const Diagram& d : diagrams) {
-    collectshipped(shipped, d.board);
-    EXPECT_EQ(tesujiat(4, 4), d.proposed) << d.name;
-  }
+       4, 4, true},
+  });
 }
 
 // The shipped tesuji file's extension of a stone in atari is proposed only
@@ -356,13 +352,7 @@ TEST_F(Reasons, ShippedDoubleAtariAtACornerNeedsOurCornerStoneOutOfAtari) {
 // stone in the middle is in atari with two empty points beyond its last
 // liberty in every diagram.
 TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
-  static const knowledge::patterndata shipped = shippeddata();
-  struct Diagram {
-    const char* name;
-    std::vector<std::string> board;
-    bool proposed;
-  };
-  const std::vector<Diagram> diagrams = {
+  checktesuji({
       {"into a net: the pair is taken at c5",
        {". . . . . . . . .",
         ". . . . . . . . .",
@@ -373,7 +363,7 @@ TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . ."},
-       false},
+       3, 4, false},
       {"into the open: three liberties and room",
        {". . . . . . . . .",
         ". . . . . . . . .",
@@ -384,12 +374,8 @@ TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . ."},
-       true},
-  };
-  for (const Diagram& d : diagrams) {
-    collectshipped(shipped, d.board);
-    EXPECT_EQ(tesujiat(3, 4), d.proposed) << d.name;
-  }
+       3, 4, true},
+  });
 }
 
 // A double atari played next to one of our stones joins it: when that
@@ -398,14 +384,7 @@ TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
 // to move at the point given, which takes the second-last liberty of two
 // white stones in every diagram.
 TEST_F(Reasons, ShippedDoubleAtarisNeedTheJoinedChainToKeepTwoLiberties) {
-  static const knowledge::patterndata shipped = shippeddata();
-  struct Diagram {
-    const char* name;
-    std::vector<std::string> board;
-    int x, y;
-    bool proposed;
-  };
-  const std::vector<Diagram> diagrams = {
+  checktesuji({
       {"inner corner, our stone beside in atari: e4 takes both",
        {". . . . . . . . .",
         ". . . . . . . . .",
@@ -461,11 +440,7 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedTheJoinedChainToKeepTwoLiberties) {
         ". . . X X X . . .",
         ". . . O . O . . ."},
        4, 8, true},
-  };
-  for (const Diagram& d : diagrams) {
-    collectshipped(shipped, d.board);
-    EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
-  }
+  });
 }
 
 // The defender's move of a kill-and-save shape (the shipped pyramid four on
