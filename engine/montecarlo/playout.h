@@ -212,15 +212,18 @@ inline int pointclass(const playoutboard& b, int p, int c) {
   return pointclassrest(b, p, c);
 }
 int isrealeye(const playoutboard& b, int p);
-int isselfatari(const playoutboard& b, int p, int c);
 // True when a group of c with three liberties or more touches p: a stone
-// of c there is no self-atari (isselfatari's answer, for the callers that
-// meet this case often, without the call).
+// of c there keeps two liberties at least.
 inline bool joinsfreegroup(const playoutboard& b, int p, int c) {
   bool free = false;
   for (int i = 0; i < b.nbrcount[p][c]; ++i) free |= b.libs[b.nbrgroups[p][c][i]] >= 3;
   return free;
 }
+// Whether a stone of c at p would stand in atari (1) or not (0). The
+// common case, a join to a group of three liberties or more, is answered
+// inline; selfatarirest reads the rest.
+int selfatarirest(const playoutboard& b, int p, int c);
+inline int isselfatari(const playoutboard& b, int p, int c) { return joinsfreegroup(b, p, c) ? 0 : selfatarirest(b, p, c); }
 int libgain(const playoutboard& b, int g, int p, int k);
 int groupliberties(const playoutboard& b, int g, int* out);
 // The distinct opponent groups touching g in the order the chain meets

@@ -442,7 +442,7 @@ bool playable(const playoutboard& b, int p, int c) {
   return pointclass(b, p, c) == 0;
 }
 
-int isselfatari(const playoutboard& b, int p, int c) {
+int selfatarirest(const playoutboard& b, int p, int c) {
   const int o = 1 - c;
   const int e = b.emptycount[p];
   int single = 0;

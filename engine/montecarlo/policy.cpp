@@ -89,7 +89,7 @@ int examine(playoutboard& b, int p, int s, uint8_t& code) {
   if ((b.code3x3[p - 21] | b.code3x3[p - 19] | b.code3x3[p + 19] | b.code3x3[p + 21]) == 0 &&
       static_cast<unsigned>(edgeline[p] - 3) > 1u)
     return 0;
-  if (b.emptycount[p] <= 1 && !joinsfreegroup(b, p, s) && isselfatari(b, p, s)) {
+  if (b.emptycount[p] <= 1 && isselfatari(b, p, s)) {
     bool lonecapture = b.emptycount[p] == 0 && b.nbrcount[p][s] == 0;
     int singles = 0;
     for (int i = 0; i < b.nbrcount[p][o] && lonecapture; ++i) {
@@ -195,12 +195,14 @@ namespace {
   return w;
 }
 
-}  // namespace
-
-float moveweight(const playoutboard& b, int p) {
+[[gnu::always_inline]] inline float weightof(const playoutboard& b, int p) {
   if (b.movecount < 2) return 1.0f;
   return weightfrom(b, p, patternweight(b, p, b.tomove));
 }
+
+}  // namespace
+
+float moveweight(const playoutboard& b, int p) { return weightof(b, p); }
 
 float moveweightfrom(const playoutboard& b, int p, float pattern) { return weightfrom(b, p, pattern); }
 
@@ -333,7 +335,7 @@ int playoutmove(playoutboard& b) {
     }
     points[k] = p;
     codes[k] = b.rule[b.movecount];
-    weights[k] = b.movecount < 2 ? 1.0f : weightfrom(b, p, patternweight(b, p, b.tomove));
+    weights[k] = weightof(b, p);
     sum += weights[k];
     ++k;
   }

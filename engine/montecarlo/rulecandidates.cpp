@@ -10,7 +10,7 @@ namespace {
 // No self-atari for c at q (the test only applies with at most one empty
 // neighbour).
 inline bool notselfatari(const playoutboard& b, int q, int c) {
-  return b.emptycount[q] >= 2 || joinsfreegroup(b, q, c) || isselfatari(b, q, c) == 0;
+  return b.emptycount[q] >= 2 || isselfatari(b, q, c) == 0;
 }
 
 // The two liberties of a two-liberty group.

@@ -181,7 +181,7 @@ TEST(PlayoutBoard, InlineEyeAndSelfAtariAnswersMatchTheFullTests) {
           for (int c : {0, 1}) {
             if (!joinsfreegroup(*b, p, c)) continue;
             ++freegroups;
-            ASSERT_EQ(isselfatari(*b, p, c), 0) << "size " << size << " move " << b->movecount << " cell " << p;
+            ASSERT_EQ(selfatarirest(*b, p, c), 0) << "size " << size << " move " << b->movecount << " cell " << p;
           }
           if (b->emptycount[p] != 0) continue;
           ++eyes;
