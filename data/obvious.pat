@@ -3,7 +3,7 @@ xxxx
 xxWx
 xeBW
 xxWX
-AN34=L1,
+AN34=L1,34<A25,
 24B9.
 xxxx A peep at a one-point jump: connect
 xxxx
@@ -12,32 +12,39 @@ xxeW
 xxBX
 AN
 34B9.
-xxxxx A wedge between two stones: atari from either side
-xxxxx
+xxxxx A wedge between two stones: atari from a side with two open points
 xxxex
+xxeeb
 xxBWB
 xxxeX
-AN
-43B7:45B7.
+AN34>L1,54>L1,
+43B7.
+xxxxx A wedge between two stones: atari between two open points
+xxxbx
+xxeee
+xxBWB
+xxxeX
+AN34>L1,54>L1,
+43B7.
 xxxx Crosscut: extend one of the cut stones
 xxxx
 xxWB
 xxBW
-AN
-24B4:42B4.
-xxxx A contact on a lone stone: hane on either side
-xxxx
-xxxe
-xxBW
-xxxE
-AN
-43B4:45B4.
+AN34<A25,
+24B4.
+xxxxx A contact on a lone stone: hane on an open side
+xxxex
+xxeeb
+xxBWx
+xxxex
+AN34>L1,
+43B4.
 xxxx A hane that leaves a cutting point: cut
 xxxx
-xxxx
-xxeW
+xxex
+xeeW
 xxWB
-AN
+AN45>L1,
 34B6.
 xxxxx The last stone played into atari: capture it
 xxxxx
@@ -58,7 +65,7 @@ xxxx
 xWWx
 eBBW
 xWWX
-AN34=L1,
+AN34=L1,34<A25,
 14B9.
 xxxx Last stone beside the only cut point of a diagonal: connect
 xxWB
@@ -246,7 +253,7 @@ xxeeex
 xeeWee
 xeeBWe
 xeeWBE
-AN
+AN45<A25,
 35B9.
 xxxxxx Stone touched on three sides: connect to the friend
 xxxxxx
@@ -254,7 +261,7 @@ xxeeex
 xeeWee
 xeeBWe
 xeBWeE
-AN
+AN45<A25,
 35B9.
 xxxxxx Hane under the end of a line: connect behind it
 xxxxxx
@@ -286,7 +293,7 @@ xxeeex
 xeeWee
 xeWBeB
 xeeWBE
-AN
+AN45<A25,
 55B9.
 xxxxxx Stone touched on three sides: connect downwards
 xxxxxx
@@ -294,7 +301,7 @@ xxeeex
 xeeWee
 xeWBWe
 xeeeBE
-AN
+AN45<A25,
 46B9.
 xxxxxx Hane at the head of two stones with support
 xxeeee
@@ -358,7 +365,7 @@ xxeeex
 xeeWee
 xeeBWW
 xeeWBB
-AN
+AN45<A25,
 35B9.
 xxxxxx Stone touched on three sides with a friend: extend out
 xxxxxx
@@ -366,7 +373,7 @@ xxeeex
 xeeWee
 xeeBWe
 xeeWBB
-AN
+AN45<A25,
 35B9.
 xxxxxx Attached on top by one of two stones: hane on the open side
 xxxxxx
@@ -446,7 +453,7 @@ xxeeee
 xeeWBe
 xeeBWe
 xeBWeE
-AN
+AN45<A25,
 35B9.
 xxxxxx Stone left in atari by the cut: connect out above
 xxxeee
@@ -454,7 +461,7 @@ xeeeeB
 xeBWBW
 xeeeWe
 xxxeeE
-AN
+AN54<A25,
 53B9.
 xxxxxx Crosscut: extend the stone towards its friends
 xxxxxx
@@ -462,7 +469,7 @@ xxeeee
 xeeWBe
 xeeBWe
 xBBWeE
-AN
+AN45<A25,
 35B9.
 xxxxxx Peep between two stones: connect
 xxxeee
@@ -502,7 +509,7 @@ xxeeee
 xeeWBe
 xeeBWe
 xeeWeE
-AN
+AN45<A25,
 35B9.
 xxxxxx Push between stones: block the head from above
 xeeeex
@@ -518,7 +525,7 @@ xxeeex
 xeeWee
 xeeBWe
 xeBWWE
-AN
+AN45<A25,
 35B7:26B5.
 xxxxxx Diagonal contact on a diagonal pair: block beside
 xxxxxx
@@ -534,7 +541,7 @@ xxeeee
 xeeWBB
 xeeBWW
 xeeWeE
-AN
+AN45<A25,
 35B9.
 xxxxxx Beside an enemy pair: extend at its head
 xxxxxx
@@ -550,7 +557,7 @@ xxeeex
 xeeWee
 xeeBWe
 xeeWBW
-AN
+AN45<A25,
 35B9.
 xxxxxx Attached beside: hane on top
 xxeeex
@@ -574,7 +581,7 @@ xxeeex
 xeeWee
 xeWBWe
 xeeeBB
-AN
+AN45<A25,
 46B9.
 xxxxxx Peep into a hanging connection: connect
 xxxxxx
@@ -598,7 +605,7 @@ xxeeee
 xeeWBe
 xeWBWe
 xeeeeE
-AN
+AN45<A25,
 46B9.
 xxxxxx Two-stone line touched above and beside: hane on top
 xxxxxx

@@ -61,12 +61,14 @@ class Reasons : public ::testing::Test {
   }
 
   // A board with Black to move at (x, y), and whether the shipped tesuji
-  // file should propose that point.
+  // file should propose that point (or, for the obvious answers, the
+  // shipped answers to White's last move at (lastx, lasty)).
   struct tesujidiagram {
     const char* name;
     std::vector<std::string> board;
     int x, y;
     bool proposed;
+    int lastx = -1, lasty = -1;
   };
 
   void checktesuji(const std::vector<tesujidiagram>& diagrams) {
@@ -74,6 +76,18 @@ class Reasons : public ::testing::Test {
     for (const tesujidiagram& d : diagrams) {
       collectshipped(shipped, d.board);
       EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
+    }
+  }
+
+  void checkobvious(const std::vector<tesujidiagram>& diagrams) {
+    static const knowledge::patterndata shipped = shippeddata();
+    for (const tesujidiagram& d : diagrams) {
+      collectshipped(shipped, d.board);
+      uint16_t list = knowledge::matchpatterns(asciiboard::at(d.lastx, d.lasty), 1, BLACK);
+      bool found = false;
+      for (uint16_t n = list; n != ENDLIST; n = listnext[n]) found = found || listvalue[n] == asciiboard::at(d.x, d.y);
+      freelist(list);
+      EXPECT_EQ(found, d.proposed) << d.name;
     }
   }
 
@@ -440,6 +454,147 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedTheJoinedChainToKeepTwoLiberties) {
         ". . . X X X . . .",
         ". . . O . O . . ."},
        4, 8, true},
+  });
+}
+
+// The shipped obvious answers to a move that puts our stones in atari
+// extend or join them only when the reader does not already find them
+// captured even moving first: running a stone out of a net or a ladder
+// loses the move as well as the stone. Black to answer White's last move.
+TEST_F(Reasons, ShippedAnswersSaveOnlyStonesTheReaderCanSave) {
+  checkobvious({
+      {"one stone into a net: the pair is taken at c5",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . O O O . . . .",
+        ". . . . X O . . .",
+        ". . O . O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       3, 4, false, 5, 4},
+      {"one stone into the open: three liberties and room",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . O . . . .",
+        ". . . . X O . . .",
+        ". . . . O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       3, 4, true, 5, 4},
+      {"two stones extended into atari again",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . O O O . . . .",
+        ". . . X X O . . .",
+        ". . O O O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       2, 4, false, 5, 4},
+      {"two stones extended into the open",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . O O . . . .",
+        ". . . X X O . . .",
+        ". . . O O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       2, 4, true, 5, 4},
+      {"crosscut: the stone in atari runs into a net",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . O O X . . . .",
+        ". . . X O . . . .",
+        ". . O O . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       2, 4, false, 4, 4},
+      {"crosscut: the other cut stone still extends",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . O O X . . . .",
+        ". . . X O . . . .",
+        ". . O O . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 2, true, 4, 4},
+  });
+}
+
+// The shipped obvious ataris and hanes beside White's last stone are
+// played only where the new stone keeps two liberties and the stones it
+// works with are not left in atari: otherwise White takes a stone and is
+// out. Black to answer White's last move at e5.
+TEST_F(Reasons, ShippedAtarisAndHanesKeepTheirStonesOutOfAtari) {
+  const std::vector<std::string> wedgeunderwall = {
+      ". . . . . . . . .",
+      ". . . . . . . . .",
+      ". . . . O . . . .",
+      ". . . O . . . . .",
+      ". . . X O X . . .",
+      ". . . . . . . . .",
+      ". . . . . . . . .",
+      ". . . . . . . . .",
+      ". . . . . . . . ."};
+  const std::vector<std::string> hanebesidewall = {
+      ". . . . . . . . .",
+      ". . . . . . . . .",
+      ". . . . O . . . .",
+      ". . . . . O . . .",
+      ". . . X O . . . .",
+      ". . . . . . . . .",
+      ". . . . . . . . .",
+      ". . . . . . . . .",
+      ". . . . . . . . ."};
+  checkobvious({
+      {"wedge: the atari at e6 is taken at f6", wedgeunderwall, 4, 3, false, 4, 4},
+      {"wedge: the atari at e4 keeps three liberties", wedgeunderwall, 4, 5, true, 4, 4},
+      {"wedge with our d5 in atari: White takes it at c5",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . O . . . . .",
+        ". . . X O X . . .",
+        ". . . O . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 3, false, 4, 4},
+      {"hane at e6 into a self-atari", hanebesidewall, 4, 3, false, 4, 4},
+      {"hane at e4 on the open side", hanebesidewall, 4, 5, true, 4, 4},
+      {"cut at d5 into a self-atari",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . O . . . . .",
+        ". . . . O . . . .",
+        ". . . O X . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       3, 4, false, 4, 4},
+      {"cut at d5 with two liberties",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . O . . . .",
+        ". . . O X . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       3, 4, true, 4, 4},
   });
 }
 
