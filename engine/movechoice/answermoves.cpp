@@ -113,9 +113,15 @@ bool neighbourssettled(int g) {
   return true;
 }
 
-void patternanswers(int p, int mover, uint16_t& list) {
+// The obvious answers at a stone of either side. The shapes are drawn
+// with the stone just played white and the answering side black, so they
+// are matched as drawn only when the mover is black and with the colours
+// reversed when it is white; at the mover's own earlier stone the other
+// way round (as the lookahead's quiescence lists do).
+void patternanswers(int p, int mover, bool ownstone, uint16_t& list) {
   if (!onpoint(p)) return;
-  uint16_t answers = knowledge::matchpatterns(p, 1, mover);
+  const int drawn = ownstone ? mover : 1 - mover;
+  uint16_t answers = knowledge::matchpatterns(p, drawn, mover);
   takeall(answers, list);
 }
 
@@ -172,7 +178,7 @@ uint16_t lastmoveanswers(int depth) {
   const int p = movesquare[m];
   if (p == PASS || !onpoint(p)) {
     recentthreats(depth, m, list);
-    if (m >= 1 && movesquare[m - 1] != PASS) patternanswers(movesquare[m - 1], mover, list);
+    if (m >= 1 && movesquare[m - 1] != PASS) patternanswers(movesquare[m - 1], mover, true, list);
     return list;
   }
   const int g = groupon(p);
@@ -218,8 +224,8 @@ uint16_t lastmoveanswers(int depth) {
     return list;
   }
   recentthreats(depth, m, list);
-  patternanswers(p, mover, list);
-  if (m >= 1) patternanswers(movesquare[m - 1], mover, list);
+  patternanswers(p, mover, false, list);
+  if (m >= 1) patternanswers(movesquare[m - 1], mover, true, list);
   if (m >= 2 && emptyat(savedko[m - 1])) addanswer(savedko[m - 1], list);
   const int a = armyof(g);
   const int escape = a < NOARMY ? evaluate::runvalue[a] : 0;

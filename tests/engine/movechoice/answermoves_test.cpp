@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board/listpool.h"
+#include "engine/knowledge/knowledge.h"
 #include "engine/knowledge/learntesting.h"
 #include "engine/movechoice/candidatefixture.h"
 #include "engine/movechoice/strategy.h"
@@ -95,6 +96,30 @@ TEST_F(Answers, TheKoPointIsNeverAnAnswer) {
   mc::answermoves(0);
   EXPECT_EQ(valuesof(mc::ANSWERLASTMOVE).count(kopoint), 0u);
   EXPECT_EQ(mc::reasontotals[0][kopoint], 0);
+}
+
+// The shipped shape answers are drawn for Black answering White's stone;
+// a contact on a lone stone gets its hanes as an answer whichever colour
+// answers.
+TEST_F(Answers, TheShapeAnswersToAContactAreTheSameForEitherColour) {
+  knowledge::setprogramfolder(std::string(BROVAN_DATA_DIR) + "/");
+  ASSERT_TRUE(knowledge::loadpatterns());
+  playlevel = 4;
+  for (int mover : {BLACK, WHITE}) {
+    SCOPED_TRACE(mover);
+    playdiagram(emptyrows(9));
+    // The mover's lone stone at e5, the other side's contact at f5; a
+    // stone in the corner gives White the turn.
+    if (mover == WHITE) ASSERT_EQ(gamemove(at(0, 8), BLACK, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    ASSERT_EQ(gamemove(at(4, 4), mover, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    ASSERT_EQ(gamemove(at(5, 4), 1 - mover, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    armytables();
+    uint16_t list = mc::lastmoveanswers(0);
+    EXPECT_TRUE(insorted(at(5, 3), list));
+    EXPECT_TRUE(insorted(at(5, 5), list));
+    freelist(list);
+  }
 }
 
 TEST(LearnedMoves, AMoveSeenOnceFromAPositionTheMoverNeverWonIsLeftOut) {
