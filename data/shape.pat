@@ -327,7 +327,7 @@ xeeex Stone touched on three sides: extend out the fourth
 eeWee
 eeBWe
 eeWBE
-AN
+AN33<A25,
 23B6.
 eeexx Hane at the end of two lines: hane over it
 eeeee
@@ -340,7 +340,7 @@ xeeex Stone touched on three sides: connect to the friend
 eeWee
 eeBWe
 eBWeE
-AN
+AN33<A25,
 23B6.
 eeeee Hane under the end of a line: connect behind it
 eWWWe
@@ -364,13 +364,13 @@ xeeex Stone touched on three sides: connect to the friends
 eeWee
 eWBeB
 eeWBE
-AN
+AN33<A25,
 43B6.
 xeeex Stone touched on three sides: connect downwards
 eeWee
 eWBWe
 eeeBE
-AN
+AN33<A25,
 34B6.
 xeeee Hane at the head of two stones with support
 eeeBe
@@ -407,20 +407,20 @@ xeeee Crosscut with a hane below: extend
 eeWBe
 eeBWe
 eBWeE
-AN
+AN33<A25,
 23B6.
 xxeee Stone left in atari by the cut: connect out above
 eeeeB
 eBWBW
 eeeWe
 xxeeE
-AN
+AN43<A25,
 42B6.
 xeeee Crosscut: extend the stone towards its friends
 eeWBe
 eeBWe
 BBWeE
-AN
+AN33<A25,
 23B6.
 xxeee Peep between two stones: connect
 xeeBe
@@ -451,7 +451,7 @@ xeeee Crosscut with the lower stone pressed: extend it sideways
 eeWBe
 eeBWe
 eeWeE
-AN
+AN33<A25,
 23B6.
 eeeex Push between stones: block the head from above
 eWeee
@@ -464,7 +464,7 @@ xeeex Stone hemmed on three sides: join the friend beside
 eeWee
 eeBWe
 eBWWE
-AN
+AN33<A25,
 23B5.
 eeex Diagonal contact on a diagonal pair: block beside
 eWee
@@ -476,7 +476,7 @@ xeeee Crosscut against a pair: extend the single stone
 eeWBB
 eeBWW
 eeWeE
-AN
+AN33<A25,
 23B6.
 eeeex Beside an enemy pair: extend at its head
 eeWee
@@ -488,7 +488,7 @@ xeeex Stone hemmed on three sides near a fight: extend out
 eeWee
 eeBWe
 eeWBW
-AN
+AN33<A25,
 23B6.
 xeeex Attached beside: hane on top
 xeeee
@@ -508,7 +508,7 @@ xeeex Stone hemmed on three sides: connect downwards
 eeWee
 eWBWe
 eeeBB
-AN
+AN33<A25,
 34B6.
 xeeex Peep into a hanging connection: connect
 eeWee
@@ -526,7 +526,7 @@ xeeee Stone hemmed on three sides by a crosscut: extend down
 eeWBe
 eWBWe
 eeeeE
-AN
+AN33<A25,
 34B6.
 eeeee Two-stone line touched above and beside: hane on top
 eeWeW
@@ -573,7 +573,7 @@ xeeex Stone hemmed on three sides under a wall: extend out
 eeWee
 eeBWW
 eeWBE
-AN
+AN33<A25,
 23B6.
 xeeex Pair hemmed on the right: extend out to the left
 eeWee
@@ -586,14 +586,14 @@ xeeee
 eeWBW
 eBeWB
 eeeeW
-AN
+AN43<A25,
 42B6.
 xxeee Stone in atari between two enemies: extend upwards
 eeeee
 eBWBW
 eeeWB
 xxeeE
-AN
+AN43<A25,
 42B6.
 xeeee Crosscut with stones below: extend to the open side
 eeWBe

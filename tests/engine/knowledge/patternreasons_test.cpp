@@ -41,11 +41,11 @@ class Reasons : public ::testing::Test {
 
   // The shipped patterns matched on board at level 4, the position
   // evaluated and the reasons of black collected.
-  // Whether a reason at (x, y) comes from the shipped tesuji file.
-  static bool tesujiat(int x, int y) {
+  // Whether a reason at (x, y) comes from the shipped file.
+  static bool reasonfrom(const char* file, int x, int y) {
     for (uint16_t n = movechoice::reasonheads[asciiboard::at(x, y)]; n != ENDLIST; n = listnext[n]) {
       const movechoice::reasonrecord& r = movechoice::reasonrecords[listvalue[n]];
-      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == "tesuji.pat")
+      if (r.pattern != 0 && std::string(knowledge::patternfilenames[knowledge::patterns.fileof(r.pattern)]) == file)
         return true;
     }
     return false;
@@ -71,11 +71,11 @@ class Reasons : public ::testing::Test {
     int lastx = -1, lasty = -1;
   };
 
-  void checktesuji(const std::vector<tesujidiagram>& diagrams) {
+  void checktesuji(const std::vector<tesujidiagram>& diagrams, const char* file = "tesuji.pat") {
     static const knowledge::patterndata shipped = shippeddata();
     for (const tesujidiagram& d : diagrams) {
       collectshipped(shipped, d.board);
-      EXPECT_EQ(tesujiat(d.x, d.y), d.proposed) << d.name;
+      EXPECT_EQ(reasonfrom(file, d.x, d.y), d.proposed) << d.name;
     }
   }
 
@@ -455,6 +455,36 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedTheJoinedChainToKeepTwoLiberties) {
         ". . . O . O . . ."},
        4, 8, true},
   });
+}
+
+// The shipped shapes that extend a stone touched on three sides, or join
+// it to a friend, give nothing where the reader finds the stone captured
+// even moving first. Black to move.
+TEST_F(Reasons, ShippedShapesExtendOnlyStonesTheReaderCanSave) {
+  checktesuji({
+      {"extended along the edge into a net",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "O . . . . . . . .",
+        ". . O . . . . . .",
+        ". . X O . . . . .",
+        ". . O X . . . . .",
+        "O O O . . . . . .",
+        ". . . . . . . . ."},
+       1, 5, false},
+      {"extended into the open",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . O . . . . . .",
+        ". . X O . . . . .",
+        ". . O X . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       1, 5, true},
+  }, "shape.pat");
 }
 
 // The shipped obvious answers to a move that puts our stones in atari
