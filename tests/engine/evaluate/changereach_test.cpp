@@ -136,6 +136,32 @@ const Rows SIDECAPTURE = {". . . . . . X . X . . . . X X . . . .",
                           ". O . . . . . . . . . . . . . . . . .",
                           ". . . . . . . . . . . . . . . . . . ."};
 
+// A middle game: the white string at the centre left can be taken, so the
+// two black groups on either side of it are linked through their one
+// common liberty below it (taking the string joins them). White's move
+// above the string joins it to the safe white stones on its left, which
+// cuts the link and splits the black army; taking that move back leaves
+// the string capturable again, as it was.
+const Rows CAPTURABLEBETWEEN = {". . . . . . . . . . X . . . . . . . .",
+                                "X X . . . . . . . X . X O O O X O . .",
+                                "O X X . . X . . X X X O . X . . O . .",
+                                "O O . X . . . X X O O O . . . O . . .",
+                                ". X O X . X . X . X . . O . . . . . .",
+                                ". O O O . . . . X . X . . . . O O O .",
+                                ". . . . O . X X X X . . O . . . O . O",
+                                ". . . . . . O O X . O X . . O . X O .",
+                                ". . O . . . O . O X . X X X O O O X O",
+                                ". . . . O O X X O . X O O O O X X X .",
+                                ". . . . . . X O O . X X X X X . . X .",
+                                ". . O . . . X X O O X . . . . X O O .",
+                                "O . O X X . X . X X . O . O O X X O .",
+                                ". O X . . . O X . O . . . . O X X X O",
+                                "X O X . . X . X . . O . O . . O X . O",
+                                ". X . X . . . . . O X O . O . O X X O",
+                                "X . X X . . . X . O X X O . . . O O .",
+                                ". . . . . . . . . X X . X O O . . . .",
+                                ". . . . . . . . . . . X X . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -151,6 +177,8 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"a move elsewhere joins the armies around an eye space", &JOINEDARMIES, 6, 8, WHITE},
       {"a stone beside a diagonal point joins a string and is taken back", &SIDESTONE, 0, 6, WHITE, true},
       {"a move away from captured stones changes their saving candidates", &SIDECAPTURE, 15, 0, WHITE},
+      {"a capturable string between two groups is joined to safety and taken back", &CAPTURABLEBETWEEN, 7, 8, WHITE,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
