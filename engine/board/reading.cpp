@@ -146,12 +146,24 @@ void addlibgroups(int g) {
 }
 
 uint64_t readchanges = 0;
+uint64_t readposition = 0;
+
+namespace {
+
+// The last reading position number handed out, and the number each
+// reading move found (move numbers stop short of MOVELIST).
+uint64_t readpositions = 0;
+uint64_t positionbefore[MOVELIST];
+
+}  // namespace
 
 void (*readtrace)(int point) = nullptr;
 
 int quickplay(int n) {
   ++playcount;
   ++readchanges;
+  if (n >= 0 && n < MOVELIST) positionbefore[n] = readposition;
+  readposition = ++readpositions;
   if (readtrace != nullptr) readtrace(movesquare[n]);
   freelist(movemerged[n]);
   freelist(movecaptured[n]);
@@ -270,6 +282,7 @@ int quickplay(int n) {
 
 void quickundo(int n) {
   ++readchanges;
+  if (n >= 0 && n < MOVELIST) readposition = positionbefore[n];
   kopoint = savedko[n];
   const int p = movesquare[n];
   if (p == PASS) return;

@@ -37,6 +37,14 @@ void quickundo(int n);
 // and setup do not count.
 extern uint64_t readchanges;
 
+// A number for the reading position: every reading move played gives a
+// new one, and taking it back gives back the one before it, so the number
+// is the same exactly when the same reading position stands again on the
+// same game position (no number is handed out twice). Game moves, take
+// backs and setup do not change it: only work that plays no game move
+// between two looks may compare it.
+extern uint64_t readposition;
+
 // Records that the reading of item consulted point p (and the anchors of
 // the groups next to it). NOGROUP and items outside 0..4499 are ignored.
 void addreadpoint(int p, int item);

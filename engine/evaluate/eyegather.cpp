@@ -105,16 +105,16 @@ bool armymatches(int g, int& a) {
 }
 
 // The kept answers of edgeprobe: a point's answer is good while its round
-// is the current one and no reading move was played or taken back since
-// it was found. A round ends when a scope opens or closes or the
-// reading points of the probe item are cleared; a new probe item starts
-// one too.
+// is the current one and the reading position it was found on stands
+// again (reading moves played since have been taken back). A round ends
+// when a scope opens or closes or the reading points of the probe item
+// are cleared; a new probe item starts one too.
 struct ProbeMemo {
   int depth = 0;
   uint64_t round = 1;
   int item = NOGROUP;
   uint64_t stamp[POINTTABLE] = {};
-  uint64_t changes[POINTTABLE] = {};
+  uint64_t position[POINTTABLE] = {};
   int16_t code[POINTTABLE] = {};
   uint8_t kind[POINTTABLE] = {};
   uint8_t colour[POINTTABLE] = {};
@@ -150,7 +150,7 @@ int edgeprobe(int p, int& kind, int& colour) {
     ++m.round;
     m.item = probeitem;
   }
-  if (m.stamp[p] == m.round && m.changes[p] == readchanges) {
+  if (m.stamp[p] == m.round && m.position[p] == readposition) {
     kind = m.kind[p];
     colour = m.colour[p];
     return m.code[p];
@@ -160,7 +160,7 @@ int edgeprobe(int p, int& kind, int& colour) {
   // Kept only when the walk (which plays no moves) changed nothing.
   if (m.round == round && m.item == probeitem && readchanges == changes) {
     m.stamp[p] = round;
-    m.changes[p] = changes;
+    m.position[p] = readposition;
     m.code[p] = static_cast<int16_t>(code);
     m.kind[p] = static_cast<uint8_t>(kind);
     m.colour[p] = static_cast<uint8_t>(colour);

@@ -127,12 +127,13 @@ int edgeprobe(int p, int& kind, int& colour);
 extern int probeitem;
 
 // While one of these stands, edgeprobe keeps its answers per point and
-// gives them again while no reading move was played or taken back
-// (board::readchanges) and probeitem stays the same: the walk's reading
-// points are noted already. Only for work that changes no stone, status,
-// link or mark other than by reading moves (the eye evaluations and the
-// look-ahead's splits); opening or closing the outermost one forgets every
-// kept answer.
+// gives them again whenever the reading position they were found on
+// stands again (board::readposition: the reading moves played since are
+// taken back) and probeitem stays the same: the walk's reading points are
+// noted already. Only for work that changes no stone, status, link or
+// mark other than by reading moves, which put back all they change when
+// taken back (the eye evaluations and the look-ahead's splits); opening or
+// closing the outermost one forgets every kept answer.
 struct ProbeMemoScope {
   ProbeMemoScope();
   ~ProbeMemoScope();

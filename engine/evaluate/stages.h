@@ -112,6 +112,10 @@ void setgroupstatus(int g, int code, int value);
 void markgroupchanged(int g);
 void groupsaved(int g);
 void groupuncaptured(int g);
+// The links of g's enemy groups with exactly one common liberty go into
+// linkchanged: whether g can be taken decides whether such a link holds
+// (a capturable string between the two groups links them).
+void queueenemylinks(int g);
 
 // ---- the distance field (distance.cpp) ----
 inline constexpr uint8_t FARAWAY = 40;   // unreached, or a stone

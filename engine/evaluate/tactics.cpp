@@ -280,13 +280,16 @@ void setgroupstatus(int g, int code, int value) {
     edgeowner[l] = static_cast<uint16_t>(g);
   }
   mergelist(grouplinks[g], linkchanged);
-  if (tactstatus[g] != 0) {
-    for (uint16_t n = enemygroups[g]; n != ENDLIST; n = listnext[n])
-      for (uint16_t m = grouplinks[listvalue[n]]; m != ENDLIST; m = listnext[m]) {
-        const int link = listvalue[m];
-        if (link < LINKS && linkpointcount[link][0] == 1) insertsorted(link, linkchanged);
-      }
-  }
+  if (tactstatus[g] != 0) queueenemylinks(g);
+}
+
+void queueenemylinks(int g) {
+  if (g < 0 || g >= NOGROUP) return;
+  for (uint16_t n = enemygroups[g]; n != ENDLIST; n = listnext[n])
+    for (uint16_t m = grouplinks[listvalue[n]]; m != ENDLIST; m = listnext[m]) {
+      const int link = listvalue[m];
+      if (link < LINKS && linkpointcount[link][0] == 1) insertsorted(link, linkchanged);
+    }
 }
 
 namespace {

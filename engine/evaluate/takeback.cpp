@@ -199,6 +199,11 @@ void restoremerged(int m, int g) {
   // m keeps its own value and status; the stone value total follows.
   stonevaluetotal -= (groupvalue[g] - groupvalue[m]) * coloursign[colour] * groupsize[m];
   restorestatus(m);
+  // m comes back with the tactical state it had before the merge. Where
+  // the merge took that state away, the links it decided were judged
+  // again without it (mergeinto); the tactical stage finds no change in m
+  // now, so those links are queued here, as a new state would queue them.
+  if (tactstatus[m] != 0 && tactstatus[g] == 0) evaluate::queueenemylinks(m);
 }
 
 void removestonefromgroup(int t, int g) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/board/board.h"
+#include "engine/board/edgemarks.h"
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/life.h"
@@ -70,6 +71,11 @@ struct savedstatus {
   uint8_t tact[SAVEDSTATUS];
   uint16_t attack[SAVEDSTATUS];
   int count = 0;
+  // The owners of empty points handed to a group counted as captured: a
+  // point changes hands at most once (a captured owner keeps it).
+  uint16_t ownedpoint[POINTTABLE];
+  uint16_t oldowner[POINTTABLE];
+  int owners = 0;
   bool save(int g) {
     if (count >= SAVEDSTATUS || g >= NOGROUP) return false;
     group[count] = static_cast<uint16_t>(g);
@@ -79,7 +85,28 @@ struct savedstatus {
     ++count;
     return true;
   }
+  // A group the look-ahead counts as captured owns its liberties, as one
+  // the tactical stage finds captured does: the edge judgements read the
+  // owner of an empty point, and a point beside two strings of one colour
+  // would otherwise belong to whichever of them last took it in the game,
+  // so the look-ahead's value would follow the way the position was
+  // reached.
+  void handliberties(int g) {
+    for (uint16_t n = grouplibs[g]; n != ENDLIST && owners < POINTTABLE; n = listnext[n]) {
+      const int l = listvalue[n];
+      const int holder = edgeowner[l];
+      if (holder == g || codeof(holder) == CODECAPTURED) continue;
+      ownedpoint[owners] = static_cast<uint16_t>(l);
+      oldowner[owners] = static_cast<uint16_t>(holder);
+      ++owners;
+      edgeowner[l] = static_cast<uint16_t>(g);
+    }
+  }
   void restore() {
+    while (owners > 0) {
+      --owners;
+      edgeowner[ownedpoint[owners]] = oldowner[owners];
+    }
     while (count > 0) {
       --count;
       groupstatus[group[count]] = status[count];
@@ -130,6 +157,7 @@ void markgroups(int p, int c, savedstatus& saved) {
     if (captured && saved.save(g)) {
       setcode(g, CODECAPTURED);
       tactstatus[g] = 0;
+      saved.handliberties(g);
     }
   }
   for (const uint16_t entry : atp) {

@@ -78,6 +78,23 @@ TEST(EvalDigestCheck, JudgementsDoNotFollowGroupAndLinkNumbers) {
             "checked 262 positions of 1 records: 0 differ");
 }
 
+// Move 189 reached by taking back three moves: the empty point on the
+// upper side between two black strings, one on the first line that White
+// can take and one beside it that is safe, is owned by whichever of them
+// last took it (the owner rules take it for a string whose status is set,
+// and the take back gives it to the string a restored stone joins). The
+// edge walk from that point counts no threat beside an owner that can be
+// taken, so the black eye space on its right gets a vital point one way
+// and not the other. With the owners of the straight replay the walk's
+// position is judged alike; the check counts it apart.
+TEST(EvalDigestCheck, JudgementsThatFollowTheOwnersOfEmptyPointsAreCountedApart) {
+  const std::string output = check("--seed 232 --moves 193 " + record("cgf2003/GnuGo-Martha.sgf"));
+  EXPECT_NE(("\n" + output).find("\n1 positions agree once their empty points have the owners of the straight replay\n"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(lastline(output), "checked 338 positions of 1 records: 0 differ") << output;
+}
+
 // Changes that reach an eye record from further away than a move's own
 // neighbourhood. Each row is a record, the seed of its walk and the moves
 // walked; the first difference lay at the move named.

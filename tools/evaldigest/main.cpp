@@ -34,10 +34,12 @@
 // point as its owner are left out (see ownerordered), and where a position
 // differs, so are the judgements that vary with the order in which the
 // army stage takes the armies (see ordermask); such positions are counted
-// on the line before the last. --no-memo evaluates every
-// army afresh (and reads every diagonal point of an eye anew);
-// --verify-memo also evaluates afresh every army whose life result was
-// kept and counts those that differ. For tracing a difference: with
+// on the line before the last. A position that differs from the straight
+// replay only until its empty points get the owners the straight replay
+// recorded (see ownersdecide) is counted on the line before that.
+// --no-memo evaluates every army afresh (and reads every diagonal point of
+// an eye anew); --verify-memo also evaluates afresh every army whose life
+// result was kept and counts those that differ. For tracing a difference: with
 // EVALDEBUG set each differing position prints its board and the differing
 // entries of each table; with EVALSTEPS set each step of the walk prints
 // (so a small test can play the same moves and take backs).
@@ -114,7 +116,7 @@ std::map<std::string, uint64_t> tabledigests(const board::TableSnapshot& s) {
 }
 
 struct CheckCounts {
-  long long positions = 0, differing = 0, records = 0, ordered = 0;
+  long long positions = 0, differing = 0, records = 0, ordered = 0, owners = 0;
   std::map<std::string, long long> bytable;
 };
 
@@ -430,6 +432,42 @@ void note(CheckCounts& counts, std::string& first, const std::string& what, cons
   if (first.empty()) first = what + " at move " + std::to_string(move) + ": " + text;
 }
 
+// The recorded owner of every point. For an empty point beside stones it
+// is whichever group last took the point: a stone placed next to it, and
+// every group whose status the tactical stage sets, takes its liberties
+// (unless a captured group holds them), so where several groups border
+// the point the owner follows the order of those events. Judgements read
+// the owner's colour, status and tactical state (an edge walk counts no
+// threat beside an owner that can be taken), so two ways to a position can
+// be judged differently through the owners alone.
+std::vector<uint16_t> ownersnow() { return {board::edgeowner, board::edgeowner + board::boardpoints}; }
+
+// Whether the walk's position, judged with the owners of its empty points
+// set to those of the straight replay, equals the straight replay's tables
+// (by digest, and its edge codes): then the owners' order alone made the
+// difference. The walk's owners and judgement are put back.
+bool ownersdecide(const std::map<std::string, uint64_t>& straight, const EdgeCodes& straightedges,
+                  const std::vector<uint16_t>& straightowners, const std::vector<bool>& ordered) {
+  using namespace board;
+  const std::vector<uint16_t> walk = ownersnow();
+  if (walk.size() != straightowners.size()) return false;
+  bool any = false;
+  for (int p = 0; p < boardpoints; ++p)
+    if (walk[p] != straightowners[p]) {
+      if (pointgroup[p] != NOGROUP) return false;
+      edgeowner[p] = straightowners[p];
+      any = true;
+    }
+  bool agree = false;
+  if (any) {
+    evaluate::evaluateposition(evaluate::EVALFULL);
+    agree = tabledigests(comparable()) == straight && edgedifferences(edgecodesnow(), straightedges, &ordered).empty();
+    std::copy(walk.begin(), walk.end(), edgeowner);
+    evaluate::evaluateposition(evaluate::EVALFULL);
+  }
+  return agree;
+}
+
 void checkrecord(const std::filesystem::path& file, const Record& r, size_t most, unsigned seed, CheckCounts& counts) {
   const size_t moves = std::min(most, r.moves.size());
   // The straight replay.
@@ -444,12 +482,14 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
   straightorder.push_back(ordertables(comparable()));
   if (debugging) straightfull.push_back(comparable());
   std::vector<EdgeCodes> straightedges{edgecodesnow()};
+  std::vector<std::vector<uint16_t>> straightowners{ownersnow()};
   size_t length = 0;
   for (size_t i = 0; i < moves; ++i) {
     if (board::gamemove(r.moves[i].first, r.moves[i].second, board::RULESJAPANESE, nullptr, 1) != board::MOVEPLAYED) break;
     evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
     evaluate::evaluateposition(evaluate::EVALFULL);
     straightedges.push_back(edgecodesnow());
+    straightowners.push_back(ownersnow());
     const board::TableSnapshot now = comparable();
     straight.push_back(tabledigests(now));
     straightorder.push_back(ordertables(now));
@@ -517,6 +557,12 @@ void checkrecord(const std::filesystem::path& file, const Record& r, size_t most
         b = b2;
         c = c2;
       }
+    }
+    if (a.empty() && b.empty() && !c.empty() && ownersdecide(straight[next], straightedges[next], straightowners[next],
+                                                             incrementaledges.ordered)) {
+      ++counts.owners;
+      if (std::getenv("EVALDEBUG")) std::printf("move %zu: the differences follow the recorded owners of empty points\n", next);
+      return;
     }
     note(counts, first, "incremental/full", a, next);
     note(counts, first, "full/full", b, next);
@@ -608,6 +654,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& [what, n] : counts.bytable) std::printf("%s: %lld positions\n", what.c_str(), n);
     if (evaluate::lifememoverify) std::printf("kept life results that differ from a fresh evaluation: %d\n", evaluate::lifememomismatches);
+    std::printf("%lld positions agree once their empty points have the owners of the straight replay\n", counts.owners);
     std::printf("%lld positions agree once the judgements the army stage's order decides are left out\n", counts.ordered);
     std::printf("checked %lld positions of %lld records: %lld differ\n", counts.positions, counts.records, counts.differing);
     return counts.differing == 0 ? 0 : 1;

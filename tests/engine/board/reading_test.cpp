@@ -4,6 +4,7 @@
 
 #include "engine/asciiboard.h"
 #include "engine/board/board.h"
+#include "engine/board/reading.h"
 #include "engine/board/verify.h"
 
 using namespace board;
@@ -176,6 +177,34 @@ TEST(ReadingMoves, ReadHashFollowsStonesAndReturns) {
   undo();
   EXPECT_EQ(readhash[0], 0u);
   EXPECT_EQ(readhash[1], 0u);
+}
+
+// The number of a reading position comes back with it when the moves
+// played since are taken back, refused ones included, and a position
+// played again (even the same stone) gets a number never seen before.
+TEST(ReadingMoves, TheReadingPositionNumberComesBackWithThePosition) {
+  asciiboard::setupdiagram(kocorner);
+  const uint64_t start = readposition;
+  ASSERT_EQ(play(at(4, 4), 0), 1);
+  const uint64_t first = readposition;
+  EXPECT_NE(first, start);
+  ASSERT_EQ(play(at(2, 1), 1), 1);
+  const uint64_t second = readposition;
+  movesquare[1900] = static_cast<int16_t>(at(5, 5));
+  movecolor[1900] = 1;
+  EXPECT_EQ(quickplay(1900), 0);  // refused: it still takes a number
+  EXPECT_NE(readposition, second);
+  quickundo(1900);
+  EXPECT_EQ(readposition, second);
+  undo();
+  EXPECT_EQ(readposition, first);
+  undo();
+  EXPECT_EQ(readposition, start);
+  ASSERT_EQ(play(at(4, 4), 0), 1);
+  EXPECT_NE(readposition, first);
+  EXPECT_NE(readposition, second);
+  undo();
+  EXPECT_EQ(readposition, start);
 }
 
 TEST(ReadingMoves, ReadPointsRecordGroupAnchorsOnce) {

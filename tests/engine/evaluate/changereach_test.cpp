@@ -136,6 +136,32 @@ const Rows SIDECAPTURE = {". . . . . . X . X . . . . X X . . . .",
                           ". O . . . . . . . . . . . . . . . . .",
                           ". . . . . . . . . . . . . . . . . . ."};
 
+// A middle game: the white string at the centre left can be taken, so the
+// two black groups on either side of it are linked through their one
+// common liberty below it (taking the string joins them). White's move
+// above the string joins it to the safe white stones on its left, which
+// cuts the link and splits the black army; taking that move back leaves
+// the string capturable again, as it was.
+const Rows CAPTURABLEBETWEEN = {". . . . . . . . . . X . . . . . . . .",
+                                "X X . . . . . . . X . X O O O X O . .",
+                                "O X X . . X . . X X X O . X . . O . .",
+                                "O O . X . . . X X O O O . . . O . . .",
+                                ". X O X . X . X . X . . O . . . . . .",
+                                ". O O O . . . . X . X . . . . O O O .",
+                                ". . . . O . X X X X . . O . . . O . O",
+                                ". . . . . . O O X . O X . . O . X O .",
+                                ". . O . . . O . O X . X X X O O O X O",
+                                ". . . . O O X X O . X O O O O X X X .",
+                                ". . . . . . X O O . X X X X X . . X .",
+                                ". . O . . . X X O O X . . . . X O O .",
+                                "O . O X X . X . X X . O . O O X X O .",
+                                ". O X . . . O X . O . . . . O X X X O",
+                                "X O X . . X . X . . O . O . . O X . O",
+                                ". X . X . . . . . O X O . O . O X X O",
+                                "X . X X . . . X . O X X O . . . O O .",
+                                ". . . . . . . . . X X . X O O . . . .",
+                                ". . . . . . . . . . . X X . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -151,6 +177,8 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"a move elsewhere joins the armies around an eye space", &JOINEDARMIES, 6, 8, WHITE},
       {"a stone beside a diagonal point joins a string and is taken back", &SIDESTONE, 0, 6, WHITE, true},
       {"a move away from captured stones changes their saving candidates", &SIDECAPTURE, 15, 0, WHITE},
+      {"a capturable string between two groups is joined to safety and taken back", &CAPTURABLEBETWEEN, 7, 8, WHITE,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -210,18 +238,38 @@ const Rows LOOSELINKS = {". O . O X . . . . . . . . . . . . . .",
                          ". . O X O . X . . X . . . . . . O . .",
                          ". . . X . . . . . . . . . O . . . . ."};
 
+// A small board after a fight: the point on the lower edge between the two
+// white strings touches White alone, and its recorded owner is whichever
+// of them last took it (the order of placing, and of setting statuses,
+// decides). Black's look-ahead at the point left of the middle counts the
+// white string of five above that point as captured, so its split of the
+// lower left space asks whether the point's owner still lives.
+const Rows TWOOWNERS = {". . . . . . . . .", ". . . X O O X . .", ". . X X X O X X X",
+                        ". . . . O X O O O", ". . X O O X O . O", ". X . X O X X O .",
+                        ". . X O O O X O O", ". . X X O X X X X", ". . . . . O . . ."};
+
 TEST_F(ChangeReach, APositionIsJudgedAlikeWhateverOrderItsStonesWerePlayedIn) {
-  const std::vector<asciiboard::Stone> stones = asciiboard::parse(LOOSELINKS);
-  setupinorder(LOOSELINKS, stones);
-  const TableSnapshot rowwise = figures();
-  std::vector<asciiboard::Stone> reversed(stones.rbegin(), stones.rend());
-  setupinorder(LOOSELINKS, reversed);
-  EXPECT_EQ(comparesnapshots(rowwise, figures()), "") << "stones played bottom row first";
-  std::vector<asciiboard::Stone> bycolumn = stones;
-  std::stable_sort(bycolumn.begin(), bycolumn.end(),
-                   [](const asciiboard::Stone& a, const asciiboard::Stone& b) { return a.x < b.x; });
-  setupinorder(LOOSELINKS, bycolumn);
-  EXPECT_EQ(comparesnapshots(rowwise, figures()), "") << "stones played column by column";
+  const struct {
+    const char* what;
+    const Rows* rows;
+  } cases[] = {
+      {"links of equal worth", &LOOSELINKS},
+      {"an empty point beside two strings of one colour", &TWOOWNERS},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<asciiboard::Stone> stones = asciiboard::parse(*c.rows);
+    setupinorder(*c.rows, stones);
+    const TableSnapshot rowwise = figures();
+    std::vector<asciiboard::Stone> reversed(stones.rbegin(), stones.rend());
+    setupinorder(*c.rows, reversed);
+    EXPECT_EQ(comparesnapshots(rowwise, figures()), "") << "stones played bottom row first";
+    std::vector<asciiboard::Stone> bycolumn = stones;
+    std::stable_sort(bycolumn.begin(), bycolumn.end(),
+                     [](const asciiboard::Stone& a, const asciiboard::Stone& b) { return a.x < b.x; });
+    setupinorder(*c.rows, bycolumn);
+    EXPECT_EQ(comparesnapshots(rowwise, figures()), "") << "stones played column by column";
+  }
 }
 
 }  // namespace
