@@ -187,9 +187,13 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
       const int q = firstliberty(b, gl);
       if (q != 0 && notselfatari(b, q, s)) out.add(q, b.stones[gl] * 0.5f + 10.0f, RULECAPTURELAST);
     } else {
+      // (The last stone's own group, listed at each of its empty
+      // neighbours, has two liberties or more: a point that lists no other
+      // group of o has nothing to take.)
       bool found = false;
       for (int m = b.emptymask[last]; m != 0 && !found; m &= m - 1) {
         const int q = last + diroffset[m & -m];
+        if (b.nbrcount[q][o] < 2) continue;
         for (int i = 0; i < b.nbrcount[q][o]; ++i) {
           const int e = b.nbrgroups[q][o][i];
           if (b.libs[e] == 1) {
