@@ -21,6 +21,7 @@ uint8_t ringempty[6561];
 uint8_t ringinner[CELLS];
 uint8_t ringboard[CELLS];
 float celllineweight[CELLS];
+uint8_t cellpatternshift[CELLS];
 
 namespace {
 
@@ -147,6 +148,7 @@ void initedgetable(int size) {
   // four, 1 further in.
   constexpr float linefactor[5] = {0.5f, 0.9f, 1.5f, 1.75f, 1.3f};
   for (int i = 0; i < CELLS; ++i) celllineweight[i] = edgeline[i] <= 4 ? linefactor[edgeline[i]] : 1.0f;
+  for (int i = 0; i < CELLS; ++i) cellpatternshift[i] = static_cast<uint8_t>(edgeline[i] == 0 ? 8 : edgeline[i] == 1 ? 4 : 0);
   auto onboard = [size](int q) {
     return q >= 0 && q < CELLS && cellcolumn[q] >= 0 && cellrow[q] >= 0 && cellcolumn[q] < size && cellrow[q] < size;
   };

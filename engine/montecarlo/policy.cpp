@@ -335,7 +335,8 @@ int playoutmove(playoutboard& b) {
     }
     points[k] = p;
     codes[k] = b.rule[b.movecount];
-    weights[k] = weightof(b, p);
+    // (p is an empty point.)
+    weights[k] = b.movecount < 2 ? 1.0f : weightfrom(b, p, emptypatternweight(b, p, b.tomove));
     sum += weights[k];
     ++k;
   }
