@@ -285,8 +285,7 @@ inline float emptypatternweight(const playoutboard& b, int p, int side) {
 // every other class weighs more than 1, so a test for a matching shape
 // needs no weight.
 inline int patternshapeclass(const playoutboard& b, int p, int side) {
-  const int both = patternclass[b.code3x3[p]][side];
-  return both >> ((edgeline[p] == 1) << 2) & 15;  // a shift, not a branch
+  return patternclass[b.code3x3[p]][side] >> cellpatternshift[p] & 15;
 }
 
 // ---- eye and nakade tests (eyetests.cpp) ----
