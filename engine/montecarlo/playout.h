@@ -114,6 +114,10 @@ extern int8_t distancetable[37][37];
 extern int edgeline[CELLS];
 // The random move's weight factor by edgeline (initedgetable).
 extern float celllineweight[CELLS];
+// The shift that takes an empty point's weight class out of its
+// patternclass byte (initedgetable): 0 inside, 4 on the first line, 8 in a
+// corner or off the board, where it leaves class 0, the unmatched 0.5.
+extern uint8_t cellpatternshift[CELLS];
 extern const int diroffset[16];
 extern int firstliboffset[16];
 extern int secondliboffset[16];
@@ -271,13 +275,17 @@ inline float patternweight(const playoutboard& b, int p, int side) {
   return patternvalue[both >> ((line == 1) << 2) & 15];
 }
 
+// patternweight for an empty point, without a branch.
+inline float emptypatternweight(const playoutboard& b, int p, int side) {
+  return patternvalue[patternclass[b.code3x3[p]][side] >> cellpatternshift[p] & 15];
+}
+
 // The class of p's pattern weight for the side to move (an index into
 // patternvalue) for a point that is no corner: 0 is the unmatched 0.5, and
 // every other class weighs more than 1, so a test for a matching shape
 // needs no weight.
 inline int patternshapeclass(const playoutboard& b, int p, int side) {
-  const int both = patternclass[b.code3x3[p]][side];
-  return both >> ((edgeline[p] == 1) << 2) & 15;  // a shift, not a branch
+  return patternclass[b.code3x3[p]][side] >> cellpatternshift[p] & 15;
 }
 
 // ---- eye and nakade tests (eyetests.cpp) ----

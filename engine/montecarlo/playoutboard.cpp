@@ -21,6 +21,7 @@ uint8_t ringempty[6561];
 uint8_t ringinner[CELLS];
 uint8_t ringboard[CELLS];
 float celllineweight[CELLS];
+uint8_t cellpatternshift[CELLS];
 
 namespace {
 
@@ -106,17 +107,26 @@ void removegroup(playoutboard& b, int g, int o) {
     const int digit = o + 1;
     for (int i = 0; i < 8; ++i) b.code3x3[t + ringoffset[i]] = static_cast<int16_t>(b.code3x3[t + ringoffset[i]] - digit * ringweight[(i + 4) % 8]);
     --b.code3x3[t];
-    b.nbrcount[t][0] = b.nbrcount[t][1] = 0;
-    // Up, down, left, right: the order the neighbour lists are rebuilt in.
+    // The groups of c beside the new empty point, up, down, left, right
+    // (the order its list is rebuilt in), gathered here and written once:
+    // reading the list back while it is being written would wait on the
+    // stores just made.
+    const int beside = stonesof(b, t, c);
+    int list[4], n = 0;
     for (int bit : {1, 8, 2, 4}) {
+      if ((beside & bit) == 0) continue;
       const int q = t + diroffset[bit];
-      if (b.colour[q] != c) continue;
       const int h = b.group[q];
-      if (listed(b, t, c, h)) continue;
-      addneighbourgroup(b, t, c, h);
+      bool known = false;
+      for (int i = 0; i < n; ++i) known |= list[i] == h;
+      if (known) continue;
+      list[n++] = h;
       ++b.libs[h];
       b.libmask[q] = static_cast<uint8_t>(b.libmask[q] | opposite(bit));
     }
+    for (int i = 0; i < n; ++i) b.nbrgroups[t][c][i] = static_cast<int16_t>(list[i]);
+    b.nbrcount[t][c] = static_cast<uint8_t>(n);
+    b.nbrcount[t][o] = 0;
     t = next;
   }
 }
@@ -138,6 +148,7 @@ void initedgetable(int size) {
   // four, 1 further in.
   constexpr float linefactor[5] = {0.5f, 0.9f, 1.5f, 1.75f, 1.3f};
   for (int i = 0; i < CELLS; ++i) celllineweight[i] = edgeline[i] <= 4 ? linefactor[edgeline[i]] : 1.0f;
+  for (int i = 0; i < CELLS; ++i) cellpatternshift[i] = static_cast<uint8_t>(edgeline[i] == 0 ? 8 : edgeline[i] == 1 ? 4 : 0);
   auto onboard = [size](int q) {
     return q >= 0 && q < CELLS && cellcolumn[q] >= 0 && cellrow[q] >= 0 && cellcolumn[q] < size && cellrow[q] < size;
   };

@@ -182,14 +182,22 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
   const int last = moveat(b, 1), before = moveat(b, 2);
   if (last != 0 && b.colour[last] == o) {
     const int gl = b.group[last];
-    // 1. Capture the stones just played.
-    if (b.libs[gl] == 1) {
+    // 1. Capture the stones just played. One look at the last stone's
+    //    empty neighbours serves this rule and rule 4, whose proposals wait
+    //    here until their turn.
+    const bool inatari = b.libs[gl] == 1;
+    if (inatari) {
       const int q = firstliberty(b, gl);
       if (q != 0 && notselfatari(b, q, s)) out.add(q, b.stones[gl] * 0.5f + 10.0f, RULECAPTURELAST);
-    } else {
-      bool found = false;
-      for (int m = b.emptymask[last]; m != 0 && !found; m &= m - 1) {
-        const int q = last + diroffset[m & -m];
+    }
+    int killeye[4], nkilleye = 0;
+    bool found = inatari;
+    for (int m = b.emptymask[last]; m != 0; m &= m - 1) {
+      const int q = last + diroffset[m & -m];
+      // (The last stone's own group, listed at each of its empty
+      // neighbours, has two liberties or more here: a point that lists no
+      // other group of o has nothing to take.)
+      if (!found && b.nbrcount[q][o] >= 2) {
         for (int i = 0; i < b.nbrcount[q][o]; ++i) {
           const int e = b.nbrgroups[q][o][i];
           if (b.libs[e] == 1) {
@@ -199,6 +207,11 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
           }
         }
       }
+      // Rule 4: an eye of o next to the last stone.
+      if (((b.emptycount[q] ^ 1) | b.nbrcount[q][s] | (edgeline[q] == 0)) != 0) continue;
+      const int r = firstempty(b, q);
+      if (b.nbrcount[r][s] != 0 || b.emptycount[r] != 1 || b.nbrcount[r][o] != 1) continue;
+      if ((edgeline[q] == 1 && b.nbrcount[q][o] == 2) || (edgeline[q] >= 2 && b.nbrcount[q][o] == 3)) killeye[nkilleye++] = q;
     }
     // 2. Save own groups the last move put in atari.
     int done[4], ndone = 0;
@@ -242,15 +255,8 @@ int rulecandidates(const playoutboard& b, candidatelist& out, int tactical) {
           if (b.emptycount[b.captured[i]] >= 3) out.add(b.captured[i], 8.0f, RULENAKADEKEY);
       }
     }
-    // 4. Kill an eye next to the last move.
-    for (int m = b.emptymask[last]; m != 0; m &= m - 1) {
-      const int q = last + diroffset[m & -m];
-      if (((b.emptycount[q] ^ 1) | b.nbrcount[q][s] | (edgeline[q] == 0)) != 0) continue;
-      const int r = firstempty(b, q);
-      if (b.nbrcount[r][s] != 0 || b.emptycount[r] != 1 || b.nbrcount[r][o] != 1) continue;
-      if ((edgeline[q] == 1 && b.nbrcount[q][o] == 2) || (edgeline[q] >= 2 && b.nbrcount[q][o] == 3))
-        out.add(q, 4.0f, RULEKILLEYE);
-    }
+    // 4. Kill an eye next to the last move (found with rule 1).
+    for (int i = 0; i < nkilleye; ++i) out.add(killeye[i], 4.0f, RULEKILLEYE);
     // 5. Own two-liberty groups next to the last move.
     ndone = 0;
     for (int i = 0; i < nweak; ++i)

@@ -125,4 +125,33 @@ TEST(PatternTables, PointsOnTheBoard) {
   EXPECT_EQ(patternweight(*b, at(0, 0), 0), 0.5f) << "a corner point";
 }
 
+// The random move weighs its empty points with a per-cell shift in place
+// of the tests of patternweight: on every point of each board size, for
+// every third ring code and both sides, the two agree (the inner table
+// inside, the edge table on the first line, 0.5 in a corner).
+TEST(PatternTables, EmptyPointWeightsMatchTheWeightOfEachLine) {
+  auto b = std::make_unique<playoutboard>();
+  long long compared = 0, raised = 0;
+  for (int size : {7, 9, 13, 19}) {
+    geometry(size);
+    initplayoutboard(*b, 7, size, 1);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const int p = at(x, y);
+        for (int code = 0; code < 6561; code += 3) {
+          b->code3x3[p] = static_cast<int16_t>(code);
+          for (int side : {0, 1}) {
+            const float w = patternweight(*b, p, side);
+            ASSERT_EQ(emptypatternweight(*b, p, side), w) << "size " << size << " point " << x << "," << y << " code " << code;
+            ++compared;
+            raised += w != 0.5f;
+          }
+        }
+        b->code3x3[p] = 0;
+      }
+  }
+  EXPECT_GT(raised, 10000);
+  EXPECT_GT(compared, 1000000);
+}
+
 }  // namespace
