@@ -1,7 +1,6 @@
 // The playout policy: how each move of a playout is chosen, when the
 // playout ends and how its final position is scored.
 #include <algorithm>
-#include <cstring>
 
 #include "engine/montecarlo/playout.h"
 
@@ -213,24 +212,13 @@ namespace {
 // it stands, when the refusal drew no random number: examining one again
 // would refuse it again without a draw, so it is passed over at once. One
 // move's three draws share it; a pass (the other side to move) clears it.
-// A byte a cell, so a test is one load; the cells set are listed, so a
-// clear resets those alone, and one set lives through a whole playout
-// (made empty once at its start).
 struct refusedpoints {
-  uint8_t refused[CELLS];
-  int16_t list[CELLS];
-  int count;
-  refusedpoints() : count(0) { std::memset(refused, 0, sizeof refused); }
+  uint64_t bits[(CELLS + 63) / 64];
   void clear() {
-    for (int i = 0; i < count; ++i) refused[list[i]] = 0;
-    count = 0;
+    for (uint64_t& w : bits) w = 0;
   }
-  bool has(int p) const { return refused[p] != 0; }
-  // (p is not in the set.)
-  void add(int p) {
-    refused[p] = 1;
-    list[count++] = static_cast<int16_t>(p);
-  }
+  bool has(int p) const { return (bits[p >> 6] >> (p & 63) & 1) != 0; }
+  void add(int p) { bits[p >> 6] |= uint64_t{1} << (p & 63); }
 };
 
 int randommove(playoutboard& b, refusedpoints& refused) {
@@ -289,12 +277,11 @@ int randommove(playoutboard& b, refusedpoints& refused) {
 
 int randommove(playoutboard& b) {
   refusedpoints refused;
+  refused.clear();
   return randommove(b, refused);
 }
 
-namespace {
-
-int playoutmove(playoutboard& b, refusedpoints& refused) {
+int playoutmove(playoutboard& b) {
   const int s = b.tomove;
   candidatelist c;
   const int n = rulecandidates(b, c, 0);
@@ -336,6 +323,7 @@ int playoutmove(playoutboard& b, refusedpoints& refused) {
   float weights[3];
   float sum = 0;
   int k = 0, side = b.tomove;
+  refusedpoints refused;
   refused.clear();
   for (int i = 0; i < 3; ++i) {
     const int p = randommove(b, refused);
@@ -366,13 +354,6 @@ int playoutmove(playoutboard& b, refusedpoints& refused) {
   return points[pick];
 }
 
-}  // namespace
-
-int playoutmove(playoutboard& b) {
-  refusedpoints refused;
-  return playoutmove(b, refused);
-}
-
 void countterritory(playoutboard& b) {
   b.territory[0] = b.territory[1] = b.territory[2] = 0;
   for (int i = 0; i < b.emptytotal; ++i) {
@@ -395,7 +376,6 @@ int playout(playoutboard& b, int rules, int handicap) {
   const int area = b.size * b.size;
   const int lead = area / 3;
   const int start = b.movecount;
-  refusedpoints refused;
   for (;;) {
     // Room for a pass and a move: a full history ends the playout as its
     // move limit does.
@@ -403,7 +383,7 @@ int playout(playoutboard& b, int rules, int handicap) {
       countterritory(b);
       break;
     }
-    const int m = playoutmove(b, refused);
+    const int m = playoutmove(b);
     if (m == 0) break;
     playoutplace(b, m, b.tomove, true);
     if (b.movecount - start >= 2 * area) {
