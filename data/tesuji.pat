@@ -72,7 +72,7 @@ Ww Edge: first-line double atari, inner corner, backed
 eW
 BX
 EN11=L2,22=L2,13>L2,
-12B9:12W8.
+12B9.
 WB Edge: first-line double atari, inner corner, corner not in atari
 eW
 BX
@@ -150,12 +150,12 @@ wWx Double atari at an inner corner, joining two of ours
 WeB
 xBX
 AN21=L2,12=L2,32>L1,23>L1,
-22B9:22W8.
+22B9.
 wWx Double atari at an inner corner, saving one of ours in atari
 WeB
 xBX
 AN21=L2,12=L2,32=L1,23>L2,
-22B9:22W8.
+22B9.
 BWx Double atari at an inner corner, joining two, corner not in atari
 WeB
 xBX

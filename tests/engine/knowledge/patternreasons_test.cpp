@@ -457,6 +457,65 @@ TEST_F(Reasons, ShippedDoubleAtarisNeedTheJoinedChainToKeepTwoLiberties) {
   });
 }
 
+// Two double-atari shapes leave the point between the two threatened
+// stones with no empty neighbour while those stones can only be one chain
+// or share their other liberty: on the first line with the inner corner
+// ours or empty, and at an inner corner backed by two of the opponent's
+// stones. There the threatened side's move on that point joins its stones
+// into a chain of one liberty, and the opponent takes them all (a 19x19
+// game against GNU Go level 1: White filled s19 and Black took five stones
+// at t16). Black is the threatened side in the first two diagrams and must
+// not be offered the point; with the colours exchanged Black gives the
+// atari, which the shapes still propose.
+TEST_F(Reasons, ShippedDoubleAtariShapesOfferTheThreatenedSideNoSelfAtari) {
+  checktesuji({
+      {"first line, inner corner ours: h9 leaves the chain one liberty",
+       {". . . . . . O . X",
+        ". . . . . . O X X",
+        ". . . . . . . O .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       7, 0, false},
+      {"inner corner backed by two stones: e5 leaves the chain one liberty",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . O O . . . .",
+        ". . O X X O . . .",
+        ". . O X . O . . .",
+        ". . . . O . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 4, false},
+      {"first line, colours exchanged: h9 is our atari",
+       {". . . . . . X . O",
+        ". . . . . . X O O",
+        ". . . . . . . X .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       7, 0, true},
+      {"inner corner, colours exchanged: e5 is our atari",
+       {". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . X X . . . .",
+        ". . X O O X . . .",
+        ". . X O . X . . .",
+        ". . . . X . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."},
+       4, 4, true},
+  });
+}
+
 // The shipped shapes that extend a stone touched on three sides, or join
 // it to a friend, give nothing where the reader finds the stone captured
 // even moving first. Black to move.
