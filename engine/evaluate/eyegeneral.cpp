@@ -65,10 +65,15 @@ struct Space {
   void emptyneighboursleavecore(int y) {
     for (uint16_t n = emptynbrlist[y]; n != ENDLIST; n = listnext[n]) deletesorted(listvalue[n], core);
   }
+  // Whether link l joins two of the owner's armies that stand apart. The
+  // judgement follows the armies of both groups, which join and split
+  // without a stone moving here: the record depends on the groups.
   bool cutlink(int l) const {
     const int g1 = linkfirst[l], g2 = linksecond[l];
-    return g1 < NOGROUP && g2 < NOGROUP && grouparmy[g1] != grouparmy[g2] && tactstatus[g1] == 0 && tactstatus[g2] == 0 &&
-           groupcolor[g1] == c;
+    if (g1 >= NOGROUP || g2 >= NOGROUP) return false;
+    notereadpoint(anchorpoint(g1), item);
+    notereadpoint(anchorpoint(g2), item);
+    return grouparmy[g1] != grouparmy[g2] && tactstatus[g1] == 0 && tactstatus[g2] == 0 && groupcolor[g1] == c;
   }
 
   int weak(int y, int e, int s) {

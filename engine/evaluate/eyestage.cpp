@@ -344,7 +344,8 @@ namespace {
 // around it part. Armies join and split without a stone moving next to
 // the space (a link that comes to hold, a cut elsewhere): the liberties of
 // a group whose army is no longer the one the last stage saw (by the
-// lowest stone of the army) are looked at again.
+// lowest stone of the army) are looked at again, and so are the records
+// that read the group (whether a link of it joins two armies).
 void queuearmychanges() {
   static int16_t seen[GROUPSLOTS];
   static int16_t armylow[NOARMY];
@@ -359,6 +360,12 @@ void queuearmychanges() {
     if (low == seen[g]) continue;
     seen[g] = low;
     for (uint16_t n = grouplibs[g]; n != ENDLIST; n = listnext[n]) pushvalue(listvalue[n], eyeactive);
+    forstones(g, [](int t) {
+      for (uint16_t n = readpoints[t]; n != ENDLIST; n = listnext[n]) {
+        const int r = listvalue[n] - EYEITEM;
+        if (r > 0 && r < EYERECORDS && eyepoints[r] != ENDLIST) pushvalue(listvalue[eyepoints[r]], eyeactive);
+      }
+    });
   }
 }
 

@@ -162,6 +162,32 @@ const Rows CAPTURABLEBETWEEN = {". . . . . . . . . . X . . . . . . . .",
                                 ". . . . . . . . . X X . X O O . . . .",
                                 ". . . . . . . . . . . X X . . . . . ."};
 
+// A middle game: the space of the black stones on the left reaches the
+// point below the black stone in the centre, where that stone and the one
+// right of it below are two groups of different armies joined only by a
+// gap; the space makes the gap's points vital. Black's move far up on the
+// right joins those two armies through links elsewhere, and the gap no
+// longer cuts anything; no stone moved near the space.
+const Rows FARJOIN = {". . . . . . . . . . . . . . O . . . .",
+                      ". . O O X . . . . . . . X O . O . . .",
+                      ". . O X X O . X . . . . X X O . . . .",
+                      ". . O X . X . . . . . . . . O . O . .",
+                      ". O X X . . . . . . . X O . . . O . .",
+                      ". . O . . . . . . . . . X . O . . . .",
+                      ". O O X X . . . . . . X . O . O . . .",
+                      ". X X O . . . . . . . . . X O . O . .",
+                      ". . . . . . . . . . . . . . . . . . .",
+                      ". . X . X . X . X . . . . X . X . X .",
+                      ". . . . . . . . . . X . X . . . . . .",
+                      ". . . . . X O X . O . . . . O . O . .",
+                      ". X X . X . X O O . . O . O . . . . .",
+                      "X . X . . . . . . . . . . . . O . . .",
+                      ". X O O . O . O . . . O . X . . O O .",
+                      "X O . . . . . . . X . . . O O O X X O",
+                      ". O . O . . . . . . X . . X X X . X .",
+                      ". . . . . . . . . O X . . . . . . . .",
+                      ". . . . . . . . . . . . . . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -179,6 +205,7 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"a move away from captured stones changes their saving candidates", &SIDECAPTURE, 15, 0, WHITE},
       {"a capturable string between two groups is joined to safety and taken back", &CAPTURABLEBETWEEN, 7, 8, WHITE,
        true},
+      {"a move far away joins the armies of a gap beside an eye space", &FARJOIN, 12, 7, BLACK},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
