@@ -2,6 +2,7 @@
 
 #include "platform/qt/folders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -31,6 +32,21 @@ class AudioOutput {
   QSoundEffect* playing_ = nullptr;
 };
 
+// The output lives no longer than the application object. Its effects
+// hold samples of the multimedia library's own sample cache, a static of
+// that library that ends with the other statics at exit and deletes its
+// samples; an effect ended after it releases a sample that is gone and
+// writes into freed memory (the heap broke at exit, after SIGTERM, with
+// any sound played). So the output is not a static of its own: the
+// application's end deletes it, and a process that never ends its
+// application object leaves it to the system.
+AudioOutput* output = nullptr;
+
+void endoutput() {
+  delete output;
+  output = nullptr;
+}
+
 SoundSink& sink() {
   static SoundSink installed;
   return installed;
@@ -50,8 +66,11 @@ bool playsoundeffect(int n) {
   if (sink()) {
     sink()(path);
   } else {
-    static AudioOutput output;
-    output.play(path);
+    if (!output) {
+      output = new AudioOutput;
+      qAddPostRoutine(endoutput);
+    }
+    output->play(path);
   }
   return true;
 }

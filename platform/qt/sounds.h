@@ -3,7 +3,8 @@
 // one still playing).
 //
 // Each sound has a setting that must be on; playsoundeffect checks it, so
-// callers just name the sound. User-interface thread only.
+// callers just name the sound. User-interface thread only, while the
+// application object exists: the audio output ends with it.
 #pragma once
 
 #include "platform/qt/gosettings.h"

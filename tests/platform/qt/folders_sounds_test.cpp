@@ -3,8 +3,14 @@
 #include "platform/qt/sounds.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <malloc.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -69,6 +75,60 @@ TEST_F(Sounds, MissingFileIsSkipped) {
   platform::setfolders({folder.path() + "/", folder.path() + "/"});
   EXPECT_FALSE(platform::playsoundeffect(platform::blackstone));
   EXPECT_TRUE(played.isEmpty());
+}
+
+// A program's whole life with every sound played through the real audio
+// output (no test sink): the application object ends, then the statics.
+// A sound effect still alive then releases its sample into the multimedia
+// library's sample cache, a static that has already deleted its samples:
+// it writes into freed memory and posts deletions for samples that are
+// gone. The handler registered first runs last, after every static: its
+// trim walks the allocator's free lists and stops the process on a link
+// such a write has broken (without the per-thread cache, which the child's
+// environment turns off, freed blocks go straight to those lists). The
+// address sanitizer keeps freed memory aside; there the posted deletions,
+// never delivered, fail the leak check at exit.
+[[noreturn]] void playthenend() {
+  std::atexit([] { malloc_trim(0); });
+  {
+    static int argc = 1;
+    static char name[] = "brovan-tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir data;
+    platform::setfolders({QString(BROVAN_DATA_DIR) + "/", data.path() + "/"});
+    platform::setsoundsink(nullptr);
+    platform::gosettings().setdefaults();
+    platform::gosettings()[platform::IntName("Beep for")] = 1;
+    for (int n = 0; n < platform::soundcount; ++n) {
+      if (!platform::playsoundeffect(n)) std::_Exit(2);
+    }
+    // Time for the samples to load on the cache's own thread.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) {
+      app.processEvents();
+      QThread::msleep(5);
+    }
+  }
+  std::exit(0);
+}
+
+TEST(SoundsDeathTest, ProgramThatPlayedSoundsEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+  qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0");
+  // Where the broken link lands varies from run to run (a third of the
+  // runs of the faulty order ended cleanly): several lives.
+  for (int life = 0; life < 6 && !HasFailure(); ++life) {
+    EXPECT_EXIT(playthenend(), ::testing::ExitedWithCode(0), "") << "life " << life;
+  }
+  if (tunables.isNull()) {
+    qunsetenv("GLIBC_TUNABLES");
+  } else {
+    qputenv("GLIBC_TUNABLES", tunables);
+  }
 }
 
 TEST_F(Sounds, ShippedFilesAreWaveFiles) {
