@@ -212,13 +212,15 @@ namespace {
 // it stands, when the refusal drew no random number: examining one again
 // would refuse it again without a draw, so it is passed over at once. One
 // move's three draws share it; a pass (the other side to move) clears it.
+// A point is refused while its mark equals the stamp, so clearing is one
+// increment: a playout clears it at most once a move and once a pass,
+// far below the stamp's range, and a new set starts from zeroed marks.
 struct refusedpoints {
-  uint64_t bits[(CELLS + 63) / 64];
-  void clear() {
-    for (uint64_t& w : bits) w = 0;
-  }
-  bool has(int p) const { return (bits[p >> 6] >> (p & 63) & 1) != 0; }
-  void add(int p) { bits[p >> 6] |= uint64_t{1} << (p & 63); }
+  uint16_t stamp = 0;
+  uint16_t mark[CELLS] = {};
+  void clear() { ++stamp; }
+  bool has(int p) const { return mark[p] == stamp; }
+  void add(int p) { mark[p] = stamp; }
 };
 
 int randommove(playoutboard& b, refusedpoints& refused) {
@@ -281,7 +283,9 @@ int randommove(playoutboard& b) {
   return randommove(b, refused);
 }
 
-int playoutmove(playoutboard& b) {
+namespace {
+
+int playoutmove(playoutboard& b, refusedpoints& refused) {
   const int s = b.tomove;
   candidatelist c;
   const int n = rulecandidates(b, c, 0);
@@ -323,7 +327,6 @@ int playoutmove(playoutboard& b) {
   float weights[3];
   float sum = 0;
   int k = 0, side = b.tomove;
-  refusedpoints refused;
   refused.clear();
   for (int i = 0; i < 3; ++i) {
     const int p = randommove(b, refused);
@@ -354,6 +357,13 @@ int playoutmove(playoutboard& b) {
   return points[pick];
 }
 
+}  // namespace
+
+int playoutmove(playoutboard& b) {
+  refusedpoints refused;
+  return playoutmove(b, refused);
+}
+
 void countterritory(playoutboard& b) {
   b.territory[0] = b.territory[1] = b.territory[2] = 0;
   for (int i = 0; i < b.emptytotal; ++i) {
@@ -376,6 +386,7 @@ int playout(playoutboard& b, int rules, int handicap) {
   const int area = b.size * b.size;
   const int lead = area / 3;
   const int start = b.movecount;
+  refusedpoints refused;
   for (;;) {
     // Room for a pass and a move: a full history ends the playout as its
     // move limit does.
@@ -383,7 +394,7 @@ int playout(playoutboard& b, int rules, int handicap) {
       countterritory(b);
       break;
     }
-    const int m = playoutmove(b);
+    const int m = playoutmove(b, refused);
     if (m == 0) break;
     playoutplace(b, m, b.tomove, true);
     if (b.movecount - start >= 2 * area) {
