@@ -103,6 +103,41 @@ bool unsurestone(const std::string& key, int block, int cell) {
   return room <= 1 && !captures;
 }
 
+std::vector<int> endangeredstrings(const std::string& key, int block, int cell) {
+  const int c = cell >> 4, r = cell & 15;
+  std::vector<int> found, seen;
+  for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const char ch = keycell(key, block, c + dx, r + dy);
+    if (ch == 'W' && capturedat(key, block, c + dx, r + dy, cell)) return {};
+  }
+  for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const int nx = c + dx, ny = r + dy;
+    if (keycell(key, block, nx, ny) != 'B') continue;
+    const int first = (nx << 4) | ny;
+    if (std::find(seen.begin(), seen.end(), first) != seen.end()) continue;  // a string already counted
+    // The string's stones and its liberties inside the block (the reply's
+    // point among them).
+    std::vector<int> stones{first}, liberties;
+    seen.push_back(first);
+    for (size_t i = 0; i < stones.size(); ++i) {
+      const int x = stones[i] >> 4, y = stones[i] & 15;
+      for (const auto& [ex, ey] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int sx = x + ex, sy = y + ey;
+        const char next = keycell(key, block, sx, sy);
+        const int at = (sx << 4) | sy;
+        if (next == 'e' && std::find(liberties.begin(), liberties.end(), at) == liberties.end()) liberties.push_back(at);
+        if (next == 'B' && std::find(seen.begin(), seen.end(), at) == seen.end()) {
+          seen.push_back(at);
+          stones.push_back(at);
+        }
+      }
+    }
+    if (liberties.size() <= 2) found.push_back(*std::min_element(stones.begin(), stones.end()));
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 minedgame readminedgame(const std::string& sgf) {
   minedgame out;
   records::gametree tree(19, records::RULESJAPANESE, true, 0);
@@ -205,6 +240,7 @@ std::string shapeminer::text(const minesettings& settings) {
                    [](const candidate& a, const candidate& b) { return a.count->total > b.count->total; });
   std::string out;
   written = 0;
+  patterns = 0;
   for (const candidate& c : frequent) {
     if (written >= settings.maximumshapes) break;
     std::vector<std::pair<long long, int>> replies;
@@ -214,36 +250,50 @@ std::string shapeminer::text(const minesettings& settings) {
         replies.push_back({times, cell});
     if (replies.empty()) continue;
     std::sort(replies.rbegin(), replies.rend());
-    const long long top = replies.front().first;
-    char comment[80];
-    std::snprintf(comment, sizeof comment, "pro %s shape seen %lld times, reply %d,%d played %lld%%",
-                  c.count->place == 'A' ? "open" : c.count->place == 'E' ? "edge" : "corner", c.count->total,
-                  (replies.front().second >> 4) + 1, (replies.front().second & 15) + 1,
-                  top * 100 / c.count->total);
-    for (int j = 0; j < BLOCK; ++j) {
-      for (int i = 0; i < BLOCK; ++i) {
-        const char ch = (*c.key)[1 + j * BLOCK + i];
-        out += ch == '.' ? 'e' : ch;
+    // Replies that extend or join stones in danger are written as a pattern
+    // of their own that asks those stones to be not captured even moving
+    // first (status below 25), so the shape never runs out stones the reader
+    // already finds lost; the other replies keep the shape unconditioned.
+    std::map<std::vector<int>, std::vector<std::pair<long long, int>>> groups;
+    for (const auto& reply : replies) groups[endangeredstrings(*c.key, BLOCK, reply.second)].push_back(reply);
+    for (const auto& [conditions, group] : groups) {
+      const long long top = group.front().first;
+      char comment[80];
+      std::snprintf(comment, sizeof comment, "pro %s shape seen %lld times, reply %d,%d played %lld%%",
+                    c.count->place == 'A' ? "open" : c.count->place == 'E' ? "edge" : "corner", c.count->total,
+                    (group.front().second >> 4) + 1, (group.front().second & 15) + 1, top * 100 / c.count->total);
+      for (int j = 0; j < BLOCK; ++j) {
+        for (int i = 0; i < BLOCK; ++i) {
+          const char ch = (*c.key)[1 + j * BLOCK + i];
+          out += ch == '.' ? 'e' : ch;
+        }
+        if (j == 0) out += std::string(" ") + comment;
+        out += '\n';
       }
-      if (j == 0) out += std::string(" ") + comment;
+      out += c.count->place;
+      out += 'N';
+      for (const int stone : conditions) {
+        out += static_cast<char>('1' + (stone >> 4));
+        out += static_cast<char>('1' + (stone & 15));
+        out += "<A25,";
+      }
       out += '\n';
+      for (size_t k = 0; k < group.size(); ++k) {
+        const int share = static_cast<int>(group[k].first * 100 / c.count->total);
+        // By default a reply most professionals choose is worth 15 points,
+        // one chosen a third of the time 10, a less common one 8; the
+        // settings may value them lower, so that on a small board, where
+        // shapes of the big board's openings mislead, the engine's own
+        // reasons outweigh them.
+        const int category = settings.categories[share >= 50 ? 0 : share >= 30 ? 1 : 2] & 15;
+        char move[16];
+        std::snprintf(move, sizeof move, "%d%dB%x%c", (group[k].second >> 4) + 1, (group[k].second & 15) + 1,
+                      category, k + 1 < group.size() ? ':' : '.');
+        out += move;
+      }
+      out += '\n';
+      ++patterns;
     }
-    out += c.count->place;
-    out += "N\n";
-    for (size_t k = 0; k < replies.size(); ++k) {
-      const int share = static_cast<int>(replies[k].first * 100 / c.count->total);
-      // By default a reply most professionals choose is worth 15 points,
-      // one chosen a third of the time 10, a less common one 8; the
-      // settings may value them lower, so that on a small board, where
-      // shapes of the big board's openings mislead, the engine's own
-      // reasons outweigh them.
-      const int category = settings.categories[share >= 50 ? 0 : share >= 30 ? 1 : 2] & 15;
-      char move[16];
-      std::snprintf(move, sizeof move, "%d%dB%x%c", (replies[k].second >> 4) + 1, (replies[k].second & 15) + 1, category,
-                    k + 1 < replies.size() ? ':' : '.');
-      out += move;
-    }
-    out += '\n';
     ++written;
   }
   return out;

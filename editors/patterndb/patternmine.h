@@ -35,6 +35,14 @@ minedgame readminedgame(const std::string& sgf);
 // the shape does not see. The miner writes no such reply.
 bool unsurestone(const std::string& key, int block, int cell);
 
+// The replier's strings in danger that a reply at cell extends or joins:
+// one cell of each string beside it with at most two liberties the block
+// shows (in atari or nearly so), where the move choice must first ask that
+// the stones are not captured even moving first. Empty when the reply
+// captures a string of the mover the block shows whole (it takes the
+// attacker, it does not run), or touches no such string.
+std::vector<int> endangeredstrings(const std::string& key, int block, int cell);
+
 struct minesettings {
   int minimumshape = 40;     // a shape is written when seen this often
   int minimumreply = 12;     // a reply is written when played this often...
@@ -52,10 +60,11 @@ class shapeminer {
   explicit shapeminer(int block = 5) : block_(block == 7 ? 7 : 5) {}
   // Counts the shapes of one game (19x19 only; other sizes are skipped).
   void addgame(const minedgame& game);
-  // The "pro.pat" text of the frequent shapes; sets written.
+  // The "pro.pat" text of the frequent shapes; sets written (shapes) and
+  // patterns (a shape whose replies run stones in danger is written twice).
   std::string text(const minesettings& settings);
   long long games = 0, moves = 0;
-  int written = 0;
+  int written = 0, patterns = 0;
   long long shapes() const { return static_cast<long long>(counts_.size()); }
 
  private:

@@ -4,8 +4,10 @@
 //   patternmine FOLDER [OUTPUT]
 //       reads every .sgf under FOLDER (sorted by path) and writes the
 //       frequent shapes with their replies as pattern text to OUTPUT
-//       (default pro.pat) for review. Last line:
-//       "games G, moves M, shapes S, written W".
+//       (default pro.pat) for review. Before the last line "patterns P"
+//       (a shape whose replies extend stones in danger is written twice: those
+//       replies under a status condition on the stones, the others without);
+//       last line "games G, moves M, shapes S, written W".
 //       --shapes N writes at most N shapes (default 400); --seen N writes
 //       only shapes seen N times or more (default 40), --replies N only
 //       replies played N times or more (default 12); --categories A,B,C
@@ -72,6 +74,7 @@ int mine(const std::filesystem::path& folder, const std::filesystem::path& outpu
     return 1;
   }
   if (!holdout.empty()) std::printf("held out %d records\n", held);
+  std::printf("patterns %d\n", miner.patterns);
   std::printf("games %lld, moves %lld, shapes %lld, written %d\n", miner.games, miner.moves, miner.shapes(),
               miner.written);
   return 0;

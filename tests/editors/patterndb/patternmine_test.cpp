@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +206,89 @@ TEST(Mining, ARepliedStoneWithOneLibertyAndNoCaptureTheBlockShowsIsNotWritten) {
     const std::string text = miner.text(settings);
     EXPECT_EQ(miner.written, own ? 1 : 0) << text;
   }
+}
+
+TEST(Mining, ARunningReplyAsksItsStonesInDangerNotToBeCaptured) {
+  // 3x3 keys as above: the reply at (column, row), and one cell of each
+  // string of the replier it extends or joins that shows at most two
+  // liberties in the block.
+  struct Case {
+    const char* name;
+    const char* key;
+    int column, row;
+    std::vector<int> strings;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"extends a stone in atari", "AWBW......", 1, 1, {0x10}},
+           {"extends a stone with two liberties", "AWB.......", 1, 1, {0x10}},
+           {"a stone with three liberties is not in danger", "A.B.......", 1, 1, {}},
+           {"joins two stones in atari", "AWBWB.WW..", 1, 1, {0x01, 0x10}},
+           {"one string reached from three sides is asked once", "ABBBB.BW.W", 1, 1, {0x00}},
+           {"the corner's stones in atari, the attacker keeps a liberty", "CBB.W.....", 1, 1, {0x00}},
+           {"the reply takes the attacker: a capture, not a run", "CBB.W..B..", 1, 1, {}},
+           {"touches only the mover's stones", "AWWW......", 1, 1, {}}}) {
+    const std::string key = std::string(c.key) + std::string(10 - std::string(c.key).size(), '.');
+    EXPECT_EQ(endangeredstrings(key, 3, (c.column << 4) | c.row), c.strings) << c.name;
+  }
+}
+
+// White ataris the black stone at (x, y) from (x + 1, y) with stones at
+// (x - 1, y) and (x, y - 1) beside it, and black runs out at (x, y + 1) (or
+// plays the far point (x + 2, y + 2) instead); white elsewhere between.
+std::string atariandrun(int turn, bool run) {
+  const auto point = [&](int px, int py) {
+    if (turn & 1) px = 18 - px;
+    if (turn & 2) py = 18 - py;
+    if (turn & 4) std::swap(px, py);
+    return std::string(1, static_cast<char>('a' + px)) + static_cast<char>('a' + py);
+  };
+  const int x = 9, y = 9;
+  return "(;GM[1]SZ[19];B[" + point(x, y) + "];W[" + point(x - 1, y) + "];B[" + point(15, 15) + "];W[" +
+         point(x, y - 1) + "];B[" + point(3, 15) + "];W[" + point(x + 1, y) + "];B[" +
+         (run ? point(x, y + 1) : point(x + 2, y + 2)) + "])";
+}
+
+TEST(Mining, ARunningReplyIsWrittenUnderAStatusConditionThatCompiles) {
+  // The same shape answered by running out in eight games and by a far
+  // point in eight more: the run comes under "<A25" on the stone in atari,
+  // the other reply in a pattern of its own without it.
+  shapeminer miner(5);
+  for (int turn = 0; turn < 8; ++turn) {
+    miner.addgame(readminedgame(atariandrun(turn, true)));
+    miner.addgame(readminedgame(atariandrun(turn, false)));
+  }
+  minesettings settings;
+  settings.minimumshape = 16;
+  settings.minimumreply = 8;
+  const std::string text = miner.text(settings);
+  EXPECT_EQ(miner.written, 1) << text;
+  EXPECT_EQ(miner.patterns, 2) << text;
+  // Each header line with the reply line under it.
+  std::vector<std::pair<std::string, std::string>> headers;
+  size_t at = 0;
+  while ((at = text.find("\nAN", at)) != std::string::npos) {
+    const size_t end = text.find('\n', at + 1), next = text.find('\n', end + 1);
+    headers.push_back({text.substr(at + 1, end - at - 1), text.substr(end + 1, next - end - 1)});
+    at = end;
+  }
+  ASSERT_EQ(headers.size(), 2u) << text;
+  EXPECT_EQ(headers[0].first, "AN") << text;
+  const std::string& asked = headers[1].first;
+  ASSERT_EQ(asked.size(), 9u) << text;
+  EXPECT_EQ(asked.substr(4), "<A25,") << text;
+  // The condition's stone stands beside the run's point, one reply each.
+  const std::string& run = headers[1].second;
+  EXPECT_EQ(std::abs(asked[2] - run[0]) + std::abs(asked[3] - run[1]), 1) << text;
+  EXPECT_EQ(run.size(), 5u) << text;
+  EXPECT_EQ(headers[0].second.size(), 5u) << text;
+
+  std::vector<std::string> texts(knowledge::PATTERNFILES);
+  texts[8] = text;
+  database db;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readpatterntexts(texts, db, errors)) << (errors.empty() ? "" : errors.front());
+  std::string bytes, error;
+  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
 }
 
 TEST(Mining, TheBlockSizeSetsTheShapeAndItsPlace) {

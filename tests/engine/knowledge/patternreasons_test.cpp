@@ -546,6 +546,23 @@ TEST_F(Reasons, ShippedShapesExtendOnlyStonesTheReaderCanSave) {
   }, "shape.pat");
 }
 
+// A shipped professional shape (an edge block of five lines) runs a black
+// pair out of atari along the edge; it gives nothing where the stone above
+// the pair, outside the block, leaves the run in a ladder along the edge
+// (status 25), and the run where that point is free. Black to move, the
+// upper right corner of a 19x19 board.
+TEST_F(Reasons, ShippedProfessionalShapesRunOnlyStonesTheReaderCanSave) {
+  const std::vector<std::pair<int, int>> black = {{14, 1}, {15, 1}, {13, 2}, {15, 2}, {14, 3},
+                                                  {16, 3}, {13, 4}, {16, 4}};
+  std::vector<std::pair<int, int>> white = {{17, 2}, {15, 3}, {17, 3}, {14, 4}, {15, 4}, {16, 5}};
+  const std::vector<std::string> free = rows(19, black, white);
+  white.push_back({16, 2});
+  checktesuji({
+      {"the pair laddered along the edge", rows(19, black, white), 17, 4, false},
+      {"the pair with a second liberty above", free, 17, 4, true},
+  }, "pro.pat");
+}
+
 // The shipped obvious answers to a move that puts our stones in atari
 // extend or join them only when the reader does not already find them
 // captured even moving first: running a stone out of a net or a ladder
