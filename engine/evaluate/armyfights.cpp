@@ -38,12 +38,16 @@ int stoneeye(int g) {
   return r > 0 && r < EYERECORDS ? r : 0;
 }
 
-// What taking the captured group g adds to army a's eyes: its eye record's
-// most, less the part a's own eyes already count.
+// What taking the captured group g adds to army a's eyes: the eye the
+// capture leaves, less the part a's own eyes already count. The record's
+// sure eyes count whole; above them the capture makes one eye at most: a
+// record whose most is two eyes because of the room around the stones
+// needs a further move of the owner there, and that is no second eye yet.
 int captureeyegain(int a, int g) {
   const int r = stoneeye(g);
   if (r == 0) return 0;
-  return eyemax[r] - (insorted(r, armyeyes[a]) ? eyemin[r] : 0);
+  const int made = std::max<int>(eyemin[r], std::min<int>(eyemax[r], 8));
+  return std::max(0, made - (insorted(r, armyeyes[a]) ? eyemin[r] : 0));
 }
 
 // Calls f(b) for each neighbour army of a.

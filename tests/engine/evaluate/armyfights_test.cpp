@@ -214,7 +214,10 @@ TEST_F(FightTest, ACapturedNeighbourGivesASekiOnlyThroughItsEye) {
       {"one eye, and the captured stone's uncertain eye among them", 8, 0, 8, true, 1},
       {"one eye elsewhere, and taking the stone makes the second", 8, 8, 8, false, 1},
       {"no eye of its own, and one from the stone", 0, 8, 8, false, 0},
-      {"two eyes whatever the stone gives", 16, 0, 0, true, 1}};
+      {"two eyes whatever the stone gives", 16, 0, 0, true, 1},
+      {"its one eye is the stone's, with room for a second", 8, 8, 16, true, 0},
+      {"one eye elsewhere, and the stone's room is uncertain", 8, 0, 16, true, 1},
+      {"no eye of its own, and two sure ones from the stones", 0, 16, 16, false, 1}};
   for (const CapturedCase& t : cases) {
     SCOPED_TRACE(t.name);
     evaluate::eyespacenow[a] = t.eyes;

@@ -226,4 +226,27 @@ TEST_F(EvalTest, AStoneThatCanBeTakenIsNoSekiThroughALinkToALivingWall) {
   EXPECT_EQ(checkarmies(), "");
 }
 
+// A black invasion in White's area whose only eye is a captured white stone
+// (taken whenever Black likes). The room beside the stone lets Black make
+// a second eye there with a move, so the stone's eye record is one eye at
+// least and two at most; without that move White kills. The army lives or
+// dies in one move: it is no seki.
+TEST_F(EvalTest, AnInvasionWithOneEyeAroundACapturedStoneIsNoSeki) {
+  setup({". . . O . O . . .", ". . . O O O . . .", ". . . O O X . . .", ". . . O O . . . .",
+         ". . . O O X . X .", ". . . O X X O . .", ". . . O O X X . .", ". . . O O O . . .",
+         ". . . O . O . . ."});
+  evaluate::judgearmies();
+  const int stone = groupat(6, 5);
+  ASSERT_EQ(groupstatus[stone] & STATUSMASK, evaluate::CODECAPTURED);
+  const int g = groupat(5, 5);
+  const int a = grouparmy[g];
+  EXPECT_EQ(grouparmy[groupat(7, 4)], a);
+  EXPECT_EQ(evaluate::eyespacenow[a], 8);
+  const int r = evaluate::pointeye[at(6, 5)];
+  ASSERT_GT(r, 0);
+  EXPECT_EQ(evaluate::eyemin[r], 8);
+  EXPECT_EQ(evaluate::eyemax[r], 16);
+  EXPECT_EQ(groupstatus[g] & STATUSMASK, 12) << "lives or dies in one move, not at least a seki";
+}
+
 }  // namespace
