@@ -137,6 +137,12 @@ const FarChange farchanges[] = {
     // of the wall that capturing a corner race's stones would join change.
     {"the eyes a capture would join", "STS-RV/Class01eProblems/_semeai_C1_005.sgf", "--seed 29 --moves 106",
      "checked 156 positions of 1 records: 0 differ"},
+    // Move 99 reached by taking back three moves, among them a white stone
+    // two rows below a one-point black space on the left side: the stone
+    // had come within three steps of the space and ended it; taken back,
+    // the distance was four again, and nothing queued the point.
+    {"a distance back across a bound", "auto_gen/auto015.sgf", "--seed 157 --moves 105",
+     "checked 163 positions of 1 records: 0 differ"},
 };
 
 class EvalDigestFarChange : public ::testing::TestWithParam<FarChange> {};
