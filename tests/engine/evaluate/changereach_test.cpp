@@ -204,6 +204,15 @@ const Rows NEARWHITE = {". . . . . . . . . . . . . . . . . . .", ". . . . . . . 
                         ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
                         ". . . . . . . . . . . . . . . . . . ."};
 
+// A small board: the black stone on the right edge and the black stones
+// below it are linked along the edge across two empty points, beside a
+// white string whose liberties the link's judgement reads. White's move
+// at the centre joins that string to the white stones on its left, far
+// from the gap, and the link is judged anew.
+const Rows EDGEGAP = {". O . . . . . . .", "X X O . X X . . .", "X O O O O . X X .",
+                      "X X O X O . X O X", "X X X X O O X O .", ". X O O . . O O .",
+                      ". X X O O O X X .", ". X O O X X . X .", ". O . . . X . X ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -224,6 +233,8 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"a move far away joins the armies of a gap beside an eye space", &FARJOIN, 12, 7, BLACK},
       {"a stone taken back two rows from an empty point moves the distance back across a bound", &NEARWHITE, 4, 12,
        WHITE, true},
+      {"a move far from a link across a gap joins the string beside the gap", &EDGEGAP, 5, 5,
+       WHITE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
