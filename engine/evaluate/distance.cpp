@@ -42,6 +42,11 @@ bool passes(int p, int c) {
   return distfield[p * 2 + c] <= HANDOFFNEAR && distfield[p * 2 + 1 - c] >= HANDOFFFAR;
 }
 
+// The distances the eye candidate test and the eye-space flood compare
+// with a bound (a colour within 2, the other within 3, below 6, below 10)
+// fall in these bands.
+int band(int d) { return (d <= 2) + (d <= 3) + (d < 6) + (d < 10); }
+
 int enemynbrs(int p, int c) { return colornbrs[p * 2 + 1 - c]; }
 
 // Whether q, reached at ring k - 1, is walked on at ring k.
@@ -63,6 +68,8 @@ void initdistancefield() {
 void updatedistancefield() {
   static bool marked[POINTTABLE];
   static uint8_t keptfar[POINTTABLE];
+  static uint8_t before[POINTTABLE * 2];
+  std::copy(std::begin(distfield), std::end(distfield), std::begin(before));
 
   Rings* cur = &ringa;
   Rings* next = &ringb;
@@ -131,6 +138,12 @@ void updatedistancefield() {
           distfield[p * 2 + 1 - c] != keptfar[p])
         pushvalue(p, eyeactive);
     } else if (passes(p, 0) || passes(p, 1)) {
+      pushvalue(p, eyeactive);
+    } else if (pointgroup[p] == NOGROUP && (band(distfield[p * 2]) != band(before[p * 2]) ||
+                                            band(distfield[p * 2 + 1]) != band(before[p * 2 + 1]))) {
+      // A point outside every record whose distances crossed a bound
+      // may have become a start point, or a point a space next to it
+      // now takes in or leaves out, however far the stone that moved.
       pushvalue(p, eyeactive);
     }
   }

@@ -35,7 +35,7 @@ int opponentdistance(int p, int c) { return isboardpoint(p) ? distfield[p * 2 + 
 
 }  // namespace
 
-int testlinkb(int link, int& outa, int& outb, int) {
+int testlinkb(int link, int& outa, int& outb, int item) {
   outa = outb = NOSQUARE;
   if (linkpoints[link][KINDB] == ENDLIST) return 0;
   const int b = listvalue[linkpoints[link][KINDB]];
@@ -57,6 +57,10 @@ int testlinkb(int link, int& outa, int& outb, int) {
     if (raystep[b][dir] == 2 && groupon(raystone[b][dir]) == F) break;
   }
   const int m1 = stepby(b, Dx, Dy), m2 = stepby(b, 2 * Dx, 2 * Dy), f = stepby(b, 3 * Dx, 3 * Dy);
+  // The judgement reads the enemy groups beside the gap (their liberties,
+  // the owner of each gap point) and the points on A's side of it: a
+  // change of those groups far from the link reaches it through them.
+  for (const int p : {b, m1, m2, stepby(m1, ex, ey), stepby(m2, ex, ey)}) addreadpoint(p, item);
   auto finalrule = [&]() {
     if (enemies(m2, c) > 0) {
       outa = m2;

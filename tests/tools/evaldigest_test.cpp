@@ -78,22 +78,51 @@ TEST(EvalDigestCheck, JudgementsDoNotFollowGroupAndLinkNumbers) {
             "checked 262 positions of 1 records: 0 differ");
 }
 
-// Move 189 reached by taking back three moves: the empty point on the
-// upper side between two black strings, one on the first line that White
-// can take and one beside it that is safe, is owned by whichever of them
-// last took it (the owner rules take it for a string whose status is set,
-// and the take back gives it to the string a restored stone joins). The
-// edge walk from that point counts no threat beside an owner that can be
-// taken, so the black eye space on its right gets a vital point one way
-// and not the other. With the owners of the straight replay the walk's
-// position is judged alike; the check counts it apart.
-TEST(EvalDigestCheck, JudgementsThatFollowTheOwnersOfEmptyPointsAreCountedApart) {
-  const std::string output = check("--seed 232 --moves 193 " + record("cgf2003/GnuGo-Martha.sgf"));
+// Positions whose judgement follows which string of a colour owns an
+// empty point between two of them: the owner rules give the point to
+// whichever string last took it, so a take back can leave another owner
+// than the straight replay. With the owners of the straight replay the
+// walk's position is judged alike; the check counts it apart.
+struct OwnerCase {
+  const char* why;
+  const char* record;
+  const char* arguments;
+  const char* expected;
+};
+
+const OwnerCase ownercases[] = {
+    // Move 189 reached by taking back three moves: the empty point on the
+    // upper side between two black strings, one on the first line that
+    // White can take and one beside it that is safe (the owner rules take
+    // it for a string whose status is set, and the take back gives it to
+    // the string a restored stone joins). The edge walk from that point
+    // counts no threat beside an owner that can be taken, so the black eye
+    // space on its right gets a vital point one way and not the other.
+    {"a restored stone's string takes the point", "cgf2003/GnuGo-Martha.sgf", "--seed 232 --moves 193",
+     "checked 338 positions of 1 records: 0 differ"},
+    // Move 14 of a 9x9 game reached by taking back Black's move on the
+    // point between a capturable black pair and a safe black stone on the
+    // left side: the emptied point goes to the safe stone, where the
+    // straight replay left it with the pair. The edge codes of the point
+    // and the one above it read the owner, and the check judges again
+    // with the straight replay's owners only when the full pass scans
+    // those codes again.
+    {"a taken back stone's point goes to another string", "olympiad2006/9x9/neurogo-gnu.sgf", "--seed 983 --moves 17",
+     "checked 26 positions of 1 records: 0 differ"},
+};
+
+class EvalDigestOwners : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(EvalDigestOwners, JudgementsThatFollowTheOwnersOfEmptyPointsAreCountedApart) {
+  const OwnerCase& c = GetParam();
+  const std::string output = check(std::string(c.arguments) + " " + record(c.record));
   EXPECT_NE(("\n" + output).find("\n1 positions agree once their empty points have the owners of the straight replay\n"),
             std::string::npos)
-      << output;
-  EXPECT_EQ(lastline(output), "checked 338 positions of 1 records: 0 differ") << output;
+      << c.why << "\n" << output;
+  EXPECT_EQ(lastline(output), c.expected) << c.why << "\n" << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, EvalDigestOwners, ::testing::ValuesIn(ownercases));
 
 // Changes that reach an eye record from further away than a move's own
 // neighbourhood. Each row is a record, the seed of its walk and the moves
@@ -137,6 +166,12 @@ const FarChange farchanges[] = {
     // of the wall that capturing a corner race's stones would join change.
     {"the eyes a capture would join", "STS-RV/Class01eProblems/_semeai_C1_005.sgf", "--seed 29 --moves 106",
      "checked 156 positions of 1 records: 0 differ"},
+    // Move 99 reached by taking back three moves, among them a white stone
+    // two rows below a one-point black space on the left side: the stone
+    // had come within three steps of the space and ended it; taken back,
+    // the distance was four again, and nothing queued the point.
+    {"a distance back across a bound", "auto_gen/auto015.sgf", "--seed 157 --moves 105",
+     "checked 163 positions of 1 records: 0 differ"},
 };
 
 class EvalDigestFarChange : public ::testing::TestWithParam<FarChange> {};

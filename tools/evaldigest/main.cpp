@@ -455,16 +455,24 @@ bool ownersdecide(const std::map<std::string, uint64_t>& straight, const EdgeCod
   for (int p = 0; p < boardpoints; ++p)
     if (walk[p] != straightowners[p]) {
       if (pointgroup[p] != NOGROUP) return false;
-      edgeowner[p] = straightowners[p];
       any = true;
     }
-  bool agree = false;
-  if (any) {
+  if (!any) return false;
+  // A full pass scans the edges only inside the changed rectangle: each
+  // point whose owner is set widens it as a stone there would, so the
+  // codes that read the owner are found again, both ways.
+  const auto setowners = [](const std::vector<uint16_t>& owners) {
+    for (int p = 0; p < boardpoints; ++p)
+      if (edgeowner[p] != owners[p]) {
+        edgeowner[p] = owners[p];
+        widenchanged(p, 3);
+      }
     evaluate::evaluateposition(evaluate::EVALFULL);
-    agree = tabledigests(comparable()) == straight && edgedifferences(edgecodesnow(), straightedges, &ordered).empty();
-    std::copy(walk.begin(), walk.end(), edgeowner);
-    evaluate::evaluateposition(evaluate::EVALFULL);
-  }
+  };
+  setowners(straightowners);
+  const bool agree =
+      tabledigests(comparable()) == straight && edgedifferences(edgecodesnow(), straightedges, &ordered).empty();
+  setowners(walk);
   return agree;
 }
 

@@ -188,6 +188,31 @@ const Rows FARJOIN = {". . . . . . . . . . . . . . O . . . .",
                       ". . . . . . . . . O X . . . . . . . .",
                       ". . . . . . . . . . . . . . . . . . ."};
 
+// The left side of a middle game: the empty point below the right one of
+// the two lowest black stones above is an eye space of its own while
+// White is four steps away. White's move two rows below brings White within three and the
+// space goes; taking the move back puts the distance back, and nothing
+// near the point itself moved.
+const Rows NEARWHITE = {". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .", ". O O X X X X . . . . . . . . . . . .",
+                        ". . O X . X . . . . . . . . . . . . .", ". . X X . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                        ". . . X . . . . . . . . . . . . . . .", ". . X O O . . . . . . . . . . . . . .",
+                        ". . X . . . . . . . . . . . . . . . .", ". . O O . O . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+                        ". . . . . . . . . . . . . . . . . . ."};
+
+// A small board: the black stone on the right edge and the black stones
+// below it are linked along the edge across two empty points, beside a
+// white string whose liberties the link's judgement reads. White's move
+// at the centre joins that string to the white stones on its left, far
+// from the gap, and the link is judged anew.
+const Rows EDGEGAP = {". O . . . . . . .", "X X O . X X . . .", "X O O O O . X X .",
+                      "X X O X O . X O X", "X X X X O O X O .", ". X O O . . O O .",
+                      ". X X O O O X X .", ". X O O X X . X .", ". O . . . X . X ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -206,6 +231,10 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
       {"a capturable string between two groups is joined to safety and taken back", &CAPTURABLEBETWEEN, 7, 8, WHITE,
        true},
       {"a move far away joins the armies of a gap beside an eye space", &FARJOIN, 12, 7, BLACK},
+      {"a stone taken back two rows from an empty point moves the distance back across a bound", &NEARWHITE, 4, 12,
+       WHITE, true},
+      {"a move far from a link across a gap joins the string beside the gap", &EDGEGAP, 5, 5,
+       WHITE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
