@@ -14,8 +14,6 @@
 #include "engine/evaluate/gamemove.h"
 #include "engine/evaluate/takeback.h"
 #include "engine/entry/enginesetup.h"
-#include "engine/entry/enginesetup.h"
-#include "engine/evaluate/gamemove.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/patternmatch.h"
@@ -37,6 +35,17 @@ std::string record(int turn) {
   };
   return "(;GM[1]SZ[19];B[" + point(7, 7) + "];W[" + point(7, 8) + "];B[" + point(8, 8) + "];W[" + point(15, 15) +
          "])";
+}
+
+// The mined text read as the professional shapes' file and compiled.
+void compilemined(const std::string& text, std::string& bytes) {
+  std::vector<std::string> texts(knowledge::PATTERNFILES);
+  texts[8] = text;
+  database db;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(readpatterntexts(texts, db, errors)) << (errors.empty() ? "" : errors.front());
+  std::string error;
+  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
 }
 
 TEST(Mining, TheMainLineIsReadWithSetupRectanglesAndPasses) {
@@ -80,13 +89,10 @@ TEST(Mining, ARepeatedShapeComesBackWithItsReply) {
     EXPECT_EQ(lower.find("B9."), std::string::npos) << lower;
   }
 
-  std::vector<std::string> texts(knowledge::PATTERNFILES);
-  texts[8] = text;
-  database db;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(readpatterntexts(texts, db, errors)) << (errors.empty() ? "" : errors.front());
-  std::string bytes, error;
-  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
+  std::string bytes;
+  compilemined(text, bytes);
+  if (HasFatalFailure()) return;
+  std::string error;
   knowledge::patterndata data;
   ASSERT_TRUE(knowledge::decodepatterns(bytes, data, error)) << error;
 
@@ -282,13 +288,8 @@ TEST(Mining, ARunningReplyIsWrittenUnderAStatusConditionThatCompiles) {
   EXPECT_EQ(run.size(), 5u) << text;
   EXPECT_EQ(headers[0].second.size(), 5u) << text;
 
-  std::vector<std::string> texts(knowledge::PATTERNFILES);
-  texts[8] = text;
-  database db;
-  std::vector<std::string> errors;
-  ASSERT_TRUE(readpatterntexts(texts, db, errors)) << (errors.empty() ? "" : errors.front());
-  std::string bytes, error;
-  ASSERT_TRUE(compilepatterns(db, bytes, error)) << error;
+  std::string bytes;
+  compilemined(text, bytes);
 }
 
 TEST(Mining, TheBlockSizeSetsTheShapeAndItsPlace) {
