@@ -23,6 +23,42 @@ std::vector<std::string> rows(int size, const std::vector<std::pair<int, int>>& 
   return out;
 }
 
+// Black's stone in the middle in atari inside a net: the pair is taken at c5.
+const std::vector<std::string> stoneintonet = {
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . O O O . . . .",
+    ". . . . X O . . .",
+    ". . O . O . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . ."};
+
+// The same stone in atari with three liberties and room beyond.
+const std::vector<std::string> stoneintoopen = {
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . O . . . .",
+    ". . . . X O . . .",
+    ". . . . O . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . ."};
+
+// A crosscut: the lower black stone in atari, inside a net.
+const std::vector<std::string> pairincut = {
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . O O X . . . .",
+    ". . . X O . . . .",
+    ". . O O . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . ."};
+
 class Reasons : public ::testing::Test {
  protected:
   void TearDown() override { knowledge::setpatterns(knowledge::patterndata{}); }
@@ -368,26 +404,10 @@ TEST_F(Reasons, ShippedDoubleAtariAtACornerNeedsOurCornerStoneOutOfAtari) {
 TEST_F(Reasons, ShippedExtensionOutOfAtariNeedsAStoneTheReaderCanSave) {
   checktesuji({
       {"into a net: the pair is taken at c5",
-       {". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . O O O . . . .",
-        ". . . . X O . . .",
-        ". . O . O . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . ."},
+       stoneintonet,
        3, 4, false},
       {"into the open: three liberties and room",
-       {". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . O . . . .",
-        ". . . . X O . . .",
-        ". . . . O . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . ."},
+       stoneintoopen,
        3, 4, true},
   });
 }
@@ -570,26 +590,10 @@ TEST_F(Reasons, ShippedProfessionalShapesRunOnlyStonesTheReaderCanSave) {
 TEST_F(Reasons, ShippedAnswersSaveOnlyStonesTheReaderCanSave) {
   checkobvious({
       {"one stone into a net: the pair is taken at c5",
-       {". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . O O O . . . .",
-        ". . . . X O . . .",
-        ". . O . O . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . ."},
+       stoneintonet,
        3, 4, false, 5, 4},
       {"one stone into the open: three liberties and room",
-       {". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . O . . . .",
-        ". . . . X O . . .",
-        ". . . . O . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . ."},
+       stoneintoopen,
        3, 4, true, 5, 4},
       {"two stones extended into atari again",
        {". . . . . . . . .",
@@ -614,26 +618,10 @@ TEST_F(Reasons, ShippedAnswersSaveOnlyStonesTheReaderCanSave) {
         ". . . . . . . . ."},
        2, 4, true, 5, 4},
       {"crosscut: the stone in atari runs into a net",
-       {". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . O O X . . . .",
-        ". . . X O . . . .",
-        ". . O O . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . ."},
+       pairincut,
        2, 4, false, 4, 4},
       {"crosscut: the other cut stone still extends",
-       {". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . O O X . . . .",
-        ". . . X O . . . .",
-        ". . O O . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . .",
-        ". . . . . . . . ."},
+       pairincut,
        4, 2, true, 4, 4},
   });
 }
