@@ -2,6 +2,7 @@
 // playout ends and how its final position is scored.
 #include <algorithm>
 
+#include "engine/montecarlo/placestone.h"
 #include "engine/montecarlo/playout.h"
 
 namespace montecarlo {
@@ -285,7 +286,9 @@ int randommove(playoutboard& b) {
 
 namespace {
 
-int playoutmove(playoutboard& b, refusedpoints& refused) {
+// Inline in the playout's loop (one call a move; the call cost more than
+// the copy of its code, measured on the playout benchmark).
+[[gnu::always_inline]] inline int playoutmove(playoutboard& b, refusedpoints& refused) {
   const int s = b.tomove;
   candidatelist c;
   const int n = rulecandidates(b, c, 0);
@@ -396,7 +399,7 @@ int playout(playoutboard& b, int rules, int handicap) {
     }
     const int m = playoutmove(b, refused);
     if (m == 0) break;
-    playoutplace(b, m, b.tomove, true);
+    placing::placestone(b, m, b.tomove, true);
     if (b.movecount - start >= 2 * area) {
       countterritory(b);
       break;
