@@ -19,6 +19,8 @@
 //   eyetests.cpp       eye spoiling and mending, nakade shapes, self-atari
 //                      alternatives
 //   rulecandidates.cpp the local tactical rules that propose urgent moves
+//   localrules.h       their entry, inline for the playout's loop (the
+//                      folder's own files only)
 //   policy.cpp         move choice, random moves, move weights, the playout
 //                      and its score
 //   playoutverify.cpp  the verifier that rebuilds the board's tables (tests)

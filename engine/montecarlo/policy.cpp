@@ -2,6 +2,7 @@
 // playout ends and how its final position is scored.
 #include <algorithm>
 
+#include "engine/montecarlo/localrules.h"
 #include "engine/montecarlo/placestone.h"
 #include "engine/montecarlo/playout.h"
 
@@ -291,7 +292,7 @@ namespace {
 [[gnu::always_inline]] inline int playoutmove(playoutboard& b, refusedpoints& refused) {
   const int s = b.tomove;
   candidatelist c;
-  const int n = rulecandidates(b, c, 0);
+  const int n = proposing::localrules(b, c, 0);
   if (n == 1) {
     if (playable(b, c.points[0], s)) {
       b.rule[b.movecount] = c.codes[0];
