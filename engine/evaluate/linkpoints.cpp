@@ -293,7 +293,6 @@ uint16_t linkbreakpoints(int army, int link) {
       break;
     }
     case 14: kinddpoints(s, link, list); break;
-    case 16: addall(list, common); break;
     case 17:
     case 18:
     case 19: {
@@ -308,6 +307,9 @@ uint16_t linkbreakpoints(int army, int link) {
       if (linkpointcount[link][kind] == 0 || linkpointcount[link][KINDC] > 2) kind = KINDC;
       if (linkpointcount[link][kind] == 0) kind = KINDLIB;
       contactpoints(linkpoints[link][kind], c, list);
+      // Two kind A points of no known shape: the common liberties join the
+      // points a cut must take (a link that can be cut always lists a cut).
+      if (type == 16) addall(list, common);
       break;
     }
   }

@@ -117,3 +117,25 @@ TEST_F(LinkPoints, PairPointsNeverWrapOrLeaveTheBoard) {
     board::freelist(list);
   }
 }
+
+TEST_F(LinkPoints, TwoKindAPointsOfNoKnownShapeCanBeCut) {
+  // White's three stones and the stone at (1, 4) hang together through the
+  // two kind A points (1, 2) and (1, 3) only; black at (0, 2) and below
+  // the pair leaves them no known shape. The link can be cut (black at
+  // (1, 3) cuts at once, black at (1, 2) leaves white a hanging diagonal),
+  // so its cutting list may not be empty: it names the A point beside
+  // black's stone, and the keeping list, the same list for this shape, too.
+  setup({". . . . . . .", ". . . . . . .", "X . O O . . .", ". . . O . . .", ". O X X . . .", ". . . . . . .",
+         ". . . . . . ."});
+  const int link = linkof(2, 2, 1, 4);
+  ASSERT_LT(link, evaluate::LINKS);
+  ASSERT_EQ(evaluate::linktype[link], 16);
+  ASSERT_EQ(values(evaluate::linkpoints[link][evaluate::KINDA]), (std::vector<int>{at(1, 2), at(1, 3)}));
+  const int army = board::grouparmy[groupat(2, 2)];
+  uint16_t cut = linkbreakpoints(army, link);
+  EXPECT_EQ(values(cut), std::vector<int>{at(1, 2)});
+  board::freelist(cut);
+  uint16_t keep = linkmakepoints(army, link);
+  EXPECT_EQ(values(keep), std::vector<int>{at(1, 2)});
+  board::freelist(keep);
+}
