@@ -334,6 +334,21 @@ bool spoiledbykill(int p, const StampSet<EYERECORDS>& spoiled, const uint16_t* s
   return false;
 }
 
+// The look-ahead of a vital point p also judges again, with the owner's
+// stone on p, the army's eye records named at p's empty neighbours, and
+// its gain includes what they gained. A kill that spoils one of those
+// records therefore spoils p's gain as well, though no record named at p
+// shares a vital point with it.
+bool neighbourspoiled(int p, int a, int c, const StampSet<EYERECORDS>& spoiled) {
+  if (!ispoint(p)) return false;
+  for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q])
+    for (uint16_t n = vitaleyes[listvalue[q]]; n != ENDLIST; n = listnext[n]) {
+      const int e = listvalue[n] & LOW14;
+      if (e > 0 && e < EYERECORDS && spoiled.has(e) && eyeside[e] == c && insorted(e, armyeyes[a])) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 int evaluatelife(int a, liferesults& out) {
@@ -437,7 +452,9 @@ int evaluatelifewith(int a, liferesults& out, eyepointlist make, eyepointlist ki
       if (first == 0 || bestkill.records.test(i) || potkind[r] == POTATTACK || !inlist(m, w.make[i])) continue;
       switch (potkind[r]) {
         case POTVITAL:
-          if (!spoiledbykill(potwhat[r] & LOW14, spoiled, spoiledlist, spoiledcount)) v += first;
+          if (!spoiledbykill(potwhat[r] & LOW14, spoiled, spoiledlist, spoiledcount) &&
+              !neighbourspoiled(potwhat[r] & LOW14, a, c, spoiled))
+            v += first;
           vitalseen = true;
           break;
         case POTLINK: {

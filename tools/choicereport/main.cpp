@@ -27,8 +27,10 @@
 //     groups in it and what its stones add to the estimate; the score terms
 //     (pass score, territory, stones, armies, strings, komi), the side's
 //     score estimate and the area count of the position; each army's figures
-//     (run, eyes, the life evaluation's values and moves), its eye records and eye
-//     potentials with the moves that make and destroy each. --armies-only 1 prints only the evaluation, at once, judged
+//     (run, eyes, the life evaluation's values and moves), its eye records
+//     (number, points, vital points, values) and eye potentials with the
+//     moves that make and destroy each (a vital point's potential names the
+//     eye records that point belongs to). --armies-only 1 prints only the evaluation, at once, judged
 //     at level L with the score bias of the position; --then plays the moves
 //     named (e.g. "s9 g19", colours alternating from the side to move) as
 //     the lookahead plays them, each followed by an incremental evaluation,
@@ -213,9 +215,16 @@ void printevaluation(int colour, int handicap, int rules) {
         while (!point.empty() && point.back() == ' ') point.pop_back();
         where += " " + point;
       }
-      std::printf(" [type %d at %s, %d points%s, min %d max %d sure %d hold %d]", evaluate::eyetype[e],
-                  at == ENDLIST ? "-" : name(listvalue[at]).c_str(), points, where.c_str(), evaluate::eyemin[e],
-                  evaluate::eyemax[e], evaluate::eyesure[e], evaluate::eyehold[e]);
+      std::string vital;
+      for (uint16_t k = evaluate::eyevital[e]; k != ENDLIST; k = listnext[k]) {
+        std::string point = name(listvalue[k] & 0x3fff);
+        while (!point.empty() && point.back() == ' ') point.pop_back();
+        vital += " " + point;
+      }
+      std::printf(" [#%d type %d at %s, %d points%s, vital%s, min %d max %d sure %d hold %d]", e, evaluate::eyetype[e],
+                  at == ENDLIST ? "-" : name(listvalue[at]).c_str(), points, where.c_str(),
+                  vital.empty() ? " -" : vital.c_str(), evaluate::eyemin[e], evaluate::eyemax[e],
+                  evaluate::eyesure[e], evaluate::eyehold[e]);
     }
     std::printf("\n");
     std::printf("      potentials:");
@@ -228,6 +237,12 @@ void printevaluation(int colour, int handicap, int rules) {
                        : kind == 2 || kind == 3 || kind == 6 ? "army " + std::to_string(what)
                                                              : name(what & 0x3fff);
       std::printf(" [k%d %s %d/%d", kind, at.c_str(), evaluate::potfirst[r], evaluate::potsecond[r]);
+      if (kind == 1 && (what & 0x3fff) < NOSQUARE) {
+        // The eye records this vital point belongs to.
+        std::printf(" of");
+        for (uint16_t k = evaluate::vitaleyes[what & 0x3fff]; k != ENDLIST; k = listnext[k])
+          std::printf(" #%d", listvalue[k] & 0x3fff);
+      }
       // The moves that make and that destroy this eye, as the life
       // evaluation weighs them.
       for (int kill = 0; kill < 2; ++kill) {

@@ -201,6 +201,58 @@ TEST_F(LifeTest, TheKillPointIsNoMakingMoveAfterTheKill) {
   }
 }
 
+// A white wall with an open space at the top right: f9 and f8, (5, 0) and
+// (5, 1), whose vital points are g8, h8 and g7; h9 (7, 0) touches h8 and
+// is no record's vital point. c9 (2, 0) is a vital point of the sure eye
+// a9-e9 along the top.
+const Rows OPENCORNER = {". . . . . . . . .",
+                         "O O O O O . . . .",
+                         "X X X O . O . . .",
+                         ". . X O . . X . .",
+                         ". . X O O . . . .",
+                         ". . X X O . X . .",
+                         ". . . X O . . . .",
+                         ". . . X O . . . .",
+                         ". . . X O . . . ."};
+
+// The look-ahead of a vital point judges again, with the owner's stone
+// there, the army's eye records named at the point's empty neighbours, and
+// counts what they gain. What h9 gained from the space beside it is gone
+// after a kill that spoils that space, though no record named at h9 shares
+// a vital point with it; after a kill elsewhere it stays.
+TEST_F(LifeTest, AKillSpoilsWhatAVitalPointGainedFromTheSpaceBesideIt) {
+  setup(OPENCORNER);
+  const int a = armyat(0, 1);
+  const int space = evaluate::pointeye[P(5, 0)], top = evaluate::pointeye[P(0, 0)];
+  ASSERT_GT(space, 0);
+  ASSERT_GT(top, 0);
+  ASSERT_NE(space, top);
+  ASSERT_EQ(evaluate::eyemin[top], evaluate::eyesure[top]);
+  const std::vector<int> vitals = values(evaluate::eyevital[space]), topvitals = values(evaluate::eyevital[top]);
+  for (int v : {P(6, 1), P(7, 1)}) ASSERT_NE(std::find(vitals.begin(), vitals.end(), v), vitals.end());
+  ASSERT_NE(std::find(topvitals.begin(), topvitals.end(), P(2, 0)), topvitals.end());
+  ASSERT_TRUE(insorted(space, evaluate::armyeyes[a]));
+  ASSERT_EQ(evaluate::vitaleyes[P(7, 0)], ENDLIST) << "no record names h9 itself";
+  struct AfterCase {
+    const char* name;
+    int kill, after, value;
+  };
+  const AfterCase cases[] = {{"the kill at g8 spoils the space beside h9: nothing left", P(6, 1), NOSQUARE, 0},
+                             {"the kill at c9 leaves it: h9 kept", P(2, 0), P(7, 0), 8}};
+  for (const AfterCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    setup(OPENCORNER);
+    addrecord(a, POTVITAL, t.kill, 16, 16, {t.kill}, {t.kill});
+    addrecord(a, POTVITAL, P(7, 0), 8, 8, {P(7, 0)}, {});
+    evaluate::liferesults r;
+    EXPECT_EQ(evaluate(a, r), 16);
+    EXPECT_EQ(r.bestmakemove, t.kill);
+    EXPECT_EQ(r.killmove, t.kill);
+    EXPECT_EQ(r.aftermove, t.after);
+    EXPECT_EQ(r.aftervalue, t.value);
+  }
+}
+
 TEST_F(LifeTest, LifeTotalAddsWhatTheMovesAndKosBring) {
   setup(KOSHAPES);
   const int a = armyat(0, 2);
