@@ -349,6 +349,12 @@ void gapeye(int r, int p, int a, int b, int c, int item, int flag, int esc) {
       int d = 0;
       while (d < 4 && (DIRX[d] != dx || DIRY[d] != dy)) ++d;
       if (d == 4) return;
+      // The ray's points up to its stone: a stone placed or taken there,
+      // however far from the eye, moves the ray.
+      for (int t = stepby(H, DIRX[d], DIRY[d]), j = 0; j < 4 && t != NOSQUARE; ++j, t = stepby(t, DIRX[d], DIRY[d])) {
+        notereadpoint(t, item);
+        if (pointgroup[t] != NOGROUP) break;
+      }
       if (stoneof(raystone[H][d], o)) vital(r, stepby(H, DIRX[d] * raystep[H][d], DIRY[d] * raystep[H][d]));
     });
   if (k != 0) return;

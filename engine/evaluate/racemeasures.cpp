@@ -409,15 +409,23 @@ racelibs raceliberties(int a, int b) {
   const int head = evaluate::firstgroup(a);
   if (head != NOGROUP && tactstatus[head] != 0) V2 = 0;
 
-  // Neighbour pass.
-  int C = 0, W = 0, Y = 0;
+  // Neighbour pass. Of the captured neighbours the last one decides C, in
+  // the order of their lowest stones: army numbers, and so the order of
+  // the neighbour list, follow the history of splits and merges.
+  int C = 0, W = 0, Y = 0, Cpoint = -1;
   neighboursof(a);
   for (uint16_t n = evaluate::armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int nb = listvalue[n];
     const int h = evaluate::firstgroup(nb);
     if (h == NOGROUP) continue;
     if (captured(h)) {
-      C = otherneighbourlibs(nb, a);
+      int low = NOSQUARE;
+      for (uint16_t m = evaluate::armygroups[nb]; m != ENDLIST; m = listnext[m])
+        low = std::min(low, lowestpoint(listvalue[m]));
+      if (low > Cpoint) {
+        Cpoint = low;
+        C = otherneighbourlibs(nb, a);
+      }
     } else if (tactstatus[h] != 0) {
       W += groupsize[h];
       if (libcount[h] == 1) W += emptynbrs[listvalue[grouplibs[h]]];

@@ -213,6 +213,20 @@ const Rows EDGEGAP = {". O . . . . . . .", "X X O . X X . . .", "X O O O O . X X
                       "X X O X O . X O X", "X X X X O O X O .", ". X O O . . O O .",
                       ". X X O O O X X .", ". X O O X X . X .", ". O . . . X . X ."};
 
+// A black gap eye on the right edge whose outer point looks left along its
+// row: White's stone four points along that row, far from the eye, makes
+// the point before it a vital point of the eye.
+const Rows FARRAY = {". X . . . . X O O . . . . . . . X . .", "X . X . X . X X O O O O . . O O X X .",
+                     ". X O X . . O O X O X . O O X X O O .", ". X O . X X O X X O X . O X X X X . .",
+                     "X O O O X O X . X X X . O O O X . X .", ". X . O O O . X . . . . . . O X . X .",
+                     ". X O . . . O O O . X . . O X O X X .", ". X O X X O . . . . . . O X X O O X .",
+                     ". . X X O . . O . O . O . X . X O . .", ". . X X O . O . . . . . . . . X . O .",
+                     ". . . O X . X X X X . . . . . . . . .", ". . . O . X . X O . . O . X . . X . .",
+                     ". X X X X . O O O . O . . . . . . X .", ". . O X . . . . . . . . X . . . . X O",
+                     "O . O O X X . O . . O . . . . . . . O", "X O O . O X . O X . . O . X . X . O .",
+                     ". . O . O O O . . O . O X . X . X X .", ". . . O . . . . O . . O X X . . . O .",
+                     ". . . . . . . . . . . O . . . . . . ."};
+
 class ChangeReach : public EvalTest {};
 
 TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
@@ -235,6 +249,7 @@ TEST_F(ChangeReach, AnIncrementalPassJudgesAsAFullPass) {
        WHITE, true},
       {"a move far from a link across a gap joins the string beside the gap", &EDGEGAP, 5, 5,
        WHITE},
+      {"a stone far along the row of a gap eye's outer point", &FARRAY, 13, 10, WHITE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/board/listpool.h"
 #include "engine/board/verify.h"
@@ -35,21 +35,40 @@ int storenodes() {
 }
 
 // Empty when every point's layer-0 total is the sum of its records'
-// totals, counting only the largest of its pattern reasons.
+// totals, counting only the largest of its pattern reasons. The store
+// records a pattern reason that does not beat the point's best with total
+// 0, so the records are taken oldest first: the first pattern reason
+// counts, and each later one recorded with a total other than 0 replaced
+// the best. A later one recorded with 0 after a negative best (a veto) is
+// either left out or replaced it with exactly 0; either is accepted.
 std::string totalsagree() {
   std::string out;
   for (int p = 0; p < boardpoints; ++p) {
     long long sum = 0;
-    int bestpattern = INT_MIN;
+    std::vector<int> patterns;
     for (uint16_t n = mc::reasonheads[p]; n != ENDLIST; n = listnext[n]) {
       const mc::reasonrecord& r = mc::reasonrecords[listvalue[n]];
-      if (mc::reasonkinds[r.kind].flags & mc::REASONPATTERN) bestpattern = std::max<int>(bestpattern, r.total);
+      if (mc::reasonkinds[r.kind].flags & mc::REASONPATTERN) patterns.push_back(listvalue[n]);
       else sum += r.total;
     }
-    if (bestpattern != INT_MIN) sum += bestpattern;
-    if (sum != mc::reasontotals[0][p])
-      out += "point " + std::to_string(p) + ": total " + std::to_string(mc::reasontotals[0][p]) + ", records " +
-             std::to_string(sum) + "\n";
+    std::sort(patterns.begin(), patterns.end());
+    bool any = false, zeroafterveto = false;
+    int best = 0;
+    for (const int k : patterns) {
+      const int total = mc::reasonrecords[k].total;
+      if (!any || total != 0) {
+        if (any && total <= best && !zeroafterveto) out += "point " + std::to_string(p) + ": a pattern record below the best\n";
+        best = total;
+        zeroafterveto = false;
+      } else if (best < 0) {
+        zeroafterveto = true;
+      }
+      any = true;
+    }
+    const long long total = mc::reasontotals[0][p];
+    if (total != sum + best && !(zeroafterveto && total == sum))
+      out += "point " + std::to_string(p) + ": total " + std::to_string(total) + ", records " + std::to_string(sum + best) +
+             "\n";
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evalfixture.h"
@@ -173,4 +174,54 @@ TEST_F(RaceTest, MeasuresLeaveTheListPoolAsTheyFoundIt) {
   semeaichance(a, b, 0, 0);
   semeairesult(b, a);
   EXPECT_EQ(board::listfreecount, free);
+}
+
+namespace {
+
+// A middle game position: the black string at the upper left touches
+// captured white stones on two sides, and the other neighbours of each
+// captured string count different liberties.
+const evaltest::Rows CAPTUREDSIDES = {". X O . O . . . . . . . . . . . . . .",
+                                      ". . . . O X X . . . . . . . . . . . .",
+                                      ". X X X X O X X . X . . X . . . . . .",
+                                      ". . O X O O O X . . . . . . X X X O .",
+                                      ". . O O O . O O . . . X . . . O O O .",
+                                      ". . . O X O X O O O . O O O . O X X .",
+                                      ". . . . X . X . . X O O X O . . . . .",
+                                      ". . . O X X . X . X . X X X X . X . .",
+                                      ". O O . . . X . . . X . . . . . . . .",
+                                      ". . X O . O O O . . . O . . . . . . .",
+                                      ". . X X O . . . X . . . . . . X . . .",
+                                      ". . . X O X . X . . X O . . . . . . .",
+                                      ". . X O . . . . . . . . . . O X . . .",
+                                      ". . X . O . O . O . . O . . O X . . .",
+                                      ". . . . . . . . . . O . . O . . . . .",
+                                      ". . X X X O . . O O . O X X O X . . .",
+                                      ". . X O X . O O X X O X X O O . . . .",
+                                      ". . X O O O O X X X . X X X O . . . .",
+                                      ". . X X O . . . X . X . X O O . . . ."};
+
+// The diagram's stones placed in the given order, then a full pass.
+void placeinorder(const evaltest::Rows& rows, const std::vector<asciiboard::Stone>& stones) {
+  board::initgame(static_cast<int>(rows.size()), 325, 1, 1000);
+  for (const asciiboard::Stone& s : stones) ASSERT_EQ(board::placestone(at(s.x, s.y), s.colour, 1), board::PLACED);
+  board::kopoint = board::NOSQUARE;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+}
+
+}  // namespace
+
+// Army numbers follow the order in which stones were played and armies
+// split, so the liberty measures of an army must not depend on them: here
+// two captured neighbours, numbered either way round, give the same count.
+TEST_F(RaceTest, TheMeasuresOfAnArmyDoNotFollowItsNeighboursNumbers) {
+  const std::vector<asciiboard::Stone> stones = asciiboard::parse(CAPTUREDSIDES);
+  placeinorder(CAPTUREDSIDES, stones);
+  const racelibs rowwise = raceliberties(army(2, 2), board::NOARMY);
+  placeinorder(CAPTUREDSIDES, {stones.rbegin(), stones.rend()});
+  const racelibs reversed = raceliberties(army(2, 2), board::NOARMY);
+  EXPECT_EQ(rowwise.p, reversed.p);
+  EXPECT_EQ(rowwise.q, reversed.q);
+  EXPECT_EQ(rowwise.r, reversed.r);
+  EXPECT_EQ(rowwise.t, reversed.t);
 }
