@@ -82,6 +82,7 @@ struct memoentry {
   bool valid = false;
   uint64_t key = 0;
   uint64_t own = 0;                   // the first part of the key
+  uint64_t marks[2] = {};             // the key's state at its mark (see restofkey)
   std::vector<uint16_t> reach;        // points the look-ahead reached
   std::vector<potential> potentials;  // in the order they were made
   int best = 0;
@@ -221,8 +222,14 @@ keyhash ownpart(int a) {
 }
 
 // The rest of the key, continued from its first part k (as ownpart left
-// it, with the sets of what it met).
-uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach) {
+// it, with the sets of what it met). The state of the key after the
+// neighbours and links goes into marks; with expect given, a key whose
+// state there differs from expect is known to differ and the zone is not
+// keyed (the answer is then 0 with mismatch set): after a move many keys
+// that no longer match differ there already, and the zone is the costly
+// part.
+uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach, uint64_t marks[2],
+                   const uint64_t* expect = nullptr, bool* mismatch = nullptr) {
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int b = listvalue[n];
     addarmy(k, b);
@@ -255,6 +262,13 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach) {
           for (uint16_t j = grouplinks[listvalue[m]]; j != ENDLIST; j = listnext[j]) addlink(k, listvalue[j]);
       }
     }
+
+  marks[0] = k.h;
+  marks[1] = k.records;
+  if (expect != nullptr && (expect[0] != marks[0] || expect[1] != marks[1])) {
+    if (mismatch != nullptr) *mismatch = true;
+    return 0;
+  }
 
   // The zone: stones, liberties and records of the army, the records of
   // its neighbours, and three steps around them.
@@ -324,7 +338,9 @@ void tracereading(int p) {
   if (p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
 }
 
-uint64_t lifekey(int a, const std::vector<uint16_t>& reach) { return restofkey(ownpart(a), a, reach); }
+uint64_t lifekey(int a, const std::vector<uint16_t>& reach, uint64_t marks[2]) {
+  return restofkey(ownpart(a), a, reach, marks);
+}
 
 void makepotentials(int a) {
   weakneighbourpotential(a);
@@ -364,8 +380,12 @@ int potentialsandlife(int a, liferesults& life) {
   bool hit = false;
   if (m.valid) {
     const keyhash own = ownpart(a);
-    hit = ownkey == m.own && restofkey(own, a, m.reach) == m.key &&
-          potcount + static_cast<int>(m.potentials.size()) < POTRECORDS;
+    if (ownkey == m.own) {
+      uint64_t marks[2];
+      bool mismatch = false;
+      const uint64_t key = restofkey(own, a, m.reach, marks, m.marks, &mismatch);
+      hit = !mismatch && key == m.key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS;
+    }
   }
   if (hit) {
     ++lifememohits;
@@ -415,7 +435,7 @@ int potentialsandlife(int a, liferesults& life) {
   // not count toward the pool's end.
   const int after = potcount;
   potcount = first;
-  m.key = lifekey(a, m.reach);
+  m.key = lifekey(a, m.reach, m.marks);
   m.own = ownkey;
   potcount = after;
   m.valid = true;
