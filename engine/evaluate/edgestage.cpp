@@ -56,17 +56,21 @@ NotedPoints noted;
 // The generation of the noted points for a round: a new one whenever the
 // round, the probe item or the life work's tracking changed since the
 // last note.
-uint64_t notedgeneration(uint64_t round) {
+[[gnu::noinline]] uint64_t renewgeneration(uint64_t round) {
   NotedPoints& n = noted;
-  if (round != n.round || evaluate::probeitem != n.item || evaluate::lifememotracking != n.tracking ||
-      evaluate::lifememotrackedruns != n.tracked) {
-    n.round = round;
-    n.item = evaluate::probeitem;
-    n.tracking = evaluate::lifememotracking;
-    n.tracked = evaluate::lifememotrackedruns;
-    ++n.generation;
-  }
-  return n.generation;
+  n.round = round;
+  n.item = evaluate::probeitem;
+  n.tracking = evaluate::lifememotracking;
+  n.tracked = evaluate::lifememotrackedruns;
+  return ++n.generation;
+}
+
+inline uint64_t notedgeneration(uint64_t round) {
+  const NotedPoints& n = noted;
+  if (round == n.round && evaluate::probeitem == n.item && evaluate::lifememotracking == n.tracking &&
+      evaluate::lifememotrackedruns == n.tracked)
+    return n.generation;
+  return renewgeneration(round);
 }
 
 // The notes themselves, out of line: most calls find the point noted.
