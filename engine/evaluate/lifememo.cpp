@@ -186,16 +186,21 @@ void addlink(keyhash& k, int l) {
   }
 }
 
-void seedrecords(int b, uint16_t& frontier) {
+// The points of the zone in the order they joined it: each of the steps
+// around the zone spreads from the points the step before added.
+uint16_t zonepoints[POINTTABLE];
+int zonecount = 0;
+
+void addtozone(int p) {
+  if (p >= 0 && p < boardpoints && zone.add(p)) zonepoints[zonecount++] = static_cast<uint16_t>(p);
+}
+
+void seedrecords(int b) {
   for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) {
     const int r = listvalue[n];
     if (!isrecord(r)) continue;
-    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m])
-      if (listvalue[m] < boardpoints && zone.add(listvalue[m])) pushvalue(listvalue[m], frontier);
-    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) {
-      const int p = listvalue[m] & LOW14;
-      if (p < boardpoints && zone.add(p)) pushvalue(p, frontier);
-    }
+    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m]) addtozone(listvalue[m]);
+    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) addtozone(listvalue[m] & LOW14);
   }
 }
 
@@ -272,26 +277,17 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach, uint64_
 
   // The zone: stones, liberties and records of the army, the records of
   // its neighbours, and three steps around them.
-  uint16_t frontier = ENDLIST;
-  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
-    forstones(listvalue[n], [&](int p) {
-      if (zone.add(p)) pushvalue(p, frontier);
-    });
-  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n])
-    if (listvalue[n] < boardpoints && zone.add(listvalue[n])) pushvalue(listvalue[n], frontier);
-  seedrecords(a, frontier);
+  zonecount = 0;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) forstones(listvalue[n], addtozone);
+  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n]) addtozone(listvalue[n]);
+  seedrecords(a);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n])
-    if (isarmy(listvalue[n])) seedrecords(listvalue[n], frontier);
-  for (int step = 0; step < ZONESTEPS; ++step) {
-    uint16_t next = ENDLIST;
-    for (uint16_t n = frontier; n != ENDLIST; n = listnext[n])
-      forneighbours(listvalue[n], [&](int q) {
-        if (zone.add(q)) pushvalue(q, next);
-      });
-    freelist(frontier);
-    frontier = next;
+    if (isarmy(listvalue[n])) seedrecords(listvalue[n]);
+  for (int step = 0, from = 0; step < ZONESTEPS; ++step) {
+    const int to = zonecount;
+    for (int i = from; i < to; ++i) forneighbours(zonepoints[i], addtozone);
+    from = to;
   }
-  freelist(frontier);
   // The points the look-ahead reached last time, and their neighbours
   // (a flood reads them to decide where the space ends). Added after the
   // steps above: a point already in the zone does not spread it further,
