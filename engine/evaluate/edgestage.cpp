@@ -53,22 +53,42 @@ struct NotedPoints {
 };
 NotedPoints noted;
 
-void noteread(int p) {
+// The generation of the noted points for a round: a new one whenever the
+// round, the probe item or the life work's tracking changed since the
+// last note.
+[[gnu::noinline]] uint64_t renewgeneration(uint64_t round) {
+  NotedPoints& n = noted;
+  n.round = round;
+  n.item = evaluate::probeitem;
+  n.tracking = evaluate::lifememotracking;
+  n.tracked = evaluate::lifememotrackedruns;
+  return ++n.generation;
+}
+
+inline uint64_t notedgeneration(uint64_t round) {
+  const NotedPoints& n = noted;
+  if (round == n.round && evaluate::probeitem == n.item && evaluate::lifememotracking == n.tracking &&
+      evaluate::lifememotrackedruns == n.tracked)
+    return n.generation;
+  return renewgeneration(round);
+}
+
+// The notes themselves, out of line: most calls find the point noted.
+[[gnu::noinline]] void notereadnow(int p);
+
+inline void noteread(int p) {
   if (!listening() || !onb(p)) return;
   const uint64_t round = evaluate::edgeproberound();
   if (round != 0) {
     NotedPoints& n = noted;
-    if (round != n.round || evaluate::probeitem != n.item || evaluate::lifememotracking != n.tracking ||
-        evaluate::lifememotrackedruns != n.tracked) {
-      n.round = round;
-      n.item = evaluate::probeitem;
-      n.tracking = evaluate::lifememotracking;
-      n.tracked = evaluate::lifememotrackedruns;
-      ++n.generation;
-    }
-    if (n.at[p] == n.generation) return;
-    n.at[p] = n.generation;
+    const uint64_t generation = notedgeneration(round);
+    if (n.at[p] == generation) return;
+    n.at[p] = generation;
   }
+  notereadnow(p);
+}
+
+void notereadnow(int p) {
   notereadpoint(p, evaluate::probeitem);
   evaluate::notedistanceread(p);
   // The judgements read an empty point's neighbour groups and its owner
@@ -460,7 +480,9 @@ void remarkalledges() {
   runstage();
 }
 
-int pointowner(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d) {
+namespace {
+
+int pointownerafresh(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d) {
   if (!onb(p)) return 0;
   noteread(p);
   int G = NOGROUP, c = 0;
@@ -540,7 +562,87 @@ int pointowner(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus
   return r;
 }
 
+}  // namespace
+
+namespace {
+
+// The kept answers of pointowner and walkline while the edge probe keeps
+// its answers: the probes of neighbouring points end on the same edge
+// points and walk the same lines. An answer stands for the generation of
+// noted points it was found in (one round, item and tracking of the
+// probe's memo, inside which nothing a judgement reads changes but by
+// reading moves) and its reading position; every point the judgement
+// noted is noted already in that generation, so serving the answer leaves
+// the notes as a new judgement would.
+constexpr int KEPTSLOTS = 2048;
+enum KeptKind : uint8_t { KEPTOWNER = 1, KEPTWALK = 2 };
+struct KeptAnswer {
+  uint64_t generation = 0, position = 0;
+  int16_t point = -1;
+  uint8_t kind = 0;
+  int8_t stepx = 0, stepy = 0, alongx = 0, alongy = 0;
+  uint8_t extra = 0, dirplus = 0, dirminus = 0;
+  int16_t result = 0;
+};
+KeptAnswer keptanswers[KEPTSLOTS];
+
+bool unitstep(EdgeStep s) { return s.x >= -1 && s.x <= 1 && s.y >= -1 && s.y <= 1; }
+
+// The answer of afresh() for the arguments, kept or found and kept. extra
+// is the colour of a walk or the depth of an owner judgement (0..15).
+template <typename F>
+int keptanswer(KeptKind kind, int p, EdgeStep step, EdgeStep along, int extra, int dirplus, int dirminus, F&& afresh) {
+  const uint64_t round = evaluate::edgeproberound();
+  if (round == 0 || !onb(p) || !unitstep(step) || !unitstep(along) || extra < 0 || extra > 15 || dirplus < 0 ||
+      dirplus > 3 || dirminus < 0 || dirminus > 3)
+    return afresh();
+  const uint64_t generation = notedgeneration(round);
+  const unsigned slot = (static_cast<unsigned>(p) * 64u + static_cast<unsigned>((step.x + 1) * 3 + step.y + 1) * 4u +
+                         static_cast<unsigned>((along.x + 1) * 3 + along.y + 1) * 29u + static_cast<unsigned>(extra) * 7u +
+                         static_cast<unsigned>(dirplus * 4 + dirminus) * 13u + kind * 1031u) %
+                        KEPTSLOTS;
+  KeptAnswer& w = keptanswers[slot];
+  if (w.generation == generation && w.position == readposition && w.point == p && w.kind == kind &&
+      w.stepx == step.x && w.stepy == step.y && w.alongx == along.x && w.alongy == along.y && w.extra == extra &&
+      w.dirplus == dirplus && w.dirminus == dirminus)
+    return w.result;
+  const uint64_t changes = readchanges;
+  const int result = afresh();
+  if (readchanges == changes && evaluate::edgeproberound() == round && notedgeneration(round) == generation) {
+    w.generation = generation;
+    w.position = readposition;
+    w.point = static_cast<int16_t>(p);
+    w.kind = kind;
+    w.stepx = static_cast<int8_t>(step.x);
+    w.stepy = static_cast<int8_t>(step.y);
+    w.alongx = static_cast<int8_t>(along.x);
+    w.alongy = static_cast<int8_t>(along.y);
+    w.extra = static_cast<uint8_t>(extra);
+    w.dirplus = static_cast<uint8_t>(dirplus);
+    w.dirminus = static_cast<uint8_t>(dirminus);
+    w.result = static_cast<int16_t>(result);
+  }
+  return result;
+}
+
+int walklineafresh(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int dirminus);
+int pointownerafresh(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d);
+
+}  // namespace
+
 int walkline(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int dirminus) {
+  return keptanswer(KEPTWALK, p, step, along, c, dirplus, dirminus,
+                    [&] { return walklineafresh(p, step, along, c, dirplus, dirminus); });
+}
+
+int pointowner(int p, EdgeStep inward, EdgeStep along, int dirplus, int dirminus, int d) {
+  return keptanswer(KEPTOWNER, p, inward, along, d, dirplus, dirminus,
+                    [&] { return pointownerafresh(p, inward, along, dirplus, dirminus, d); });
+}
+
+namespace {
+
+int walklineafresh(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int dirminus) {
   if (!onb(p)) return 0;
   if (touches(p, c) && !touches(p, 1 - c)) {
     const int owner = edgeowner[p];
@@ -571,5 +673,7 @@ int walkline(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int dirmi
   }
   return (minus > 0 ? 4 : 0) + (plus > 0 ? 4 : 0);
 }
+
+}  // namespace
 
 }  // namespace board

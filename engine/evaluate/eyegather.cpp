@@ -22,6 +22,7 @@ namespace evaluate {
 using namespace board;
 
 int probeitem = NOGROUP;
+uint64_t edgeprobecurrent = 0;
 
 namespace {
 
@@ -121,6 +122,9 @@ struct ProbeMemo {
 };
 ProbeMemo probememo;
 
+// Every change of the memo's depth or round is shown to edgeproberound.
+void showround() { edgeprobecurrent = probememo.depth > 0 ? probememo.round : 0; }
+
 int probeafresh(int p, int& kind, int& colour);
 
 }  // namespace
@@ -131,17 +135,19 @@ int probeafresh(int p, int& kind, int& colour);
 // a flood stands for the next one.
 ProbeMemoScope::ProbeMemoScope() {
   if (probememo.depth++ == 0) ++probememo.round;
+  showround();
 }
 
 ProbeMemoScope::~ProbeMemoScope() {
   if (--probememo.depth == 0) ++probememo.round;
+  showround();
 }
 
 void forgetedgeprobes(int item) {
   if (item == probememo.item) ++probememo.round;
+  showround();
 }
 
-uint64_t edgeproberound() { return probememo.depth > 0 ? probememo.round : 0; }
 
 int edgeprobe(int p, int& kind, int& colour) {
   ProbeMemo& m = probememo;
@@ -149,6 +155,7 @@ int edgeprobe(int p, int& kind, int& colour) {
   if (m.item != probeitem) {
     ++m.round;
     m.item = probeitem;
+    showround();
   }
   if (m.stamp[p] == m.round && m.position[p] == readposition) {
     kind = m.kind[p];

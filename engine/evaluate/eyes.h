@@ -145,8 +145,10 @@ struct ProbeMemoScope {
 void forgetedgeprobes(int item);
 // The round of the kept answers while a scope stands, 0 otherwise: it
 // changes whenever a scope opens or closes, the probe item changes or
-// the item's reading points are cleared.
-uint64_t edgeproberound();
+// the item's reading points are cleared. Read for every point an edge
+// judgement notes, so it is kept up to date rather than worked out.
+extern uint64_t edgeprobecurrent;
+inline uint64_t edgeproberound() { return edgeprobecurrent; }
 
 // 1 when p belongs to the eye space of colour c for army a (NOARMY: any).
 int ineyespace(int p, int c, int a);

@@ -82,6 +82,7 @@ struct memoentry {
   bool valid = false;
   uint64_t key = 0;
   uint64_t own = 0;                   // the first part of the key
+  uint64_t marks[2] = {};             // the key's state at its mark (see restofkey)
   std::vector<uint16_t> reach;        // points the look-ahead reached
   std::vector<potential> potentials;  // in the order they were made
   int best = 0;
@@ -185,16 +186,21 @@ void addlink(keyhash& k, int l) {
   }
 }
 
-void seedrecords(int b, uint16_t& frontier) {
+// The points of the zone in the order they joined it: each of the steps
+// around the zone spreads from the points the step before added.
+uint16_t zonepoints[POINTTABLE];
+int zonecount = 0;
+
+void addtozone(int p) {
+  if (p >= 0 && p < boardpoints && zone.add(p)) zonepoints[zonecount++] = static_cast<uint16_t>(p);
+}
+
+void seedrecords(int b) {
   for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) {
     const int r = listvalue[n];
     if (!isrecord(r)) continue;
-    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m])
-      if (listvalue[m] < boardpoints && zone.add(listvalue[m])) pushvalue(listvalue[m], frontier);
-    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) {
-      const int p = listvalue[m] & LOW14;
-      if (p < boardpoints && zone.add(p)) pushvalue(p, frontier);
-    }
+    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m]) addtozone(listvalue[m]);
+    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) addtozone(listvalue[m] & LOW14);
   }
 }
 
@@ -221,8 +227,14 @@ keyhash ownpart(int a) {
 }
 
 // The rest of the key, continued from its first part k (as ownpart left
-// it, with the sets of what it met).
-uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach) {
+// it, with the sets of what it met). The state of the key after the
+// neighbours and links goes into marks; with expect given, a key whose
+// state there differs from expect is known to differ and the zone is not
+// keyed (the answer is then 0 with mismatch set): after a move many keys
+// that no longer match differ there already, and the zone is the costly
+// part.
+uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach, uint64_t marks[2],
+                   const uint64_t* expect = nullptr, bool* mismatch = nullptr) {
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int b = listvalue[n];
     addarmy(k, b);
@@ -256,28 +268,26 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach) {
       }
     }
 
+  marks[0] = k.h;
+  marks[1] = k.records;
+  if (expect != nullptr && (expect[0] != marks[0] || expect[1] != marks[1])) {
+    if (mismatch != nullptr) *mismatch = true;
+    return 0;
+  }
+
   // The zone: stones, liberties and records of the army, the records of
   // its neighbours, and three steps around them.
-  uint16_t frontier = ENDLIST;
-  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
-    forstones(listvalue[n], [&](int p) {
-      if (zone.add(p)) pushvalue(p, frontier);
-    });
-  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n])
-    if (listvalue[n] < boardpoints && zone.add(listvalue[n])) pushvalue(listvalue[n], frontier);
-  seedrecords(a, frontier);
+  zonecount = 0;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) forstones(listvalue[n], addtozone);
+  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n]) addtozone(listvalue[n]);
+  seedrecords(a);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n])
-    if (isarmy(listvalue[n])) seedrecords(listvalue[n], frontier);
-  for (int step = 0; step < ZONESTEPS; ++step) {
-    uint16_t next = ENDLIST;
-    for (uint16_t n = frontier; n != ENDLIST; n = listnext[n])
-      forneighbours(listvalue[n], [&](int q) {
-        if (zone.add(q)) pushvalue(q, next);
-      });
-    freelist(frontier);
-    frontier = next;
+    if (isarmy(listvalue[n])) seedrecords(listvalue[n]);
+  for (int step = 0, from = 0; step < ZONESTEPS; ++step) {
+    const int to = zonecount;
+    for (int i = from; i < to; ++i) forneighbours(zonepoints[i], addtozone);
+    from = to;
   }
-  freelist(frontier);
   // The points the look-ahead reached last time, and their neighbours
   // (a flood reads them to decide where the space ends). Added after the
   // steps above: a point already in the zone does not spread it further,
@@ -324,7 +334,9 @@ void tracereading(int p) {
   if (p >= 0 && p < boardpoints && reached.add(p)) reachlist.push_back(static_cast<uint16_t>(p));
 }
 
-uint64_t lifekey(int a, const std::vector<uint16_t>& reach) { return restofkey(ownpart(a), a, reach); }
+uint64_t lifekey(int a, const std::vector<uint16_t>& reach, uint64_t marks[2]) {
+  return restofkey(ownpart(a), a, reach, marks);
+}
 
 void makepotentials(int a) {
   weakneighbourpotential(a);
@@ -364,8 +376,12 @@ int potentialsandlife(int a, liferesults& life) {
   bool hit = false;
   if (m.valid) {
     const keyhash own = ownpart(a);
-    hit = ownkey == m.own && restofkey(own, a, m.reach) == m.key &&
-          potcount + static_cast<int>(m.potentials.size()) < POTRECORDS;
+    if (ownkey == m.own) {
+      uint64_t marks[2];
+      bool mismatch = false;
+      const uint64_t key = restofkey(own, a, m.reach, marks, m.marks, &mismatch);
+      hit = !mismatch && key == m.key && potcount + static_cast<int>(m.potentials.size()) < POTRECORDS;
+    }
   }
   if (hit) {
     ++lifememohits;
@@ -415,7 +431,7 @@ int potentialsandlife(int a, liferesults& life) {
   // not count toward the pool's end.
   const int after = potcount;
   potcount = first;
-  m.key = lifekey(a, m.reach);
+  m.key = lifekey(a, m.reach, m.marks);
   m.own = ownkey;
   potcount = after;
   m.valid = true;
