@@ -562,10 +562,6 @@ int pointownerafresh(int p, EdgeStep inward, EdgeStep along, int dirplus, int di
   return r;
 }
 
-}  // namespace
-
-namespace {
-
 // The kept answers of pointowner and walkline while the edge probe keeps
 // its answers: the probes of neighbouring points end on the same edge
 // points and walk the same lines. An answer stands for the generation of
