@@ -2,6 +2,8 @@
 // list builders everybody uses (the army's liberties and its enemy
 // neighbours). The member lists and stone counts are kept by the board's
 // moves (armytables.cpp).
+#include <algorithm>
+
 #include "engine/board/board.h"
 #include "engine/board/edgemarks.h"
 #include "engine/evaluate/evaluate.h"
@@ -22,6 +24,12 @@ int scratchsecond[NOARMY + 1];
 int firstgroup(int a) {
   if (a < 0 || a >= NOARMY || armygroups[a] == ENDLIST) return NOGROUP;
   return listvalue[armygroups[a]];
+}
+
+int armylowest(int a) {
+  int low = NOSQUARE;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) low = std::min(low, lowestpoint(listvalue[n]));
+  return low;
 }
 
 void cleararmy(int a) {

@@ -148,7 +148,6 @@ void forgetedgeprobes(int item) {
   showround();
 }
 
-
 int edgeprobe(int p, int& kind, int& colour) {
   ProbeMemo& m = probememo;
   if (m.depth == 0 || !isboardpoint(p)) return probeafresh(p, kind, colour);

@@ -75,14 +75,6 @@ uint16_t neighbourarmies(int a) {
 
 int colourofarmy(int a) { return colourof(firstgroup(a)); }
 
-// The lowest point of a stone of army a.
-int armylowest(int a) {
-  int low = NOSQUARE;
-  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n])
-    low = std::min(low, lowestpoint(listvalue[n]));
-  return low;
-}
-
 }  // namespace
 
 // ---- eye space ----

@@ -419,9 +419,7 @@ racelibs raceliberties(int a, int b) {
     const int h = evaluate::firstgroup(nb);
     if (h == NOGROUP) continue;
     if (captured(h)) {
-      int low = NOSQUARE;
-      for (uint16_t m = evaluate::armygroups[nb]; m != ENDLIST; m = listnext[m])
-        low = std::min(low, lowestpoint(listvalue[m]));
+      const int low = evaluate::armylowest(nb);
       if (low > Cpoint) {
         Cpoint = low;
         C = otherneighbourlibs(nb, a);

@@ -63,6 +63,8 @@ extern int scratchsecond[board::NOARMY + 1];
 
 // The army's first group (the one that stands for it), or NOGROUP.
 int firstgroup(int a);
+// The lowest point of a stone of army a (NOSQUARE when it has none).
+int armylowest(int a);
 void cleararmy(int a);
 void armyliberties(int a);
 void armyneighbours(int a);
