@@ -11,6 +11,7 @@
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/random.h"
+#include "engine/board/upkeep.h"
 #include "engine/evaluate/takeback.h"
 #include "engine/evaluate/evaluate.h"
 #include "engine/knowledge/joseki.h"
@@ -72,6 +73,28 @@ bool deadopponent(int colour) {
   for (int g = 0; g < groupcount && g < NOGROUP; ++g)
     if (groupinuse[g] && groupcolor[g] == 1 - colour && (groupstatus[g] & STATUSMASK) >= 18) return true;
   return false;
+}
+
+// 1 when the colour's move at x (legal) leaves every own group that was
+// settled (status code at most 7) settled, and stands settled itself: it
+// neither fills a liberty a living chain needs nor throws a stone into the
+// opponent's area. A point the count already gives the opponent is such a
+// throw-in and is not tried.
+bool sparesownarmies(int x, int colour, int rules) {
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  if (countowner(rules, x) == 1 - colour) return false;
+  std::vector<int> settledstones;
+  for (int p = 0; p < boardpoints; ++p) {
+    const int g = pointgroup[p];
+    if (g != NOGROUP && groupcolor[g] == colour && statuscode(g) <= 7) settledstones.push_back(p);
+  }
+  if (gamemove(x, colour, rules, nullptr, 0) != MOVEPLAYED) return false;
+  evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+  bool spared = statuscode(pointgroup[x]) <= 7;
+  for (int p : settledstones)
+    if (pointgroup[p] == NOGROUP || statuscode(pointgroup[p]) > 7) spared = false;
+  takebacklast(rules);
+  return spared;
 }
 
 int classicmove(int noise, int colour, int handicap, int rules, int komi, movechoice& out, int timems, int divisor,
@@ -279,8 +302,13 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
   choicepass = 0;
   // No candidate kept a value (none of their reasons held after the trial
   // move), or there was none, while a pass is not allowed: rather than pass
-  // in the middle of the game, play the legal point with the largest reason
-  // total that is not one of the colour's own eyes.
+  // while the game is open, play the legal point with the largest reason
+  // total that is not one of the colour's own eyes and that spoils nothing
+  // the colour has (sparesownarmies). Late in the game such a point is often
+  // a shared liberty of a living chain whose eye space then falls short, or
+  // the last liberty two chains in seki share; when every point spoils
+  // something the colour passes. Before the middle of the game it still
+  // plays the first legal point, so the game never stops there.
   if (chosen == PASS && !passok) {
     std::vector<int> empties;
     for (int x = 0; x < boardpoints; ++x) {
@@ -293,12 +321,21 @@ int classicmove(int noise, int colour, int handicap, int rules, int komi, movech
     }
     std::stable_sort(empties.begin(), empties.end(),
                      [](int a, int b) { return reasontotals[0][a] > reasontotals[0][b]; });
+    int firstlegal = PASS;
     for (int x : empties) {
-      if (gamemove(x, colour, rules, nullptr, 0) != MOVEPLAYED) continue;
-      takebacklast(rules);
-      chosen = x;
-      break;
+      if (firstlegal == PASS) {
+        if (gamemove(x, colour, rules, nullptr, 0) != MOVEPLAYED) continue;
+        takebacklast(rules);
+        firstlegal = x;
+      }
+      if (tickcount() - start > time.hard) break;
+      if (sparesownarmies(x, colour, rules)) {
+        chosen = x;
+        break;
+      }
     }
+    if (chosen == PASS && m <= s / 2) chosen = firstlegal;
+    evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
   }
   if (m < MOVELIST) movesquare[m] = static_cast<int16_t>(NOSQUARE);
   out.point = chosen;

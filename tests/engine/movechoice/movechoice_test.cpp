@@ -8,6 +8,7 @@
 #include <chrono>
 #include <set>
 #include <thread>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,60 @@ TEST_F(Choice, NoLevelPassesFirstWhileABoundaryIsOpen) {
   asciiboard::setupgame(open);
   ASSERT_EQ(gamemove(PASS, WHITE, RULESCHINESE, nullptr, 0), MOVEPLAYED);
   EXPECT_TRUE(mc::passallowed(BLACK, RULESCHINESE, 0)) << "after the opponent's pass";
+}
+
+// Late in a 9x9 game (Chinese rules, komi 7) Black has nothing left whose
+// reasons hold after the move, and a pass is not allowed: the liberty moves
+// still count a shared liberty, or a boundary is open. The move it plays
+// instead must spoil nothing it has. In the first board d7 is the last
+// liberty Black's big chain shares with the white wall above; filled, the
+// chain's eye space at the bottom no longer makes two eyes against f2
+// (e2-g2 and e3-g3 then fall short of liberties). In the second, Black's
+// 33 stones and White's five below them share their last two liberties f1
+// and j1: either one is a self-atari that loses the chain, and nothing else
+// is worth a stone, so Black passes.
+TEST_F(Choice, WithNothingToPlayLateNoLevelFillsALibertyItsChainNeeds) {
+  loadknowledge();
+  struct Case {
+    const char* what;
+    std::vector<std::string> board;
+    std::vector<std::pair<int, int>> spoiling;  // (x, y) of the points that lose the chain at e5
+    bool passes;
+  } cases[] = {
+      {"a shared liberty the chain's eye space needs",
+       {"O O O X X X X O .", "O X O O X X O O X", "O X X . X X O . O", "O O X X X O O X O", ". O O O X X O O O",
+        ". . . O X X X O X", ". . O X . . . X X", "O . O X . . . X X", ". O X X . . . . ."},
+       {{3, 2}},
+       false},
+      {"two shared liberties of chains in seki",
+       {"O O O X X X X O .", "O X O O X X O O X", "O X X X X X O . O", "O O X X X O O X O", ". O O O X X O O O",
+        ". . . O X X X O X", ". . O X X X X X X", "O . O X O O O X X", ". O X X X . O O ."},
+       {{5, 8}, {8, 8}},
+       true},
+  };
+  for (const Case& c : cases) {
+    for (int level = 0; level <= 4; ++level) {
+      asciiboard::setupgame(c.board, 350);
+      ASSERT_GT(movecount, boardpoints / 2) << c.what;
+      playlevel = 4;
+      buildlevels();
+      evaluate::evaluateposition(evaluate::EVALFULL);
+      const int chain = pointgroup[asciiboard::at(4, 4)];
+      ASSERT_LE(groupstatus[chain] & STATUSMASK, 7) << c.what << ": Black's chain lives";
+      mc::movechoice out;
+      ASSERT_EQ(mc::selectmove(0, BLACK, 0, RULESCHINESE, komi, out, 20000, 3, level, 0, 0), mc::MOVECHOSEN)
+          << c.what << ", level " << level;
+      for (const auto& [x, y] : c.spoiling) EXPECT_NE(out.point, asciiboard::at(x, y)) << c.what << ", level " << level;
+      if (c.passes) EXPECT_EQ(out.point, PASS) << c.what << ", level " << level;
+      // Level 4's own judgement after its move (the lower levels judge
+      // the chain coarsely and may play another point of its eye space).
+      if (out.point == PASS || level < 4) continue;
+      ASSERT_EQ(gamemove(out.point, BLACK, RULESCHINESE, nullptr, 0), MOVEPLAYED);
+      evaluate::evaluateposition(evaluate::EVALINCREMENTAL);
+      EXPECT_LE(groupstatus[pointgroup[asciiboard::at(4, 4)]] & STATUSMASK, 7)
+          << c.what << ", level " << level << ": Black's chain still lives after " << out.point;
+    }
+  }
 }
 
 TEST_F(Choice, AfterTheOpponentsPassALeadingSideEndsTheGame) {
