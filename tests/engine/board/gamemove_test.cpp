@@ -297,3 +297,43 @@ TEST(GameMoves, PassLeavesNoStoneChainOfAReadingInItsSlot) {
   const TableSnapshot read = play(true), plain = play(false);
   EXPECT_EQ(comparesnapshots(plain, read), "");
 }
+
+// An empty point between two white groups, one of which black captures by
+// moving first: its recorded owner is whichever group was handed it last
+// (the take back hands a point to the first stone beside it, the tactical
+// and army stages the liberties of each group whose status they set, in
+// their order), and its edge code reads whether that owner can be
+// captured. So the code of (0, 3) differs with the way the position was
+// reached, which the snapshots mark, and nothing else does.
+TEST(GameMoves, TheOwnerOrderDecidesTheEdgeCodeOfAPointBetweenTwoOwners) {
+  const std::vector<std::string> rows = {". O X X X . X",  //
+                                         ". X X X X X .",  //
+                                         "O O X X X X O",  //
+                                         ". O X . . X X",  //
+                                         "O X X X . X X",  //
+                                         ". O O X X X X",  //
+                                         "X X X X . X X"};
+  const int p = at(0, 3);
+  asciiboard::setupgame(rows);
+  const settled::Snapshot direct = settled::take();
+  const int capturable = pointgroup[at(0, 2)], lone = pointgroup[at(0, 4)];
+  ASSERT_EQ(tactstatus[capturable], 2);
+  ASSERT_NE(tactstatus[lone], 2);
+  EXPECT_EQ(edgeowner[p], lone);
+  const int directcode = edgeshape[p];
+
+  ASSERT_EQ(gamemove(p, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  settled::take();
+  ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+  const settled::Snapshot back = settled::take();
+  EXPECT_EQ(edgeowner[p], capturable);
+  // Beside an owner black captures first no crawl along the edge counts.
+  EXPECT_EQ(directcode, 7);
+  EXPECT_EQ(edgeshape[p], 3);
+
+  EXPECT_TRUE(direct.ownerordered[p]);
+  EXPECT_TRUE(back.ownerordered[p]);
+  EXPECT_NE(settled::compare(direct, back), "");
+  EXPECT_TRUE(settled::ownerorderdecides(direct, back));
+  EXPECT_EQ(settled::compareleavingowners(direct, back), "");
+}
