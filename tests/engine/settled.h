@@ -7,6 +7,7 @@
 // which the split stage hands out anew whenever it re-forms an army.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,15 +109,35 @@ inline std::vector<int64_t> unorderedcodes(const Snapshot& x, const Snapshot& ot
   return out;
 }
 
-// The reading records less the eye records' items (which the snapshot
-// names 20000000 + the record's first point): an eye record that reads an
-// edge code reads other points as the code differs.
-inline std::vector<int64_t> readpointsbutrecords(const Snapshot& x) {
+// The reading records (per point, the items whose last reading consulted
+// it) less the eye records that read a point either snapshot marks as
+// decided by the owner order, in either snapshot: an eye record's
+// gathering walks along the edge from such a point or stops there, as its
+// owner can be captured or not, and reads other points as it does. (The
+// snapshot names an eye record 20000000 + its first point.)
+inline std::vector<int64_t> unorderedreads(const Snapshot& x, const Snapshot& other) {
+  auto reads = [](const Snapshot& s) {
+    for (const auto& e : s.tables.entries)
+      if (e.name == "readpoints") return e.values;
+    return std::vector<int64_t>{};
+  };
+  auto isrecord = [](int64_t v) { return v >= 20000000 && v < 30000000; };
+  std::vector<int64_t> readers;
+  for (const Snapshot* s : {&x, &other}) {
+    size_t p = 0;
+    for (const int64_t v : reads(*s)) {
+      if (v == -1) {
+        ++p;
+        continue;
+      }
+      if (isrecord(v) && p < x.ownerordered.size() && p < other.ownerordered.size() &&
+          (x.ownerordered[p] || other.ownerordered[p]))
+        readers.push_back(v);
+    }
+  }
   std::vector<int64_t> out;
-  for (const auto& entry : x.tables.entries)
-    if (entry.name == "readpoints")
-      for (const int64_t v : entry.values)
-        if (v < 20000000 || v >= 30000000) out.push_back(v);
+  for (const int64_t v : reads(x))
+    if (!isrecord(v) || std::find(readers.begin(), readers.end(), v) == readers.end()) out.push_back(v);
   return out;
 }
 
@@ -138,27 +159,30 @@ inline std::string compare(const Snapshot& before, const Snapshot& after, std::v
 // evaluation.
 inline std::string compare(const Snapshot& before, const Snapshot& after) { return detail::compare(before, after, {}); }
 
-// Whether two snapshots of one position differ in the edge codes only at
-// points the owner order decides in either (the edge stage reads the
-// owners the last pass's stages left, in their order): compare the rest
-// with compareleavingowners.
+// Whether two snapshots of one position differ, in the edge codes or the
+// eye records' reading records, only where the owner order decides in
+// either (the edge stage and the eye records' gathering read the owners
+// the last pass's stages left, in their order): compare the rest with
+// compareleavingowners.
 inline bool ownerorderdecides(const Snapshot& before, const Snapshot& after) {
-  auto codes = [](const Snapshot& x) {
-    for (const auto& entry : x.tables.entries)
-      if (entry.name == "edgecodes") return entry.values;
+  auto entry = [](const Snapshot& x, const char* name) {
+    for (const auto& e : x.tables.entries)
+      if (e.name == name) return e.values;
     return std::vector<int64_t>{};
   };
-  return codes(before) != codes(after) && detail::unorderedcodes(before, after) == detail::unorderedcodes(after, before);
+  if (entry(before, "edgecodes") == entry(after, "edgecodes") && entry(before, "readpoints") == entry(after, "readpoints"))
+    return false;
+  return detail::unorderedcodes(before, after) == detail::unorderedcodes(after, before) &&
+         detail::unorderedreads(before, after) == detail::unorderedreads(after, before);
 }
 
 // Every table alike but for what follows the owner order: the edge codes
-// of the points it decides, the eye records' reading records (the points
-// an eye record reads follow the codes) and the list pool's count, which
-// holds those records.
+// of the points it decides, the reading records of the eye records that
+// read such a point, and the list pool's count, which holds those records.
 inline std::string compareleavingowners(const Snapshot& before, const Snapshot& after) {
   std::string out = detail::compare(before, after, {"edgecodes", "readpoints", "pool"});
   if (detail::unorderedcodes(before, after) != detail::unorderedcodes(after, before)) out += "edge codes differ\n";
-  if (detail::readpointsbutrecords(before) != detail::readpointsbutrecords(after)) out += "reading records differ\n";
+  if (detail::unorderedreads(before, after) != detail::unorderedreads(after, before)) out += "reading records differ\n";
   return out;
 }
 

@@ -1,8 +1,8 @@
 // Seeded random games of game moves and take backs under every rules code,
 // checked against a plain board after each move, with the invariant checker
 // and exact table snapshots after each take back: the evaluation after a
-// take back is the one before the move, but for the edge codes the owner
-// order decides (counted).
+// take back is the one before the move, but for the edge codes and eye
+// readings the owner order decides (counted).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -23,13 +23,14 @@ namespace {
 
 struct Counts {
   int moves = 0, captures = 0, merges = 0, suicides = 0, kos = 0, repeats = 0, takebacks = 0;
-  // Positions whose edge codes differ only where the owner order decides.
+  // Positions whose edge codes or eye records' readings differ only where
+  // the owner order decides.
   int ownerordered = 0;
 };
 
 // How the evaluation of a position differs from the one it had when last
-// reached: in nothing, but for the edge codes the owner order decides
-// (such positions are counted).
+// reached: in nothing, but for the edge codes and the eye records'
+// readings the owner order decides (such positions are counted).
 std::string differences(const settled::Snapshot& before, const settled::Snapshot& now, Counts& counts) {
   if (!settled::ownerorderdecides(before, now)) return settled::compare(before, now);
   ++counts.ownerordered;
@@ -111,7 +112,7 @@ namespace {
 
 void printcounts(const Counts& counts) {
   std::printf("moves %d, captures %d, merges %d, refused suicides %d, ko refusals %d, repetitions %d, take backs %d "
-              "(%d positions with edge codes the owner order decides)\n",
+              "(%d positions where the owner order decides edge codes or eye readings)\n",
               counts.moves, counts.captures, counts.merges, counts.suicides, counts.kos, counts.repeats, counts.takebacks,
               counts.ownerordered);
 }
