@@ -418,4 +418,47 @@ std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& a
   return faults.text;
 }
 
+std::vector<bool> ownerorderedpoints() {
+  std::vector<bool> out(static_cast<size_t>(boardpoints), false);
+  auto mark = [&](int p) {
+    for (int d = -3; d <= 3; ++d)
+      for (const int q : {steppoint(p, d, 0), steppoint(p, 0, d)})
+        if (q != NOSQUARE) out[static_cast<size_t>(q)] = true;
+  };
+  for (int p = 0; p < boardpoints; ++p) {
+    if (pointgroup[p] != NOGROUP || pointline[p] > 4) continue;
+    // A point between stones of both colours is owned by whichever group
+    // last took it, of either colour: the codes that read its owner's
+    // colour follow that order.
+    if (colornbrs[p * 2] != 0 && colornbrs[p * 2 + 1] != 0) {
+      mark(p);
+      continue;
+    }
+    for (int c = 0; c < 2; ++c) {
+      if (colornbrs[p * 2 + c] == 0 || colornbrs[p * 2 + 1 - c] != 0) continue;
+      int capturable = 0, other = 0;
+      for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n])
+        ++(tactstatus[listvalue[n]] == 2 ? capturable : other);
+      // The owner may also be a group that took the point earlier and has
+      // left it since.
+      const int owner = edgeowner[p];
+      if (owner < NOGROUP && groupinuse[owner]) ++(tactstatus[owner] == 2 ? capturable : other);
+      if (capturable == 0 || other == 0) continue;
+      mark(p);
+    }
+  }
+  // The corner fill gives the points nearest a corner the codes of their
+  // neighbours there.
+  for (const int k : {0, boardsize - 1, boardpoints - boardsize, boardpoints - 1}) {
+    const int dx = pointx[k] == 0 ? 1 : -1, dy = pointy[k] == 0 ? 1 : -1;
+    bool any = false;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) any = any || out[static_cast<size_t>(steppoint(k, i * dx, j * dy))];
+    if (any)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) out[static_cast<size_t>(steppoint(k, i * dx, j * dy))] = true;
+  }
+  return out;
+}
+
 }  // namespace board

@@ -84,6 +84,26 @@ TableSnapshot takesnapshot();
 std::string comparesnapshots(const TableSnapshot& before, const TableSnapshot& after,
                              const std::vector<std::string>& skip = {});
 
+// The edge codes that follow the order in which groups took a point as its
+// owner. The owner recorded for an empty point (edgeowner) is whichever
+// group of the owning colour last took it: the tactical and army stages
+// hand the liberties of every group whose status they set to that group,
+// in the order they set them, so it depends on which groups a pass looked
+// at and in what order (and the edge stage, which runs before the army
+// stage, reads the owners the last pass left). The edge code of a point
+// that touches one colour reads its owner's tactical state (no threat
+// along the edge is counted beside an owner the opponent captures by
+// moving first); where the groups of that colour around the point, or the
+// recorded owner, disagree on it, the code follows the order of those
+// stages. A point between stones of both colours is owned by one of the
+// groups beside it, of either colour, as the order of placing and of those
+// stages left it; the scans read the owner's colour there. The codes the
+// scans derive from such a point (the points of its lines within three
+// steps, and the corner's nine points when one of them is such a point)
+// are marked; a comparison of the same position reached two ways leaves
+// them out when either position marks them.
+std::vector<bool> ownerorderedpoints();
+
 // A scoped check that the engine tables come back: takes a snapshot when
 // made; differences() compares the tables now with it. Tests wrap a reading
 // or a trial move in one:  RestoreCheck check; ...; EXPECT_EQ(check.differences(), "").

@@ -56,12 +56,18 @@ struct linkside {
   int g1 = NOGROUP, g2 = NOGROUP, colour = 0;
 };
 
-// The link's group in the army first; the army's colour.
+// The link's group in the army first; the army's colour. When neither
+// group is in the army (the army keeps records of the links beyond a link
+// it would cut) or both are, the group with the lower lowest stone comes
+// first: which group a link names first follows the order in which its
+// points were added, and so the way the position was reached.
 linkside sides(int army, int link) {
   linkside s;
   const int f = evaluate::linkfirst[link], t = evaluate::linksecond[link];
   const bool firstin = f < NOGROUP && grouparmy[f] == army;
-  s.g1 = firstin || !(t < NOGROUP && grouparmy[t] == army) ? f : t;
+  const bool secondin = t < NOGROUP && grouparmy[t] == army;
+  if (firstin != secondin) s.g1 = firstin ? f : t;
+  else s.g1 = f < NOGROUP && t < NOGROUP && lowestpoint(t) < lowestpoint(f) ? t : f;
   s.g2 = s.g1 == f ? t : f;
   s.colour = s.g1 < NOGROUP ? groupcolor[s.g1] : 0;
   return s;

@@ -411,8 +411,11 @@ racelibs raceliberties(int a, int b) {
 
   // Neighbour pass. Of the captured neighbours the last one decides C, in
   // the order of their lowest stones: army numbers, and so the order of
-  // the neighbour list, follow the history of splits and merges.
-  int C = 0, W = 0, Y = 0, Cpoint = -1;
+  // the neighbour list, follow the history of splits and merges. C is
+  // counted once the deciding neighbour is known: counting it builds that
+  // army's neighbour list, which would otherwise be built or not for the
+  // others as their numbers fell.
+  int C = 0, W = 0, Y = 0, Cpoint = -1, Carmy = NOARMY;
   neighboursof(a);
   for (uint16_t n = evaluate::armynbrs[a]; n != ENDLIST; n = listnext[n]) {
     const int nb = listvalue[n];
@@ -422,7 +425,7 @@ racelibs raceliberties(int a, int b) {
       const int low = evaluate::armylowest(nb);
       if (low > Cpoint) {
         Cpoint = low;
-        C = otherneighbourlibs(nb, a);
+        Carmy = nb;
       }
     } else if (tactstatus[h] != 0) {
       W += groupsize[h];
@@ -434,6 +437,7 @@ racelibs raceliberties(int a, int b) {
       Y += raceeyeweight[std::min(groupsize[h] + 2, 6)];
     }
   }
+  if (Carmy != NOARMY) C = otherneighbourlibs(Carmy, a);
 
   // Class weights.
   int L1 = 0, L2 = 0, S2 = 0, Ws = 0, seen = 0;

@@ -7,6 +7,7 @@
 // which the split stage hands out anew whenever it re-forms an army.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Snapshot {
   std::vector<int> armies;
   std::vector<int> rows;
   std::vector<int> judgements;
+  // The points whose edge codes follow the order in which groups took
+  // them as owner (board::ownerorderedpoints).
+  std::vector<bool> ownerordered;
 };
 
 // The group rows with the capturing and saving moves of the groups the
@@ -87,51 +91,98 @@ inline Snapshot take() {
   // here it stands as its agreement with the group values.
   for (auto& entry : tables.entries)
     if (entry.name == "scalars") entry.values.back() = stonevaluefault().empty() ? 0 : 1;
-  return {std::move(tables), armypartition(), grouprows(), judgements()};
+  return {std::move(tables), armypartition(), grouprows(), judgements(), board::ownerorderedpoints()};
 }
 
-// withpartition false leaves out which groups share an army: the capture
-// stage joins the safe groups around a captured group at once, and a take
-// back does not always split them again, so over random games the army
-// membership depends on the way the position was reached (and with it the
-// number of free army numbers, which the pool count includes).
-inline std::string compare(const Snapshot& before, const Snapshot& after, bool withpartition = true) {
-  // readdeps is compared through its sorted mirror readpoints: the order in
-  // which a reading meets its points follows the reading's path.
-  std::vector<std::string> skip = {"grouparmies", "freenumbers", "armies", "grouprows", "readdeps"};
-  if (!withpartition) {
-    // The run and life figures follow the armies and their eye records.
-    skip.push_back("armyrunfigures");
-    skip.push_back("armylifefigures");
-    // Over random games a take back can also leave a group's reading
-    // records wider or narrower than a fresh reading would make them.
-    skip.push_back("pool");
-    skip.push_back("readpoints");
-    // The edge codes read the armies (is a link between two armies, are two
-    // groups one army), so they follow the partition.
-    skip.push_back("edgecodes");
-    // So do the eye spaces (does a point belong to the space of this army)
-    // and with them the eye records.
-    skip.push_back("eyerecords");
-    skip.push_back("pointeyes");
-    // And the armies' eye figures, gathered from them.
-    skip.push_back("armyeyefigures");
+namespace detail {
+
+// The edge codes (three values a point) of the points neither snapshot
+// marks as decided by the owner order.
+inline std::vector<int64_t> unorderedcodes(const Snapshot& x, const Snapshot& other) {
+  std::vector<int64_t> out;
+  for (const auto& entry : x.tables.entries) {
+    if (entry.name != "edgecodes") continue;
+    for (size_t p = 0; p < x.ownerordered.size() && p < other.ownerordered.size(); ++p)
+      if (!x.ownerordered[p] && !other.ownerordered[p])
+        out.insert(out.end(), entry.values.begin() + static_cast<long>(p * 3), entry.values.begin() + static_cast<long>(p * 3 + 3));
   }
-  std::string out = board::comparesnapshots(before.tables, after.tables, skip);
-  if (withpartition && before.armies != after.armies) out += "the armies hold other groups\n";
-  if (before.rows != after.rows) out += "group rows differ\n";
-  // Every army is judged afresh on every pass: the same groups in the same
-  // armies with the same eye records get the same codes and values. (The
-  // eye records can still follow the way the position was reached: their
-  // readings at the vital points meet the reader's earlier work.)
-  auto eyes = [](const Snapshot& x) {
-    std::vector<std::vector<int64_t>> out;
-    for (const auto& entry : x.tables.entries)
-      if (entry.name == "eyerecords" || entry.name == "pointeyes") out.push_back(entry.values);
-    return out;
+  return out;
+}
+
+// The reading records (per point, the items whose last reading consulted
+// it) less the eye records that read a point either snapshot marks as
+// decided by the owner order, in either snapshot: an eye record's
+// gathering walks along the edge from such a point or stops there, as its
+// owner can be captured or not, and reads other points as it does. (The
+// snapshot names an eye record 20000000 + its first point.)
+inline std::vector<int64_t> unorderedreads(const Snapshot& x, const Snapshot& other) {
+  auto reads = [](const Snapshot& s) {
+    for (const auto& e : s.tables.entries)
+      if (e.name == "readpoints") return e.values;
+    return std::vector<int64_t>{};
   };
-  if (before.armies == after.armies && eyes(before) == eyes(after) && before.judgements != after.judgements)
-    out += "the judgements differ\n";
+  auto isrecord = [](int64_t v) { return v >= 20000000 && v < 30000000; };
+  std::vector<int64_t> readers;
+  for (const Snapshot* s : {&x, &other}) {
+    size_t p = 0;
+    for (const int64_t v : reads(*s)) {
+      if (v == -1) {
+        ++p;
+        continue;
+      }
+      if (isrecord(v) && p < x.ownerordered.size() && p < other.ownerordered.size() &&
+          (x.ownerordered[p] || other.ownerordered[p]))
+        readers.push_back(v);
+    }
+  }
+  std::vector<int64_t> out;
+  for (const int64_t v : reads(x))
+    if (!isrecord(v) || std::find(readers.begin(), readers.end(), v) == readers.end()) out.push_back(v);
+  return out;
+}
+
+inline std::string compare(const Snapshot& before, const Snapshot& after, std::vector<std::string> skip) {
+  // readdeps is compared through its sorted mirror readpoints: the order in
+  // which a reading meets its points follows the reading's path. The armies
+  // are compared by the groups they hold (below), not by their numbers.
+  skip.insert(skip.end(), {"grouparmies", "freenumbers", "armies", "grouprows", "readdeps"});
+  std::string out = board::comparesnapshots(before.tables, after.tables, skip);
+  if (before.armies != after.armies) out += "the armies hold other groups\n";
+  if (before.rows != after.rows) out += "group rows differ\n";
+  if (before.judgements != after.judgements) out += "the judgements differ\n";
+  return out;
+}
+
+}  // namespace detail
+
+// Every table alike: the same position reached two ways gives the same
+// evaluation.
+inline std::string compare(const Snapshot& before, const Snapshot& after) { return detail::compare(before, after, {}); }
+
+// Whether two snapshots of one position differ, in the edge codes or the
+// eye records' reading records, only where the owner order decides in
+// either (the edge stage and the eye records' gathering read the owners
+// the last pass's stages left, in their order): compare the rest with
+// compareleavingowners.
+inline bool ownerorderdecides(const Snapshot& before, const Snapshot& after) {
+  auto entry = [](const Snapshot& x, const char* name) {
+    for (const auto& e : x.tables.entries)
+      if (e.name == name) return e.values;
+    return std::vector<int64_t>{};
+  };
+  if (entry(before, "edgecodes") == entry(after, "edgecodes") && entry(before, "readpoints") == entry(after, "readpoints"))
+    return false;
+  return detail::unorderedcodes(before, after) == detail::unorderedcodes(after, before) &&
+         detail::unorderedreads(before, after) == detail::unorderedreads(after, before);
+}
+
+// Every table alike but for what follows the owner order: the edge codes
+// of the points it decides, the reading records of the eye records that
+// read such a point, and the list pool's count, which holds those records.
+inline std::string compareleavingowners(const Snapshot& before, const Snapshot& after) {
+  std::string out = detail::compare(before, after, {"edgecodes", "readpoints", "pool"});
+  if (detail::unorderedcodes(before, after) != detail::unorderedcodes(after, before)) out += "edge codes differ\n";
+  if (detail::unorderedreads(before, after) != detail::unorderedreads(after, before)) out += "reading records differ\n";
   return out;
 }
 

@@ -31,12 +31,13 @@
 // count the positions compared and the differing ones by table, then
 // `checked P positions of R records: D differ` (exit status 1 when D is
 // not 0). The edge codes that follow the order in which groups took a
-// point as its owner are left out (see ownerordered), and where a position
-// differs, so are the judgements that vary with the order in which the
-// army stage takes the armies (see ordermask); such positions are counted
-// on the line before the last. A position that differs from the straight
-// replay only until its empty points get the owners the straight replay
-// recorded (see ownersdecide) is counted on the line before that.
+// point as its owner are left out (see board::ownerorderedpoints), and
+// where a position differs, so are the judgements that vary with the order
+// in which the army stage takes the armies (see ordermask); such positions
+// are counted on the line before the last. A position that differs from
+// the straight replay only until its empty points get the owners the
+// straight replay recorded (see ownersdecide) is counted on the line
+// before that.
 // --no-memo evaluates every army afresh (and reads every diagonal point of
 // an eye anew); --verify-memo also evaluates afresh every army whose life
 // result was kept and counts those that differ. For tracing a difference: with
@@ -127,65 +128,6 @@ struct CheckCounts {
 // reading or judgement consulted, and an item is read again only when a
 // change reaches it, so they depend on when it was last read. What the
 // readings found (statuses, moves, eye records, figures) is compared.
-// The owner recorded for an empty point (edgeowner) is whichever group of
-// the owning colour last took it: the tactical and army stages hand the
-// liberties of every group whose status they set to that group, in the
-// order they set them, so it depends on which groups an incremental pass
-// looked at. The edge code of a point that touches one colour reads its
-// owner's tactical state (no threat along the edge is counted beside an
-// owner the opponent captures by moving first); where the groups of that
-// colour around the point, or the recorded owner, disagree on it, the
-// code follows the order of those stages. A point between stones of both
-// colours is owned by one of the groups beside it, of either colour, as
-// the order of placing and of those stages left it; the scans read the
-// owner's colour there. The codes the scans derive from
-// such a point (the points of its lines within three steps, and the
-// corner's nine points when one of them is such a point) are left out of a
-// comparison when either position has it.
-std::vector<bool> ownerordered() {
-  using namespace board;
-  std::vector<bool> out(static_cast<size_t>(boardpoints), false);
-  auto mark = [&](int p) {
-    for (int d = -3; d <= 3; ++d)
-      for (const int q : {steppoint(p, d, 0), steppoint(p, 0, d)})
-        if (q != NOSQUARE) out[static_cast<size_t>(q)] = true;
-  };
-  for (int p = 0; p < boardpoints; ++p) {
-    if (pointgroup[p] != NOGROUP || pointline[p] > 4) continue;
-    // A point between stones of both colours is owned by whichever group
-    // last took it, of either colour: the codes that read its owner's
-    // colour follow that order.
-    if (colornbrs[p * 2] != 0 && colornbrs[p * 2 + 1] != 0) {
-      mark(p);
-      continue;
-    }
-    for (int c = 0; c < 2; ++c) {
-      if (colornbrs[p * 2 + c] == 0 || colornbrs[p * 2 + 1 - c] != 0) continue;
-      int capturable = 0, other = 0;
-      for (uint16_t n = libgroups[p * 2 + c]; n != ENDLIST; n = listnext[n])
-        ++(tactstatus[listvalue[n]] == 2 ? capturable : other);
-      // The owner may also be a group that took the point earlier and has
-      // left it since.
-      const int owner = edgeowner[p];
-      if (owner < NOGROUP && groupinuse[owner]) ++(tactstatus[owner] == 2 ? capturable : other);
-      if (capturable == 0 || other == 0) continue;
-      mark(p);
-    }
-  }
-  // The corner fill gives the points nearest a corner the codes of their
-  // neighbours there.
-  for (const int k : {0, boardsize - 1, boardpoints - boardsize, boardpoints - 1}) {
-    const int dx = pointx[k] == 0 ? 1 : -1, dy = pointy[k] == 0 ? 1 : -1;
-    bool any = false;
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) any = any || out[static_cast<size_t>(steppoint(k, i * dx, j * dy))];
-    if (any)
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) out[static_cast<size_t>(steppoint(k, i * dx, j * dy))] = true;
-  }
-  return out;
-}
-
 // The edge codes of a position with the points the owner order decides.
 struct EdgeCodes {
   std::vector<int64_t> codes;
@@ -194,7 +136,7 @@ struct EdgeCodes {
 
 EdgeCodes edgecodesnow() {
   EdgeCodes e;
-  e.ordered = ownerordered();
+  e.ordered = board::ownerorderedpoints();
   for (int p = 0; p < board::boardpoints; ++p)
     e.codes.insert(e.codes.end(), {board::edgeshape[p], board::edgecount[p], board::edgecolour[p]});
   return e;

@@ -297,3 +297,82 @@ TEST(GameMoves, PassLeavesNoStoneChainOfAReadingInItsSlot) {
   const TableSnapshot read = play(true), plain = play(false);
   EXPECT_EQ(comparesnapshots(plain, read), "");
 }
+
+// An empty point between two groups of one colour, one of which the other
+// colour captures by moving first: its recorded owner is whichever group
+// was handed it last (the take back hands a point to the first stone
+// beside it, the tactical and army stages the liberties of each group
+// whose status they set, in their order). The edge code of the point, and
+// an eye record's walk along the edge from it, read whether that owner can
+// be captured. So they differ with the way the position was reached, the
+// snapshots mark where, and nothing else differs.
+TEST(GameMoves, TheOwnerOrderDecidesEdgeCodesAndEyeWalksBesideTwoOwners) {
+  struct Case {
+    std::vector<std::string> rows;
+    int x, y, colour;  // the move played and taken back
+    bool codes;        // the edge codes differ (else an eye record's readings)
+  };
+  const std::vector<Case> cases = {
+      {{". O X X X . X",  //
+        ". X X X X X .",  //
+        "O O X X X X O",  //
+        ". O X . . X X",  //
+        "O X X X . X X",  //
+        ". O O X X X X",  //
+        "X X X X . X X"},
+       0, 3, 1, true},
+      {{"O O . . . . O",  //
+        ". . O X . X .",  //
+        ". X X O . X O",  //
+        ". X . . . X .",  //
+        ". . . O X . O",  //
+        "O O . . . X X",  //
+        ". . X O . X X"},
+       0, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    asciiboard::setupgame(c.rows);
+    const settled::Snapshot direct = settled::take();
+    ASSERT_EQ(gamemove(at(c.x, c.y), c.colour, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+    settled::take();
+    ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+    const settled::Snapshot back = settled::take();
+    const std::string differences = settled::compare(direct, back);
+    EXPECT_EQ(differences.find("edgecodes") != std::string::npos, c.codes) << differences;
+    EXPECT_NE(differences.find("readpoints") != std::string::npos, c.codes) << differences;
+    EXPECT_TRUE(settled::ownerorderdecides(direct, back)) << differences;
+    EXPECT_EQ(settled::compareleavingowners(direct, back), "");
+  }
+}
+
+// The first case in detail: (0, 3) lies between a white group black
+// captures first and a lone white stone. Set up directly, the lone stone
+// owns it; after white's move there and its take back, the other group
+// does, and beside an owner black captures first no crawl along the edge
+// counts.
+TEST(GameMoves, AfterATakeBackThePointBelongsToTheGroupHandedItLast) {
+  const std::vector<std::string> rows = {". O X X X . X",  //
+                                         ". X X X X X .",  //
+                                         "O O X X X X O",  //
+                                         ". O X . . X X",  //
+                                         "O X X X . X X",  //
+                                         ". O O X X X X",  //
+                                         "X X X X . X X"};
+  const int p = at(0, 3);
+  asciiboard::setupgame(rows);
+  const settled::Snapshot direct = settled::take();
+  const int capturable = pointgroup[at(0, 2)], lone = pointgroup[at(0, 4)];
+  ASSERT_EQ(tactstatus[capturable], 2);
+  ASSERT_NE(tactstatus[lone], 2);
+  EXPECT_EQ(edgeowner[p], lone);
+  EXPECT_EQ(edgeshape[p], 7);
+  EXPECT_TRUE(direct.ownerordered[p]);
+
+  ASSERT_EQ(gamemove(p, 1, RULESJAPANESE, nullptr, 0), MOVEPLAYED);
+  settled::take();
+  ASSERT_EQ(takebacklast(RULESJAPANESE), 0);
+  const settled::Snapshot back = settled::take();
+  EXPECT_EQ(edgeowner[p], capturable);
+  EXPECT_EQ(edgeshape[p], 3);
+  EXPECT_TRUE(back.ownerordered[p]);
+}

@@ -1,6 +1,8 @@
 // Seeded random games of game moves and take backs under every rules code,
 // checked against a plain board after each move, with the invariant checker
-// and exact table snapshots after each take back.
+// and exact table snapshots after each take back: the evaluation after a
+// take back is the one before the move, but for the edge codes and eye
+// readings the owner order decides (counted).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -21,7 +23,19 @@ namespace {
 
 struct Counts {
   int moves = 0, captures = 0, merges = 0, suicides = 0, kos = 0, repeats = 0, takebacks = 0;
+  // Positions whose edge codes or eye records' readings differ only where
+  // the owner order decides.
+  int ownerordered = 0;
 };
+
+// How the evaluation of a position differs from the one it had when last
+// reached: in nothing, but for the edge codes and the eye records'
+// readings the owner order decides (such positions are counted).
+std::string differences(const settled::Snapshot& before, const settled::Snapshot& now, Counts& counts) {
+  if (!settled::ownerorderdecides(before, now)) return settled::compare(before, now);
+  ++counts.ownerordered;
+  return settled::compareleavingowners(before, now);
+}
 
 bool plainplay(std::vector<int>& colour, int size, int p, int c, bool allowsuicide) {
   PlainBoard plain(size);
@@ -42,7 +56,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
       ASSERT_EQ(takebacklast(rules), 0);
       ++counts.takebacks;
       ASSERT_EQ(checkedgemarks(), "") << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
-      ASSERT_EQ(settled::compare(stack.back(), settled::take(), false), "")
+      ASSERT_EQ(differences(stack.back(), settled::take(), counts), "")
           << "seed " << seed << " step " << step << "\n" << asciiboard::diagram();
       stack.pop_back();
       colour = 1 - colour;
@@ -68,7 +82,7 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
       ASSERT_TRUE(result == MOVEFAILED || result == MOVEREPEATED) << result;
       if (result == MOVEFAILED) ++counts.suicides;
       else ++counts.repeats;
-      ASSERT_EQ(settled::compare(before, settled::take(), false), "") << "seed " << seed << " step " << step;
+      ASSERT_EQ(differences(before, settled::take(), counts), "") << "seed " << seed << " step " << step;
       ASSERT_FALSE(result == MOVEFAILED && plainplay(plain, size, p, colour, rules == RULESGOE));
       continue;
     }
@@ -96,14 +110,20 @@ void game(int size, int rules, unsigned seed, int steps, Counts& counts) {
 
 namespace {
 
+void printcounts(const Counts& counts) {
+  std::printf("moves %d, captures %d, merges %d, refused suicides %d, ko refusals %d, repetitions %d, take backs %d "
+              "(%d positions where the owner order decides edge codes or eye readings)\n",
+              counts.moves, counts.captures, counts.merges, counts.suicides, counts.kos, counts.repeats, counts.takebacks,
+              counts.ownerordered);
+}
+
 // The rare cases did happen in each part.
 void expectrarecases(const Counts& counts) {
   EXPECT_GT(counts.captures, 20);
   EXPECT_GT(counts.merges, 20);
   EXPECT_GT(counts.suicides, 5);
   EXPECT_GT(counts.takebacks, 100);
-  std::printf("moves %d, captures %d, merges %d, refused suicides %d, ko refusals %d, repetitions %d, take backs %d\n",
-              counts.moves, counts.captures, counts.merges, counts.suicides, counts.kos, counts.repeats, counts.takebacks);
+  printcounts(counts);
 }
 
 }  // namespace
@@ -123,4 +143,5 @@ TEST(GameStress, ARandom19x19GamePlaysAndTakesBackExactly) {
   Counts counts;
   game(19, RULESJAPANESE, 42, 600, counts);
   if (HasFatalFailure()) return;
+  printcounts(counts);
 }

@@ -139,3 +139,55 @@ TEST_F(LinkPoints, TwoKindAPointsOfNoKnownShapeCanBeCut) {
   EXPECT_EQ(values(keep), std::vector<int>{at(1, 2)});
   board::freelist(keep);
 }
+
+namespace {
+
+// A middle game position: the white groups at (0, 5) and (2, 6) share one
+// liberty, at (1, 6), and belong to two armies; the white stone at (4, 0)
+// is a third.
+const evaltest::Rows THREEARMIES = {"O X . X O . O . X",  //
+                                    "O O X . O O . O O",  //
+                                    "O O . O O . O O O",  //
+                                    "X X O X X X X . X",  //
+                                    ". O X . X . X X O",  //
+                                    "O X X . X X . X .",  //
+                                    "O . O X . X X X .",  //
+                                    "X X O . X X . . X",  //
+                                    "X . X O . O . O O"};
+
+// The moves that keep and that cut the link of (0, 5) and (2, 6) for the
+// army at (4, 0), with the diagram's stones placed in the given order, and
+// whether the link names (0, 5)'s group first.
+struct ThirdView {
+  std::vector<int> make, cut;
+  bool leftfirst = false;
+};
+ThirdView thirdview(const std::vector<asciiboard::Stone>& stones) {
+  board::initgame(9, 325, 1, 1000);
+  for (const asciiboard::Stone& s : stones) EXPECT_EQ(board::placestone(at(s.x, s.y), s.colour, 1), board::PLACED);
+  board::kopoint = board::NOSQUARE;
+  evaluate::evaluateposition(evaluate::EVALFULL);
+  const int link = evaluate::findlink(groupat(0, 5), groupat(2, 6));
+  const int army = board::grouparmy[groupat(4, 0)];
+  EXPECT_NE(army, board::grouparmy[groupat(0, 5)]);
+  EXPECT_NE(army, board::grouparmy[groupat(2, 6)]);
+  uint16_t make = linkmakepoints(army, link), cut = linkbreakpoints(army, link);
+  ThirdView v{values(make), values(cut), evaluate::linkfirst[link] == groupat(0, 5)};
+  board::freelist(make);
+  board::freelist(cut);
+  return v;
+}
+
+}  // namespace
+
+// An army keeps records of links between other armies' groups (the links
+// beyond one it would cut). Which group a link names first follows the
+// order in which its points were added; the moves on it must not.
+TEST_F(LinkPoints, AnotherArmysLinkGivesTheSameMovesWhicheverGroupItNamesFirst) {
+  const std::vector<asciiboard::Stone> stones = asciiboard::parse(THREEARMIES);
+  const ThirdView rowwise = thirdview(stones);
+  const ThirdView reversed = thirdview({stones.rbegin(), stones.rend()});
+  ASSERT_NE(rowwise.leftfirst, reversed.leftfirst);
+  EXPECT_EQ(rowwise.make, reversed.make);
+  EXPECT_EQ(rowwise.cut, reversed.cut);
+}

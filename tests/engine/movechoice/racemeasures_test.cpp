@@ -4,12 +4,14 @@
 // rule of the race whatever the army stage makes of the shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/board/listpool.h"
 #include "engine/evaluate/evalfixture.h"
 #include "engine/evaluate/racemeasures.h"
+#include "engine/evaluate/stages.h"
 
 using namespace movechoice;
 using evaltest::at;
@@ -224,4 +226,46 @@ TEST_F(RaceTest, TheMeasuresOfAnArmyDoNotFollowItsNeighboursNumbers) {
   EXPECT_EQ(rowwise.q, reversed.q);
   EXPECT_EQ(rowwise.r, reversed.r);
   EXPECT_EQ(rowwise.t, reversed.t);
+}
+
+namespace {
+
+// The lowest stone points of the captured armies whose neighbour lists are
+// built.
+std::vector<int> capturedwithneighbours() {
+  std::vector<int> out;
+  for (int a = 0; a < board::NOARMY; ++a) {
+    const int g = evaluate::firstgroup(a);
+    if (g != board::NOGROUP && (board::groupstatus[g] & board::STATUSMASK) == evaluate::CODECAPTURED &&
+        evaluate::armynbrs[a] != board::ENDLIST)
+      out.push_back(evaluate::armylowest(a));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// What the measures leave behind of the same position: the count reads
+// the neighbour list of the captured neighbour that decides it, and
+// builds only that one, whichever way round the two are numbered (a
+// neighbour list built or not shows in the list pool and in the keys the
+// life memo reads).
+std::vector<int> builtaftercount(const evaltest::Rows& rows, const std::vector<asciiboard::Stone>& stones, int x, int y) {
+  placeinorder(rows, stones);
+  for (int a = 0; a < board::NOARMY; ++a) {
+    const int g = evaluate::firstgroup(a);
+    if (g != board::NOGROUP && (board::groupstatus[g] & board::STATUSMASK) == evaluate::CODECAPTURED)
+      board::freelist(evaluate::armynbrs[a]);
+  }
+  raceliberties(board::grouparmy[groupat(x, y)], board::NOARMY);
+  return capturedwithneighbours();
+}
+
+}  // namespace
+
+TEST_F(RaceTest, TheCountBuildsTheDecidingNeighboursListWhateverTheNumbers) {
+  const std::vector<asciiboard::Stone> stones = asciiboard::parse(CAPTUREDSIDES);
+  const std::vector<int> rowwise = builtaftercount(CAPTUREDSIDES, stones, 2, 2);
+  const std::vector<int> reversed = builtaftercount(CAPTUREDSIDES, {stones.rbegin(), stones.rend()}, 2, 2);
+  EXPECT_EQ(rowwise.size(), 1u);
+  EXPECT_EQ(rowwise, reversed);
 }
