@@ -36,9 +36,9 @@ TEST(ChoiceReport, ShowsTheWholeChoiceAndTheEvaluationBehindIt) {
 TEST(ChoiceReport, ArmiesOnlyShowsTheEvaluationWithoutAChoice) {
   const std::string record = std::string(BROVAN_SHARED_DATA_DIR) + "/matches/L2_vs_L4_repetition.sgf";
   const std::string out = runchoicereport("--armies-only 1 " + record + " 43");
-  for (const char* part : {"position before move 43, black to move", "armies:", "      run ", " make ", "      eyes:",
-                           " type ", ", vital ", " kill ", " pair ", " save ", "potentials:", "links (state",
-                           "        type ", "  keep", "  cut", "count: white leads by"})
+  for (const char* part : {"position before move 43, black to move", "armies:", "      run ", " make ",
+                           "      run points:", "      eyes:", " type ", ", vital ", " kill ", " pair ", " save ",
+                           "potentials:", "links (state", "        type ", "  keep", "  cut", "count: white leads by"})
     EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
   EXPECT_EQ(out.find("chosen "), std::string::npos) << out;
   EXPECT_EQ(out.find("level asked"), std::string::npos) << out;

@@ -27,7 +27,8 @@
 //     groups in it and what its stones add to the estimate; the score terms
 //     (pass score, territory, stones, armies, strings, komi), the side's
 //     score estimate and the area count of the position; each army's figures
-//     (run, eyes, the life evaluation's values and moves), its eye records
+//     (run, eyes, the life evaluation's values and moves), the liberties its
+//     run value counted with their run classes, its eye records
 //     (number, points, vital points, values) and eye potentials with the
 //     moves that make and destroy each (a vital point's potential names the
 //     eye records that point belongs to). --armies-only 1 prints only the evaluation, at once, judged
@@ -202,6 +203,15 @@ void printevaluation(int colour, int handicap, int rules) {
                 evaluate::weakcount[a], evaluate::statusvalue1[lead], evaluate::statusvalue2[lead],
                 evaluate::statuspair[lead][0], evaluate::statuspair[lead][1], movechoice::savevalue[lead],
                 movechoice::killvalue[lead]);
+    // The liberties the run value counted, by run class.
+    std::printf("      run points:");
+    for (int d = 0; d < evaluate::RUNCLASSCOUNT; ++d)
+      for (uint16_t n = evaluate::armyrunpoints[a][d]; n != ENDLIST; n = listnext[n]) {
+        std::string point = name(listvalue[n]);
+        while (!point.empty() && point.back() == ' ') point.pop_back();
+        std::printf(" %s:%d", point.c_str(), d);
+      }
+    std::printf("\n");
     std::printf("      eyes:");
     for (uint16_t n = evaluate::armyeyes[a]; n != ENDLIST; n = listnext[n]) {
       const int e = listvalue[n];
