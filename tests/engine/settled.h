@@ -96,16 +96,21 @@ inline Snapshot take() {
 
 namespace detail {
 
+// The values of the snapshot's table of that name (none when it has none).
+inline std::vector<int64_t> tablevalues(const Snapshot& x, const char* name) {
+  for (const auto& entry : x.tables.entries)
+    if (entry.name == name) return entry.values;
+  return {};
+}
+
 // The edge codes (three values a point) of the points neither snapshot
 // marks as decided by the owner order.
 inline std::vector<int64_t> unorderedcodes(const Snapshot& x, const Snapshot& other) {
+  const std::vector<int64_t> codes = tablevalues(x, "edgecodes");
   std::vector<int64_t> out;
-  for (const auto& entry : x.tables.entries) {
-    if (entry.name != "edgecodes") continue;
-    for (size_t p = 0; p < x.ownerordered.size() && p < other.ownerordered.size(); ++p)
-      if (!x.ownerordered[p] && !other.ownerordered[p])
-        out.insert(out.end(), entry.values.begin() + static_cast<long>(p * 3), entry.values.begin() + static_cast<long>(p * 3 + 3));
-  }
+  for (size_t p = 0; p < x.ownerordered.size() && p < other.ownerordered.size() && p * 3 + 3 <= codes.size(); ++p)
+    if (!x.ownerordered[p] && !other.ownerordered[p])
+      out.insert(out.end(), codes.begin() + static_cast<long>(p * 3), codes.begin() + static_cast<long>(p * 3 + 3));
   return out;
 }
 
@@ -116,16 +121,11 @@ inline std::vector<int64_t> unorderedcodes(const Snapshot& x, const Snapshot& ot
 // owner can be captured or not, and reads other points as it does. (The
 // snapshot names an eye record 20000000 + its first point.)
 inline std::vector<int64_t> unorderedreads(const Snapshot& x, const Snapshot& other) {
-  auto reads = [](const Snapshot& s) {
-    for (const auto& e : s.tables.entries)
-      if (e.name == "readpoints") return e.values;
-    return std::vector<int64_t>{};
-  };
   auto isrecord = [](int64_t v) { return v >= 20000000 && v < 30000000; };
   std::vector<int64_t> readers;
   for (const Snapshot* s : {&x, &other}) {
     size_t p = 0;
-    for (const int64_t v : reads(*s)) {
+    for (const int64_t v : tablevalues(*s, "readpoints")) {
       if (v == -1) {
         ++p;
         continue;
@@ -136,7 +136,7 @@ inline std::vector<int64_t> unorderedreads(const Snapshot& x, const Snapshot& ot
     }
   }
   std::vector<int64_t> out;
-  for (const int64_t v : reads(x))
+  for (const int64_t v : tablevalues(x, "readpoints"))
     if (!isrecord(v) || std::find(readers.begin(), readers.end(), v) == readers.end()) out.push_back(v);
   return out;
 }
@@ -165,12 +165,9 @@ inline std::string compare(const Snapshot& before, const Snapshot& after) { retu
 // the last pass's stages left, in their order): compare the rest with
 // compareleavingowners.
 inline bool ownerorderdecides(const Snapshot& before, const Snapshot& after) {
-  auto entry = [](const Snapshot& x, const char* name) {
-    for (const auto& e : x.tables.entries)
-      if (e.name == name) return e.values;
-    return std::vector<int64_t>{};
-  };
-  if (entry(before, "edgecodes") == entry(after, "edgecodes") && entry(before, "readpoints") == entry(after, "readpoints"))
+  using detail::tablevalues;
+  if (tablevalues(before, "edgecodes") == tablevalues(after, "edgecodes") &&
+      tablevalues(before, "readpoints") == tablevalues(after, "readpoints"))
     return false;
   return detail::unorderedcodes(before, after) == detail::unorderedcodes(after, before) &&
          detail::unorderedreads(before, after) == detail::unorderedreads(after, before);
