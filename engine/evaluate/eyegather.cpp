@@ -16,6 +16,7 @@
 #include "engine/evaluate/eyeshapes.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stages.h"
+#include "engine/evaluate/stampset.h"
 
 namespace evaluate {
 
@@ -317,6 +318,18 @@ void floodeyespace(int r, int p, int c, int a) {
   // never starts a second flood.
   static thread_local std::vector<Frame> stack;
   stack.clear();
+  // The points of the record so far, for the membership tests; the list
+  // itself stays sorted for the evaluators.
+  static thread_local StampSet<POINTTABLE> joined;
+  joined.clear();
+  for (uint16_t n = eyepoints[r]; n != ENDLIST; n = listnext[n])
+    if (listvalue[n] < POINTTABLE) joined.add(listvalue[n]);
+  const auto join = [&](int t) {
+    if (joined.has(t)) return false;
+    if (insertsorted(t, eyepoints[r]) != 1) return false;
+    joined.add(t);
+    return true;
+  };
   stack.push_back({p, a, 0, emptynbrlist[p], -1, NOGROUP});
   while (!stack.empty()) {
     Frame& f = stack.back();
@@ -325,12 +338,12 @@ void floodeyespace(int r, int p, int c, int a) {
       while (f.node != ENDLIST && child == NOSQUARE) {
         const int q = listvalue[f.node];
         f.node = listnext[f.node];
-        if (insorted(q, eyepoints[r])) continue;
+        if (joined.has(q)) continue;
         int b = f.a;
         bool match = true;
         for (uint16_t n = libgroups[q * 2 + c]; n != ENDLIST && match; n = listnext[n]) match = armymatches(listvalue[n], b);
         if (!match || !ineyespace(q, c, f.a)) continue;
-        insertsorted(q, eyepoints[r]);
+        if (insertsorted(q, eyepoints[r]) == 1) joined.add(q);
         child = q;
       }
       if (child == NOSQUARE) {
@@ -351,7 +364,7 @@ void floodeyespace(int r, int p, int c, int a) {
           if (f.node == ENDLIST) break;
           const int k = listvalue[f.node];
           f.node = listnext[f.node];
-          if (groupstatus[k] != CODECAPTURED || insorted(anchorpoint(k), eyepoints[r])) continue;
+          if (groupstatus[k] != CODECAPTURED || joined.has(anchorpoint(k))) continue;
           bool match = true;
           for (uint16_t l = grouplibs[k]; l != ENDLIST && match; l = listnext[l])
             for (uint16_t n = libgroups[listvalue[l] * 2 + c]; n != ENDLIST && match; n = listnext[n])
@@ -364,7 +377,7 @@ void floodeyespace(int r, int p, int c, int a) {
         }
         const int t = movesquare[f.stone];
         f.stone = nextstone[f.stone];
-        if (insertsorted(t, eyepoints[r]) == 1) child = t;
+        if (join(t)) child = t;
       }
       if (child == NOSQUARE) {
         f.phase = 3;
@@ -374,7 +387,7 @@ void floodeyespace(int r, int p, int c, int a) {
       while (child == NOSQUARE && f.stone >= 0) {
         const int t = movesquare[f.stone];
         f.stone = nextstone[f.stone];
-        if (insertsorted(t, eyepoints[r]) == 1) child = t;
+        if (join(t)) child = t;
       }
       if (child == NOSQUARE) {
         f.phase = 3;

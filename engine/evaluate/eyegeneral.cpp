@@ -38,32 +38,44 @@ constexpr int8_t onemin[12] = {0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 8, 8};
 // Spaces this large skip the point look.
 constexpr int BIGSPACE = 18;
 
-// The memo of weakspacepoint within one evaluateeyespace call.
+// The memo of weakspacepoint within one evaluateeyespace call, and the
+// point sets of that call: a point is in a set while its stamp equals the
+// call's serial (the space itself, the two working copies of it, the
+// boundary met by the shape count). One call at a time: nothing an
+// evaluation calls starts another one.
 int callserial = 0;
 std::array<int, POINTTABLE> memoserial{};
 std::array<int, POINTTABLE> memoanswer{};
-
-int listlength(uint16_t list) {
-  int n = 0;
-  for (uint16_t m = list; m != ENDLIST; m = listnext[m]) ++n;
-  return n;
-}
+std::array<int, POINTTABLE> spacestamp{};
+std::array<int, POINTTABLE> corestamp{};
+std::array<int, POINTTABLE> spanstamp{};
+std::array<int, POINTTABLE> boundstamp{};
 
 struct Space {
   int r, c, o, item, flag, esc;
-  uint16_t core = ENDLIST, span = ENDLIST, gaps = ENDLIST, boundary = ENDLIST;
+  int serial;
+  uint16_t gaps = ENDLIST;
   int cuts = 0, opens = 0, bestone = 0, holdfloor = 0;
 
   void vital(int x) const {
     if (isboardpoint(x)) insertsorted(x, eyevital[r]);
   }
-  bool inspace(int x) const { return isboardpoint(x) && insorted(x, eyepoints[r]); }
+  bool inspace(int x) const { return isboardpoint(x) && spacestamp[x] == serial; }
+  // The core: the points that can still become eye; the span: the space
+  // without cutting points and hopeless dead ends. Both start as the whole
+  // space and only lose points.
+  bool incore(int x) const { return isboardpoint(x) && corestamp[x] == serial; }
+  bool inspan(int x) const { return isboardpoint(x) && spanstamp[x] == serial; }
+  void leavecore(int x) {
+    if (isboardpoint(x)) corestamp[x] = 0;
+  }
   void leaveboth(int x) {
-    deletesorted(x, core);
-    deletesorted(x, span);
+    if (!isboardpoint(x)) return;
+    corestamp[x] = 0;
+    spanstamp[x] = 0;
   }
   void emptyneighboursleavecore(int y) {
-    for (uint16_t n = emptynbrlist[y]; n != ENDLIST; n = listnext[n]) deletesorted(listvalue[n], core);
+    for (uint16_t n = emptynbrlist[y]; n != ENDLIST; n = listnext[n]) leavecore(listvalue[n]);
   }
   // Whether link l joins two of the owner's armies that stand apart. The
   // judgement follows the armies of both groups, which join and split
@@ -134,7 +146,7 @@ void Space::lookatneighbour(int x, int y, int& around, int& weakcount, int& open
           emptyneighboursleavecore(y);
         } else if (linktype[l] == 2) {
           movechoice::gappoints(l, gaps);
-          deletesorted(y, core);
+          leavecore(y);
         }
       }
   }
@@ -189,16 +201,17 @@ void Space::lookatneighbour(int x, int y, int& around, int& weakcount, int& open
 
 void Space::pointlook(int x) {
   int around = colourcount(x, o), weakcount = 0, open = 0, lastcode = 0;
-  uint16_t empties = ENDLIST;
-  copylist(emptynbrlist[x], empties);
-  for (uint16_t n = empties; n != ENDLIST; n = listnext[n]) lookatneighbour(x, listvalue[n], around, weakcount, open, lastcode);
-  freelist(empties);
+  // The empty neighbours as they are now: the look plays trial moves,
+  // which give the neighbour lists back with other nodes.
+  int empties[4], count = 0;
+  for (uint16_t n = emptynbrlist[x]; n != ENDLIST && count < 4; n = listnext[n]) empties[count++] = listvalue[n];
+  for (int i = 0; i < count; ++i) lookatneighbour(x, empties[i], around, weakcount, open, lastcode);
   if (open) ++opens;
   if (weakcount > 0) {
-    deletesorted(x, core);
+    leavecore(x);
     if (pointline[x] == 1 && emptycount(x) == 3 && (weakcount > 1 || (lastcode & 3) == 2))
       for (uint16_t n = emptynbrlist[x]; n != ENDLIST; n = listnext[n])
-        if (pointline[listvalue[n]] <= 1) deletesorted(listvalue[n], core);
+        if (pointline[listvalue[n]] <= 1) leavecore(listvalue[n]);
     return;
   }
   const bool empty = isempty(x);
@@ -206,7 +219,7 @@ void Space::pointlook(int x) {
     for (uint16_t n = libgroups[x * 2 + o]; n != ENDLIST; n = listnext[n]) {
       const int k = listvalue[n];
       if (tactstatus[k] != 0 || (groupstatus[k] == CODECAPTURED && !inspace(anchorpoint(k)))) {
-        deletesorted(x, core);
+        leavecore(x);
         return;
       }
     }
@@ -214,11 +227,11 @@ void Space::pointlook(int x) {
   const int e = edgeprobe(x, kind, who);
   if (empty) {
     if (kind != 0 && who == c && e > 1) {
-      deletesorted(x, core);
+      leavecore(x);
       return;
     }
     if (kind == 0 && emptycount(x) == 4 && (notedistanceread(x), distfield[x * 2 + o] < 10)) {
-      deletesorted(x, core);
+      leavecore(x);
       return;
     }
   }
@@ -233,37 +246,46 @@ void Space::pointlook(int x) {
     if (k == 0) {
       if (empty) vital(x);
       for (uint16_t n = emptynbrlist[x]; n != ENDLIST; n = listnext[n])
-        if (inspace(listvalue[n])) deletesorted(listvalue[n], core);
+        if (inspace(listvalue[n])) leavecore(listvalue[n]);
     }
   } else {
-    if (k < 11) deletesorted(x, core);
+    if (k < 11) leavecore(x);
     if (k == 0) {
       if (empty && emptycount(x) < 4) vital(x);
       for (uint16_t n = emptynbrlist[x]; n != ENDLIST; n = listnext[n])
-        if (inspace(listvalue[n])) deletesorted(listvalue[n], core);
+        if (inspace(listvalue[n])) leavecore(listvalue[n]);
     }
   }
 }
 
-}  // namespace
-
-int spaceboundary(uint16_t list) {
+// The boundary count of the points of list for which member holds: their
+// outside neighbours once each, their edge points (corners twice), at most
+// 14. A point is outside when member does not hold for it.
+template <typename Member>
+int boundaryof(uint16_t list, Member member) {
   static thread_local StampSet<POINTTABLE> seen;
   seen.clear();
   int count = 0;
   for (uint16_t n = list; n != ENDLIST; n = listnext[n]) {
     const int x = listvalue[n];
-    if (!isboardpoint(x)) continue;
+    if (!isboardpoint(x) || !member(x)) continue;
     if (pointline[x] == 0) count += 2;
     if (pointline[x] == 1) count += 1;
     forneighbours(x, [&](int z) {
-      if (!seen.has(z) && !insorted(z, list)) {
-        seen.add(z);
-        ++count;
-      }
+      if (!member(z) && seen.add(z)) ++count;
     });
   }
   return std::min(count, 14);
+}
+
+}  // namespace
+
+int spaceboundary(uint16_t list) {
+  static thread_local StampSet<POINTTABLE> members;
+  members.clear();
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n])
+    if (listvalue[n] < POINTTABLE) members.add(listvalue[n]);
+  return boundaryof(list, [](int x) { return members.has(x); });
 }
 
 int weakspacepoint(int y, int o, int e, int s, int item, int esc) {
@@ -292,29 +314,40 @@ int weakspacepoint(int y, int o, int e, int s, int item, int esc) {
 void evaluateeyespace(int r, int c, int item, int flag, int esc) {
   if (r <= 0 || r >= EYERECORDS) return;
   const ProbeMemoScope probes;
-  ++callserial;
-  Space sp{r, c, 1 - c, item, flag, esc};
+  const int serial = ++callserial;
+  Space sp{r, c, 1 - c, item, flag, esc, serial};
   const int o = 1 - c;
-  copylist(eyepoints[r], sp.core);
-  copylist(eyepoints[r], sp.span);
-  const int spacesize = listlength(eyepoints[r]);
-
-  // The point look.
-  if (spacesize > 0 && spacesize < BIGSPACE) {
-    uint16_t points = ENDLIST;
-    copylist(eyepoints[r], points);
-    for (uint16_t n = points; n != ENDLIST; n = listnext[n]) sp.pointlook(listvalue[n]);
-    freelist(points);
+  int spacesize = 0;
+  for (uint16_t nd = eyepoints[r]; nd != ENDLIST; nd = listnext[nd]) {
+    ++spacesize;
+    const int x = listvalue[nd];
+    if (isboardpoint(x)) spacestamp[x] = corestamp[x] = spanstamp[x] = serial;
   }
 
-  // The shape count of the core.
-  const int n = listlength(sp.core), m = listlength(sp.span);
+  // The point look (the space's list stands still while the look plays its
+  // trial moves).
+  if (spacesize > 0 && spacesize < BIGSPACE)
+    for (uint16_t nd = eyepoints[r]; nd != ENDLIST; nd = listnext[nd]) sp.pointlook(listvalue[nd]);
+
+  // The shape count of the core, in the order of the space's points.
+  int n = 0, m = 0, firstcore = NOSQUARE;
+  for (uint16_t nd = eyepoints[r]; nd != ENDLIST; nd = listnext[nd]) {
+    const int x = listvalue[nd];
+    if (sp.incore(x)) {
+      if (n++ == 0) firstcore = x;
+    }
+    if (sp.inspan(x)) ++m;
+  }
   int B = 0, ends1 = 0, isoweak = 0, isogood = 0, stones = 0, touch2 = 0, atari = 0, twolib = 0;
   int stonetwos = 0, stonejoints = 0, best = 0, second = 0;
   int bestpt = NOSQUARE, secondpt = NOSQUARE;
   bool closed = true;
-  for (uint16_t nd = sp.core; nd != ENDLIST; nd = listnext[nd]) {
+  // The boundary points the count met, each once.
+  static std::array<int, POINTTABLE> boundary;
+  int boundarycount = 0;
+  for (uint16_t nd = eyepoints[r]; nd != ENDLIST; nd = listnext[nd]) {
     const int x = listvalue[nd];
+    if (!sp.incore(x)) continue;
     const bool empty = isempty(x);
     if (!empty) {
       ++stones;
@@ -333,16 +366,18 @@ void evaluateeyespace(int r, int c, int item, int flag, int esc) {
     if (pointline[x] == 1) B += 1;
     forneighbours(x, [&](int z) {
       if (emptycount(z) == 2) ++twos;
-      if (insorted(z, sp.core)) {
+      if (sp.incore(z)) {
         ++inner;
         return;
       }
-      if (insertsorted(z, sp.boundary) != 1) return;
+      if (boundstamp[z] == serial) return;
+      boundstamp[z] = serial;
+      boundary[boundarycount++] = z;
       ++B;
       if (isempty(z)) {
         closed = false;
         int incore = 0;
-        for (uint16_t q = emptynbrlist[z]; q != ENDLIST; q = listnext[q]) incore += insorted(listvalue[q], sp.core);
+        for (uint16_t q = emptynbrlist[z]; q != ENDLIST; q = listnext[q]) incore += sp.incore(listvalue[q]);
         if (incore == 2) touch2 = 1;
       } else if (libcount[pointgroup[z]] == 1) {
         atari = 1;
@@ -377,10 +412,10 @@ void evaluateeyespace(int r, int c, int item, int flag, int esc) {
 
   // Base values.
   auto openspace = [&]() {
-    if (m > 1) eyemax[r] = std::max<int>(eyemax[r], boundmin[spaceboundary(sp.span)]);
+    if (m > 1) eyemax[r] = std::max<int>(eyemax[r], boundmin[boundaryof(eyepoints[r], [&](int x) { return sp.inspan(x); })]);
   };
   if (n == 1) {
-    const int x = listvalue[sp.core];
+    const int x = firstcore;
     const int k = eyecode(x, c, r, 1, item, esc);
     eyemax[r] = onemax[k];
     eyemin[r] = onemin[k];
@@ -553,13 +588,10 @@ void evaluateeyespace(int r, int c, int item, int flag, int esc) {
   if (spacesize > 5 && eyemax[r] == 8) eyemax[r] = 12;
   if (bestpt != NOSQUARE && best >= 8 && isempty(bestpt) && sp.opens < 4)
     if ((eyemax[r] > eyemin[r] && eyemin[r] < 24) || (eyemax[r] > 0 && sp.cuts > 0)) sp.vital(bestpt);
-  for (uint16_t nd = sp.boundary; nd != ENDLIST; nd = listnext[nd]) {
-    const int z = listvalue[nd];
+  for (int i = 0; i < boundarycount; ++i) {
+    const int z = boundary[i];
     if (isempty(z) && !sp.inspace(z) && pointline[z] > 4 && emptycount(z) == 4) sp.vital(z);
   }
-  freelist(sp.boundary);
-  freelist(sp.core);
-  freelist(sp.span);
   if ((eyesure[r] < 16 && eyevital[r] == ENDLIST) || (eyemin[r] < 24 && eyemin[r] < eyemax[r]) ||
       (eyemax[r] < 16 && spacesize > n + 1))
     for (uint16_t nd = eyepoints[r]; nd != ENDLIST; nd = listnext[nd]) {

@@ -94,6 +94,34 @@ TEST_F(EyeSpace, ALargeSpaceIsGatheredWholeAndValuedByItsCappedBoundary) {
   drop(r, "wall");
 }
 
+// The boundary count of a point set: each outside neighbour once, however
+// many points of the set touch it, never a point of the set itself; one
+// more per edge-line point and two per corner; at most 14.
+TEST_F(EyeSpace, BoundaryCountsEachOutsidePointOnceAndTheEdges) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> points;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"a point in the middle", {{4, 4}}, 4},
+      {"the corner point", {{0, 0}}, 4},
+      {"the corner and its neighbour on the edge", {{0, 0}, {1, 0}}, 6},
+      {"an L whose arms share an outside point", {{3, 3}, {4, 3}, {3, 4}}, 7},
+      {"a square of four", {{3, 3}, {4, 3}, {3, 4}, {4, 4}}, 8},
+      {"a row of seven across the middle", {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}}, 14},
+  };
+  setup(emptyrows(9));
+  for (const Case& c : cases) {
+    uint16_t list = ENDLIST;
+    for (const auto& [x, y] : c.points) insertsorted(at(x, y), list);
+    EXPECT_EQ(spaceboundary(list), c.expected) << c.name;
+    // Asked twice: nothing of the first count is left over.
+    EXPECT_EQ(spaceboundary(list), c.expected) << c.name << ", again";
+    freelist(list);
+  }
+}
+
 TEST_F(EyeSpace, GeneralSpaceValuesByBoundaryCount) {
   struct Case {
     const char* name;
