@@ -165,9 +165,61 @@ int readdiagonal(int g, int d, int c, int esc, int lvl) {
   return result;
 }
 
+// The answers of diagonalheld without a reading item while a
+// DiagonalMemoScope stands: per point and colour, good while the reading
+// position they were found on stands again with the same escape limit and
+// the same listener of reading moves, which heard the moves when the
+// answer was found (the life memo's listener keeps a set of points, so
+// hearing them again within the scope teaches it nothing). A scope's work
+// changes no stone, status or mark but by reading moves.
+struct DiagonalMemo {
+  int depth = 0;
+  uint32_t round = 0;
+  uint32_t stamp[POINTTABLE][2] = {};
+  uint64_t position[POINTTABLE][2] = {};
+  int16_t moves[POINTTABLE][2] = {};
+  int8_t esc[POINTTABLE][2] = {};
+  int8_t answer[POINTTABLE][2] = {};
+  void (*listener[POINTTABLE][2])(int) = {};
+};
+DiagonalMemo diagonalmemo;
+
+int diagonalafresh(int d, int c, int item, int esc);
+
 }  // namespace
 
+DiagonalMemoScope::DiagonalMemoScope() {
+  if (diagonalmemo.depth++ == 0) ++diagonalmemo.round;
+}
+
+DiagonalMemoScope::~DiagonalMemoScope() {
+  if (--diagonalmemo.depth == 0) ++diagonalmemo.round;
+}
+
 int diagonalheld(int d, int c, int item, int esc) {
+  DiagonalMemo& m = diagonalmemo;
+  if (m.depth == 0 || validitem(item) || !lifememoon || !isboardpoint(d) || c < 0 || c > 1)
+    return diagonalafresh(d, c, item, esc);
+  if (m.stamp[d][c] == m.round && m.position[d][c] == readposition && m.moves[d][c] == movecount &&
+      m.esc[d][c] == esc && m.listener[d][c] == readtrace)
+    return m.answer[d][c];
+  const uint32_t round = m.round;
+  const uint64_t position = readposition;
+  const int answer = diagonalafresh(d, c, item, esc);
+  if (m.round == round && readposition == position) {
+    m.stamp[d][c] = round;
+    m.position[d][c] = position;
+    m.moves[d][c] = static_cast<int16_t>(movecount);
+    m.esc[d][c] = static_cast<int8_t>(esc);
+    m.answer[d][c] = static_cast<int8_t>(answer);
+    m.listener[d][c] = readtrace;
+  }
+  return answer;
+}
+
+namespace {
+
+int diagonalafresh(int d, int c, int item, int esc) {
   if (!isboardpoint(d) || pointgroup[d] != NOGROUP) return 1;
   // A captured opponent group beside d holds it for the owner. The point's
   // recorded owner is not asked: beside stones of both colours it is
@@ -225,6 +277,8 @@ int diagonalheld(int d, int c, int item, int esc) {
   quickundo(n);
   return result;
 }
+
+}  // namespace
 
 int eyecode(int p, int c, int record, int flag, int item, int esc) {
   if (!isboardpoint(p) || c < 0 || c > 1) return 0;

@@ -187,6 +187,18 @@ int eyecode(int p, int c, int record, int flag, int item, int escapelibs);
 // opponent can use it, 2 a ko decides.
 int diagonalheld(int d, int c, int item, int escapelibs);
 
+// While one of these stands, diagonalheld without a reading item keeps
+// its answers and gives them again whenever the reading position they were
+// found on stands again. Only for work that changes no stone, status or
+// mark other than by reading moves (the look-ahead's splits, around one
+// stone); opening or closing the outermost one forgets every kept answer.
+struct DiagonalMemoScope {
+  DiagonalMemoScope();
+  ~DiagonalMemoScope();
+  DiagonalMemoScope(const DiagonalMemoScope&) = delete;
+  DiagonalMemoScope& operator=(const DiagonalMemoScope&) = delete;
+};
+
 // 1 when exactly one neighbouring point holds a stone of a group with one
 // liberty (two stones of one such group count twice).
 int loneatari(int p);

@@ -241,8 +241,9 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
   const bool deep = level() >= 2;
   if (deep) markgroups(p, c, saved);
   // From here to the take back the work only reads stones and codes: the
-  // splits share their edge probes.
+  // splits share their edge probes and their diagonal readings.
   std::optional<ProbeMemoScope> probes(std::in_place);
+  std::optional<DiagonalMemoScope> diagonals(std::in_place);
 
   static StampSet<EYERECORDS> tried;
   tried.clear();
@@ -317,6 +318,7 @@ int vitalpointgain(int p, int a, int c, uint16_t sure, int& h) {
   }
   notelookaheadreach(pieces);
   freelist(pieces);
+  diagonals.reset();
   probes.reset();
   movecount = n;
   quickundo(n);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/board/reading.h"
 #include "engine/board/verify.h"
 #include "engine/evaluate/eyes.h"
 #include "evalfixture.h"
@@ -67,6 +68,50 @@ TEST_F(EyeCode, EnclosureScoresAClosedPointEightEverywhere) {
   EXPECT_EQ(evaluate::enclosure(at(4, 3)), 99) << "a stone";
   EXPECT_EQ(evaluate::enclosure(at(8, 8)), 99) << "no stone next to it";
   EXPECT_EQ(evaluate::loneatari(at(4, 4)), 0);
+}
+
+// While a diagonal memo scope stands, an answer is given again only on the
+// reading position it was found on: reading moves that change the answer
+// and their take back are followed, and the memo's answers are those of
+// fresh readings in each position.
+TEST_F(EyeCode, KeptDiagonalAnswersFollowTheReadingPosition) {
+  setup({". . . . . . . . .", ". . . . . . . . .", ". . . X X . . . .", ". . X . . . . . .", ". . . . . . . . .",
+         ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  const int d = at(3, 3);
+  RestoreCheck check;
+  // The positions: as set up, a white and a black reading stone below d.
+  struct Position {
+    const char* name;
+    int colour;  // -1: no reading stone
+  };
+  const std::vector<Position> positions = {{"as set up", -1}, {"white below", WHITE}, {"black below", BLACK}};
+  const int below = at(3, 4);
+  auto inposition = [&](const Position& p, auto ask) {
+    const int n = movecount;
+    if (p.colour >= 0) {
+      movesquare[n] = static_cast<int16_t>(below);
+      movecolor[n] = static_cast<uint8_t>(p.colour);
+      EXPECT_TRUE(quickplay(n)) << p.name;
+      movecount = n + 1;
+    }
+    const int answer = ask();
+    if (p.colour >= 0) {
+      movecount = n;
+      quickundo(n);
+    }
+    return answer;
+  };
+  std::vector<int> fresh;
+  for (const Position& p : positions) fresh.push_back(inposition(p, [&] { return evaluate::diagonalheld(d, BLACK, NOGROUP, 2); }));
+  ASSERT_NE(std::count(fresh.begin(), fresh.end(), fresh[0]), 3) << "the reading stones change the answer";
+  {
+    const evaluate::DiagonalMemoScope scope;
+    for (const int i : {0, 1, 0, 2, 0, 1, 1, 2}) {
+      const Position& p = positions[static_cast<size_t>(i)];
+      EXPECT_EQ(inposition(p, [&] { return evaluate::diagonalheld(d, BLACK, NOGROUP, 2); }), fresh[static_cast<size_t>(i)]) << p.name;
+    }
+  }
+  EXPECT_EQ(check.differences(), "");
 }
 
 std::vector<int> traced;
