@@ -1,6 +1,8 @@
 // The eye stage: its work queue, the test where records may start, the
 // dispatch to the evaluators; the one-point eye, the corner records and the
 // small predicates the evaluators share.
+#include <array>
+
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
 #include "engine/board/reader.h"
@@ -272,6 +274,22 @@ void evaluateeye(int p, int r, int item, int flag, int esc) {
 
 namespace {
 
+// The candidate test of collecteyework, once per point and call: the work
+// list names a point many times (itself, as a neighbour of its
+// neighbours), and nothing the collection does changes the answer.
+int candidateserial = 0;
+std::array<int, POINTTABLE> candidatestamp{};
+std::array<uint8_t, POINTTABLE> candidateanswer{};
+
+int candidate(int x) {
+  if (!isboardpoint(x)) return 0;
+  if (candidatestamp[x] != candidateserial) {
+    candidatestamp[x] = candidateserial;
+    candidateanswer[x] = static_cast<uint8_t>(eyecandidate(x, pointgroup[x]));
+  }
+  return candidateanswer[x];
+}
+
 // Inserts into the sorted list R the record of x, when it has one.
 void addrecord(int x, uint16_t& R) {
   if (isboardpoint(x) && pointeye[x] != 0) insertsorted(pointeye[x], R);
@@ -283,7 +301,7 @@ void examine(int x, uint16_t& R) {
   if (!isboardpoint(x)) return;
   if (pointeye[x] != 0) {
     insertsorted(pointeye[x], R);
-  } else if (eyecandidate(x, pointgroup[x])) {
+  } else if (candidate(x)) {
     insertsorted(x, eyeactive);
     if (pointgroup[x] == NOGROUP)
       for (uint16_t n = emptynbrlist[x]; n != ENDLIST; n = listnext[n]) addrecord(listvalue[n], R);
@@ -293,16 +311,17 @@ void examine(int x, uint16_t& R) {
 }  // namespace
 
 void collecteyework() {
+  ++candidateserial;
   uint16_t R = ENDLIST, P = ENDLIST;
   for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
     const int p = listvalue[n];
     if (!isboardpoint(p)) continue;
     if (pointeye[p] != 0) insertsorted(pointeye[p], R);
-    else if (eyecandidate(p, pointgroup[p])) insertsorted(p, P);
+    else if (candidate(p)) insertsorted(p, P);
     for (uint16_t m = emptynbrlist[p]; m != ENDLIST; m = listnext[m]) {
       const int q = listvalue[m];
       if (pointeye[q] == 0) {
-        if (eyecandidate(q, pointgroup[q])) insertsorted(q, P);
+        if (candidate(q)) insertsorted(q, P);
       } else if (pointeye[q] != pointeye[p]) {
         insertsorted(pointeye[q], R);
       }
@@ -316,7 +335,7 @@ void collecteyework() {
     fordiagonals(p, [&](int d) { addrecord(d, R); });
     if (pointeye[p] != 0) {
       insertsorted(pointeye[p], R);
-    } else if (eyecandidate(p, pointgroup[p])) {
+    } else if (candidate(p)) {
       insertsorted(p, eyeactive);
       if (pointgroup[p] == NOGROUP)
         for (uint16_t m = emptynbrlist[p]; m != ENDLIST; m = listnext[m]) addrecord(listvalue[m], R);
