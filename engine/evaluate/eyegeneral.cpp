@@ -10,6 +10,7 @@
 // small shapes and the last vital points.
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/board/edgemarks.h"
 #include "engine/board/listpool.h"
@@ -314,6 +315,11 @@ int weakspacepoint(int y, int o, int e, int s, int item, int esc) {
 void evaluateeyespace(int r, int c, int item, int flag, int esc) {
   if (r <= 0 || r >= EYERECORDS) return;
   const ProbeMemoScope probes;
+  if (callserial == std::numeric_limits<int>::max()) {
+    // Every stamp of an older call goes before the serials start again.
+    for (auto* stamps : {&memoserial, &spacestamp, &corestamp, &spanstamp, &boundstamp}) stamps->fill(0);
+    callserial = 0;
+  }
   const int serial = ++callserial;
   Space sp{r, c, 1 - c, item, flag, esc, serial};
   const int o = 1 - c;

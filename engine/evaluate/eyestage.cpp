@@ -2,6 +2,7 @@
 // dispatch to the evaluators; the one-point eye, the corner records and the
 // small predicates the evaluators share.
 #include <array>
+#include <limits>
 
 #include "engine/board/levels.h"
 #include "engine/board/listpool.h"
@@ -311,6 +312,10 @@ void examine(int x, uint16_t& R) {
 }  // namespace
 
 void collecteyework() {
+  if (candidateserial == std::numeric_limits<int>::max()) {
+    candidatestamp.fill(0);
+    candidateserial = 0;
+  }
   ++candidateserial;
   uint16_t R = ENDLIST, P = ENDLIST;
   for (uint16_t n = eyeactive; n != ENDLIST; n = listnext[n]) {
