@@ -229,14 +229,24 @@ int approachcount(int a, int p, int k, int skip1, int skip2) {
   }
 }
 
-int extralibs(int a, int p) {
-  if (!isarmy(a) || !ispoint(p)) return 0;
+namespace {
+
+// The liberties of one army as a stamp set: the race counts ask of many
+// points around each liberty whether they are liberties too, which a walk
+// of the sorted list would answer again and again.
+void fillarmylibs(int a, pointset& libs) {
+  libs.clear();
+  for (uint16_t n = evaluate::armylibs[a]; n != ENDLIST; n = listnext[n]) libs.add(listvalue[n]);
+}
+
+// extralibs with the army's liberties in libs (a an army, p a point).
+int extralibsin(int a, int p, const pointset& libs) {
   const int c = armycolour(a);
   const int m = edgemark[p], e = emptynbrs[p];
   int n = 0;
   if (e >= 2) {
     int ownlibs = 0;
-    for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) ownlibs += islib(a, listvalue[q]) ? 1 : 0;
+    for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) ownlibs += libs.has(listvalue[q]) ? 1 : 0;
     n = std::max(e - ownlibs - 1, 0);
   }
   if (m != 1 && e == 3 && m > 2) {
@@ -248,9 +258,9 @@ int extralibs(int a, int p) {
   int wide = 0;
   for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) {
     const int r = listvalue[q];
-    if (islib(a, r) || emptynbrs[r] <= 2) continue;
+    if (libs.has(r) || emptynbrs[r] <= 2) continue;
     int outside = 0;
-    for (uint16_t s = emptynbrlist[r]; s != ENDLIST; s = listnext[s]) outside += islib(a, listvalue[s]) ? 0 : 1;
+    for (uint16_t s = emptynbrlist[r]; s != ENDLIST; s = listnext[s]) outside += libs.has(listvalue[s]) ? 0 : 1;
     if (outside > 1) ++wide;
   }
   if (wide > 1) n += wide - 1;
@@ -258,6 +268,15 @@ int extralibs(int a, int p) {
   for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q])
     if (emptynbrs[listvalue[q]] == 4) return n + 1;
   return n;
+}
+
+}  // namespace
+
+int extralibs(int a, int p) {
+  if (!isarmy(a) || !ispoint(p)) return 0;
+  static thread_local pointset libs;
+  fillarmylibs(a, libs);
+  return extralibsin(a, p, libs);
 }
 
 int linkracevalue(int a, int link, int& other) {
@@ -299,6 +318,8 @@ racelibs raceliberties(int a, int b) {
   const int E = eyetotal(a);
 
   // Liberty pass.
+  static thread_local pointset libset;
+  fillarmylibs(a, libset);
   int D = 0, Dmax = 0, F = 0, Xs = 0, x1 = 0, x2 = 0, x3 = 0;
   for (uint16_t n = evaluate::armylibs[a]; n != ENDLIST; n = listnext[n]) {
     const int p = listvalue[n];
@@ -312,7 +333,7 @@ racelibs raceliberties(int a, int b) {
       forlibgroups(p, c, [&](int g) { small = small || groupsize[g] < 3; });
       if (small) ++F;
     }
-    const int x = extralibs(a, p);
+    const int x = extralibsin(a, p, libset);
     Xs += x;
     if (x > x1) {
       x3 = x2;
@@ -349,7 +370,7 @@ racelibs raceliberties(int a, int b) {
         const int f = listvalue[linkpoints[link][0]];
         const int r = evaluate::pointeye[f];
         bool alllibs = true;
-        for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) alllibs = alllibs && islib(a, listvalue[m]);
+        for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) alllibs = alllibs && libset.has(listvalue[m]);
         if (r == 0 || evaluate::eyemax[r] > 4 || (emptynbrs[f] != 1 && !alllibs)) {
           bool cutting = false;
           for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) {
@@ -386,7 +407,7 @@ racelibs raceliberties(int a, int b) {
     // position, not of their numbers, which depend on history).
     bool better = v > V1 || bestlink < 0;
     if (!better && v == V1 && link != bestlink) {
-      pointset mine;
+      static thread_local pointset mine;
       cutpoints(link, mine);
       better = mine.count < best.count;
     }
