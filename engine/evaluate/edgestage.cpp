@@ -101,6 +101,29 @@ void notereadnow(int p) {
   const int owner = edgeowner[p];
   if (owner < NOGROUP && groupinuse[owner]) notereadpoint(anchorpoint(owner), evaluate::probeitem);
 }
+
+// The notes of one walk: whether anybody listens and the generation of the
+// noted points are found once, as nothing a walk does between its notes
+// changes them (notes add to reading and reach lists only).
+struct WalkNotes {
+  bool on = false;
+  uint64_t generation = 0;  // 0: no round, every note is made
+  WalkNotes() {
+    on = listening();
+    if (!on) return;
+    const uint64_t round = evaluate::edgeproberound();
+    if (round != 0) generation = notedgeneration(round);
+  }
+  void operator()(int p) const {
+    if (!on || !onb(p)) return;
+    if (generation != 0) {
+      if (noted.at[p] == generation) return;
+      noted.at[p] = generation;
+    }
+    notereadnow(p);
+  }
+};
+
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
 bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
 bool owned(int p) { return markof(p) >= 2 && markof(p) <= 8; }
@@ -168,20 +191,25 @@ void edgenotify(int p) {
   freelist(records);
 }
 
-// (stone, empty points passed) along step from p, or NOSQUARE.
-int findstone(int p, EdgeStep step, int& k) {
+// (stone, empty points passed) along step from the board point p, or
+// NOSQUARE. Walks by (x, y).
+int findstone(const WalkNotes& note, int p, EdgeStep step, int& k) {
   k = 0;
-  int t = p;
+  int x = pointx[p], y = pointy[p], line = pointline[p];
+  const unsigned size = static_cast<unsigned>(boardsize);
   for (int passed = 0; passed < 4; ++passed) {
-    const int n = go(t, step);
-    if (n == NOSQUARE) return NOSQUARE;
-    noteread(n);
-    if (stone(n)) {
+    x += step.x;
+    y += step.y;
+    if (static_cast<unsigned>(x) >= size || static_cast<unsigned>(y) >= size) return NOSQUARE;
+    const int n = y * boardsize + x;
+    note(n);
+    if (pointgroup[n] != NOGROUP) {
       k = passed;
       return n;
     }
-    if (pointline[n] == 0 || (pointline[n] == 1 && pointline[t] > 1)) return NOSQUARE;
-    t = n;
+    const int nline = pointline[n];
+    if (nline == 0 || (nline == 1 && line > 1)) return NOSQUARE;
+    line = nline;
   }
   return NOSQUARE;
 }
@@ -190,8 +218,8 @@ int findstone(int p, EdgeStep step, int& k) {
 // c next to it.
 bool narrow(int w, int c) { return onb(w) && emptynbrs[w] == 1 && colornbrs[w * 2 + c] == 1; }
 
-int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
-  noteread(s);
+int edgethreat(const WalkNotes& note, int s, EdgeStep step, EdgeStep along, int t, int k) {
+  note(s);
   const int S = groupat(s);
   if (S >= NOGROUP || dead(S)) return 0;
   const int sc = groupcolor[S];
@@ -644,21 +672,23 @@ int walklineafresh(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int
     const int owner = edgeowner[p];
     if (owner < NOGROUP && tactstatus[owner] == 2) return 0;
   }
+  const WalkNotes note;
+  const EdgeStep back = neg(along);
   int plus = 0, minus = 0, friendly = 0;
   for (int t = p; onb(t);) {
-    noteread(t);
-    if (stone(t)) break;
-    if (touches(t, c) && !touches(t, 1 - c)) ++friendly;
+    note(t);
+    if (pointgroup[t] != NOGROUP) break;
+    if (colornbrs[t * 2 + c] != 0 && colornbrs[t * 2 + 1 - c] == 0) ++friendly;
     for (int side = 0; side < 2; ++side) {
-      const EdgeStep dir = side == 0 ? along : neg(along);
+      const EdgeStep dir = side == 0 ? along : back;
       const int raydir = side == 0 ? dirplus : dirminus;
       int k = 0;
-      const int s = findstone(t, dir, k);
+      const int s = findstone(note, t, dir, k);
       const int g = groupat(s);
       if (g >= NOGROUP) continue;
       int& threats = side == 0 ? plus : minus;
       if (!dead(g) && tactstatus[g] != 2 && groupcolor[g] == 1 - c &&
-          edgethreat(evaluate::raystone[t][raydir], step, dir, t, k))
+          edgethreat(note, evaluate::raystone[t][raydir], step, dir, t, k))
         ++threats;
       if ((dead(g) || tactstatus[g] == 2) && groupcolor[g] == c && k < 1) ++threats;
     }
