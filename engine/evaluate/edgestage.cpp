@@ -93,8 +93,9 @@ void notereadnow(int p) {
   evaluate::notedistanceread(p);
   // The judgements read an empty point's neighbour groups and its owner
   // (capturable, captured) through the point: the reader depends on those
-  // groups, whose changes of state reach the readers of their stones.
-  if (pointgroup[p] != NOGROUP) return;
+  // groups, whose changes of state reach the readers of their stones. No
+  // probe item (the life work's tracking alone): no reader to note.
+  if (pointgroup[p] != NOGROUP || evaluate::probeitem == NOGROUP) return;
   forneighbours(p, [](int q) {
     if (pointgroup[q] != NOGROUP) notereadpoint(anchorpoint(pointgroup[q]), evaluate::probeitem);
   });

@@ -357,6 +357,9 @@ racelibs raceliberties(int a, int b) {
   for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n])
     if (libcount[listvalue[n]] == 2) ++G2;
   const int linkcount = armylinksinorder(a);
+  // Each link's race value as the pass found it: nothing the pass does
+  // changes what it reads, so the second look at the links reads them here.
+  static thread_local int linkvalues[2 * evaluate::LINKS];
   for (int i = 0; i < linkcount; ++i) {
     const int link = ordered[i].link;
     const int state = evaluate::linkstate[link];
@@ -401,6 +404,7 @@ racelibs raceliberties(int a, int b) {
     }
     int z;
     const int v = linkracevalue(a, link, z);
+    linkvalues[i] = v;
     if (z == NOARMY) continue;
     // Equal values: the link with fewer cutting points is the better
     // one, then the one met first (the links are in an order of the
@@ -422,8 +426,7 @@ racelibs raceliberties(int a, int b) {
     for (int i = 0; i < linkcount; ++i) {
       const int link = ordered[i].link;
       if (evaluate::linkstate[link] > 5) continue;
-      int z;
-      const int v = linkracevalue(a, link, z);
+      const int v = linkvalues[i];
       if (v > V2 && !sharecutpoints(link, best)) V2 = v;
     }
   }
