@@ -362,7 +362,7 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach, uint64_
     k.add(static_cast<int64_t>(field(raystep[p][0], 0) | field(raystep[p][1], 8) | field(raystep[p][2], 16) |
                                field(raystep[p][3], 24)));
     if (g != NOGROUP) addgroup(k, g);
-    addrecord(k, pointeye[p]);
+    if (pointeye[p] != 0) addrecord(k, pointeye[p]);
     for (uint16_t n = vitaleyes[p]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n] & LOW14);
     for (uint16_t n = liblinks[p]; n != ENDLIST; n = listnext[n]) addlink(k, listvalue[n]);
   }

@@ -71,6 +71,8 @@ struct pointset {
     return true;
   }
   bool has(int p) const { return p >= 0 && p < POINTTABLE && stamp[p] == now; }
+  // p a board point.
+  bool hasboard(int p) const { return stamp[p] == now; }
 };
 
 // The points a cut of a link must occupy: its common liberties and its
@@ -246,7 +248,7 @@ int extralibsin(int a, int p, const pointset& libs) {
   int n = 0;
   if (e >= 2) {
     int ownlibs = 0;
-    for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) ownlibs += libs.has(listvalue[q]) ? 1 : 0;
+    for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) ownlibs += libs.hasboard(listvalue[q]) ? 1 : 0;
     n = std::max(e - ownlibs - 1, 0);
   }
   if (m != 1 && e == 3 && m > 2) {
@@ -258,9 +260,9 @@ int extralibsin(int a, int p, const pointset& libs) {
   int wide = 0;
   for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) {
     const int r = listvalue[q];
-    if (libs.has(r) || emptynbrs[r] <= 2) continue;
+    if (libs.hasboard(r) || emptynbrs[r] <= 2) continue;
     int outside = 0;
-    for (uint16_t s = emptynbrlist[r]; s != ENDLIST; s = listnext[s]) outside += libs.has(listvalue[s]) ? 0 : 1;
+    for (uint16_t s = emptynbrlist[r]; s != ENDLIST; s = listnext[s]) outside += libs.hasboard(listvalue[s]) ? 0 : 1;
     if (outside > 1) ++wide;
   }
   if (wide > 1) n += wide - 1;
