@@ -93,14 +93,42 @@ void notereadnow(int p) {
   evaluate::notedistanceread(p);
   // The judgements read an empty point's neighbour groups and its owner
   // (capturable, captured) through the point: the reader depends on those
-  // groups, whose changes of state reach the readers of their stones.
-  if (pointgroup[p] != NOGROUP) return;
+  // groups, whose changes of state reach the readers of their stones. No
+  // probe item (the life work's tracking alone): no reader to note.
+  if (pointgroup[p] != NOGROUP || evaluate::probeitem == NOGROUP) return;
   forneighbours(p, [](int q) {
     if (pointgroup[q] != NOGROUP) notereadpoint(anchorpoint(pointgroup[q]), evaluate::probeitem);
   });
   const int owner = edgeowner[p];
   if (owner < NOGROUP && groupinuse[owner]) notereadpoint(anchorpoint(owner), evaluate::probeitem);
 }
+
+// The notes of one walk: whether anybody listens and the generation of the
+// noted points are found once, as nothing a walk does between its notes
+// changes them (notes add to reading and reach lists only).
+struct WalkNotes {
+  bool on = false;
+  uint64_t generation = 0;  // 0: no round, every note is made
+  WalkNotes() {
+    on = listening();
+    if (!on) return;
+    const uint64_t round = evaluate::edgeproberound();
+    if (round != 0) generation = notedgeneration(round);
+  }
+  // p a board point.
+  void atboard(int p) const {
+    if (!on) return;
+    if (generation != 0) {
+      if (noted.at[p] == generation) return;
+      noted.at[p] = generation;
+    }
+    notereadnow(p);
+  }
+  void operator()(int p) const {
+    if (onb(p)) atboard(p);
+  }
+};
+
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
 bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
 bool owned(int p) { return markof(p) >= 2 && markof(p) <= 8; }
@@ -168,20 +196,25 @@ void edgenotify(int p) {
   freelist(records);
 }
 
-// (stone, empty points passed) along step from p, or NOSQUARE.
-int findstone(int p, EdgeStep step, int& k) {
+// (stone, empty points passed) along step from the board point p, or
+// NOSQUARE. Walks by (x, y).
+int findstone(const WalkNotes& note, int p, EdgeStep step, int& k) {
   k = 0;
-  int t = p;
+  int x = pointx[p], y = pointy[p], line = pointline[p];
+  const unsigned size = static_cast<unsigned>(boardsize);
   for (int passed = 0; passed < 4; ++passed) {
-    const int n = go(t, step);
-    if (n == NOSQUARE) return NOSQUARE;
-    noteread(n);
-    if (stone(n)) {
+    x += step.x;
+    y += step.y;
+    if (static_cast<unsigned>(x) >= size || static_cast<unsigned>(y) >= size) return NOSQUARE;
+    const int n = y * boardsize + x;
+    note.atboard(n);
+    if (pointgroup[n] != NOGROUP) {
       k = passed;
       return n;
     }
-    if (pointline[n] == 0 || (pointline[n] == 1 && pointline[t] > 1)) return NOSQUARE;
-    t = n;
+    const int nline = pointline[n];
+    if (nline == 0 || (nline == 1 && line > 1)) return NOSQUARE;
+    line = nline;
   }
   return NOSQUARE;
 }
@@ -190,8 +223,8 @@ int findstone(int p, EdgeStep step, int& k) {
 // c next to it.
 bool narrow(int w, int c) { return onb(w) && emptynbrs[w] == 1 && colornbrs[w * 2 + c] == 1; }
 
-int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
-  noteread(s);
+int edgethreat(const WalkNotes& note, int s, EdgeStep step, EdgeStep along, int t, int k) {
+  note(s);
   const int S = groupat(s);
   if (S >= NOGROUP || dead(S)) return 0;
   const int sc = groupcolor[S];
@@ -223,9 +256,22 @@ int edgethreat(int s, EdgeStep step, EdgeStep along, int t, int k) {
   return 0;
 }
 
+// The points around a board point by (x, y): at(i, j) lies i steps along
+// and j steps inward, NOSQUARE off the board. The judgements reach a point
+// two or three steps away by repeated steps along and inward; each axis
+// only ever moves one way in such a chain, so a step that left the board
+// leaves it for good and the direct offset gives the same point.
+struct EdgeFrame {
+  int x, y;
+  EdgeStep inward, along;
+  EdgeFrame(int p, EdgeStep in, EdgeStep al) : x(pointx[p]), y(pointy[p]), inward(in), along(al) {}
+  int at(int i, int j) const { return pointat(x + i * along.x + j * inward.x, y + i * along.y + j * inward.y); }
+};
+
 int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
   using namespace evaluate;
-  const int a = go(p, along), q = go(p, inward);
+  const EdgeFrame f(p, inward, along);
+  const int a = f.at(1, 0), q = f.at(0, 1);
   if (!touches(p, 1 - c)) {
     auto splitlink = [](int l) {
       return l < LINKS && linkfirst[l] < NOGROUP && linksecond[l] < NOGROUP &&
@@ -246,15 +292,15 @@ int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
     if (groupsize[A] == 1 && libcount[A] == 2 && pointline[a] > 1)
       for (uint16_t n = grouplibs[A]; n != ENDLIST; n = listnext[n])
         if (listvalue[n] != p && emptynbrs[listvalue[n]] > 1) return 1;
-    if (libcount[A] <= 3 && emptynbrs[p] == 3 && empty(q) && livegroupof(go(q, along), 1 - c)) return 1;
+    if (libcount[A] <= 3 && emptynbrs[p] == 3 && empty(q) && livegroupof(f.at(1, 1), 1 - c)) return 1;
     if (pointline[p] <= 1) return 0;
-    const int behind = groupat(go(go(p, neg(inward)), along));
+    const int behind = groupat(f.at(1, -1));
     if (behind >= NOGROUP || groupcolor[behind] != 1 - c || dead(behind)) return 0;
-    if (lineof(go(p, neg(inward))) <= 2) return 1;
+    if (lineof(f.at(0, -1)) <= 2) return 1;
     return libcount[behind] <= 2 ? 0 : 1;
   }
   if (!empty(a)) return 0;
-  const int qa = go(q, along);
+  const int qa = f.at(1, 1);
   if (stone(qa)) {
     const int H = pointgroup[qa];
     if (dead(H) || groupcolor[H] != 1 - c) return 0;
@@ -262,17 +308,17 @@ int edgeopening(int p, EdgeStep inward, EdgeStep along, int c) {
     return emptynbrs[p] > 1 ? 1 : 0;
   }
   if (!empty(qa)) return 0;
-  const int r = go(qa, along);
+  const int r = f.at(2, 1);
   if (pointline[p] == 1) {
     if (lineof(qa) > 1 && livegroupof(r, 1 - c)) return 1;
-    if (lineof(qa) > 1 && empty(q) && livegroupof(go(qa, inward), 1 - c)) return 1;
+    if (lineof(qa) > 1 && empty(q) && livegroupof(f.at(1, 2), 1 - c)) return 1;
   }
-  if (!(lineof(qa) > 2 && empty(q) && empty(go(p, along, 2)) && empty(go(go(p, neg(inward)), along)))) return 0;
+  if (!(lineof(qa) > 2 && empty(q) && empty(f.at(2, 0)) && empty(f.at(1, -1)))) return 0;
   if (touches(q, 1 - c) && !touches(q, c)) return 1;
-  if (!groupof(r, c) && livegroupof(go(qa, inward), 1 - c)) return 1;
+  if (!groupof(r, c) && livegroupof(f.at(1, 2), 1 - c)) return 1;
   if (livegroupof(r, 1 - c)) return 1;
-  if (!(lineof(r) > 1 && empty(go(p, along, 3)) && empty(r) && !touches(a, c))) return 0;
-  return livegroupof(go(r, along), 1 - c) ? 1 : 0;
+  if (!(lineof(r) > 1 && empty(f.at(3, 0)) && empty(r) && !touches(a, c))) return 0;
+  return livegroupof(f.at(3, 1), 1 - c) ? 1 : 0;
 }
 
 int innerthreat(int p, EdgeStep inward, int c, int G) {
@@ -511,10 +557,11 @@ int pointownerafresh(int p, EdgeStep inward, EdgeStep along, int dirplus, int di
         isdead = true;
         break;
       }
-  const int q = go(p, inward);
+  const EdgeFrame f(p, inward, along);
+  const int q = f.at(0, 1);
   const bool inner = stone(q) || (empty(q) && !touches(p, 1 - c) && colornbrs[p * 2 + c] >= 2 && touches(q, c));
   bool closed = false;
-  const int a = go(p, neg(along)), b = go(p, along);
+  const int a = f.at(-1, 0), b = f.at(1, 0);
   if (pointline[p] != 0) {
     if (d > 1 && pointline[p] == 1) closed = true;
     if (pointline[p] == 1) {
@@ -523,10 +570,11 @@ int pointownerafresh(int p, EdgeStep inward, EdgeStep along, int dirplus, int di
     } else if (stone(a) && stone(b)) {
       closed = true;
     } else if (stone(a) || stone(b)) {
-      const int x = stone(a) ? b : a;
+      const int side = stone(a) ? 1 : -1;
+      const int x = side == 1 ? b : a;
       if (onb(x)) {
-        const int xi = go(x, inward);
-        const int y = go(p, {2 * (pointx[x] - pointx[p]), 2 * (pointy[x] - pointy[p])});
+        const int xi = f.at(side, 1);
+        const int y = f.at(2 * side, 0);
         const int yg = groupat(y);
         if (touches(x, c) && !touches(x, 1 - c) &&
             (stone(xi) || !touches(xi, 1 - c) ||
@@ -574,10 +622,9 @@ constexpr int KEPTSLOTS = 2048;
 enum KeptKind : uint8_t { KEPTOWNER = 1, KEPTWALK = 2 };
 struct KeptAnswer {
   uint64_t generation = 0, position = 0;
-  int16_t point = -1;
-  uint8_t kind = 0;
-  int8_t stepx = 0, stepy = 0, alongx = 0, alongy = 0;
-  uint8_t extra = 0, dirplus = 0, dirminus = 0;
+  // The arguments packed into one word (see keptanswer); all bits set is
+  // no packing of arguments.
+  uint64_t arguments = ~uint64_t{0};
   int16_t result = 0;
 };
 KeptAnswer keptanswers[KEPTSLOTS];
@@ -593,29 +640,25 @@ int keptanswer(KeptKind kind, int p, EdgeStep step, EdgeStep along, int extra, i
       dirplus > 3 || dirminus < 0 || dirminus > 3)
     return afresh();
   const uint64_t generation = notedgeneration(round);
-  const unsigned slot = (static_cast<unsigned>(p) * 64u + static_cast<unsigned>((step.x + 1) * 3 + step.y + 1) * 4u +
-                         static_cast<unsigned>((along.x + 1) * 3 + along.y + 1) * 29u + static_cast<unsigned>(extra) * 7u +
+  const unsigned stepcode = static_cast<unsigned>((step.x + 1) * 3 + step.y + 1);
+  const unsigned alongcode = static_cast<unsigned>((along.x + 1) * 3 + along.y + 1);
+  // Each field in bits of its own: the point 0..360, the kind, the step
+  // codes 0..8, extra 0..15 and the ray directions 0..3.
+  const uint64_t arguments = static_cast<uint64_t>(p) | static_cast<uint64_t>(kind) << 16 |
+                             static_cast<uint64_t>(stepcode) << 24 | static_cast<uint64_t>(alongcode) << 28 |
+                             static_cast<uint64_t>(extra) << 32 | static_cast<uint64_t>(dirplus) << 40 |
+                             static_cast<uint64_t>(dirminus) << 44;
+  const unsigned slot = (static_cast<unsigned>(p) * 64u + stepcode * 4u + alongcode * 29u + static_cast<unsigned>(extra) * 7u +
                          static_cast<unsigned>(dirplus * 4 + dirminus) * 13u + kind * 1031u) %
                         KEPTSLOTS;
   KeptAnswer& w = keptanswers[slot];
-  if (w.generation == generation && w.position == readposition && w.point == p && w.kind == kind &&
-      w.stepx == step.x && w.stepy == step.y && w.alongx == along.x && w.alongy == along.y && w.extra == extra &&
-      w.dirplus == dirplus && w.dirminus == dirminus)
-    return w.result;
+  if (w.arguments == arguments && w.generation == generation && w.position == readposition) return w.result;
   const uint64_t changes = readchanges;
   const int result = afresh();
   if (readchanges == changes && evaluate::edgeproberound() == round && notedgeneration(round) == generation) {
     w.generation = generation;
     w.position = readposition;
-    w.point = static_cast<int16_t>(p);
-    w.kind = kind;
-    w.stepx = static_cast<int8_t>(step.x);
-    w.stepy = static_cast<int8_t>(step.y);
-    w.alongx = static_cast<int8_t>(along.x);
-    w.alongy = static_cast<int8_t>(along.y);
-    w.extra = static_cast<uint8_t>(extra);
-    w.dirplus = static_cast<uint8_t>(dirplus);
-    w.dirminus = static_cast<uint8_t>(dirminus);
+    w.arguments = arguments;
     w.result = static_cast<int16_t>(result);
   }
   return result;
@@ -644,21 +687,23 @@ int walklineafresh(int p, EdgeStep step, EdgeStep along, int c, int dirplus, int
     const int owner = edgeowner[p];
     if (owner < NOGROUP && tactstatus[owner] == 2) return 0;
   }
+  const WalkNotes note;
+  const EdgeStep back = neg(along);
   int plus = 0, minus = 0, friendly = 0;
   for (int t = p; onb(t);) {
-    noteread(t);
-    if (stone(t)) break;
-    if (touches(t, c) && !touches(t, 1 - c)) ++friendly;
+    note.atboard(t);
+    if (pointgroup[t] != NOGROUP) break;
+    if (colornbrs[t * 2 + c] != 0 && colornbrs[t * 2 + 1 - c] == 0) ++friendly;
     for (int side = 0; side < 2; ++side) {
-      const EdgeStep dir = side == 0 ? along : neg(along);
+      const EdgeStep dir = side == 0 ? along : back;
       const int raydir = side == 0 ? dirplus : dirminus;
       int k = 0;
-      const int s = findstone(t, dir, k);
+      const int s = findstone(note, t, dir, k);
       const int g = groupat(s);
       if (g >= NOGROUP) continue;
       int& threats = side == 0 ? plus : minus;
       if (!dead(g) && tactstatus[g] != 2 && groupcolor[g] == 1 - c &&
-          edgethreat(evaluate::raystone[t][raydir], step, dir, t, k))
+          edgethreat(note, evaluate::raystone[t][raydir], step, dir, t, k))
         ++threats;
       if ((dead(g) || tactstatus[g] == 2) && groupcolor[g] == c && k < 1) ++threats;
     }

@@ -24,6 +24,7 @@
 // the zone of the key (with their neighbours), so a change there, however
 // far from the army, is seen. A full pass empties the memo.
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/board/board.h"
@@ -98,7 +99,6 @@ StampSet<GROUPSLOTS> seengroups;
 StampSet<EYERECORDS> seenrecords;
 StampSet<LINKS> seenlinks;
 StampSet<NOARMY> seenarmies;
-StampSet<POINTTABLE> zone;
 // The points the look-ahead reached while an army is evaluated afresh.
 StampSet<POINTTABLE> reached;
 std::vector<uint16_t> reachlist;
@@ -186,21 +186,65 @@ void addlink(keyhash& k, int l) {
   }
 }
 
-// The points of the zone in the order they joined it: each of the steps
-// around the zone spreads from the points the step before added.
-uint16_t zonepoints[POINTTABLE];
-int zonecount = 0;
+// The zone as a set of points, one bit per point in point order: it
+// grows by whole steps (every point next to the zone joins it), which
+// shifts of the words do at once for all its points.
+constexpr int ZONEWORDS = (POINTTABLE + 63) / 64;
+static_assert(MAXSIZE < 64, "a step north or south shifts the words by less than one word");
+struct ZoneBits {
+  uint64_t w[ZONEWORDS] = {};
+  void add(int p) {
+    if (p >= 0 && p < boardpoints) w[p >> 6] |= uint64_t{1} << (p & 63);
+  }
+};
 
-void addtozone(int p) {
-  if (p >= 0 && p < boardpoints && zone.add(p)) zonepoints[zonecount++] = static_cast<uint16_t>(p);
+// The masks of the board size the zone steps were made for: the board's
+// points, and the points not in the first or last column (a step east or
+// west lands there only by wrapping round to the next row).
+struct ZoneMasks {
+  int size = 0;
+  uint64_t board[ZONEWORDS] = {}, notfirst[ZONEWORDS] = {}, notlast[ZONEWORDS] = {};
+};
+ZoneMasks zonemasks;
+
+const ZoneMasks& masksforsize() {
+  ZoneMasks& m = zonemasks;
+  if (m.size == boardsize) return m;
+  m = ZoneMasks{};
+  m.size = boardsize;
+  for (int p = 0; p < boardpoints; ++p) {
+    const uint64_t bit = uint64_t{1} << (p & 63);
+    m.board[p >> 6] |= bit;
+    if (pointx[p] != 0) m.notfirst[p >> 6] |= bit;
+    if (pointx[p] != boardsize - 1) m.notlast[p >> 6] |= bit;
+  }
+  return m;
 }
 
-void seedrecords(int b) {
+// z and every point next to one of its points.
+ZoneBits stepout(const ZoneBits& z, const ZoneMasks& m) {
+  const int n = boardsize;
+  ZoneBits out;
+  for (int i = 0; i < ZONEWORDS; ++i) {
+    const uint64_t lower = i > 0 ? z.w[i - 1] : 0, upper = i + 1 < ZONEWORDS ? z.w[i + 1] : 0;
+    const uint64_t east = z.w[i] << 1 | lower >> 63;          // p + 1
+    const uint64_t west = z.w[i] >> 1 | upper << 63;          // p - 1
+    const uint64_t south = z.w[i] << n | lower >> (64 - n);   // p + size
+    const uint64_t north = z.w[i] >> n | upper << (64 - n);   // p - size
+    out.w[i] = (z.w[i] | (east & m.notfirst[i]) | (west & m.notlast[i]) | south | north) & m.board[i];
+  }
+  return out;
+}
+
+// The points of the zone in point order.
+uint16_t zonepoints[POINTTABLE];
+
+void seedrecords(ZoneBits& z, int b) {
   for (uint16_t n = armyeyes[b]; n != ENDLIST; n = listnext[n]) {
     const int r = listvalue[n];
     if (!isrecord(r)) continue;
-    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m]) addtozone(listvalue[m]);
-    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) addtozone(listvalue[m] & LOW14);
+    for (uint16_t m = eyepoints[r]; m != ENDLIST; m = listnext[m]) z.add(listvalue[m]);
+    for (uint16_t m = eyevital[r]; m != ENDLIST; m = listnext[m]) z.add(listvalue[m] & LOW14);
   }
 }
 
@@ -212,7 +256,6 @@ keyhash ownpart(int a) {
   seengroups.clear();
   seenrecords.clear();
   seenlinks.clear();
-  zone.clear();
   keyhash k;
   k.add(playlevel);
   k.add(enginemode);
@@ -277,28 +320,26 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach, uint64_
 
   // The zone: stones, liberties and records of the army, the records of
   // its neighbours, and three steps around them.
-  zonecount = 0;
-  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) forstones(listvalue[n], addtozone);
-  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n]) addtozone(listvalue[n]);
-  seedrecords(a);
+  const ZoneMasks& masks = masksforsize();
+  ZoneBits zone;
+  for (uint16_t n = armygroups[a]; n != ENDLIST; n = listnext[n]) forstones(listvalue[n], [&](int p) { zone.add(p); });
+  for (uint16_t n = armylibs[a]; n != ENDLIST; n = listnext[n]) zone.add(listvalue[n]);
+  seedrecords(zone, a);
   for (uint16_t n = armynbrs[a]; n != ENDLIST; n = listnext[n])
-    if (isarmy(listvalue[n])) seedrecords(listvalue[n]);
-  for (int step = 0, from = 0; step < ZONESTEPS; ++step) {
-    const int to = zonecount;
-    for (int i = from; i < to; ++i) forneighbours(zonepoints[i], addtozone);
-    from = to;
-  }
+    if (isarmy(listvalue[n])) seedrecords(zone, listvalue[n]);
+  for (int step = 0; step < ZONESTEPS; ++step) zone = stepout(zone, masks);
   // The points the look-ahead reached last time, and their neighbours
-  // (a flood reads them to decide where the space ends). Added after the
-  // steps above: a point already in the zone does not spread it further,
-  // so the reach taken first would stop the steps at its border.
-  for (const uint16_t p : reach) {
-    if (p >= boardpoints) continue;
-    zone.add(p);
-    forneighbours(p, [&](int q) { zone.add(q); });
-  }
-  for (int p = 0; p < boardpoints; ++p) {
-    if (!zone.has(p)) continue;
+  // (a flood reads them to decide where the space ends). They do not
+  // spread the zone further.
+  ZoneBits reachzone;
+  for (const uint16_t p : reach) reachzone.add(p);
+  reachzone = stepout(reachzone, masks);
+  int count = 0;
+  for (int word = 0; word < ZONEWORDS; ++word)
+    for (uint64_t bits = zone.w[word] | reachzone.w[word]; bits != 0; bits &= bits - 1)
+      zonepoints[count++] = static_cast<uint16_t>(word * 64 + std::countr_zero(bits));
+  for (int i = 0; i < count; ++i) {
+    const int p = zonepoints[i];
     const int g = pointgroup[p];
     // The eye code asks whether a stone of either colour stands within a
     // few steps (below 10): a stone far from the army changes that.
@@ -321,7 +362,7 @@ uint64_t restofkey(keyhash k, int a, const std::vector<uint16_t>& reach, uint64_
     k.add(static_cast<int64_t>(field(raystep[p][0], 0) | field(raystep[p][1], 8) | field(raystep[p][2], 16) |
                                field(raystep[p][3], 24)));
     if (g != NOGROUP) addgroup(k, g);
-    addrecord(k, pointeye[p]);
+    if (pointeye[p] != 0) addrecord(k, pointeye[p]);
     for (uint16_t n = vitaleyes[p]; n != ENDLIST; n = listnext[n]) addrecord(k, listvalue[n] & LOW14);
     for (uint16_t n = liblinks[p]; n != ENDLIST; n = listnext[n]) addlink(k, listvalue[n]);
   }

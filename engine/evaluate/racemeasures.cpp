@@ -71,6 +71,8 @@ struct pointset {
     return true;
   }
   bool has(int p) const { return p >= 0 && p < POINTTABLE && stamp[p] == now; }
+  // p a board point.
+  bool hasboard(int p) const { return stamp[p] == now; }
 };
 
 // The points a cut of a link must occupy: its common liberties and its
@@ -229,14 +231,24 @@ int approachcount(int a, int p, int k, int skip1, int skip2) {
   }
 }
 
-int extralibs(int a, int p) {
-  if (!isarmy(a) || !ispoint(p)) return 0;
+namespace {
+
+// The liberties of one army as a stamp set: the race counts ask of many
+// points around each liberty whether they are liberties too, which a walk
+// of the sorted list would answer again and again.
+void fillarmylibs(int a, pointset& libs) {
+  libs.clear();
+  for (uint16_t n = evaluate::armylibs[a]; n != ENDLIST; n = listnext[n]) libs.add(listvalue[n]);
+}
+
+// extralibs with the army's liberties in libs (a an army, p a point).
+int extralibsin(int a, int p, const pointset& libs) {
   const int c = armycolour(a);
   const int m = edgemark[p], e = emptynbrs[p];
   int n = 0;
   if (e >= 2) {
     int ownlibs = 0;
-    for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) ownlibs += islib(a, listvalue[q]) ? 1 : 0;
+    for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) ownlibs += libs.hasboard(listvalue[q]) ? 1 : 0;
     n = std::max(e - ownlibs - 1, 0);
   }
   if (m != 1 && e == 3 && m > 2) {
@@ -248,9 +260,9 @@ int extralibs(int a, int p) {
   int wide = 0;
   for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q]) {
     const int r = listvalue[q];
-    if (islib(a, r) || emptynbrs[r] <= 2) continue;
+    if (libs.hasboard(r) || emptynbrs[r] <= 2) continue;
     int outside = 0;
-    for (uint16_t s = emptynbrlist[r]; s != ENDLIST; s = listnext[s]) outside += islib(a, listvalue[s]) ? 0 : 1;
+    for (uint16_t s = emptynbrlist[r]; s != ENDLIST; s = listnext[s]) outside += libs.hasboard(listvalue[s]) ? 0 : 1;
     if (outside > 1) ++wide;
   }
   if (wide > 1) n += wide - 1;
@@ -258,6 +270,15 @@ int extralibs(int a, int p) {
   for (uint16_t q = emptynbrlist[p]; q != ENDLIST; q = listnext[q])
     if (emptynbrs[listvalue[q]] == 4) return n + 1;
   return n;
+}
+
+}  // namespace
+
+int extralibs(int a, int p) {
+  if (!isarmy(a) || !ispoint(p)) return 0;
+  static thread_local pointset libs;
+  fillarmylibs(a, libs);
+  return extralibsin(a, p, libs);
 }
 
 int linkracevalue(int a, int link, int& other) {
@@ -299,6 +320,8 @@ racelibs raceliberties(int a, int b) {
   const int E = eyetotal(a);
 
   // Liberty pass.
+  static thread_local pointset libset;
+  fillarmylibs(a, libset);
   int D = 0, Dmax = 0, F = 0, Xs = 0, x1 = 0, x2 = 0, x3 = 0;
   for (uint16_t n = evaluate::armylibs[a]; n != ENDLIST; n = listnext[n]) {
     const int p = listvalue[n];
@@ -312,7 +335,7 @@ racelibs raceliberties(int a, int b) {
       forlibgroups(p, c, [&](int g) { small = small || groupsize[g] < 3; });
       if (small) ++F;
     }
-    const int x = extralibs(a, p);
+    const int x = extralibsin(a, p, libset);
     Xs += x;
     if (x > x1) {
       x3 = x2;
@@ -336,6 +359,9 @@ racelibs raceliberties(int a, int b) {
   for (uint16_t n = evaluate::armygroups[a]; n != ENDLIST; n = listnext[n])
     if (libcount[listvalue[n]] == 2) ++G2;
   const int linkcount = armylinksinorder(a);
+  // Each link's race value as the pass found it: nothing the pass does
+  // changes what it reads, so the second look at the links reads them here.
+  static thread_local int linkvalues[2 * evaluate::LINKS];
   for (int i = 0; i < linkcount; ++i) {
     const int link = ordered[i].link;
     const int state = evaluate::linkstate[link];
@@ -349,7 +375,7 @@ racelibs raceliberties(int a, int b) {
         const int f = listvalue[linkpoints[link][0]];
         const int r = evaluate::pointeye[f];
         bool alllibs = true;
-        for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) alllibs = alllibs && islib(a, listvalue[m]);
+        for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) alllibs = alllibs && libset.has(listvalue[m]);
         if (r == 0 || evaluate::eyemax[r] > 4 || (emptynbrs[f] != 1 && !alllibs)) {
           bool cutting = false;
           for (uint16_t m = emptynbrlist[f]; m != ENDLIST; m = listnext[m]) {
@@ -380,13 +406,14 @@ racelibs raceliberties(int a, int b) {
     }
     int z;
     const int v = linkracevalue(a, link, z);
+    linkvalues[i] = v;
     if (z == NOARMY) continue;
     // Equal values: the link with fewer cutting points is the better
     // one, then the one met first (the links are in an order of the
     // position, not of their numbers, which depend on history).
     bool better = v > V1 || bestlink < 0;
     if (!better && v == V1 && link != bestlink) {
-      pointset mine;
+      static thread_local pointset mine;
       cutpoints(link, mine);
       better = mine.count < best.count;
     }
@@ -401,8 +428,7 @@ racelibs raceliberties(int a, int b) {
     for (int i = 0; i < linkcount; ++i) {
       const int link = ordered[i].link;
       if (evaluate::linkstate[link] > 5) continue;
-      int z;
-      const int v = linkracevalue(a, link, z);
+      const int v = linkvalues[i];
       if (v > V2 && !sharecutpoints(link, best)) V2 = v;
     }
   }
