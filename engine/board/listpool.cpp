@@ -233,8 +233,7 @@ int deletemasked(int value, uint16_t& list, int mask) {
   return deleted;
 }
 
-void freelist(uint16_t& list) {
-  if (list == ENDLIST) return;
+void freelistnodes(uint16_t& list) {
   int count = 1;
   uint16_t last = list;
   while (listnext[last] != ENDLIST) {

@@ -133,7 +133,11 @@ int mergelist(uint16_t source, uint16_t& target);
 int addcommon(uint16_t a, uint16_t b, uint16_t& target);
 int appendvalue(int value, uint16_t& list);
 int deletemasked(int value, uint16_t& list, int mask);
-void freelist(uint16_t& list);
+// Gives every node of a list back to the pool; the list becomes empty.
+void freelistnodes(uint16_t& list);
+inline void freelist(uint16_t& list) {
+  if (list != ENDLIST) freelistnodes(list);
+}
 int listlength(uint16_t list);
 int countmissing(uint16_t a, uint16_t b);
 int inlist(int value, uint16_t list);

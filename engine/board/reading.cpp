@@ -41,6 +41,11 @@ int nodesneeded(int p, int c) {
   return need;
 }
 
+// Twice the most nodesneeded can answer: each of the four neighbours adds
+// at most 12 nodes per stone of the board (2 * libcount + 4 * groupsize + 4
+// stays below that, with libcount and groupsize at most boardpoints).
+int mostnodesneeded() { return 2 * (40 + 4 * 12 * boardpoints); }
+
 void removegroup(int k) {
   const int a = groupcolor[k];
   for (uint16_t e = enemygroups[k]; e != ENDLIST; e = listnext[e]) deletesorted(k, enemygroups[listvalue[e]]);
@@ -78,7 +83,7 @@ int mergegroups(const Few& friends, int n) {
       deletesorted(f, enemygroups[listvalue[e]]);
       insertsorted(G, enemygroups[listvalue[e]]);
     }
-    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) deletevalue(f, libgroups[listvalue[l] * 2 + c]);
+    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) deletesorted(f, libgroups[listvalue[l] * 2 + c]);
   }
   const int first = friends.value[0];
   groupcolor[G] = static_cast<uint8_t>(c);
@@ -111,7 +116,7 @@ int mergegroups(const Few& friends, int n) {
 
 int unmergegroups(uint16_t merged, int G) {
   const int c = groupcolor[G];
-  for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+  for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletesorted(G, libgroups[listvalue[l] * 2 + c]);
   freelist(grouplibs[G]);
   for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
   freelist(enemygroups[G]);
@@ -174,8 +179,9 @@ int quickplay(int n) {
   if (p == PASS) return 1;
   const int c = movecolor[n];
   // Refuse before touching the board when the pool could not hold the move
-  // and its take back, or no group slot is left for a new group.
-  if (!listhasroom(2 * nodesneeded(p, c)) || groupcount >= NOGROUP) {
+  // and its take back, or no group slot is left for a new group. A pool
+  // with room for the largest count nodesneeded can give is not asked.
+  if ((!listhasroom(mostnodesneeded()) && !listhasroom(2 * nodesneeded(p, c))) || groupcount >= NOGROUP) {
     if (!listhasroom(2 * nodesneeded(p, c))) ++listshortfalls;
     moverefused[n] = 1;
     return 0;
@@ -192,7 +198,7 @@ int quickplay(int n) {
     } else if (groupcolor[g] == c) {
       friends.addunique(g);
     } else if (deletesorted(p, grouplibs[g])) {
-      deletevalue(g, libgroups[p * 2 + 1 - c]);
+      deletesorted(g, libgroups[p * 2 + 1 - c]);
       if (--libcount[g] == 0) {
         libs.add(q);
         pushvalue(g, movecaptured[n]);
@@ -272,7 +278,7 @@ int quickplay(int n) {
     nextstone[n] = groupfirst[G];
     groupfirst[G] = static_cast<int16_t>(n);
     deletesorted(p, grouplibs[G]);
-    deletevalue(G, libgroups[p * 2 + c]);
+    deletesorted(G, libgroups[p * 2 + c]);
   }
   if (libcount[G] == 0) return 0;
   if (groupcount >= READGROUPLIMIT) return 0;
@@ -300,7 +306,7 @@ void quickundo(int n) {
   if (!merged) {
     if (--groupsize[G] == 0) {
       --groupcount;
-      for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+      for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletesorted(G, libgroups[listvalue[l] * 2 + c]);
       freelist(grouplibs[G]);
       libcount[G] = 0;
       for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
@@ -309,7 +315,7 @@ void quickundo(int n) {
       groupfirst[G] = nextstone[groupfirst[G]];
       for (uint16_t l = movelibs[n]; l != ENDLIST; l = listnext[l]) {
         deletesorted(listvalue[l], grouplibs[G]);
-        deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+        deletesorted(G, libgroups[listvalue[l] * 2 + c]);
         --libcount[G];
       }
       freelist(movelibs[n]);
@@ -351,6 +357,24 @@ void newnoteround() {
     for (uint32_t& s : notedstamp) s = 0;
     notedround = 1;
   }
+}
+
+void notereadpointfully(int p, int item) {
+  if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
+  if (item != noteditem) {
+    noteditem = item;
+    newnoteround();
+  } else if (notedstamp[p] == notedround) {
+    return;
+  }
+  const int r = insertsorted(item, readpoints[p]);
+  if (r == 1 && pushvalue(p, readdeps[item]) != 1) {
+    // No node for the item's own list: take the entry back, so that
+    // clearing the item's dependencies leaves no stray entry behind.
+    deletesorted(item, readpoints[p]);
+    return;
+  }
+  if (r >= 0) notedstamp[p] = notedround;
 }
 
 void addreadpoint(int p, int item) {
