@@ -2,8 +2,7 @@
 
 namespace board {
 
-uint16_t listnext[LISTPOOL];
-uint16_t listvalue[LISTPOOL];
+listnode listnodes[LISTPOOL];
 uint16_t listfree = ENDLIST;
 int listfreecount = 0;
 int listshortfalls = 0;

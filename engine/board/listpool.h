@@ -17,6 +17,7 @@
 // listhasroom() before a step that must not fail half way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/board/tables.h"
@@ -30,8 +31,21 @@ inline constexpr uint16_t POPEMPTY = 0xF000; // poplist of an empty list: never 
 inline constexpr int LISTFULL = -1;          // result of an operation that found no free node
 inline constexpr uint16_t LOW14 = 0x3FFF;
 
-extern uint16_t listnext[LISTPOOL];
-extern uint16_t listvalue[LISTPOOL];
+// A node's next and value sit side by side, so that a walk touches one
+// cache line per node; listnext[n] and listvalue[n] name the two halves.
+struct listnode {
+  uint16_t next;
+  uint16_t value;
+};
+extern listnode listnodes[LISTPOOL];
+struct listnextfield {
+  uint16_t& operator[](std::size_t n) const { return listnodes[n].next; }
+};
+struct listvaluefield {
+  uint16_t& operator[](std::size_t n) const { return listnodes[n].value; }
+};
+inline constexpr listnextfield listnext{};
+inline constexpr listvaluefield listvalue{};
 extern uint16_t listfree;
 extern int listfreecount;
 extern int listshortfalls;                   // operations refused for want of a node
