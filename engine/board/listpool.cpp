@@ -32,20 +32,25 @@ bool reserve(int nodes) {
   return false;
 }
 
+// reserve(listlength(list)) without the walk while at least half the pool
+// is free: a list holds only nodes in use, so it is no longer than that.
+bool reservefor(uint16_t list) { return 2 * listfreecount >= LISTUSABLE || reserve(listlength(list)); }
+
 // Builds a fresh list of the source's values (masked) in order; the caller
 // has checked that the nodes are there. The last node used ends the new
 // list; the free list stays whole.
 void copyvalues(uint16_t source, uint16_t& target, uint16_t mask) {
   if (source == ENDLIST) return;
-  const int count = listlength(source);
-  if (!reserve(count)) return;
+  if (!reservefor(source)) return;
   uint16_t head = listfree;
   uint16_t node = head;
   uint16_t last = ENDLIST;
+  int count = 0;
   for (uint16_t s = source; s != ENDLIST; s = listnext[s]) {
     listvalue[node] = static_cast<uint16_t>(listvalue[s] & mask);
     last = node;
     node = listnext[node];
+    ++count;
   }
   listfree = node;
   listfreecount -= count;
@@ -171,7 +176,7 @@ void appendlist(uint16_t& source, uint16_t& target) {
 
 int mergelist(uint16_t source, uint16_t& target) {
   if (source == ENDLIST) return 0;
-  if (!reserve(listlength(source))) return LISTFULL;
+  if (!reservefor(source)) return LISTFULL;
   int added = 0;
   uint16_t* link = &target;
   for (uint16_t s = source; s != ENDLIST; s = listnext[s]) {

@@ -152,6 +152,24 @@ void freelistnodes(uint16_t& list);
 inline void freelist(uint16_t& list) {
   if (list != ENDLIST) freelistnodes(list);
 }
+// Calls f(value) for each value of a list in order, then gives the whole
+// list back as freelist does; the walk finds the last node, so freeing needs
+// no second walk. f must not change this list (it may change others).
+template <typename F>
+inline void drainlist(uint16_t& list, F&& f) {
+  if (list == ENDLIST) return;
+  int count = 0;
+  uint16_t last = list;
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) {
+    f(static_cast<int>(listvalue[n]));
+    last = n;
+    ++count;
+  }
+  listnext[last] = listfree;
+  listfree = list;
+  listfreecount += count;
+  list = ENDLIST;
+}
 int listlength(uint16_t list);
 int countmissing(uint16_t a, uint16_t b);
 int inlist(int value, uint16_t list);

@@ -48,8 +48,7 @@ int mostnodesneeded() { return 2 * (40 + 4 * 12 * boardpoints); }
 
 void removegroup(int k) {
   const int a = groupcolor[k];
-  for (uint16_t e = enemygroups[k]; e != ENDLIST; e = listnext[e]) deletesorted(k, enemygroups[listvalue[e]]);
-  freelist(enemygroups[k]);
+  drainlist(enemygroups[k], [&](int e) { deletesorted(k, enemygroups[e]); });
   for (int s = groupfirst[k]; s >= 0; s = nextstone[s]) {
     const int t = movesquare[s];
     readhash[a] ^= hashkeys[t][a];
@@ -68,6 +67,28 @@ void restoregroup(int k) {
   }
 }
 
+// deletesorted(f, list) and then insertsorted(G, list), for f below G, in
+// one walk: the node that held f holds G when G is not in the list yet.
+void replacesorted(int f, int G, uint16_t& list) {
+  const uint16_t vf = static_cast<uint16_t>(f), vg = static_cast<uint16_t>(G);
+  uint16_t* link = &list;
+  while (listvalue[*link] < vf) link = &listnext[*link];
+  uint16_t node = ENDLIST;
+  if (*link != ENDLIST && listvalue[*link] == vf) {
+    node = *link;
+    *link = listnext[node];
+  }
+  while (listvalue[*link] < vg) link = &listnext[*link];
+  if (*link != ENDLIST && listvalue[*link] == vg) {
+    if (node != ENDLIST) givenode(node);
+    return;
+  }
+  if (node == ENDLIST && (node = takenode()) == ENDLIST) return;
+  listvalue[node] = vg;
+  listnext[node] = *link;
+  *link = node;
+}
+
 int mergegroups(const Few& friends, int n) {
   const int G = groupcount++;
   groupsize[G] = 0;
@@ -79,11 +100,10 @@ int mergegroups(const Few& friends, int n) {
     const int f = friends.value[i];
     groupsize[G] = static_cast<uint16_t>(groupsize[G] + groupsize[f]);
     pushvalue(f, movemerged[n]);
-    for (uint16_t e = enemygroups[f]; e != ENDLIST; e = listnext[e]) {
-      deletesorted(f, enemygroups[listvalue[e]]);
-      insertsorted(G, enemygroups[listvalue[e]]);
-    }
-    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) deletesorted(f, libgroups[listvalue[l] * 2 + c]);
+    // G takes f's place next to f's enemies and at f's liberties (the
+    // liberties of G are those of its parts until the stone's own are added).
+    for (uint16_t e = enemygroups[f]; e != ENDLIST; e = listnext[e]) replacesorted(f, G, enemygroups[listvalue[e]]);
+    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) replacesorted(f, G, libgroups[listvalue[l] * 2 + c]);
   }
   const int first = friends.value[0];
   groupcolor[G] = static_cast<uint8_t>(c);
@@ -110,16 +130,13 @@ int mergegroups(const Few& friends, int n) {
       if (nextstone[last] < 0) break;
     }
   }
-  addlibgroups(G);
   return G;
 }
 
 int unmergegroups(uint16_t merged, int G) {
   const int c = groupcolor[G];
-  for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletesorted(G, libgroups[listvalue[l] * 2 + c]);
-  freelist(grouplibs[G]);
-  for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
-  freelist(enemygroups[G]);
+  drainlist(grouplibs[G], [&](int l) { deletesorted(G, libgroups[l * 2 + c]); });
+  drainlist(enemygroups[G], [&](int e) { deletesorted(G, enemygroups[e]); });
   --groupcount;
   uint16_t node = merged;
   int current = listvalue[node];
@@ -306,24 +323,20 @@ void quickundo(int n) {
   if (!merged) {
     if (--groupsize[G] == 0) {
       --groupcount;
-      for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletesorted(G, libgroups[listvalue[l] * 2 + c]);
-      freelist(grouplibs[G]);
+      drainlist(grouplibs[G], [&](int l) { deletesorted(G, libgroups[l * 2 + c]); });
       libcount[G] = 0;
-      for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
-      freelist(enemygroups[G]);
+      drainlist(enemygroups[G], [&](int e) { deletesorted(G, enemygroups[e]); });
     } else {
       groupfirst[G] = nextstone[groupfirst[G]];
-      for (uint16_t l = movelibs[n]; l != ENDLIST; l = listnext[l]) {
-        deletesorted(listvalue[l], grouplibs[G]);
-        deletesorted(G, libgroups[listvalue[l] * 2 + c]);
+      drainlist(movelibs[n], [&](int l) {
+        deletesorted(l, grouplibs[G]);
+        deletesorted(G, libgroups[l * 2 + c]);
         --libcount[G];
-      }
-      freelist(movelibs[n]);
-      for (uint16_t e = moveenemies[n]; e != ENDLIST; e = listnext[e]) {
-        deletesorted(listvalue[e], enemygroups[G]);
-        deletesorted(G, enemygroups[listvalue[e]]);
-      }
-      freelist(moveenemies[n]);
+      });
+      drainlist(moveenemies[n], [&](int e) {
+        deletesorted(e, enemygroups[G]);
+        deletesorted(G, enemygroups[e]);
+      });
     }
   }
   auto giveback = [&](int q) {
@@ -337,15 +350,20 @@ void quickundo(int n) {
       insertsorted(h, libgroups[p * 2 + groupcolor[h]]);
     }
   };
+  // The neighbours in the order the take back has always used: off the
+  // edge lines right, left, down, up; on them the class order.
+  int around[4];
+  int count = 0;
   if (pointline[p] > 1) {
-    // Off the edge lines: right, left, down, up.
-    giveback(p + 1);
-    giveback(p - 1);
-    giveback(p + boardsize);
-    giveback(p - boardsize);
+    around[0] = p + 1;
+    around[1] = p - 1;
+    around[2] = p + boardsize;
+    around[3] = p - boardsize;
+    count = 4;
   } else {
-    forneighbours(p, giveback);
+    forneighbours(p, [&](int q) { around[count++] = q; });
   }
+  for (int i = 0; i < count; ++i) giveback(around[i]);
 }
 
 uint32_t notedstamp[POINTTABLE];

@@ -64,12 +64,17 @@ void newnoteround();
 void notereadpointfully(int p, int item);
 
 // Like addreadpoint, for p's own entry only. A point already noted for the
-// item noted last (a stamp is only ever set for a good item and point)
-// needs no further test.
+// item noted last needs no further test, nor does a note for nobody
+// (NOGROUP). A stamp is only ever set for a good item and a board point; a
+// stamp left beyond the board by a smaller board size stops a note that
+// notereadpointfully would refuse anyway.
 inline void notereadpoint(int p, int item) {
-  if (item == noteditem && static_cast<unsigned>(p) < static_cast<unsigned>(boardpoints) &&
-      notedstamp[p] == notedround)
+  if (item == noteditem) {
+    if (static_cast<unsigned>(p) < static_cast<unsigned>(POINTTABLE) && notedstamp[p] == notedround)
+      return;
+  } else if (item == NOGROUP) {
     return;
+  }
   notereadpointfully(p, item);
 }
 void addreadmove(int n, int item);
