@@ -2,8 +2,7 @@
 
 namespace board {
 
-uint16_t listnext[LISTPOOL];
-uint16_t listvalue[LISTPOOL];
+listnode listnodes[LISTPOOL];
 uint16_t listfree = ENDLIST;
 int listfreecount = 0;
 int listshortfalls = 0;
@@ -33,20 +32,25 @@ bool reserve(int nodes) {
   return false;
 }
 
+// reserve(listlength(list)) without the walk while at least half the pool
+// is free: a list holds only nodes in use, so it is no longer than that.
+bool reservefor(uint16_t list) { return 2 * listfreecount >= LISTUSABLE || reserve(listlength(list)); }
+
 // Builds a fresh list of the source's values (masked) in order; the caller
 // has checked that the nodes are there. The last node used ends the new
 // list; the free list stays whole.
 void copyvalues(uint16_t source, uint16_t& target, uint16_t mask) {
   if (source == ENDLIST) return;
-  const int count = listlength(source);
-  if (!reserve(count)) return;
+  if (!reservefor(source)) return;
   uint16_t head = listfree;
   uint16_t node = head;
   uint16_t last = ENDLIST;
+  int count = 0;
   for (uint16_t s = source; s != ENDLIST; s = listnext[s]) {
     listvalue[node] = static_cast<uint16_t>(listvalue[s] & mask);
     last = node;
     node = listnext[node];
+    ++count;
   }
   listfree = node;
   listfreecount -= count;
@@ -172,7 +176,7 @@ void appendlist(uint16_t& source, uint16_t& target) {
 
 int mergelist(uint16_t source, uint16_t& target) {
   if (source == ENDLIST) return 0;
-  if (!reserve(listlength(source))) return LISTFULL;
+  if (!reservefor(source)) return LISTFULL;
   int added = 0;
   uint16_t* link = &target;
   for (uint16_t s = source; s != ENDLIST; s = listnext[s]) {
@@ -233,8 +237,7 @@ int deletemasked(int value, uint16_t& list, int mask) {
   return deleted;
 }
 
-void freelist(uint16_t& list) {
-  if (list == ENDLIST) return;
+void freelistnodes(uint16_t& list) {
   int count = 1;
   uint16_t last = list;
   while (listnext[last] != ENDLIST) {

@@ -17,6 +17,7 @@
 // listhasroom() before a step that must not fail half way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/board/tables.h"
@@ -30,8 +31,21 @@ inline constexpr uint16_t POPEMPTY = 0xF000; // poplist of an empty list: never 
 inline constexpr int LISTFULL = -1;          // result of an operation that found no free node
 inline constexpr uint16_t LOW14 = 0x3FFF;
 
-extern uint16_t listnext[LISTPOOL];
-extern uint16_t listvalue[LISTPOOL];
+// A node's next and value sit side by side, so that a walk touches one
+// cache line per node; listnext[n] and listvalue[n] name the two halves.
+struct listnode {
+  uint16_t next;
+  uint16_t value;
+};
+extern listnode listnodes[LISTPOOL];
+struct listnextfield {
+  uint16_t& operator[](std::size_t n) const { return listnodes[n].next; }
+};
+struct listvaluefield {
+  uint16_t& operator[](std::size_t n) const { return listnodes[n].value; }
+};
+inline constexpr listnextfield listnext{};
+inline constexpr listvaluefield listvalue{};
 extern uint16_t listfree;
 extern int listfreecount;
 extern int listshortfalls;                   // operations refused for want of a node
@@ -133,7 +147,29 @@ int mergelist(uint16_t source, uint16_t& target);
 int addcommon(uint16_t a, uint16_t b, uint16_t& target);
 int appendvalue(int value, uint16_t& list);
 int deletemasked(int value, uint16_t& list, int mask);
-void freelist(uint16_t& list);
+// Gives every node of a list back to the pool; the list becomes empty.
+void freelistnodes(uint16_t& list);
+inline void freelist(uint16_t& list) {
+  if (list != ENDLIST) freelistnodes(list);
+}
+// Calls f(value) for each value of a list in order, then gives the whole
+// list back as freelist does; the walk finds the last node, so freeing needs
+// no second walk. f must not change this list (it may change others).
+template <typename F>
+inline void drainlist(uint16_t& list, F&& f) {
+  if (list == ENDLIST) return;
+  int count = 0;
+  uint16_t last = list;
+  for (uint16_t n = list; n != ENDLIST; n = listnext[n]) {
+    f(static_cast<int>(listvalue[n]));
+    last = n;
+    ++count;
+  }
+  listnext[last] = listfree;
+  listfree = list;
+  listfreecount += count;
+  list = ENDLIST;
+}
 int listlength(uint16_t list);
 int countmissing(uint16_t a, uint16_t b);
 int inlist(int value, uint16_t list);

@@ -67,21 +67,21 @@ void atarilist(int n, int kocolour, int side, int g, int item) {
   const int el = e(l);
   bool open = el >= 2, joined = false;
   if (el < 2) {
-    uint16_t set = ENDLIST;
-    copylist(emptynbrlist[l], set);
-    insertsorted(l, set);
+    static pointset set;
+    set.clear();
+    set.addlist(emptynbrlist[l]);
+    set.add(l);
     int cnt = el;
     for (int y : values(groupsat(l, c)))
-      if (y != g) cnt += merged(grouplibs[y], set);
+      if (y != g) cnt += set.addlist(grouplibs[y]);
     for (int z : values(groupsat(l, 1 - c))) {
       if (libcount[z] != 1) continue;
       cnt += groupsize[z];
       for (int w : values(enemiesof(z))) {
         if (cnt >= 2) break;
-        if (w != g) cnt += merged(grouplibs[w], set);
+        if (w != g) cnt += set.addlist(grouplibs[w]);
       }
     }
-    freelist(set);
     joined = cnt > 1;
   }
   if (el == 2 && stonesnext(l, side) == 1 && !joined) {
@@ -103,27 +103,33 @@ void atarilist(int n, int kocolour, int side, int g, int item) {
 int libertygain(int e0, uint16_t libs, int p) {
   const int c = groupcolor[e0];
   int gain = 0;
-  uint16_t s = ENDLIST;
+  // The points the move at p would have as liberties, gathered so far.
+  static pointset s;
+  s.clear();
+  int gathered = 0;
   for (int h : values(groupsat(p, 1 - c))) {
     if (libcount[h] != 1) continue;
     gain += groupsize[h];
     for (int k : values(enemiesof(h)))
-      if (k != e0) gain += merged(grouplibs[k], s);
+      if (k != e0) {
+        const int added = s.addlist(grouplibs[k]);
+        gain += added;
+        gathered += added;
+      }
   }
-  if (s == ENDLIST && countat(p, c) == 1) return gain + countmissing(libs, emptynbrlist[p]) - 1;
-  merged(libs, s);
-  gain += merged(emptynbrlist[p], s) - 1;
+  if (gathered == 0 && countat(p, c) == 1) return gain + countmissing(libs, emptynbrlist[p]) - 1;
+  s.addlist(libs);
+  gain += s.addlist(emptynbrlist[p]) - 1;
   for (int h2 : values(groupsat(p, c))) {
     if (h2 == e0) continue;
-    gain += merged(grouplibs[h2], s);
+    gain += s.addlist(grouplibs[h2]);
     if (gain >= 1) break;
     for (int m : values(grouplibs[h2])) {
       if (m == p || e(m) > 1 || stonesnext(m, 1 - c) != 0) continue;
       for (int h3 : values(groupsat(m, c)))
-        if (h3 != h2) gain += merged(grouplibs[h3], s);
+        if (h3 != h2) gain += s.addlist(grouplibs[h3]);
     }
   }
-  freelist(s);
   return gain;
 }
 
@@ -158,8 +164,10 @@ int quickcapture(int g, int limit, int item, int& estimate2) {
       gain = el - countcommon(emptynbrlist[l], grouplibs[g]) - 1;
     } else {
       gain = el - 1;
-      uint16_t tmp = ENDLIST;
-      copylist(emptynbrlist[l], tmp);
+      // The empty neighbours of l with the liberties of the groups it joins.
+      static pointset tmp;
+      tmp.clear();
+      tmp.addlist(emptynbrlist[l]);
       int single1 = 0;
       bool two = false;
       for (int x : values(groupsat(l, c))) {
@@ -186,12 +194,11 @@ int quickcapture(int g, int limit, int item, int& estimate2) {
                         (el == 1 && stonesnext(nx, c) > 0 ? 1 : 0);
           mbest = std::max(mbest, libcount[x] - t);
           m = m == NOGROUP ? x : (m != x ? 2000 : m);
-          gain += merged(grouplibs[x], tmp);
+          gain += tmp.addlist(grouplibs[x]);
           depend(item, x);
         }
       }
-      if (gain > 0) gain -= countcommon(grouplibs[g], tmp);
-      freelist(tmp);
+      if (gain > 0) gain -= tmp.countin(grouplibs[g]);
     }
 
     if (gain < 1 && !oppl && !o) ++deadends;

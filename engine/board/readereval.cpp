@@ -124,6 +124,12 @@ void selectcandidates(int count, int kocolour, int n, int width, int side, int g
   count = std::clamp(count, 0, CANDLIMIT);
   bool passflag = false;
 
+  // Every later copy of a playable point gives its score to the first entry
+  // of the point (the higher score stands) and drops out; then the first
+  // entries, in order, meet the ko test, which overrides the score.
+  static pointset seen;
+  static int firstentry[POINTTABLE];
+  seen.clear();
   for (int j = 0; j < count; ++j) {
     const int p = candpoint[j];
     if (p == NOSQUARE) {
@@ -135,12 +141,18 @@ void selectcandidates(int count, int kocolour, int n, int width, int side, int g
       candscore[j] = -1000;
       continue;
     }
-    for (int k = j + 1; k < count; ++k) {
-      if (candpoint[k] != p) continue;
-      candscore[j] = std::max(candscore[j], candscore[k]);
-      candpoint[k] = NOSQUARE;
-      candscore[k] = -2000;
+    if (seen.add(p)) {
+      firstentry[p] = j;
+      continue;
     }
+    const int first = firstentry[p];
+    candscore[first] = std::max(candscore[first], candscore[j]);
+    candpoint[j] = NOSQUARE;
+    candscore[j] = -2000;
+  }
+  for (int j = 0; j < count; ++j) {
+    const int p = candpoint[j];
+    if (p > PASS || !seen.has(p) || firstentry[p] != j) continue;
     if (p == PASS) passflag = true;
     if (side != kocolour && p != PASS && (p == kopoint || kocapture(p, side)))
       candscore[j] = -1000;

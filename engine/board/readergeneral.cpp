@@ -88,31 +88,33 @@ void general::extendedset() {
 void general::scorepoint(int p) {
   const bool glib = islib(p, g);
   if (libs == 1 && glib && cancaptureback(g)) return;
-  uint16_t s = ENDLIST;
-  copylist(x, s);
+  // s: the extended set with the liberties of the owner's groups at p;
+  // t: the empty neighbours of p with the liberties of the attacker's.
+  static pointset s, t;
+  s.clear();
+  s.addlist(x);
   const int ep = e(p);
 
   int near[4];
   const int nnear = groupsnext(p, near);
   int ownernew = 0;
   bool flaga = ep >= 2;
-  uint16_t t = ENDLIST;
-  copylist(emptynbrlist[p], t);
+  t.clear();
+  t.addlist(emptynbrlist[p]);
   int attlibs = 0;
   for (int i = 0; i < nnear; ++i) {
     const int h = near[i];
     if (groupcolor[h] == c) {
-      ownernew += merged(grouplibs[h], s);
+      ownernew += s.addlist(grouplibs[h]);
       if (libcount[h] == 1) flaga = true;
     } else {
-      attlibs += merged(grouplibs[h], t);
+      attlibs += t.addlist(grouplibs[h]);
       if (libcount[h] + ep >= 3) flaga = true;
     }
   }
-  freelist(t);
   const int attnew = ep + attlibs - 1;
 
-  const int est = nx + (flaga ? ownernew : 0) + countmissing(s, emptynbrlist[p]) - 2;
+  const int est = nx + (flaga ? ownernew : 0) + s.countout(emptynbrlist[p]) - 2;
   int score = 32 * est;
   if (flaga && libs >= 3 && attnew < libs) score -= 32;
   if (libs == 1 && glib) score = 50;
@@ -182,7 +184,7 @@ void general::scorepoint(int p) {
       if (groupcolor[h] == c) {
         bool handled = false;
         if (libcount[h] == 2 && !flagb) {
-          if (e(xe) <= 1 || countmissing(s, emptynbrlist[xe]) == 0) {
+          if (e(xe) <= 1 || s.countout(emptynbrlist[xe]) == 0) {
             score += 32;
             flagb = true;
             handled = true;
@@ -229,7 +231,6 @@ void general::scorepoint(int p) {
   } else {
     appendpoint(p, score + 16, ep, attnew, flaga, false);
   }
-  freelist(s);
 }
 
 void general::appendpoint(int p, int score, int ep, int attnew, bool flaga, bool flagb) {
@@ -441,24 +442,25 @@ void general::weakgroup(int k, int lim) {
   bool big = false;
   for (int m : values(grouplibs[k])) {
     if (!sure && islib(m, g)) continue;
-    uint16_t tl = ENDLIST;
-    copylist(grouplibs[k], tl);
+    // k's liberties with those the extension at m would bring.
+    static pointset tl;
+    tl.clear();
+    tl.addlist(grouplibs[k]);
     int gain = countmissing(grouplibs[k], emptynbrlist[m]) - 1;
-    merged(emptynbrlist[m], tl);
+    tl.addlist(emptynbrlist[m]);
     for (int a : values(groupsat(m, att)))
-      if (a != k) gain += merged(grouplibs[a], tl);
+      if (a != k) gain += tl.addlist(grouplibs[a]);
     int touch = 0;
     for (int z : values(groupsat(m, c))) {
       touch = 1;
       if (libcount[z] == 1) {
         gain += groupsize[z];
         for (int y : values(enemiesof(z)))
-          if (y != k) gain += merged(grouplibs[y], tl);
+          if (y != k) gain += tl.addlist(grouplibs[y]);
       } else if (libcount[z] == 2 && gain > 0) {
         gain += 2;
       }
     }
-    freelist(tl);
     int val = s + 8 * (gain + 2 * touch);
     if ((gain < 1 && s <= 96) || !free) val -= s;
     if (val > entryscore) {

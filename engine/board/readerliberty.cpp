@@ -48,9 +48,11 @@ void libertywork::liberty(int l) {
   bool nearflag = false, capflag = false, ownatari = false, ownother = false, b1done = false;
   bool extflag = false;
   int mergegain = 0, ladder1 = 0, lastother = NOSQUARE;
-  uint16_t tmp = ENDLIST;
-  copylist(grouplibs[g], tmp);
-  merged(emptynbrlist[l], tmp);
+  // The target's liberties with those a stone at l would add.
+  static pointset tmp;
+  tmp.clear();
+  tmp.addlist(grouplibs[g]);
+  tmp.addlist(emptynbrlist[l]);
   slot = count;
 
   // A. Base score.
@@ -139,19 +141,19 @@ void libertywork::liberty(int l) {
         }
         if (!handled) {
           int cnt = -1;
-          uint16_t t = ENDLIST;
-          copylist(grouplibs[g], t);
+          static pointset t;
+          t.clear();
+          t.addlist(grouplibs[g]);
           for (int q : values(emptynbrlist[l])) {
             if (islib(q, g)) continue;
-            cnt += merged(emptynbrlist[q], t);
-            for (int z : values(groupsat(q, c))) cnt += merged(grouplibs[z], t) - 1;
+            cnt += t.addlist(emptynbrlist[q]);
+            for (int z : values(groupsat(q, c))) cnt += t.addlist(grouplibs[z]) - 1;
           }
-          freelist(t);
-          copylist(grouplibs[g], t);
-          int d2 = groupsize[en] - 1 + merged(emptynbrlist[m], t);
+          t.clear();
+          t.addlist(grouplibs[g]);
+          int d2 = groupsize[en] - 1 + t.addlist(emptynbrlist[m]);
           for (int y : values(enemiesof(en)))
-            if (y != g) d2 += merged(grouplibs[y], t);
-          freelist(t);
+            if (y != g) d2 += t.addlist(grouplibs[y]);
           if (ladder1 != 0) {
             ladder1 = std::min(ladder1, d2);
             score += 24 * ladder1;
@@ -204,7 +206,7 @@ void libertywork::liberty(int l) {
     }
     if (lg == 2 && libcount[x] == 2 && (el > 1 || (oppl > 0 && el > 0))) score += 48;
     if (el == 1 && oppl == 0 && lg == 2 && e(nl) == 1 && islib(nl, g) && countat(nl, c) == 1) {
-      const int gx = merged(grouplibs[x], tmp);
+      const int gx = tmp.addlist(grouplibs[x]);
       afterl += gx;
       mergegain += gx;
       continue;
@@ -212,12 +214,12 @@ void libertywork::liberty(int l) {
     const int v = defencevalue(l, c, kocolour);
     if (v == 1) {
       insertsorted(x, mergedown);
-      const int gx = merged(grouplibs[x], tmp);
+      const int gx = tmp.addlist(grouplibs[x]);
       afterl += gx;
       const int k2 = kocolour == 2 ? 2 : 1 - kocolour;
       mergegain += defencevalue(l, c, k2) == 2 ? gx : gx / 2;
     } else if (lg == 2 && libcount[x] == 2 && ownatl == 2) {
-      const int gx = merged(grouplibs[x], tmp);
+      const int gx = tmp.addlist(grouplibs[x]);
       afterl += gx;
       mergegain += 1 + gx;
       insert(otherlib(x, l), 5);
@@ -226,7 +228,7 @@ void libertywork::liberty(int l) {
         insertsorted(x, mergedown);
       else
         insertsorted(x, others);
-      const int gx = merged(grouplibs[x], tmp);
+      const int gx = tmp.addlist(grouplibs[x]);
       afterl += gx;
       mergegain += gx;
     }
@@ -267,7 +269,6 @@ void libertywork::liberty(int l) {
   }
 
   // E. Closing the liberty.
-  freelist(tmp);
   after0 += mergegain;
   if (mergegain >= 2) allsmall = false;
   if (gain == 0 && maxe <= lg) ++deadlibs;

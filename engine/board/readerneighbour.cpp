@@ -53,25 +53,26 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
       base = v + 32 * groupsize[en] + 8;
     }
     int gsum = 0;
-    uint16_t t = ENDLIST;
-    copylist(emptynbrlist[p1], t);
-    merged(grouplibs[g], t);
-    if (w != NOGROUP) merged(grouplibs[w], t);
+    // The points the capture at p1 gives the target's side.
+    static pointset t;
+    t.clear();
+    t.addlist(emptynbrlist[p1]);
+    t.addlist(grouplibs[g]);
+    if (w != NOGROUP) t.addlist(grouplibs[w]);
     for (int y : values(enemiesof(en))) {
       if (!other(y)) continue;
       depend(item, y);
       if (countcommon(grouplibs[g], grouplibs[y]) == 0) {
-        gsum += merged(grouplibs[y], t);
+        gsum += t.addlist(grouplibs[y]);
       } else {
         bool connects = false;
         for (int p : values(grouplibs[y]))
           if (islib(p, g) && defencevalue(p, c, kocolour) == 1) connects = true;
-        const int added = merged(grouplibs[y], t);
+        const int added = t.addlist(grouplibs[y]);
         if (!connects) gsum += added;
       }
       if (libcount[y] == 1) ownatari = true;
     }
-    freelist(t);
     if (ownatari) base += 16;
     base += 32 * std::min(gsum, 5);
     if (!ownatari && e(p1) < 2 && stonesnext(p1, ec) == 1) {
@@ -217,10 +218,13 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
       int j = ep + 1;
       if (ep == 0 && ownlib) --j;
       int mode = 0;
-      uint16_t t = ENDLIST;
+      // The liberties of the owner's groups at p, and how many they are.
+      static pointset t;
+      t.clear();
+      int tsize = 0;
       const int nown = countat(p, c);
       for (int f : values(groupsat(p, c))) {
-        merged(grouplibs[f], t);
+        tsize += t.addlist(grouplibs[f]);
         if (other(f)) depend(item, f);
         if (nown == 1 && libcount[f] == 2 && ep == 1 && islib(np, f)) {
           mode = 2;
@@ -237,7 +241,7 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
           }
         }
       }
-      if (stonesnext(p, ec) > 0 && ep + listlength(t) < 3) mode = 2;
+      if (stonesnext(p, ec) > 0 && ep + tsize < 3) mode = 2;
       for (int f : values(groupsat(p, ec))) {
         if (f == en) continue;
         depend(item, f);
@@ -249,7 +253,6 @@ int attackneighbour(int g, int w, int en, int count, int libest, int libest2, in
         }
         if (p != kopoint) s += 16;
       }
-      freelist(t);
       if (j < 1 && libcount[g] == le) {
         mode = 1;
       } else if (mode == 0) {

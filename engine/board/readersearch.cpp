@@ -23,9 +23,24 @@ int cacheslot() {
   return static_cast<int>((h ^ (h >> 8) ^ (h >> 16) ^ (h >> 24)) & 0xFF);
 }
 
+namespace {
+
+// The slots written since the cache was last cleared, so that clearing it
+// empties only those (a reading stores a few dozen results at most). Until
+// the first clearing every slot counts as written.
+uint8_t cachewritten[READCACHESLOTS];
+int cachewrittencount = 0;
+bool cachewhole = true;
+
+}  // namespace
+
 void cachestore(int result, int side) {
-  readcacheentry& c = readcache[cacheslot()];
-  c.result = static_cast<int8_t>(result);
+  const int slot = cacheslot();
+  readcacheentry& c = readcache[slot];
+  const auto stored = static_cast<int8_t>(result);
+  if (c.result == CACHEEMPTY && stored != CACHEEMPTY && !cachewhole)
+    cachewritten[cachewrittencount++] = static_cast<uint8_t>(slot);
+  c.result = stored;
   c.hash[0] = readhash[0];
   c.hash[1] = readhash[1];
   c.ko = kopoint;
@@ -35,7 +50,13 @@ void cachestore(int result, int side) {
 namespace {
 
 void clearcache() {
-  for (readcacheentry& c : readcache) c.result = CACHEEMPTY;
+  if (cachewhole) {
+    for (readcacheentry& c : readcache) c.result = CACHEEMPTY;
+    cachewhole = false;
+  } else {
+    for (int i = 0; i < cachewrittencount; ++i) readcache[cachewritten[i]].result = CACHEEMPTY;
+  }
+  cachewrittencount = 0;
 }
 
 // The cached result of the current position with side to move, or 0.

@@ -41,10 +41,14 @@ int nodesneeded(int p, int c) {
   return need;
 }
 
+// Twice the most nodesneeded can answer: each of the four neighbours adds
+// at most 12 nodes per stone of the board (2 * libcount + 4 * groupsize + 4
+// stays below that, with libcount and groupsize at most boardpoints).
+int mostnodesneeded() { return 2 * (40 + 4 * 12 * boardpoints); }
+
 void removegroup(int k) {
   const int a = groupcolor[k];
-  for (uint16_t e = enemygroups[k]; e != ENDLIST; e = listnext[e]) deletesorted(k, enemygroups[listvalue[e]]);
-  freelist(enemygroups[k]);
+  drainlist(enemygroups[k], [&](int e) { deletesorted(k, enemygroups[e]); });
   for (int s = groupfirst[k]; s >= 0; s = nextstone[s]) {
     const int t = movesquare[s];
     readhash[a] ^= hashkeys[t][a];
@@ -63,6 +67,28 @@ void restoregroup(int k) {
   }
 }
 
+// deletesorted(f, list) and then insertsorted(G, list), for f below G, in
+// one walk: the node that held f holds G when G is not in the list yet.
+void replacesorted(int f, int G, uint16_t& list) {
+  const uint16_t vf = static_cast<uint16_t>(f), vg = static_cast<uint16_t>(G);
+  uint16_t* link = &list;
+  while (listvalue[*link] < vf) link = &listnext[*link];
+  uint16_t node = ENDLIST;
+  if (*link != ENDLIST && listvalue[*link] == vf) {
+    node = *link;
+    *link = listnext[node];
+  }
+  while (listvalue[*link] < vg) link = &listnext[*link];
+  if (*link != ENDLIST && listvalue[*link] == vg) {
+    if (node != ENDLIST) givenode(node);
+    return;
+  }
+  if (node == ENDLIST && (node = takenode()) == ENDLIST) return;
+  listvalue[node] = vg;
+  listnext[node] = *link;
+  *link = node;
+}
+
 int mergegroups(const Few& friends, int n) {
   const int G = groupcount++;
   groupsize[G] = 0;
@@ -74,11 +100,10 @@ int mergegroups(const Few& friends, int n) {
     const int f = friends.value[i];
     groupsize[G] = static_cast<uint16_t>(groupsize[G] + groupsize[f]);
     pushvalue(f, movemerged[n]);
-    for (uint16_t e = enemygroups[f]; e != ENDLIST; e = listnext[e]) {
-      deletesorted(f, enemygroups[listvalue[e]]);
-      insertsorted(G, enemygroups[listvalue[e]]);
-    }
-    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) deletevalue(f, libgroups[listvalue[l] * 2 + c]);
+    // G takes f's place next to f's enemies and at f's liberties (the
+    // liberties of G are those of its parts until the stone's own are added).
+    for (uint16_t e = enemygroups[f]; e != ENDLIST; e = listnext[e]) replacesorted(f, G, enemygroups[listvalue[e]]);
+    for (uint16_t l = grouplibs[f]; l != ENDLIST; l = listnext[l]) replacesorted(f, G, libgroups[listvalue[l] * 2 + c]);
   }
   const int first = friends.value[0];
   groupcolor[G] = static_cast<uint8_t>(c);
@@ -105,16 +130,13 @@ int mergegroups(const Few& friends, int n) {
       if (nextstone[last] < 0) break;
     }
   }
-  addlibgroups(G);
   return G;
 }
 
 int unmergegroups(uint16_t merged, int G) {
   const int c = groupcolor[G];
-  for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletevalue(G, libgroups[listvalue[l] * 2 + c]);
-  freelist(grouplibs[G]);
-  for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
-  freelist(enemygroups[G]);
+  drainlist(grouplibs[G], [&](int l) { deletesorted(G, libgroups[l * 2 + c]); });
+  drainlist(enemygroups[G], [&](int e) { deletesorted(G, enemygroups[e]); });
   --groupcount;
   uint16_t node = merged;
   int current = listvalue[node];
@@ -174,8 +196,9 @@ int quickplay(int n) {
   if (p == PASS) return 1;
   const int c = movecolor[n];
   // Refuse before touching the board when the pool could not hold the move
-  // and its take back, or no group slot is left for a new group.
-  if (!listhasroom(2 * nodesneeded(p, c)) || groupcount >= NOGROUP) {
+  // and its take back, or no group slot is left for a new group. A pool
+  // with room for the largest count nodesneeded can give is not asked.
+  if ((!listhasroom(mostnodesneeded()) && !listhasroom(2 * nodesneeded(p, c))) || groupcount >= NOGROUP) {
     if (!listhasroom(2 * nodesneeded(p, c))) ++listshortfalls;
     moverefused[n] = 1;
     return 0;
@@ -192,7 +215,7 @@ int quickplay(int n) {
     } else if (groupcolor[g] == c) {
       friends.addunique(g);
     } else if (deletesorted(p, grouplibs[g])) {
-      deletevalue(g, libgroups[p * 2 + 1 - c]);
+      deletesorted(g, libgroups[p * 2 + 1 - c]);
       if (--libcount[g] == 0) {
         libs.add(q);
         pushvalue(g, movecaptured[n]);
@@ -272,7 +295,7 @@ int quickplay(int n) {
     nextstone[n] = groupfirst[G];
     groupfirst[G] = static_cast<int16_t>(n);
     deletesorted(p, grouplibs[G]);
-    deletevalue(G, libgroups[p * 2 + c]);
+    deletesorted(G, libgroups[p * 2 + c]);
   }
   if (libcount[G] == 0) return 0;
   if (groupcount >= READGROUPLIMIT) return 0;
@@ -300,24 +323,20 @@ void quickundo(int n) {
   if (!merged) {
     if (--groupsize[G] == 0) {
       --groupcount;
-      for (uint16_t l = grouplibs[G]; l != ENDLIST; l = listnext[l]) deletevalue(G, libgroups[listvalue[l] * 2 + c]);
-      freelist(grouplibs[G]);
+      drainlist(grouplibs[G], [&](int l) { deletesorted(G, libgroups[l * 2 + c]); });
       libcount[G] = 0;
-      for (uint16_t e = enemygroups[G]; e != ENDLIST; e = listnext[e]) deletesorted(G, enemygroups[listvalue[e]]);
-      freelist(enemygroups[G]);
+      drainlist(enemygroups[G], [&](int e) { deletesorted(G, enemygroups[e]); });
     } else {
       groupfirst[G] = nextstone[groupfirst[G]];
-      for (uint16_t l = movelibs[n]; l != ENDLIST; l = listnext[l]) {
-        deletesorted(listvalue[l], grouplibs[G]);
-        deletevalue(G, libgroups[listvalue[l] * 2 + c]);
+      drainlist(movelibs[n], [&](int l) {
+        deletesorted(l, grouplibs[G]);
+        deletesorted(G, libgroups[l * 2 + c]);
         --libcount[G];
-      }
-      freelist(movelibs[n]);
-      for (uint16_t e = moveenemies[n]; e != ENDLIST; e = listnext[e]) {
-        deletesorted(listvalue[e], enemygroups[G]);
-        deletesorted(G, enemygroups[listvalue[e]]);
-      }
-      freelist(moveenemies[n]);
+      });
+      drainlist(moveenemies[n], [&](int e) {
+        deletesorted(e, enemygroups[G]);
+        deletesorted(G, enemygroups[e]);
+      });
     }
   }
   auto giveback = [&](int q) {
@@ -331,15 +350,20 @@ void quickundo(int n) {
       insertsorted(h, libgroups[p * 2 + groupcolor[h]]);
     }
   };
+  // The neighbours in the order the take back has always used: off the
+  // edge lines right, left, down, up; on them the class order.
+  int around[4];
+  int count = 0;
   if (pointline[p] > 1) {
-    // Off the edge lines: right, left, down, up.
-    giveback(p + 1);
-    giveback(p - 1);
-    giveback(p + boardsize);
-    giveback(p - boardsize);
+    around[0] = p + 1;
+    around[1] = p - 1;
+    around[2] = p + boardsize;
+    around[3] = p - boardsize;
+    count = 4;
   } else {
-    forneighbours(p, giveback);
+    forneighbours(p, [&](int q) { around[count++] = q; });
   }
+  for (int i = 0; i < count; ++i) giveback(around[i]);
 }
 
 uint32_t notedstamp[POINTTABLE];
@@ -351,6 +375,24 @@ void newnoteround() {
     for (uint32_t& s : notedstamp) s = 0;
     notedround = 1;
   }
+}
+
+void notereadpointfully(int p, int item) {
+  if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
+  if (item != noteditem) {
+    noteditem = item;
+    newnoteround();
+  } else if (notedstamp[p] == notedround) {
+    return;
+  }
+  const int r = insertsorted(item, readpoints[p]);
+  if (r == 1 && pushvalue(p, readdeps[item]) != 1) {
+    // No node for the item's own list: take the entry back, so that
+    // clearing the item's dependencies leaves no stray entry behind.
+    deletesorted(item, readpoints[p]);
+    return;
+  }
+  if (r >= 0) notedstamp[p] = notedround;
 }
 
 void addreadpoint(int p, int item) {

@@ -59,23 +59,23 @@ extern uint32_t notedround;
 extern int noteditem;
 void newnoteround();
 
-// The same for p's own entry only.
+// notereadpoint below the quick test: checks the item and the point,
+// starts a round for a new item, inserts the entry.
+void notereadpointfully(int p, int item);
+
+// Like addreadpoint, for p's own entry only. A point already noted for the
+// item noted last needs no further test, nor does a note for nobody
+// (NOGROUP). A stamp is only ever set for a good item and a board point; a
+// stamp left beyond the board by a smaller board size stops a note that
+// notereadpointfully would refuse anyway.
 inline void notereadpoint(int p, int item) {
-  if (item == NOGROUP || item < 0 || item >= READITEMS || p < 0 || p >= boardpoints) return;
-  if (item != noteditem) {
-    noteditem = item;
-    newnoteround();
-  } else if (notedstamp[p] == notedround) {
+  if (item == noteditem) {
+    if (static_cast<unsigned>(p) < static_cast<unsigned>(POINTTABLE) && notedstamp[p] == notedround)
+      return;
+  } else if (item == NOGROUP) {
     return;
   }
-  const int r = insertsorted(item, readpoints[p]);
-  if (r == 1 && pushvalue(p, readdeps[item]) != 1) {
-    // No node for the item's own list: take the entry back, so that
-    // clearing the item's dependencies leaves no stray entry behind.
-    deletesorted(item, readpoints[p]);
-    return;
-  }
-  if (r >= 0) notedstamp[p] = notedround;
+  notereadpointfully(p, item);
 }
 void addreadmove(int n, int item);
 

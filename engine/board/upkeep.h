@@ -44,7 +44,7 @@ inline void filledpoint(int t, int g) {
     if (h == NOGROUP || h == g) return;
     if (deletesorted(t, grouplibs[h])) {
       --libcount[h];
-      deletevalue(h, libgroups[t * 2 + groupcolor[h]]);
+      deletesorted(h, libgroups[t * 2 + groupcolor[h]]);
     }
     if (groupcolor[h] != colour) {
       insertsorted(h, enemygroups[g]);

@@ -178,6 +178,47 @@ TEST_F(ListPool, FreelistSplicesTheWholeListInFront) {
   EXPECT_EQ(listfreecount, before + 3);
 }
 
+TEST_F(ListPool, DrainVisitsEveryValueThenFreesLikeFreelist) {
+  uint16_t other = makelist({7});
+  uint16_t list = makelist({4, 9, 13});
+  const uint16_t first = list;
+  const int before = listfreecount;
+  std::vector<int> seen;
+  // The visit may give nodes of other lists back first, as the take back does.
+  drainlist(list, [&](int v) {
+    seen.push_back(v);
+    if (v == 9) freelist(other);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{4, 9, 13}));
+  EXPECT_EQ(list, ENDLIST);
+  EXPECT_EQ(listfree, first) << "the drained list goes in front of the free list";
+  EXPECT_EQ(listfreecount, before + 4);
+  uint16_t empty = ENDLIST;
+  drainlist(empty, [&](int) { ADD_FAILURE() << "an empty list has no values"; });
+  EXPECT_EQ(listfreecount, before + 4);
+}
+
+TEST_F(ListPool, CopiesAndMergesNeedRoomForTheWholeSource) {
+  struct Case {
+    int spare;  // free nodes beyond the source's length (negative: short)
+    bool done;
+  };
+  for (const Case c : {Case{-1, false}, Case{0, true}, Case{1, true}}) {
+    initlistpool();
+    uint16_t source = makelist({2, 4, 6, 8});
+    uint16_t target = makelist({4});  // the merge adds three values, yet needs room for four
+    uint16_t hoard = ENDLIST;
+    while (listfreecount > 4 + c.spare) pushvalue(0, hoard);
+    uint16_t copy = ENDLIST;
+    copylist(source, copy);
+    EXPECT_EQ(contents(copy), c.done ? contents(source) : std::vector<int>{}) << "spare " << c.spare;
+    freelist(copy);
+    EXPECT_EQ(mergelist(source, target), c.done ? 3 : LISTFULL) << "spare " << c.spare;
+    EXPECT_EQ(contents(target), c.done ? (std::vector<int>{2, 4, 6, 8}) : std::vector<int>{4});
+    freelist(hoard);
+  }
+}
+
 TEST_F(ListPool, AnExhaustedPoolNeverHandsOutTheSentinel) {
   uint16_t hoard = ENDLIST;
   while (listfreecount > 2) pushvalue(0, hoard);
