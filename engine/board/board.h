@@ -7,6 +7,7 @@
 //                              bookkeeping, the reader's candidate list, game
 //                              bookkeeping)
 //   listpool.h / listpool.cpp  the pool of 16-bit list nodes and its operations
+//   stampset.h                 stamped scratch sets of points, groups, records
 //   geometry.h / geometry.cpp  setboardsize, neighbour classes, (x, y) helpers
 //   boardsetup.h / .cpp        clearboard: every board table to its empty state
 //   reading.h / reading.cpp    quickplay, quickundo and the reading records

@@ -11,6 +11,7 @@
 #include "engine/board/listpool.h"
 #include "engine/board/reader.h"
 #include "engine/board/reading.h"
+#include "engine/board/stampset.h"
 
 namespace board::rd {
 
@@ -113,43 +114,9 @@ inline int merged(uint16_t source, uint16_t& target) {
 
 // A scratch set of points standing in for a pool list that a generator
 // builds only to count against and then frees: the same counts, without
-// taking nodes. A point is in the set when its stamp equals the round;
-// clear() starts a new round. Each use site has its own set, so that a
-// set stays whole across the helpers its site calls.
-struct pointset {
-  uint32_t stamp[POINTTABLE] = {};
-  uint32_t round = 1;
-  void clear() {
-    if (++round == 0) {
-      std::fill(std::begin(stamp), std::end(stamp), 0u);
-      round = 1;
-    }
-  }
-  bool has(int p) const { return stamp[p] == round; }
-  // Adds one point: 1 when it was not in the set yet.
-  int add(int p) {
-    if (stamp[p] == round) return 0;
-    stamp[p] = round;
-    return 1;
-  }
-  // Adds the points of a pool list: how many were not in the set yet.
-  int addlist(uint16_t list) {
-    int added = 0;
-    for (uint16_t n = list; n != ENDLIST; n = listnext[n]) added += add(listvalue[n]);
-    return added;
-  }
-  // How many points of a pool list are in the set, and how many are not.
-  int countin(uint16_t list) const {
-    int in = 0;
-    for (uint16_t n = list; n != ENDLIST; n = listnext[n]) in += has(listvalue[n]) ? 1 : 0;
-    return in;
-  }
-  int countout(uint16_t list) const {
-    int out = 0;
-    for (uint16_t n = list; n != ENDLIST; n = listnext[n]) out += has(listvalue[n]) ? 0 : 1;
-    return out;
-  }
-};
+// taking nodes. Each use site has its own set, so that a set stays whole
+// across the helpers its site calls.
+using pointset = StampSet<POINTTABLE>;
 
 // Appends a scored candidate at count; dropped once the list is full.
 inline void append(int& count, int point, int score) {

@@ -10,7 +10,7 @@
 
 #include "engine/board/board.h"
 #include "engine/evaluate/evaluate.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 

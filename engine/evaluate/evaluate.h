@@ -37,7 +37,6 @@
 //                    from weak enemy armies, the edge and the liberties
 //   armyfigurepass.cpp  the pass gathering every army's figures, and their
 //                    snapshot part
-//   stampset.h       the stamped point sets the stages use as scratch
 //   gamemove.h/.cpp, takeback.h/.cpp  game moves and take backs, which keep
 //                    the board's, the evaluation's and the pattern matcher's
 //                    tables (moveupkeep.h: the steps on the evaluation's own)

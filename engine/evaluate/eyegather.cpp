@@ -16,7 +16,7 @@
 #include "engine/evaluate/eyeshapes.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stages.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 

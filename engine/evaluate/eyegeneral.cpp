@@ -18,7 +18,7 @@
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/links.h"
 #include "engine/evaluate/stages.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 #include "engine/evaluate/services.h"
 
 namespace evaluate {

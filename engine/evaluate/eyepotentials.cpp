@@ -16,7 +16,7 @@
 #include "engine/evaluate/edgestage.h"
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/links.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 

@@ -10,7 +10,7 @@
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 #include "engine/evaluate/eyepotentialpoints.h"
 
 namespace evaluate {

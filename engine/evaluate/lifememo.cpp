@@ -33,7 +33,7 @@
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/life.h"
 #include "engine/evaluate/links.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 

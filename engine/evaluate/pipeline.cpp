@@ -12,7 +12,7 @@
 #include "engine/evaluate/evaluate.h"
 #include "engine/evaluate/eyes.h"
 #include "engine/evaluate/life.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 

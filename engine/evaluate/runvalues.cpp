@@ -11,7 +11,7 @@
 #include "engine/board/edgemarks.h"
 #include "engine/evaluate/armyfigures.h"
 #include "engine/evaluate/links.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 

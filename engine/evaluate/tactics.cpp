@@ -8,7 +8,7 @@
 #include "engine/board/edgemarks.h"
 #include "engine/board/levels.h"
 #include "engine/evaluate/evaluate.h"
-#include "engine/evaluate/stampset.h"
+#include "engine/board/stampset.h"
 
 namespace evaluate {
 
