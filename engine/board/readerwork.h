@@ -4,8 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <iterator>
 
 #include "engine/board/geometry.h"
 #include "engine/board/listpool.h"

@@ -198,8 +198,9 @@ int quickplay(int n) {
   // Refuse before touching the board when the pool could not hold the move
   // and its take back, or no group slot is left for a new group. A pool
   // with room for the largest count nodesneeded can give is not asked.
-  if ((!listhasroom(mostnodesneeded()) && !listhasroom(2 * nodesneeded(p, c))) || groupcount >= NOGROUP) {
-    if (!listhasroom(2 * nodesneeded(p, c))) ++listshortfalls;
+  const bool room = listhasroom(mostnodesneeded()) || listhasroom(2 * nodesneeded(p, c));
+  if (!room || groupcount >= NOGROUP) {
+    if (!room) ++listshortfalls;
     moverefused[n] = 1;
     return 0;
   }

@@ -76,33 +76,6 @@ inline uint64_t notedgeneration(uint64_t round) {
 // The notes themselves, out of line: most calls find the point noted.
 [[gnu::noinline]] void notereadnow(int p);
 
-inline void noteread(int p) {
-  if (!listening() || !onb(p)) return;
-  const uint64_t round = evaluate::edgeproberound();
-  if (round != 0) {
-    NotedPoints& n = noted;
-    const uint64_t generation = notedgeneration(round);
-    if (n.at[p] == generation) return;
-    n.at[p] = generation;
-  }
-  notereadnow(p);
-}
-
-void notereadnow(int p) {
-  notereadpoint(p, evaluate::probeitem);
-  evaluate::notedistanceread(p);
-  // The judgements read an empty point's neighbour groups and its owner
-  // (capturable, captured) through the point: the reader depends on those
-  // groups, whose changes of state reach the readers of their stones. No
-  // probe item (the life work's tracking alone): no reader to note.
-  if (pointgroup[p] != NOGROUP || evaluate::probeitem == NOGROUP) return;
-  forneighbours(p, [](int q) {
-    if (pointgroup[q] != NOGROUP) notereadpoint(anchorpoint(pointgroup[q]), evaluate::probeitem);
-  });
-  const int owner = edgeowner[p];
-  if (owner < NOGROUP && groupinuse[owner]) notereadpoint(anchorpoint(owner), evaluate::probeitem);
-}
-
 // The notes of one walk: whether anybody listens and the generation of the
 // noted points are found once, as nothing a walk does between its notes
 // changes them (notes add to reading and reach lists only).
@@ -128,6 +101,27 @@ struct WalkNotes {
     if (onb(p)) atboard(p);
   }
 };
+
+// One note outside a walk.
+inline void noteread(int p) {
+  if (onb(p)) WalkNotes().atboard(p);
+}
+
+void notereadnow(int p) {
+  notereadpoint(p, evaluate::probeitem);
+  evaluate::notedistanceread(p);
+  // The judgements read an empty point's neighbour groups and its owner
+  // (capturable, captured) through the point: the reader depends on those
+  // groups, whose changes of state reach the readers of their stones. No
+  // probe item (the life work's tracking alone): no reader to note.
+  if (pointgroup[p] != NOGROUP || evaluate::probeitem == NOGROUP) return;
+  forneighbours(p, [](int q) {
+    if (pointgroup[q] != NOGROUP) notereadpoint(anchorpoint(pointgroup[q]), evaluate::probeitem);
+  });
+  const int owner = edgeowner[p];
+  if (owner < NOGROUP && groupinuse[owner]) notereadpoint(anchorpoint(owner), evaluate::probeitem);
+}
+
 
 int markof(int p) { return onb(p) ? edgemark[p] : MARKFREE; }
 bool dead(int g) { return g < NOGROUP && groupstatus[g] == evaluate::CODECAPTURED; }
@@ -201,12 +195,11 @@ void edgenotify(int p) {
 int findstone(const WalkNotes& note, int p, EdgeStep step, int& k) {
   k = 0;
   int x = pointx[p], y = pointy[p], line = pointline[p];
-  const unsigned size = static_cast<unsigned>(boardsize);
   for (int passed = 0; passed < 4; ++passed) {
     x += step.x;
     y += step.y;
-    if (static_cast<unsigned>(x) >= size || static_cast<unsigned>(y) >= size) return NOSQUARE;
-    const int n = y * boardsize + x;
+    const int n = pointat(x, y);
+    if (n == NOSQUARE) return NOSQUARE;
     note.atboard(n);
     if (pointgroup[n] != NOGROUP) {
       k = passed;
